@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing, through sudo when not root.
+#   scripts/deps.sh         what building and running needs
+#   scripts/deps.sh --test  that, and what the whole test suite needs
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    fonts-dejavu-core fonts-liberation
+)
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(
+        clang libclang-rt-14-dev
+        xvfb xdotool x11-utils imagemagick
+        cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+        desktop-file-utils appstream shared-mime-info dpkg-dev file
+    )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

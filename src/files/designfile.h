@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "model/design.h"
+
+class QIODevice;
+
+// Reads a design file: six records ending in "|", items divided by "`".
+// The outcome is a complete, checked design, a rejection (the first record
+// is not the magic word), or a failure with a reason in errorString().
+class DesignFileReader
+{
+public:
+    enum class Outcome { Parsed, Rejected, Failed };
+
+    Outcome read(QIODevice* device);
+    Outcome readFile(const QString& path);
+
+    // Valid after Parsed: the settings, options and layers of the file, with
+    // showstrip off and the command states as Open leaves them.
+    const Design& design() const { return m_design; }
+    QString errorString() const { return m_errorString; }
+
+private:
+    Outcome fail(const QString& reason);
+
+    Design m_design;
+    QString m_errorString;
+};
+
+// The text of the message shown for a rejected file.
+QString rejectedfilemessage();
+
+class DesignFileWriter
+{
+public:
+    // The file's bytes for the design (Windows-1252), or nothing when a value
+    // holds a character the file cannot keep; then errorString() names the
+    // box and the character.
+    std::optional<QByteArray> encode(const Design& design);
+
+    bool write(const Design& design, QIODevice* device);
+    // Through QSaveFile: on failure the previous file stays whole.
+    bool writeFile(const Design& design, const QString& path);
+
+    QString errorString() const { return m_errorString; }
+
+private:
+    QString m_errorString;
+};

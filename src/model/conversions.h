@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The only conversions between texts and numbers. They use the C locale:
+// the point is the decimal separator and there is no digit grouping.
+
+// Strict: optional blanks, an optional sign, digits with at most one point
+// and at least one digit, an optional exponent, optional blanks. Anything
+// else, and a value too large for a double, gives no number.
+[[nodiscard]] std::optional<double> tonumber(const QString& text);
+
+enum class IntegerWidth { Bits16, Bits32 };
+
+// Read as by tonumber, then brought to the nearest whole number (an exact
+// half to the even neighbour); outside the width's range gives nothing.
+[[nodiscard]] std::optional<qint32> tointeger(const QString& text, IntegerWidth width);
+[[nodiscard]] std::optional<qint32> tointeger(double value, IntegerWidth width);
+
+// At most 15 significant digits, no trailing zeros, "0" for either zero.
+[[nodiscard]] QString totext(double value);
+[[nodiscard]] QString totext(qint64 value);
+
+// Times 1000, to the nearest whole number (halves to even), divided by 1000.
+[[nodiscard]] double roundthree(double value);

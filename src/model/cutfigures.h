@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "model/design.h"
+#include "model/result.h"
+
+struct CutFigures
+{
+    double totalwidth = 0; // panel width: the layer widths added in order
+    double pitch = 0;      // ripping thickness + kerf
+    double strips = 0;     // length / pitch truncated toward zero
+    double leftover = 0;   // length - pitch * strips
+    double bladewaste = 0; // kerf * strips
+
+    bool operator==(const CutFigures&) const = default;
+};
+
+// The converted measurements of one run, read in the order length, kerf,
+// ripping thickness.
+struct Measurements
+{
+    double length = 0;
+    double kerf = 0;
+    double ripthickness = 0;
+};
+
+Result<Measurements> convertmeasurements(const Design& design);
+
+// Sum of the layer widths; fails at the first width that is not a number.
+Result<double> totalwidth(const Design& design);
+
+// The figures from converted measurements and the layer widths. Fails on a
+// width that is not a number, a pitch of zero, or a result too large.
+Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements);
+
+// The nine result texts, in the order of the labels Label12 to Label20.
+using ResultTexts = std::array<QString, 9>;
+
+// Fails when the thickness is not a number or the end-grain length is too
+// large for a double.
+Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures);

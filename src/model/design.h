@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One strip of the glue-up. Both fields hold the text as the user typed it.
+struct Layer
+{
+    QString woodtype = QStringLiteral("Purpleheart");
+    QString width = QStringLiteral("1");
+
+    bool operator==(const Layer&) const = default;
+};
+
+// Everything the user enters for one board. Measurements stay text until a
+// calculation converts them, so a design may hold texts that are no numbers.
+struct Design
+{
+    QString thickness = QStringLiteral("1.5");
+    QString length = QStringLiteral("20");
+    QString kerf = QStringLiteral("0.125");
+    QString ripthickness = QStringLiteral("1.25");
+    int flipcheck = 0;   // 0 off, 1 on, 2 dimmed (only a file sets it; draws as off)
+    int bordercheck = 1; // the same values
+    int showstrip = 0;   // 0 or 1; never stored in a file
+    int viewscale = 300; // twips of picture per inch of wood, 0 to 1000
+    QList<Layer> layers; // position 1 is layers[0]
+
+    // State of the Add and Remove Last commands. Add is disabled only by an
+    // append that makes exactly 200 layers and enabled by every removal of
+    // the last layer, so the state depends on history, not on the count.
+    bool addlayerenabled = true;
+    bool removelayerenabled = false;
+
+    int layerindex() const { return int(layers.size()); }
+
+    bool operator==(const Design&) const = default;
+};
+
+// The count at which an append disables the Add command.
+inline constexpr int addlayerlimit = 200;
+
+// The layer list operations. Positions run from 1 to layerindex().
+void appendlayer(Design& design);
+void removelastlayer(Design& design); // requires at least one layer
+void insertlayer(Design& design, int k); // 1 <= k <= n
+void deletelayer(Design& design, int k); // 1 <= k <= n
+// Places layer k directly after the layer that stood at position d (first
+// for d = 0), 0 <= d <= n. Returns false, changing nothing, when the layer
+// already stands there (d == k or d == k - 1): then nothing regenerates.
+bool movelayer(Design& design, int k, int d);
+
+// Replaces the whole list as Open does: every present layer removed as the
+// last one, then one append per new layer, so both command states end as
+// those steps leave them.
+void replacelayers(Design& design, const QList<Layer>& layers);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "model/design.h"
+#include "model/result.h"
+
+struct Species
+{
+    QString name;
+    int red;
+    int green;
+    int blue;
+    QString materialslabel; // objectName of its materials line, "Label21" ...
+    QString captionprefix;  // "Purpleheart = " ...
+
+    // red + 256 * green + 65536 * blue, the form the canvas takes
+    qint32 colorvalue() const { return red + 256 * green + 65536 * blue; }
+};
+
+inline constexpr int speciescount = 9;
+
+// The nine species in their fixed order; the first is every new layer's.
+const std::array<Species, speciescount>& speciescatalogue();
+
+// Catalogue position (0 to 8) of the name, compared exactly; -1 if none.
+int speciesindex(const QString& name);
+
+// The colour value as decimal digits, or the empty text for an unknown name.
+QString getcolor(const QString& woodstring);
+
+struct MaterialsLine
+{
+    bool visible = false;
+    QString caption;
+
+    bool operator==(const MaterialsLine&) const = default;
+};
+
+using MaterialsList = std::array<MaterialsLine, speciescount>;
+
+// One line per species in catalogue order; a line shows when a layer uses
+// the species and tells the width of stock: the widths plus one kerf
+// between each two neighbouring strips. Fails on a width of a counted
+// layer, or the kerf, that is not a number.
+Result<MaterialsList> materialslist(const Design& design);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box and file dialog of the window goes through this, so that
+// tests can answer them in advance and never block.
+class Prompter
+{
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    struct FileRequest
+    {
+        QString dialogname;      // objectName: CommonDialog1, CommonDialog2, CommonDialog3
+        QStringList namefilters; // design files or JPG first, then all files
+        QString directory;       // the current working folder
+        bool confirmoverwrite = false;
+    };
+
+    virtual ~Prompter() = default;
+
+    // A modal box without icon whose first button is the default. A box
+    // closed without a choice answers No (YesNo), Cancel (OkCancel) or Ok.
+    virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
+    // The chosen file's full path, or the empty text when cancelled.
+    virtual QString openfilename(QWidget* parent, const FileRequest& request) = 0;
+    virtual QString savefilename(QWidget* parent, const FileRequest& request) = 0;
+};
+
+// The real boxes and dialogs: QMessageBox and QFileDialog.
+class WidgetPrompter : public Prompter
+{
+public:
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override;
+    QString openfilename(QWidget* parent, const FileRequest& request) override;
+    QString savefilename(QWidget* parent, const FileRequest& request) override;
+};
