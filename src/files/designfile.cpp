@@ -1,1 +1,493 @@
 #include "files/designfile.h"
+
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+#include <QSaveFile>
+
+#include "files/windows1252.h"
+#include "model/conversions.h"
+
+namespace {
+
+constexpr QByteArrayView magic = "Lamellator";
+constexpr char recordEnd = '|';
+constexpr char itemMark = '`';
+constexpr QByteArrayView lineEnd = "\r\n";
+constexpr int recordCount = 6;
+constexpr int settingsCount = 5;
+constexpr int optionsCount = 2;
+constexpr int scaleMaximum = 1000;
+constexpr int optionMaximum = 2;
+constexpr int layerMaximum = 32767; // the count is read back as a 16-bit whole number
+
+// Far beyond any design one could type, yet it keeps a stray huge file (or
+// an endless device) from filling the memory. The writer keeps to it too.
+constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
+constexpr qint64 readChunk = 64 * 1024;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DesignFile", text);
+}
+
+QString sentence(const QString& reason)
+{
+    if (reason.endsWith(u'.') || reason.endsWith(u'?') || reason.endsWith(u'!'))
+        return reason;
+    return reason + u'.';
+}
+
+// A value of the file as it may appear inside a message: short, and with
+// control characters that a message box could not show replaced.
+QString shown(const QString& value)
+{
+    constexpr qsizetype longest = 40;
+    QString text = value.size() > longest ? value.left(longest) + u'\u2026' : value;
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString counted(qsizetype n, const char* one, const char* many)
+{
+    return n == 1 ? tr(one) : tr(many).arg(n);
+}
+
+QList<QByteArrayView> splitItems(QByteArrayView record)
+{
+    QList<QByteArrayView> items;
+    if (record.isEmpty())
+        return items;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = record.indexOf(itemMark, from);
+        if (at < 0) {
+            items.append(record.sliced(from));
+            return items;
+        }
+        items.append(record.sliced(from, at - from));
+        from = at + 1;
+    }
+}
+
+// The records' bytes with the line ends and the blanks that open a line
+// taken out: on reading, only the bars divide records.
+QByteArray joinLines(const QByteArray& bytes)
+{
+    QByteArray joined(bytes.size(), Qt::Uninitialized);
+    char* out = joined.data();
+    const char* in = bytes.constData();
+    const char* const end = in + bytes.size();
+    bool lineStart = true;
+    for (; in != end; ++in) {
+        const char c = *in;
+        if (c == '\n') {
+            lineStart = true;
+        } else if (c == '\r' && in + 1 != end && in[1] == '\n') {
+            // the LF that follows ends the line
+        } else if (!(lineStart && c == ' ')) {
+            lineStart = false;
+            *out++ = c;
+        }
+    }
+    joined.truncate(out - joined.constData());
+    return joined;
+}
+
+enum class IntegerProblem { None, NotNumber, OutOfRange };
+
+IntegerProblem readInteger(const QString& text, qint32& value)
+{
+    if (const std::optional<qint32> integer = tointeger(text, IntegerWidth::Bits16)) {
+        value = *integer;
+        return IntegerProblem::None;
+    }
+    return tonumber(text) ? IntegerProblem::OutOfRange : IntegerProblem::NotNumber;
+}
+
+} // namespace
+
+QString rejectedfilemessage()
+{
+    return tr("This is not a valid Lamellator save file");
+}
+
+DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
+{
+    m_design = Design{};
+    m_errorString = reason;
+    return Outcome::Failed;
+}
+
+DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
+{
+    if (!device || !device->isReadable())
+        return fail(tr("The file is not open for reading."));
+
+    QByteArray bytes;
+    if (!device->isSequential()) {
+        const qint64 left = device->size() - device->pos();
+        if (left > maximumFileSize)
+            return fail(tr("The file is too large to be a Lamellator save file."));
+        bytes.reserve(qsizetype(qMax<qint64>(left, 0)));
+    }
+    for (;;) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + readChunk);
+        const qint64 n = device->read(bytes.data() + start, readChunk);
+        if (n < 0)
+            return fail(sentence(device->errorString()));
+        bytes.resize(start + qsizetype(n));
+        if (n == 0)
+            break;
+        if (bytes.size() > maximumFileSize)
+            return fail(tr("The file is too large to be a Lamellator save file."));
+    }
+
+    if (bytes.isEmpty())
+        return fail(tr("The file is empty."));
+    const QByteArray joined = joinLines(bytes);
+    bytes = QByteArray();
+    if (joined.isEmpty())
+        return fail(tr("The file holds nothing but blanks and line ends."));
+
+    // Only records closed by their bar count: a file cut short inside its
+    // last record must not pass with a shortened list.
+    QList<QByteArrayView> records;
+    qsizetype from = 0;
+    while (records.size() < recordCount) {
+        const qsizetype at = joined.indexOf(recordEnd, from);
+        if (at < 0)
+            break;
+        records.append(QByteArrayView(joined).sliced(from, at - from));
+        from = at + 1;
+    }
+    const QByteArrayView rest = QByteArrayView(joined).sliced(from);
+
+    if ((records.isEmpty() ? rest : records.first()) != magic) {
+        m_design = Design{};
+        m_errorString = rejectedfilemessage();
+        return Outcome::Rejected;
+    }
+    if (records.size() < recordCount) {
+        static const char* const names[recordCount] = {
+            nullptr,
+            QT_TRANSLATE_NOOP("DesignFile", "settings"),
+            QT_TRANSLATE_NOOP("DesignFile", "board options"),
+            QT_TRANSLATE_NOOP("DesignFile", "layer count"),
+            QT_TRANSLATE_NOOP("DesignFile", "layer species"),
+            QT_TRANSLATE_NOOP("DesignFile", "layer widths"),
+        };
+        if (records.size() == 1 || rest.isEmpty())
+            return fail(tr("The file ends before its %1.").arg(tr(names[qMax<qsizetype>(records.size(), 1)])));
+        return fail(tr("The file ends within its %1.").arg(tr(names[records.size()])));
+    }
+
+    Design design;
+
+    const QList<QByteArrayView> settings = splitItems(records[1]);
+    if (settings.size() < settingsCount)
+        return fail(tr("The file holds only %1 of the %2 settings.").arg(settings.size()).arg(settingsCount));
+    const QString scaleText = decodeWindows1252(settings[3]);
+    switch (readInteger(scaleText, design.viewscale)) {
+    case IntegerProblem::NotNumber:
+        return fail(tr("The viewing scale \"%1\" is not a number.").arg(shown(scaleText)));
+    case IntegerProblem::OutOfRange:
+        design.viewscale = -1;
+        break;
+    case IntegerProblem::None:
+        break;
+    }
+    if (design.viewscale < 0 || design.viewscale > scaleMaximum)
+        return fail(tr("The viewing scale %1 is outside 0 to %2.").arg(shown(scaleText)).arg(scaleMaximum));
+    design.thickness = decodeWindows1252(settings[0]);
+    design.length = decodeWindows1252(settings[1]);
+    design.kerf = decodeWindows1252(settings[2]);
+    design.ripthickness = decodeWindows1252(settings[4]);
+
+    const QList<QByteArrayView> options = splitItems(records[2]);
+    if (options.size() < optionsCount)
+        return fail(tr("The file holds only %1 of the %2 board options.").arg(options.size()).arg(optionsCount));
+    const struct {
+        const char* name;
+        int* value;
+    } checks[optionsCount] = {
+        {QT_TRANSLATE_NOOP("DesignFile", "flip option"), &design.flipcheck},
+        {QT_TRANSLATE_NOOP("DesignFile", "border option"), &design.bordercheck},
+    };
+    for (int i = 0; i < optionsCount; ++i) {
+        const QString text = decodeWindows1252(options[i]);
+        qint32 value = -1;
+        if (readInteger(text, value) == IntegerProblem::NotNumber)
+            return fail(tr("The %1 \"%2\" is not a number.").arg(tr(checks[i].name), shown(text)));
+        if (value < 0 || value > optionMaximum)
+            return fail(tr("The %1 %2 is not 0, 1 or 2.").arg(tr(checks[i].name), shown(text)));
+        *checks[i].value = value;
+    }
+    design.showstrip = 0;
+
+    const QString countText = decodeWindows1252(records[3]);
+    qint32 count = 0;
+    switch (readInteger(countText, count)) {
+    case IntegerProblem::NotNumber:
+        return fail(tr("The layer count \"%1\" is not a number.").arg(shown(countText)));
+    case IntegerProblem::OutOfRange:
+        return fail(tr("The layer count %1 is outside -32768 to 32767.").arg(shown(countText)));
+    case IntegerProblem::None:
+        break;
+    }
+    count = qMax(count, 0);
+
+    const QList<QByteArrayView> species = splitItems(records[4]);
+    if (species.size() < count) {
+        return fail(tr("The file lists %1 for %2.")
+                        .arg(counted(species.size(), "1 species", "%1 species"),
+                             counted(count, "1 layer", "%1 layers")));
+    }
+    const QList<QByteArrayView> widths = splitItems(records[5]);
+    if (widths.size() < count) {
+        return fail(tr("The file lists %1 for %2.")
+                        .arg(counted(widths.size(), "1 width", "%1 widths"),
+                             counted(count, "1 layer", "%1 layers")));
+    }
+
+    QList<Layer> layers;
+    layers.reserve(count);
+    for (qint32 i = 0; i < count; ++i)
+        layers.append(Layer{decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
+    replacelayers(design, layers);
+
+    m_design = std::move(design);
+    m_errorString.clear();
+    return Outcome::Parsed;
+}
+
+DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
+{
+    const QString problem = tr("Cannot read file %1:\n%2");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(problem.arg(QDir::toNativeSeparators(path), sentence(file.errorString())));
+    const Outcome outcome = read(&file);
+    if (outcome == Outcome::Failed)
+        m_errorString = problem.arg(QDir::toNativeSeparators(path), m_errorString);
+    return outcome;
+}
+
+namespace {
+
+// One of the boxes whose text goes into the file; named only for a message.
+struct Box
+{
+    enum Kind { Thickness, Length, Kerf, RipThickness, Species, Width } kind;
+    qsizetype layer = 0; // position, for Species and Width
+
+    QString name() const
+    {
+        switch (kind) {
+        case Thickness:
+            return tr("The thickness");
+        case Length:
+            return tr("The length");
+        case Kerf:
+            return tr("The kerf");
+        case RipThickness:
+            return tr("The ripping thickness");
+        case Species:
+            return tr("The species of layer %1").arg(layer);
+        case Width:
+            return tr("The width of layer %1").arg(layer);
+        }
+        return {};
+    }
+};
+
+class Encoder
+{
+public:
+    QByteArray bytes;
+    QString error;
+
+    // Appends the text as typed, or refuses it when reading could not give
+    // it back: it holds a divider or a line break, a character outside
+    // Windows-1252, or it opens a line with a blank that reading skips.
+    bool text(const QString& value, Box box, bool opensLine)
+    {
+        if (opensLine && value.startsWith(u' ')) {
+            error = tr("%1 begins with a blank, which a Lamellator save file cannot keep "
+                       "at the start of a line.")
+                        .arg(box.name());
+            return false;
+        }
+        const qsizetype start = bytes.size();
+        const qsizetype unencodable = encodeWindows1252(value, bytes);
+        // Everything encoded so far is one byte per character.
+        const QByteArrayView encoded = QByteArrayView(bytes).sliced(start);
+        for (qsizetype i = 0; i < encoded.size(); ++i) {
+            QString what;
+            switch (encoded[i]) {
+            case recordEnd:
+            case itemMark:
+                what = tr("the character \"%1\"").arg(QChar::fromLatin1(encoded[i]));
+                break;
+            case '\r':
+                what = tr("a line break (CR)");
+                break;
+            case '\n':
+                what = tr("a line break (LF)");
+                break;
+            default:
+                continue;
+            }
+            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(box.name(), what);
+            return false;
+        }
+        if (unencodable >= 0) {
+            char32_t code = value[unencodable].unicode();
+            qsizetype length = 1;
+            if (QChar::isHighSurrogate(code) && unencodable + 1 < value.size()
+                && value[unencodable + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(value[unencodable], value[unencodable + 1]);
+                length = 2;
+            }
+            const QString codePoint = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            const QString what = QChar::isSurrogate(code)
+                ? codePoint
+                : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
+            error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
+                       "cannot hold.")
+                        .arg(box.name(), what);
+            return false;
+        }
+        return true;
+    }
+
+    void append(QByteArrayView part) { bytes.append(part); }
+    void append(char c) { bytes.append(c); }
+    void number(qint64 value) { bytes.append(QByteArray::number(value)); }
+    void endRecord()
+    {
+        bytes.append(recordEnd);
+        bytes.append(lineEnd);
+    }
+};
+
+} // namespace
+
+std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
+{
+    m_errorString.clear();
+    const auto refuse = [this](const QString& reason) -> std::optional<QByteArray> {
+        m_errorString = reason;
+        return std::nullopt;
+    };
+
+    // The whole numbers are set by the program, but one the reader would
+    // refuse must not reach a file either.
+    if (design.viewscale < 0 || design.viewscale > scaleMaximum)
+        return refuse(tr("The viewing scale %1 is outside 0 to %2.").arg(design.viewscale).arg(scaleMaximum));
+    if (design.flipcheck < 0 || design.flipcheck > optionMaximum)
+        return refuse(tr("The flip option %1 is not 0, 1 or 2.").arg(design.flipcheck));
+    if (design.bordercheck < 0 || design.bordercheck > optionMaximum)
+        return refuse(tr("The border option %1 is not 0, 1 or 2.").arg(design.bordercheck));
+    const qsizetype count = design.layers.size();
+    if (count > layerMaximum) {
+        return refuse(tr("The design has %1 layers, more than the %2 a Lamellator save file can hold.")
+                          .arg(count)
+                          .arg(layerMaximum));
+    }
+
+    Encoder out;
+    out.bytes.reserve(64 + count * 16);
+    out.append(magic);
+    out.endRecord();
+
+    if (!out.text(design.thickness, {Box::Thickness}, true))
+        return refuse(out.error);
+    out.append(itemMark);
+    if (!out.text(design.length, {Box::Length}, false))
+        return refuse(out.error);
+    out.append(itemMark);
+    if (!out.text(design.kerf, {Box::Kerf}, false))
+        return refuse(out.error);
+    out.append(itemMark);
+    out.number(design.viewscale);
+    out.append(itemMark);
+    if (!out.text(design.ripthickness, {Box::RipThickness}, false))
+        return refuse(out.error);
+    out.endRecord();
+
+    out.number(design.flipcheck);
+    out.append(itemMark);
+    out.number(design.bordercheck);
+    out.endRecord();
+
+    out.number(count);
+    out.endRecord();
+
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!out.text(design.layers[i].woodtype, {Box::Species, i + 1}, i == 0))
+            return refuse(out.error);
+        out.append(itemMark);
+    }
+    out.endRecord();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!out.text(design.layers[i].width, {Box::Width, i + 1}, i == 0))
+            return refuse(out.error);
+        out.append(itemMark);
+    }
+    out.endRecord();
+
+    if (out.bytes.size() > maximumFileSize)
+        return refuse(tr("The design is too large for a Lamellator save file."));
+    return std::move(out.bytes);
+}
+
+bool DesignFileWriter::write(const Design& design, QIODevice* device)
+{
+    const std::optional<QByteArray> bytes = encode(design);
+    if (!bytes)
+        return false;
+    if (!device || !device->isWritable()) {
+        m_errorString = tr("The file is not open for writing.");
+        return false;
+    }
+    const char* data = bytes->constData();
+    qint64 left = bytes->size();
+    while (left > 0) {
+        const qint64 n = device->write(data, left);
+        if (n <= 0) {
+            m_errorString = sentence(device->errorString());
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool DesignFileWriter::writeFile(const Design& design, const QString& path)
+{
+    // Refused before the file is opened, so that nothing on disk changes.
+    if (!encode(design))
+        return false;
+
+    const auto failed = [this, &path](const QString& reason) {
+        m_errorString = tr("Cannot write file %1:\n%2").arg(QDir::toNativeSeparators(path), sentence(reason));
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (!write(design, &file))
+        return failed(m_errorString);
+    if (!file.commit())
+        return failed(file.errorString());
+    return true;
+}
