@@ -135,7 +135,7 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
         const qint64 left = device->size() - device->pos();
         if (left > maximumFileSize)
             return fail(tr("The file is too large to be a Lamellator save file."));
-        bytes.reserve(qsizetype(qMax<qint64>(left, 0)));
+        bytes.reserve(qsizetype(qMax<qint64>(left, 0) + readChunk));
     }
     for (;;) {
         const qsizetype start = bytes.size();
@@ -184,9 +184,12 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
             QT_TRANSLATE_NOOP("DesignFile", "layer species"),
             QT_TRANSLATE_NOOP("DesignFile", "layer widths"),
         };
-        if (records.size() == 1 || rest.isEmpty())
-            return fail(tr("The file ends before its %1.").arg(tr(names[qMax<qsizetype>(records.size(), 1)])));
-        return fail(tr("The file ends within its %1.").arg(tr(names[records.size()])));
+        if (records.isEmpty())
+            return fail(tr("The file ends before its %1.").arg(tr(names[1])));
+        const char* const name = names[records.size()];
+        if (rest.isEmpty())
+            return fail(tr("The file ends before its %1.").arg(tr(name)));
+        return fail(tr("The file ends within its %1.").arg(tr(name)));
     }
 
     Design design;
@@ -449,21 +452,20 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     return std::move(out.bytes);
 }
 
-bool DesignFileWriter::write(const Design& design, QIODevice* device)
+namespace {
+
+bool writeAll(QIODevice* device, QByteArrayView bytes, QString& error)
 {
-    const std::optional<QByteArray> bytes = encode(design);
-    if (!bytes)
-        return false;
     if (!device || !device->isWritable()) {
-        m_errorString = tr("The file is not open for writing.");
+        error = tr("The file is not open for writing.");
         return false;
     }
-    const char* data = bytes->constData();
-    qint64 left = bytes->size();
+    const char* data = bytes.data();
+    qint64 left = bytes.size();
     while (left > 0) {
         const qint64 n = device->write(data, left);
         if (n <= 0) {
-            m_errorString = sentence(device->errorString());
+            error = sentence(device->errorString());
             return false;
         }
         data += n;
@@ -472,10 +474,19 @@ bool DesignFileWriter::write(const Design& design, QIODevice* device)
     return true;
 }
 
+} // namespace
+
+bool DesignFileWriter::write(const Design& design, QIODevice* device)
+{
+    const std::optional<QByteArray> bytes = encode(design);
+    return bytes && writeAll(device, *bytes, m_errorString);
+}
+
 bool DesignFileWriter::writeFile(const Design& design, const QString& path)
 {
     // Refused before the file is opened, so that nothing on disk changes.
-    if (!encode(design))
+    const std::optional<QByteArray> bytes = encode(design);
+    if (!bytes)
         return false;
 
     const auto failed = [this, &path](const QString& reason) {
@@ -485,8 +496,9 @@ bool DesignFileWriter::writeFile(const Design& design, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    if (!write(design, &file))
-        return failed(m_errorString);
+    QString reason;
+    if (!writeAll(&file, *bytes, reason))
+        return failed(reason);
     if (!file.commit())
         return failed(file.errorString());
     return true;
