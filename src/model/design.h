@@ -43,7 +43,7 @@ inline constexpr int addlayerlimit = 200;
 // The layer list operations. Positions run from 1 to layerindex().
 void appendlayer(Design& design);
 void removelastlayer(Design& design); // requires at least one layer
-void insertlayer(Design& design, int k); // 1 <= k <= n
+void insertlayer(Design& design, int k); // 1 <= k <= n, or n + 1 for behind the last
 void deletelayer(Design& design, int k); // 1 <= k <= n
 // Places layer k directly after the layer that stood at position d (first
 // for d = 0), 0 <= d <= n. Returns false, changing nothing, when the layer

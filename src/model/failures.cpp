@@ -1,0 +1,80 @@
+#include "model/failures.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+// "The width of layer 3" for "widthobject(3)": the subject of every cause.
+QString subject(const QString& box)
+{
+    if (box == QLatin1String("length"))
+        return QStringLiteral("The length");
+    if (box == QLatin1String("kerf"))
+        return QStringLiteral("The kerf");
+    if (box == QLatin1String("ripthickness"))
+        return QStringLiteral("The ripping thickness");
+    if (box == QLatin1String("thickness"))
+        return QStringLiteral("The thickness");
+    static const QRegularExpression rowbox(QStringLiteral("^(widthobject|comboobject)\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = rowbox.match(box);
+    if (match.hasMatch()) {
+        const QString what = match.captured(1) == QLatin1String("widthobject") ? QStringLiteral("width")
+                                                                                : QStringLiteral("species");
+        return QStringLiteral("The %1 of layer %2").arg(what, match.captured(2));
+    }
+    return QStringLiteral("The value in box %1").arg(box);
+}
+
+QString figurename(Figure figure)
+{
+    switch (figure) {
+    case Figure::TotalWidth:
+        return QStringLiteral("The panel width");
+    case Figure::Pitch:
+        return QStringLiteral("The sum of the kerf and the ripping thickness");
+    case Figure::Strips:
+        return QStringLiteral("The number of strips");
+    case Figure::Leftover:
+        return QStringLiteral("The width of the leftover strip");
+    case Figure::BladeWaste:
+        return QStringLiteral("The amount wasted from the blade");
+    case Figure::EndGrainLength:
+        return QStringLiteral("The length of the end-grain board");
+    case Figure::StockWidth:
+        return QStringLiteral("A width in the materials list");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString widthbox(int position)
+{
+    return QStringLiteral("widthobject(%1)").arg(position);
+}
+
+QString speciesbox(int position)
+{
+    return QStringLiteral("comboobject(%1)").arg(position);
+}
+
+Failure notNumberFailure(const QString& box)
+{
+    return {box, subject(box) + QStringLiteral(" is not a number.")};
+}
+
+Failure unknownSpeciesFailure(int position)
+{
+    return {speciesbox(position), subject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};
+}
+
+Failure zeroPitchFailure()
+{
+    return {QStringLiteral("ripthickness"), QStringLiteral("The kerf and the ripping thickness add up to 0.")};
+}
+
+Failure tooLargeFailure(const QString& box, Figure figure)
+{
+    return {box, figurename(figure) + QStringLiteral(" is too large to compute.")};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "model/result.h"
+
+// Every sentence a failed calculation shows, kept in one place so that all
+// layers word the same fault the same way.
+
+// The objectNames of a layer row's boxes, position 1 to n.
+[[nodiscard]] QString widthbox(int position);   // "widthobject(3)"
+[[nodiscard]] QString speciesbox(int position); // "comboobject(3)"
+
+// The figures whose arithmetic can run past the range of a double.
+enum class Figure {
+    TotalWidth,     // the panel width, a sum of layer widths
+    Pitch,          // kerf + ripping thickness
+    Strips,         // length / pitch
+    Leftover,       // length - pitch * strips
+    BladeWaste,     // kerf * strips
+    EndGrainLength, // thickness * strips
+    StockWidth,     // one materials line
+};
+
+// "The length is not a number.", "The width of layer 3 is not a number."
+[[nodiscard]] Failure notNumberFailure(const QString& box);
+// A layer whose species is none of the nine, blamed on its species box.
+[[nodiscard]] Failure unknownSpeciesFailure(int position);
+// Kerf and ripping thickness adding up to 0, blamed on "ripthickness".
+[[nodiscard]] Failure zeroPitchFailure();
+// A figure too large for a double; box is where the user can fix it.
+[[nodiscard]] Failure tooLargeFailure(const QString& box, Figure figure);

@@ -1,0 +1,295 @@
+#include <QTest>
+
+#include "model/design.h"
+
+namespace
+{
+
+// A, B and C carry texts that no operation may read or change.
+const Layer layerA {QStringLiteral("Walnut"), QStringLiteral("2")};
+const Layer layerB {QStringLiteral("maple"), QStringLiteral("wide")};
+const Layer layerC {QStringLiteral("Cherry"), QStringLiteral("1.5")};
+
+Layer layerof(QChar name)
+{
+    if (name == u'A')
+        return layerA;
+    if (name == u'B')
+        return layerB;
+    if (name == u'C')
+        return layerC;
+    return Layer(); // '*': a new default layer
+}
+
+Design designof(const QString& names)
+{
+    Design design;
+    QList<Layer> layers;
+    for (QChar name : names)
+        layers.append(layerof(name));
+    replacelayers(design, layers);
+    return design;
+}
+
+QString namesof(const Design& design)
+{
+    QString names;
+    for (const Layer& layer : design.layers) {
+        if (layer == layerA)
+            names += u'A';
+        else if (layer == layerB)
+            names += u'B';
+        else if (layer == layerC)
+            names += u'C';
+        else if (layer == Layer())
+            names += u'*';
+        else
+            names += u'?';
+    }
+    return names;
+}
+
+Design designwithcount(int count)
+{
+    Design design;
+    for (int i = 0; i < count; ++i)
+        appendlayer(design);
+    return design;
+}
+
+} // namespace
+
+class TestLayerOps : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void appendAndRemoveLast();
+    void insert_data();
+    void insert();
+    void remove_data();
+    void remove();
+    void move_data();
+    void move();
+    void addLimit();
+    void limitPassedByOpen();
+    void limitInsideMove();
+    void replace_data();
+    void replace();
+};
+
+void TestLayerOps::defaults()
+{
+    const Design design;
+    QCOMPARE(design.thickness, QStringLiteral("1.5"));
+    QCOMPARE(design.length, QStringLiteral("20"));
+    QCOMPARE(design.kerf, QStringLiteral("0.125"));
+    QCOMPARE(design.ripthickness, QStringLiteral("1.25"));
+    QCOMPARE(design.flipcheck, 0);
+    QCOMPARE(design.bordercheck, 1);
+    QCOMPARE(design.showstrip, 0);
+    QCOMPARE(design.viewscale, 300);
+    QCOMPARE(design.layerindex(), 0);
+    QVERIFY(design.addlayerenabled);
+    QVERIFY(!design.removelayerenabled);
+
+    const Layer layer;
+    QCOMPARE(layer.woodtype, QStringLiteral("Purpleheart"));
+    QCOMPARE(layer.width, QStringLiteral("1"));
+}
+
+void TestLayerOps::appendAndRemoveLast()
+{
+    Design design = designof(QStringLiteral("AB"));
+    appendlayer(design);
+    QCOMPARE(namesof(design), QStringLiteral("AB*"));
+    QVERIFY(design.removelayerenabled);
+
+    removelastlayer(design);
+    removelastlayer(design);
+    QCOMPARE(namesof(design), QStringLiteral("A"));
+    QVERIFY(design.removelayerenabled);
+
+    removelastlayer(design); // the only layer
+    QCOMPARE(design.layerindex(), 0);
+    QVERIFY(!design.removelayerenabled);
+    QVERIFY(design.addlayerenabled);
+
+    appendlayer(design);
+    QVERIFY(design.removelayerenabled);
+}
+
+void TestLayerOps::insert_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("before the only layer") << "A" << 1 << "*A";
+    QTest::newRow("before the first") << "ABC" << 1 << "*ABC";
+    QTest::newRow("in the middle") << "ABC" << 2 << "A*BC";
+    QTest::newRow("before the last") << "ABC" << 3 << "AB*C";
+}
+
+void TestLayerOps::insert()
+{
+    QFETCH(QString, before);
+    QFETCH(int, k);
+    QFETCH(QString, after);
+
+    Design design = designof(before);
+    insertlayer(design, k);
+    QCOMPARE(namesof(design), after);
+    QCOMPARE(design.layers.at(k - 1), Layer());
+    QVERIFY(design.removelayerenabled);
+}
+
+void TestLayerOps::remove_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("first") << "ABC" << 1 << "BC";
+    QTest::newRow("middle") << "ABC" << 2 << "AC";
+    QTest::newRow("last") << "ABC" << 3 << "AB";
+    QTest::newRow("only") << "B" << 1 << "";
+}
+
+void TestLayerOps::remove()
+{
+    QFETCH(QString, before);
+    QFETCH(int, k);
+    QFETCH(QString, after);
+
+    Design design = designof(before);
+    deletelayer(design, k);
+    QCOMPARE(namesof(design), after);
+    QCOMPARE(design.removelayerenabled, !after.isEmpty());
+    QVERIFY(design.addlayerenabled);
+}
+
+void TestLayerOps::move_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("first to the end") << 1 << 3 << "BCA" << true;
+    QTest::newRow("first behind the second") << 1 << 2 << "BAC" << true;
+    QTest::newRow("last to the top") << 3 << 0 << "CAB" << true;
+    QTest::newRow("last behind the first") << 3 << 1 << "ACB" << true;
+    QTest::newRow("middle to the top") << 2 << 0 << "BAC" << true;
+    QTest::newRow("middle to the end") << 2 << 3 << "ACB" << true;
+    QTest::newRow("onto its own zone above") << 2 << 1 << "ABC" << false;
+    QTest::newRow("onto its own zone below") << 2 << 2 << "ABC" << false;
+    QTest::newRow("first onto the top") << 1 << 0 << "ABC" << false;
+}
+
+void TestLayerOps::move()
+{
+    QFETCH(int, k);
+    QFETCH(int, d);
+    QFETCH(QString, after);
+    QFETCH(bool, changed);
+
+    Design design = designof(QStringLiteral("ABC"));
+    const Design before = design;
+    QCOMPARE(movelayer(design, k, d), changed);
+    QCOMPARE(namesof(design), after);
+    if (!changed)
+        QVERIFY(design == before);
+}
+
+void TestLayerOps::addLimit()
+{
+    Design design = designwithcount(addlayerlimit - 1);
+    QVERIFY(design.addlayerenabled);
+    appendlayer(design);
+    QCOMPARE(design.layerindex(), 200);
+    QVERIFY(!design.addlayerenabled);
+
+    insertlayer(design, 1); // appends whatever the count
+    QCOMPARE(design.layerindex(), 201);
+    QVERIFY(!design.addlayerenabled);
+
+    removelastlayer(design);
+    QCOMPARE(design.layerindex(), 200);
+    QVERIFY(design.addlayerenabled); // every removal enables Add
+
+    Design deleted = designwithcount(addlayerlimit);
+    deletelayer(deleted, 5);
+    QCOMPARE(deleted.layerindex(), 199);
+    QVERIFY(deleted.addlayerenabled);
+}
+
+void TestLayerOps::limitPassedByOpen()
+{
+    Design design;
+    replacelayers(design, QList<Layer>(250));
+    QCOMPARE(design.layerindex(), 250);
+    QVERIFY(!design.addlayerenabled); // the 200th append of the file's layers
+
+    removelastlayer(design);
+    QVERIFY(design.addlayerenabled);
+    for (int i = 0; i < 60; ++i)
+        appendlayer(design);
+    QCOMPARE(design.layerindex(), 309);
+    QVERIFY(design.addlayerenabled); // no append made exactly 200 again
+}
+
+void TestLayerOps::limitInsideMove()
+{
+    // The removal inside a move enables Add, the append after it disables it
+    // again when it comes back to exactly 200 ...
+    Design design = designwithcount(addlayerlimit);
+    design.layers[0] = layerA;
+    QVERIFY(movelayer(design, 1, 200));
+    QCOMPARE(design.layerindex(), 200);
+    QCOMPARE(design.layers.last(), layerA);
+    QVERIFY(!design.addlayerenabled);
+
+    // ... but not at 201, where the append comes back to 201.
+    insertlayer(design, 1);
+    QVERIFY(movelayer(design, 201, 0));
+    QCOMPARE(design.layers.first(), layerA);
+    QCOMPARE(design.layerindex(), 201);
+    QVERIFY(design.addlayerenabled);
+}
+
+void TestLayerOps::replace_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("addenabled");
+    QTest::addColumn<bool>("removeenabled");
+
+    QTest::newRow("empty to empty") << 0 << 0 << true << false;
+    QTest::newRow("some to none") << 3 << 0 << true << false;
+    QTest::newRow("none to some") << 0 << 3 << true << true;
+    QTest::newRow("from the limit to some") << 200 << 5 << true << true;
+    QTest::newRow("to the limit") << 3 << 200 << false << true;
+    QTest::newRow("past the limit") << 0 << 201 << false << true;
+}
+
+void TestLayerOps::replace()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, addenabled);
+    QFETCH(bool, removeenabled);
+
+    Design design = designwithcount(before);
+    QList<Layer> layers(after, layerC);
+    if (after > 0)
+        layers.first() = layerB;
+    replacelayers(design, layers);
+    QCOMPARE(design.layers, layers);
+    QCOMPARE(design.addlayerenabled, addenabled);
+    QCOMPARE(design.removelayerenabled, removeenabled);
+}
+
+QTEST_GUILESS_MAIN(TestLayerOps)
+#include "test_layerops.moc"
