@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: the main window with a five-layer design of
+# three species, drawn in a virtual X server of its own.
+#   scripts/screenshot.sh [PROGRAM]
+# PROGRAM defaults to build/src/app/lamellator, built here when missing.
+# Needs xvfb, xdotool, x11-utils and imagemagick (scripts/deps.sh --test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-build/src/app/lamellator}
+if [[ ! -x "$program" ]]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
+    cmake --build build --target lamellator
+    program=build/src/app/lamellator
+fi
+output=docs/screenshot.png
+
+# A display number that no other server holds.
+number=90
+while [[ -e /tmp/.X${number}-lock || -e /tmp/.X11-unix/X${number} ]]; do
+    number=$((number + 1))
+done
+export DISPLAY=:${number}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+
+QT_QPA_PLATFORM=xcb "$program" &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Lamellator' 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || { echo "the window did not open" >&2; exit 1; }
+sleep 0.5
+
+# The window's place on the screen; the client area is 822 x 700 pixels at
+# start and the menu bar takes the rest of the height.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 700))
+
+# "Add Additional Layer" stands at 2280, 480 twips, 1215 x 495: its middle in pixels.
+add_x=$(((2280 + 1215 / 2) / 15))
+add_y=$((menu + (480 + 495 / 2) / 15))
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
+    sleep 0.3
+done
+# Some species besides the default one: typed into the species boxes of
+# rows 2 to 4, which stand at 650 twips and 1300 + 400 i from the top.
+species=("" "" "Maple" "Walnut" "Maple" "")
+for row in 2 3 4; do
+    xdotool mousemove --window "$window" $((700 / 15)) $((menu + (1300 + 400 * row) / 15 + 10)) click 1
+    xdotool key --window "$window" ctrl+a
+    xdotool type --window "$window" --delay 30 "${species[$row]}"
+    sleep 0.2
+done
+# Off the controls, so that no button shows the pointer's hover.
+xdotool mousemove --window "$window" 5 $((HEIGHT - 5))
+sleep 0.5
+
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+echo "wrote $output (${WIDTH} x ${HEIGHT})"

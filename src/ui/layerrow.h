@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPixmap>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class CommandButton;
+
+// The controls of one layer row. Row i always shows layer position i; rows
+// are built and taken away at the end of the list only.
+struct LayerRow
+{
+    int number = 0;
+    CommandButton* removebutton = nullptr; // "X": deletes this layer
+    CommandButton* insertbutton = nullptr; // "<": inserts a layer before this one
+    QWidget* insertdrop = nullptr;         // invisible drop zone below the row
+    QLabel* layerobject = nullptr;         // the row number
+    QComboBox* comboobject = nullptr;      // species, editable
+    QLineEdit* widthobject = nullptr;      // width in inches
+    QLabel* arrow = nullptr;               // drag handle
+};
+
+// Top of row i in twips: the first row stands at 1700, one row pitch apart.
+inline constexpr double firstrowtop = 1300;
+inline constexpr double rowpitch = 400;
+constexpr double rowtop(int i)
+{
+    return firstrowtop + rowpitch * i;
+}
+
+// Creates the controls of row i on the panel, placed and filled with the
+// layer's texts, visible, with no signal connected yet.
+LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QString& width);
+
+// Takes the row away. The controls are hidden and unnamed at once and deleted
+// from the event loop, since the running click may be the row's own button.
+void destroylayerrow(LayerRow& row);
+
+// The black-on-white double-headed vertical arrow of the drag handles,
+// 15 x 26 pixels, stretched by the handle to its size.
+QPixmap arrowpixmap();
+
+// The nine species names in catalogue order, as every species box lists them.
+QStringList speciesnames();

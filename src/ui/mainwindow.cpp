@@ -1,0 +1,683 @@
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/conversions.h"
+#include "model/species.h"
+#include "ui/appicon.h"
+#include "ui/commandbutton.h"
+#include "ui/prompter.h"
+#include "ui/returnkeyfilter.h"
+#include "ui/twips.h"
+#include "ui/uifonts.h"
+
+namespace {
+
+// Client area at start: 12330 x 10500 twips.
+constexpr double startclientwidth = 12330;
+constexpr double startclientheight = 10500;
+// The thickness of the two window scroll bars.
+constexpr double windowbarthickness = 255;
+// Up to this many rows the end-grain section stays where it starts.
+constexpr int rowsabovesection = 13;
+
+template <typename W>
+W* placed(W* widget, const char* name, double left, double top, double width, double height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsrect(left, top, width, height));
+    return widget;
+}
+
+QLabel* makelabel(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+                  double height)
+{
+    auto* label = placed(new QLabel(caption, parent), name, left, top, width, height);
+    // Captions start at the top left and wrap at word boundaries.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* makeedit(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    return placed(new QLineEdit(parent), name, left, top, width, height);
+}
+
+CommandButton* makebutton(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                          double width, double height)
+{
+    return placed(new CommandButton(caption, parent), name, left, top, width, height);
+}
+
+QCheckBox* makecheck(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                     double width, double height)
+{
+    return placed(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+Qt::CheckState checkstate(int value)
+{
+    switch (value) {
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked; // only a design file sets it; draws as off
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+int checkvalue(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
+    }
+    return 0;
+}
+
+void showtext(QLineEdit* edit, const QString& text)
+{
+    // Rewriting an unchanged text would only move the user's cursor.
+    if (edit->text() != text) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(defaultuifont());
+    setWindowTitle(untitledcaption());
+    setWindowIcon(lamellatoricon());
+
+    m_returnkeys = new ReturnKeyFilter(this);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    m_panel = new QWidget(m_client);
+    m_panel->setObjectName(QStringLiteral("Picture3"));
+    m_panel->setAutoFillBackground(true);
+    m_panel->setGeometry(0, 0, twips(m_panelsize.width()), twips(m_panelsize.height()));
+
+    buildmenus();
+    buildsettings();
+    buildcommands();
+    buildlayerlist();
+    buildmiddlecolumn();
+    buildviews();
+    buildendgrainsection();
+    buildscrollbars();
+    connectfields();
+    fitcaptions();
+
+    // Load step: the design's defaults into the boxes, the scale into its label.
+    showdesign();
+
+    m_client->installEventFilter(this);
+    m_panel->installEventFilter(this);
+    resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    runresizelayout();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::untitledcaption()
+{
+    return QStringLiteral("Lamellator  v1.3  Untitled  ");
+}
+
+Prompter* MainWindow::prompter()
+{
+    if (!m_prompter) {
+        m_ownedprompter = std::make_unique<WidgetPrompter>();
+        m_prompter = m_ownedprompter.get();
+    }
+    return m_prompter;
+}
+
+// ---------------------------------------------------------------------------
+// Building the controls, table by table
+
+void MainWindow::buildmenus()
+{
+    m_filemenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_filemenu->setObjectName(QStringLiteral("file"));
+    const auto item = [this](const char* name, const QString& caption) {
+        QAction* action = m_filemenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setMenuRole(QAction::NoRole);
+        return action;
+    };
+    m_new = item("new", QStringLiteral("&New..."));
+    m_open = item("open", QStringLiteral("&Open..."));
+    m_save = item("save", QStringLiteral("&Save"));
+    m_saveas = item("saveas", QStringLiteral("Save &As..."));
+    m_print = item("print", QStringLiteral("&Print..."));
+    m_quit = item("quit", QStringLiteral("&Exit"));
+
+    // About is a command on the menu bar itself, with no menu under it.
+    m_about = menuBar()->addAction(QStringLiteral("&About"));
+    m_about->setObjectName(QStringLiteral("about"));
+    m_about->setMenuRole(QAction::NoRole);
+}
+
+void MainWindow::buildsettings()
+{
+    makelabel(m_panel, "Label1", QStringLiteral("Thickness:"), 120, 285, 975, 255);
+    m_thickness = makeedit(m_panel, "thickness", 1080, 240, 975, 285);
+    makelabel(m_panel, "Label2", QStringLiteral("Length:"), 240, 645, 735, 255);
+    m_length = makeedit(m_panel, "length", 1080, 600, 975, 285);
+    makelabel(m_panel, "label11", QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
+    m_kerf = makeedit(m_panel, "kerf", 1080, 960, 975, 285);
+}
+
+void MainWindow::buildcommands()
+{
+    m_addlayercmd = makebutton(m_panel, "addlayercmd", QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
+    m_removelayercmd =
+        makebutton(m_panel, "removelayercmd", QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
+    m_removelayercmd->setEnabled(false);
+    m_generatecmd2 = makebutton(m_panel, "generatecmd2", QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
+                                120, 2775, 855);
+    m_generatecmd2->setFont(uifont(Face::Arial, 9.75, true));
+}
+
+void MainWindow::buildlayerlist()
+{
+    const QFont heading = uifont(Face::SansSerif, 9.75, true);
+    makelabel(m_panel, "Label3", QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
+    makelabel(m_panel, "Label4", QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
+    makelabel(m_panel, "Label5", QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
+
+    // The zone above row 1: present and unseen, beneath everything it overlaps.
+    m_insertdrop0 = placed(new QWidget(m_panel), "insertdrop(0)", 0, 1440, 3135, 300);
+    m_insertdrop0->lower();
+
+    // The drop marker: a blue line two pixels thick, hidden until a drag.
+    m_insertmarker = new QWidget(m_panel);
+    m_insertmarker->setObjectName(QStringLiteral("insertmarker"));
+    const QRect marker = twipsrect(360, 2520, 2655, 15);
+    m_insertmarker->setGeometry(marker.x(), marker.y(), marker.width(), 2);
+    QPalette blue = m_insertmarker->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    m_insertmarker->setPalette(blue);
+    m_insertmarker->setAutoFillBackground(true);
+    m_insertmarker->hide();
+}
+
+void MainWindow::buildmiddlecolumn()
+{
+    auto* edgeframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), m_panel), "Frame3(0)", 3240, 1440,
+                             1815, 1455);
+    m_resultlabels[0] = makelabel(edgeframe, "Label12", QStringLiteral("Length = "), 120, 360, 1335, 255);
+    m_resultlabels[1] = makelabel(edgeframe, "Label13", QStringLiteral("Width = "), 120, 720, 1335, 255);
+    m_resultlabels[2] = makelabel(edgeframe, "Label14", QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+
+    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), m_panel), "Frame1", 3240,
+                             3120, 1815, 3615);
+    for (int k = 0; k < speciescount; ++k) {
+        const QByteArray name = speciescatalogue()[std::size_t(k)].materialslabel.toLatin1();
+        // Each species keeps its own line; the list is never closed up.
+        m_materiallabels[std::size_t(k)] = makelabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
+        m_materiallabels[std::size_t(k)]->hide();
+    }
+
+    auto* endframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), m_panel), "Frame3(1)", 3240, 7440,
+                            1695, 1695);
+    m_resultlabels[3] = makelabel(endframe, "Label15", QStringLiteral("Length ="), 120, 360, 1455, 255);
+    m_resultlabels[4] = makelabel(endframe, "Label16", QStringLiteral("Width = "), 120, 840, 1455, 255);
+    m_resultlabels[5] = makelabel(endframe, "Label17", QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+}
+
+void MainWindow::buildviews()
+{
+    makelabel(m_panel, "Label7", QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
+    m_scalescroll = placed(new QScrollBar(Qt::Horizontal, m_panel), "scalescroll", 8160, 360, 2415, 255);
+    m_scalescroll->setRange(0, 1000);
+    m_scalescroll->setSingleStep(50);
+    m_scalescroll->setPageStep(100);
+    m_scalescroll->setValue(300);
+    // Redrawing follows the thumb's release, not every step of a drag.
+    m_scalescroll->setTracking(false);
+    m_scalelabel = makelabel(m_panel, "scalelabel", QString(), 10680, 360, 615, 255);
+    m_bordercheck = makecheck(m_panel, "bordercheck", QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
+
+    const QFont title = uifont(Face::ArialBlack, 14.25, true);
+    QLabel* edgetitle =
+        makelabel(m_panel, "Label6(0)", QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
+    edgetitle->setFont(title);
+    edgetitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exportedge = makebutton(m_panel, "exportedge", QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
+
+    m_picture1 = placed(new QWidget(m_panel), "Picture1", 5280, 1680, 6135, 3615);
+    m_picture1->hide();
+    m_image1 = placed(new QLabel(m_panel), "Image1", 8760, 4080, 2175, 1335);
+    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QFont message = uifont(Face::SansSerif, 13.5);
+    m_label30 = makelabel(m_panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
+                          7200, 3120, 3855, 855);
+    m_label30->setFont(message);
+    m_label30->hide();
+    m_label31 = makelabel(m_panel, "Label31", QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
+    m_label31->setFont(message);
+    m_label31->hide();
+
+    m_label61 = makelabel(m_panel, "Label6(1)", QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
+    m_label61->setFont(title);
+    m_label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exportend = makebutton(m_panel, "exportend", QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
+
+    m_picture2 = placed(new QWidget(m_panel), "Picture2", 5280, 6120, 6255, 3975);
+    m_picture2->hide();
+    m_image2 = placed(new QLabel(m_panel), "Image2", 8880, 6000, 2055, 1095);
+    m_image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The messages stand over the pictures, on the window's own background.
+    for (QLabel* label : {m_label30, m_label31}) {
+        label->setAutoFillBackground(true);
+        label->raise();
+    }
+}
+
+void MainWindow::buildendgrainsection()
+{
+    auto* heading = makelabel(m_panel, "Label9", QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
+    heading->setFont(uifont(Face::Arial, 9.75, true, true));
+    auto* rip = makelabel(m_panel, "Label8", QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
+    m_ripthickness = makeedit(m_panel, "ripthickness", 1560, 7560, 855, 285);
+    auto* fence = makelabel(m_panel, "Label10", QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
+    m_flipcheck = makecheck(m_panel, "flipcheck", QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
+    const QFont figures = uifont(Face::SansSerif, 9.75);
+    m_resultlabels[8] = makelabel(m_panel, "Label20", QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
+    m_showstrip = makecheck(m_panel, "showstrip", QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
+    m_resultlabels[7] = makelabel(m_panel, "Label19", QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
+    m_resultlabels[6] =
+        makelabel(m_panel, "Label18", QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
+    for (std::size_t k = 6; k < 9; ++k)
+        m_resultlabels[k]->setFont(figures);
+
+    m_endgrainsection = {{heading, 6960},       {rip, 7440},          {m_ripthickness, 7560},
+                         {fence, 7680},         {m_flipcheck, 8040},  {m_resultlabels[8], 8640},
+                         {m_showstrip, 9000},   {m_resultlabels[7], 9360}, {m_resultlabels[6], 9720}};
+}
+
+void MainWindow::buildscrollbars()
+{
+    // Children of the client area, over the panel that they slide.
+    m_hscroll = new QScrollBar(Qt::Horizontal, m_client);
+    m_hscroll->setObjectName(QStringLiteral("HScroll1"));
+    m_hscroll->setGeometry(0, twips(startclientheight), twips(startclientwidth), twips(windowbarthickness));
+    m_vscroll = new QScrollBar(Qt::Vertical, m_client);
+    m_vscroll->setObjectName(QStringLiteral("vscroll1"));
+    m_vscroll->setGeometry(twips(startclientwidth), 0, twips(windowbarthickness), twips(startclientheight));
+}
+
+void MainWindow::fitcaptions()
+{
+    for (QWidget* widget : m_panel->findChildren<QWidget*>())
+        fitcaption(widget);
+    // The three column headings read as one line: all at the smallest size.
+    const QList<QWidget*> headings = {m_panel->findChild<QWidget*>(QStringLiteral("Label3")),
+                                      m_panel->findChild<QWidget*>(QStringLiteral("Label4")),
+                                      m_panel->findChild<QWidget*>(QStringLiteral("Label5"))};
+    int headingsize = headings.front()->font().pixelSize();
+    for (const QWidget* heading : headings)
+        headingsize = std::min(headingsize, heading->font().pixelSize());
+    for (QWidget* heading : headings) {
+        QFont font = heading->font();
+        font.setPixelSize(headingsize);
+        heading->setFont(font);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What the user's edits do
+
+void MainWindow::connectfields()
+{
+    // Each box writes into the design as it is edited; only Enter redraws.
+    const auto field = [this](QLineEdit* edit, QString Design::*member) {
+        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) { m_design.*member = text; });
+        m_returnkeys->watch(edit);
+    };
+    field(m_thickness, &Design::thickness);
+    field(m_length, &Design::length);
+    field(m_kerf, &Design::kerf);
+    field(m_ripthickness, &Design::ripthickness);
+    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, &MainWindow::regeneratewindow);
+
+    const auto option = [this](QCheckBox* box, int Design::*member) {
+        connect(box, &QCheckBox::clicked, this, [this, box, member] {
+            m_design.*member = checkvalue(box);
+            regeneratewindow();
+        });
+    };
+    option(m_flipcheck, &Design::flipcheck);
+    option(m_bordercheck, &Design::bordercheck);
+    option(m_showstrip, &Design::showstrip);
+
+    connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
+    connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
+    connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
+
+    connect(m_scalescroll, &QScrollBar::valueChanged, this, &MainWindow::scalechanged);
+    connect(m_hscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
+    connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
+}
+
+void MainWindow::scalechanged(int value)
+{
+    m_design.viewscale = value;
+    showscalelabel(value);
+    regeneratewindow();
+}
+
+void MainWindow::showscalelabel(int value)
+{
+    m_scalelabel->setText(totext(value / 10.0) + QLatin1Char('%'));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        runresizelayout();
+    } else if (watched == m_panel && event->type() == QEvent::Wheel) {
+        // The wheel over the panel's background, or over a control that does
+        // not take it, scrolls the window.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hscroll : m_vscroll;
+        if (bar->maximum() > 0)
+            return QCoreApplication::sendEvent(bar, event);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Layer rows
+
+void MainWindow::addlayer()
+{
+    appendlayer(m_design);
+    layerschanged();
+}
+
+void MainWindow::removelastlayerrow()
+{
+    if (m_design.layers.isEmpty())
+        return;
+    removelastlayer(m_design);
+    layerschanged();
+}
+
+void MainWindow::insertlayerbefore(int k)
+{
+    if (k < 1 || k > m_design.layerindex())
+        return;
+    insertlayer(m_design, k);
+    layerschanged();
+}
+
+void MainWindow::deletelayerat(int k)
+{
+    if (k < 1 || k > m_design.layerindex())
+        return;
+    deletelayer(m_design, k);
+    layerschanged();
+}
+
+void MainWindow::movelayerto(int k, int d)
+{
+    if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
+        return;
+    if (movelayer(m_design, k, d))
+        layerschanged();
+}
+
+void MainWindow::layerschanged()
+{
+    showdesign();
+    regeneratewindow();
+}
+
+void MainWindow::buildrow(int i)
+{
+    const Layer& layer = m_design.layers.at(i - 1);
+    LayerRow row = createlayerrow(m_panel, i, layer.woodtype, layer.width);
+
+    // A species chosen or typed redraws at once; a width waits for Enter.
+    connect(row.comboobject, &QComboBox::editTextChanged, this, [this, i](const QString& text) {
+        if (i > m_design.layerindex())
+            return;
+        m_design.layers[i - 1].woodtype = text;
+        regeneratewindow();
+    });
+    connect(row.widthobject, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+        if (i <= m_design.layerindex())
+            m_design.layers[i - 1].width = text;
+    });
+    connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
+    connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
+    m_returnkeys->watch(row.comboobject);
+    m_returnkeys->watch(row.widthobject);
+    m_rows.push_back(row);
+}
+
+double MainWindow::endgrainoffset() const
+{
+    return rowpitch * std::max(0, layerrowcount() - rowsabovesection);
+}
+
+void MainWindow::placeendgrainsection()
+{
+    const double offset = endgrainoffset();
+    for (const SectionControl& control : m_endgrainsection)
+        control.widget->move(control.widget->x(), twips(control.starttop + offset));
+}
+
+// ---------------------------------------------------------------------------
+// Showing the design
+
+void MainWindow::setdesign(const Design& design)
+{
+    m_design = design;
+    showdesign();
+}
+
+void MainWindow::showdesign()
+{
+    const int count = m_design.layerindex();
+    while (layerrowcount() > count) {
+        // Disconnect first: the row's controls live on until the event loop
+        // deletes them, and must not write into the design meanwhile.
+        LayerRow& last = m_rows.back();
+        for (QObject* control : std::initializer_list<QObject*> {last.comboobject, last.widthobject,
+                                                                  last.removebutton, last.insertbutton})
+            disconnect(control, nullptr, this, nullptr);
+        destroylayerrow(last);
+        m_rows.pop_back();
+    }
+    while (layerrowcount() < count)
+        buildrow(layerrowcount() + 1);
+
+    for (int i = 1; i <= count; ++i) {
+        const LayerRow& row = m_rows[std::size_t(i - 1)];
+        const Layer& layer = m_design.layers[i - 1];
+        if (row.comboobject->currentText() != layer.woodtype) {
+            const QSignalBlocker blocker(row.comboobject);
+            row.comboobject->setEditText(layer.woodtype);
+        }
+        showtext(row.widthobject, layer.width);
+    }
+
+    showtext(m_thickness, m_design.thickness);
+    showtext(m_length, m_design.length);
+    showtext(m_kerf, m_design.kerf);
+    showtext(m_ripthickness, m_design.ripthickness);
+    for (auto [box, value] : {std::pair {m_flipcheck, m_design.flipcheck}, std::pair {m_bordercheck, m_design.bordercheck},
+                              std::pair {m_showstrip, m_design.showstrip}}) {
+        const QSignalBlocker blocker(box);
+        box->setCheckState(checkstate(value));
+    }
+    {
+        const QSignalBlocker blocker(m_scalescroll);
+        m_scalescroll->setValue(m_design.viewscale);
+    }
+    showscalelabel(m_scalescroll->value());
+
+    m_addlayercmd->setEnabled(m_design.addlayerenabled);
+    m_removelayercmd->setEnabled(m_design.removelayerenabled);
+
+    placeendgrainsection();
+    runresizelayout();
+}
+
+// ---------------------------------------------------------------------------
+// Regeneration
+
+BoardPlacement MainWindow::placement() const
+{
+    BoardPlacement placement; // the canvases and the export button never move
+    placement.label18.moveTop(9720 + endgrainoffset());
+    return placement;
+}
+
+void MainWindow::regeneratewindow()
+{
+    ++m_regenerationcount;
+    clearfailure();
+    Result<Regeneration> result = regenerate(m_design, placement());
+    if (!result) {
+        showfailure(result.failure());
+        return;
+    }
+    m_lastregeneration = std::move(result).value();
+    applyregeneration(*m_lastregeneration);
+}
+
+void MainWindow::applyregeneration(const Regeneration& run)
+{
+    // The snapshots at their natural size from the top left, in the canvases' places.
+    m_image1->setPixmap(QPixmap::fromImage(run.edgegrain));
+    m_image1->setGeometry(twipsrect(run.picture1));
+    m_picture1->setGeometry(twipsrect(run.picture1));
+    m_image2->setPixmap(QPixmap::fromImage(run.endgrain));
+    m_image2->setGeometry(twipsrect(run.picture2));
+    m_picture2->setGeometry(twipsrect(run.picture2));
+
+    for (std::size_t k = 0; k < m_resultlabels.size(); ++k)
+        m_resultlabels[k]->setText(run.texts[k]);
+    for (std::size_t k = 0; k < m_materiallabels.size(); ++k) {
+        const MaterialsLine& line = run.materials[k];
+        if (line.visible)
+            m_materiallabels[k]->setText(line.caption);
+        m_materiallabels[k]->setVisible(line.visible);
+    }
+    m_label30->setVisible(run.label30visible);
+
+    m_label61->move(m_label61->x(), twips(run.label6top));
+    m_exportend->move(m_exportend->x(), twips(run.exportendtop));
+
+    m_panelsize = run.panelsize;
+    m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
+    runresizelayout();
+}
+
+void MainWindow::showfailure(const Failure& failure)
+{
+    m_label31->show();
+    m_label31->raise();
+    m_label31->setToolTip(failure.cause);
+    if (failure.box.isEmpty())
+        return;
+    QWidget* box = m_panel->findChild<QWidget*>(failure.box);
+    if (!box)
+        return;
+    // A style sheet on a box whose font is inherited puts the application's
+    // font in its place; a font of its own keeps the box as it was.
+    box->setFont(box->font());
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->setFont(box->font());
+    box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
+    box->setToolTip(failure.cause);
+    m_markedbox = box;
+}
+
+void MainWindow::clearfailure()
+{
+    m_label31->hide();
+    m_label31->setToolTip(QString());
+    if (m_markedbox) {
+        m_markedbox->setStyleSheet(QString());
+        m_markedbox->setToolTip(QString());
+    }
+    m_markedbox = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Scrolling
+
+void MainWindow::runresizelayout()
+{
+    ResizeInput input;
+    input.clientwidth = pixelstotwips(m_client->width());
+    input.clientheight = pixelstotwips(m_client->height());
+    input.panelwidth = m_panelsize.width();
+    input.panelheight = m_panelsize.height();
+    input.hscrollheight = pixelstotwips(m_hscroll->height());
+    input.vscrollwidth = pixelstotwips(m_vscroll->width());
+    input.vscrollheight = pixelstotwips(m_vscroll->height());
+    m_resizelayout = resizelayout(input);
+    const ResizeLayout& layout = m_resizelayout;
+
+    m_hscroll->setGeometry(twips(layout.hscrollleft), twips(layout.hscrolltop), twips(layout.hscrollwidth),
+                           m_hscroll->height());
+    m_vscroll->setGeometry(twips(layout.vscrollleft), twips(layout.vscrolltop), m_vscroll->width(),
+                           twips(layout.vscrollheight));
+
+    // A Qt bar cannot range below its minimum; a bar out of sight just stays
+    // at 0, which brings the panel back in that direction.
+    m_hscroll->setRange(0, std::max(0, layout.hscrollmax));
+    m_hscroll->setSingleStep(layout.hsmallchange);
+    m_hscroll->setPageStep(layout.hlargechange);
+    m_vscroll->setRange(0, std::max(0, layout.vscrollmax));
+    m_vscroll->setSingleStep(layout.vsmallchange);
+    m_vscroll->setPageStep(layout.vlargechange);
+
+    m_hscroll->raise();
+    m_vscroll->raise();
+    placepanel();
+}
+
+void MainWindow::placepanel()
+{
+    m_panel->move(-twips(m_hscroll->value()), -twips(m_vscroll->value()));
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSizeF>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/design.h"
+#include "model/result.h"
+#include "render/regenerate.h"
+#include "ui/layerrow.h"
+#include "ui/resizelayout.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class CommandButton;
+class Prompter;
+class ReturnKeyFilter;
+
+// Form1: the program's working window. The Design member is the single
+// source of truth; the widgets show it and every edit writes into it at
+// once. Writes the program makes itself go into the design first and are
+// then shown with signals blocked, so that one user action runs exactly one
+// regeneration.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // A null prompter means real message boxes and file dialogs, owned here.
+    explicit MainWindow(Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Design& design() const { return m_design; }
+    // Replaces the whole design and shows it; runs no regeneration, so a
+    // command that loads a design regenerates once afterwards.
+    void setdesign(const Design& design);
+
+    // Shows the whole design in the widgets: rows built or taken away to the
+    // design's count, every text, the check boxes, the scale, the two layer
+    // commands, the end-grain section, then the resize layout. Raises no
+    // regeneration.
+    void showdesign();
+
+    // One run of the regeneration, applied whole on success; on a failure only
+    // the message and the mark on the box to blame change.
+    void regeneratewindow();
+
+    // The last completed run: its snapshots are the pictures that export writes.
+    const std::optional<Regeneration>& lastregeneration() const { return m_lastregeneration; }
+    int regenerationcount() const { return m_regenerationcount; }
+
+    // The layer commands as their buttons run them; each regenerates once.
+    void addlayer();
+    void removelastlayerrow();
+    void insertlayerbefore(int k);
+    void deletelayerat(int k);
+    // Drops the layer of row k on zone d; regenerates only when the order changes.
+    void movelayerto(int k, int d);
+
+    int layerrowcount() const { return int(m_rows.size()); }
+    const LayerRow& layerrow(int i) const { return m_rows.at(std::size_t(i - 1)); }
+    double tvalue() const { return rowtop(layerrowcount()); } // top of the newest row, twips
+
+    // The layout the window scroll bars were last given, with its true maxima.
+    const ResizeLayout& currentresizelayout() const { return m_resizelayout; }
+    QSizeF panelsize() const { return m_panelsize; } // twips
+
+    Prompter* prompter();
+
+    static QString untitledcaption();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildmenus();
+    void buildsettings();
+    void buildcommands();
+    void buildlayerlist();
+    void buildmiddlecolumn();
+    void buildviews();
+    void buildendgrainsection();
+    void buildscrollbars();
+    void connectfields();
+    void fitcaptions();
+
+    void buildrow(int i);
+    void placeendgrainsection();
+    double endgrainoffset() const;
+
+    void runresizelayout();
+    void placepanel();
+    void scalechanged(int value);
+    void showscalelabel(int value);
+
+    BoardPlacement placement() const;
+    void applyregeneration(const Regeneration& regeneration);
+    void showfailure(const Failure& failure);
+    void clearfailure();
+
+    // Design changes made by a layer command: shown, then one regeneration.
+    void layerschanged();
+
+    Design m_design;
+    Prompter* m_prompter = nullptr;
+    std::unique_ptr<Prompter> m_ownedprompter;
+    ReturnKeyFilter* m_returnkeys = nullptr;
+
+    QWidget* m_client = nullptr; // the client area: the central widget
+    QWidget* m_panel = nullptr;  // Picture3
+    QScrollBar* m_hscroll = nullptr;
+    QScrollBar* m_vscroll = nullptr;
+    QSizeF m_panelsize {11775, 10335};
+    ResizeLayout m_resizelayout;
+
+    QMenu* m_filemenu = nullptr;
+    QAction* m_new = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_saveas = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_quit = nullptr;
+    QAction* m_about = nullptr;
+
+    QLineEdit* m_thickness = nullptr;
+    QLineEdit* m_length = nullptr;
+    QLineEdit* m_kerf = nullptr;
+    QLineEdit* m_ripthickness = nullptr;
+    QCheckBox* m_flipcheck = nullptr;
+    QCheckBox* m_bordercheck = nullptr;
+    QCheckBox* m_showstrip = nullptr;
+    CommandButton* m_addlayercmd = nullptr;
+    CommandButton* m_removelayercmd = nullptr;
+    CommandButton* m_generatecmd2 = nullptr;
+    CommandButton* m_exportedge = nullptr;
+    CommandButton* m_exportend = nullptr;
+    QScrollBar* m_scalescroll = nullptr;
+    QLabel* m_scalelabel = nullptr;
+
+    QWidget* m_picture1 = nullptr; // never shown: the canvases' places
+    QWidget* m_picture2 = nullptr;
+    QLabel* m_image1 = nullptr;
+    QLabel* m_image2 = nullptr;
+    QLabel* m_label30 = nullptr;
+    QLabel* m_label31 = nullptr;
+    QLabel* m_label61 = nullptr; // "End-Grain Cutting Board", moved under the edge-grain picture
+    std::array<QLabel*, 9> m_resultlabels {}; // Label12 to Label20
+    std::array<QLabel*, 9> m_materiallabels {}; // Label21 to Label29
+
+    QWidget* m_insertdrop0 = nullptr; // the zone above row 1
+    QWidget* m_insertmarker = nullptr;
+    std::vector<LayerRow> m_rows;
+
+    struct SectionControl
+    {
+        QWidget* widget;
+        double starttop; // twips, with up to 13 rows
+    };
+    std::vector<SectionControl> m_endgrainsection;
+
+    std::optional<Regeneration> m_lastregeneration;
+    int m_regenerationcount = 0;
+    QPointer<QWidget> m_markedbox; // the box blamed by the last failed run
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+
+// Every place and size of the window is given in twips, 1/1440 inch; at
+// 96 pixels to the inch that is 15 twips to a logical pixel.
+inline constexpr double twipsperlogicalpixel = 15.0;
+
+// Twips to logical pixels, to the nearest pixel (halves away from zero).
+constexpr int twips(double value)
+{
+    const double pixels = value / twipsperlogicalpixel;
+    return pixels >= 0 ? int(pixels + 0.5) : -int(-pixels + 0.5);
+}
+
+// A rectangle given as left, top, width and height in twips.
+constexpr QRect twipsrect(double left, double top, double width, double height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Logical pixels back to twips, for the window's client size.
+constexpr double pixelstotwips(int pixels)
+{
+    return pixels * twipsperlogicalpixel;
+}
+
+constexpr QRect twipsrect(const QRectF& rect)
+{
+    return twipsrect(rect.left(), rect.top(), rect.width(), rect.height());
+}

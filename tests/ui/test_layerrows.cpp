@@ -1,0 +1,446 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "model/species.h"
+#include "ui/mainwindow.h"
+#include "uitesthelpers.h"
+
+// The layer rows: building and taking away rows, the commands that do it,
+// the end-grain section that moves with them, and one regeneration per action.
+class TestLayerRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRowInPlace_data();
+    void firstRowInPlace();
+    void threeAddsDrawThreePurpleheartBands();
+    void enterInRowBoxes_data();
+    void enterInRowBoxes();
+    void widthWaitsForEnter();
+    void speciesTypedLetterByLetter();
+    void speciesChosenFromTheList();
+    void endGrainSectionMovesBeyondThirteenRows_data();
+    void endGrainSectionMovesBeyondThirteenRows();
+    void insertAndDeleteKeepRowsInPlace();
+    void removingTheRowOfTheRunningButton();
+    void removeLastLayer();
+    void moveHook_data();
+    void moveHook();
+    void twoHundredRows();
+    void loadedDesignShownWithoutRegenerating();
+
+private:
+    static void add(MainWindow& window, int times = 1);
+    static QStringList shownlayers(const MainWindow& window);
+    static Design threelayers();
+};
+
+void TestLayerRows::add(MainWindow& window, int times)
+{
+    QWidget* button = control(window, "addlayercmd");
+    for (int k = 0; k < times; ++k)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What the rows show, as "number species width" per row.
+QStringList TestLayerRows::shownlayers(const MainWindow& window)
+{
+    QStringList rows;
+    for (int i = 1;; ++i) {
+        auto* number = window.findChild<QLabel*>(QStringLiteral("layerobject(%1)").arg(i));
+        if (!number)
+            break;
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(number->text(),
+                         window.findChild<QComboBox*>(QStringLiteral("comboobject(%1)").arg(i))->currentText(),
+                         window.findChild<QLineEdit*>(QStringLiteral("widthobject(%1)").arg(i))->text());
+    }
+    return rows;
+}
+
+Design TestLayerRows::threelayers()
+{
+    Design design;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
+                     {QStringLiteral("Walnut"), QStringLiteral("2")},
+                     {QStringLiteral("Cherry"), QStringLiteral("0.5")}};
+    design.removelayerenabled = true;
+    return design;
+}
+
+void TestLayerRows::firstRowInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // twips; a height of 0: the control's own
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("arrow") << "arrow(1)" << QRect(50, 1700, 255, 300) << "";
+    QTest::newRow("layerobject") << "layerobject(1)" << QRect(375, 1750, 225, 250) << "1";
+    QTest::newRow("comboobject") << "comboobject(1)" << QRect(650, 1700, 1250, 0) << "Purpleheart";
+    QTest::newRow("widthobject") << "widthobject(1)" << QRect(1960, 1700, 500, 200) << "1";
+    QTest::newRow("removebutton") << "removebutton(1)" << QRect(2550, 1720, 250, 250) << "X";
+    QTest::newRow("insertbutton") << "insertbutton(1)" << QRect(2900, 1500, 250, 250) << "<";
+    QTest::newRow("insertdrop") << "insertdrop(1)" << QRect(360, 1800, 2775, 380) << "";
+}
+
+void TestLayerRows::firstRowInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    MainWindow window;
+    showandwait(window);
+    add(window);
+
+    QWidget* widget = control(window, name);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    const QRect expected = twipsrect(place.x(), place.y(), place.width(), place.height());
+    QCOMPARE(widget->pos(), expected.topLeft());
+    QCOMPARE(widget->width(), expected.width());
+    if (place.height() > 0)
+        QCOMPARE(widget->height(), expected.height());
+
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        shown = label->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        shown = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        shown = edit->text();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        shown = button->text();
+    QCOMPARE(shown, caption);
+
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QVERIFY(combo->isEditable());
+        QStringList items;
+        for (int k = 0; k < combo->count(); ++k)
+            items << combo->itemText(k);
+        QStringList names;
+        for (const Species& species : speciescatalogue())
+            names << species.name;
+        QCOMPARE(items, names);
+    }
+    if (name == QLatin1String("arrow(1)"))
+        QVERIFY(!static_cast<QLabel*>(widget)->pixmap().isNull());
+    QCOMPARE(window.tvalue(), 1700.0);
+}
+
+void TestLayerRows::threeAddsDrawThreePurpleheartBands()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window, 3);
+    QCOMPARE(window.regenerationcount(), 3);
+    QVERIFY(control(window, "removelayercmd")->isEnabled());
+
+    // Down the middle of the edge-grain picture: three runs of Purpleheart,
+    // parted by the black borders.
+    const QImage picture = shownpicture(window, "Image1");
+    QVERIFY(!picture.isNull());
+    const QColor purpleheart(91, 38, 66);
+    int bands = 0;
+    bool inband = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool purple = picture.pixelColor(picture.width() / 2, y) == purpleheart;
+        if (purple && !inband)
+            ++bands;
+        inband = purple;
+    }
+    QCOMPARE(bands, 3);
+    QVERIFY(control(window, "Label21")->isVisible());
+    QVERIFY(control<QLabel>(window, "Label21")->text().startsWith(QStringLiteral("Purpleheart = ")));
+}
+
+void TestLayerRows::enterInRowBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onlineedit"); // the key lands on the combo box's own line edit
+    QTest::newRow("width box") << "widthobject(1)" << false;
+    QTest::newRow("species box") << "comboobject(1)" << false;
+    QTest::newRow("species box's line edit") << "comboobject(1)" << true;
+}
+
+void TestLayerRows::enterInRowBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onlineedit);
+    MainWindow window;
+    showandwait(window);
+    add(window);
+    QWidget* box = control(window, name);
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QWidget* target = onlineedit ? combo->lineEdit() : box;
+    if (combo) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(target, "Walnut"); // a name not at the list's top
+    }
+    const int before = window.regenerationcount();
+
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(window.regenerationcount(), before + 1);
+    if (combo) {
+        QCOMPARE(combo->currentText(), QStringLiteral("Walnut"));
+        QCOMPARE(combo->count(), speciescount); // nothing inserted
+    } else {
+        QCOMPARE(static_cast<QLineEdit*>(box)->text(), QStringLiteral("1"));
+    }
+}
+
+void TestLayerRows::widthWaitsForEnter()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window);
+    const int height = shownpicture(window, "Image1").height();
+    auto* width = control<QLineEdit>(window, "widthobject(1)");
+    width->selectAll();
+    QTest::keyClicks(width, "2");
+    QCOMPARE(window.design().layers[0].width, QStringLiteral("2"));
+    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(shownpicture(window, "Image1").height(), height);
+
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(shownpicture(window, "Image1").height(), height + twips(300));
+}
+
+void TestLayerRows::speciesTypedLetterByLetter()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window);
+    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_Delete);
+    QVERIFY(control(window, "Label31")->isVisible());
+
+    const QString name = QStringLiteral("Walnut");
+    for (int k = 1; k <= name.size(); ++k) {
+        const int before = window.regenerationcount();
+        QTest::keyClick(combo, name.at(k - 1).toLatin1());
+        QCOMPARE(combo->currentText(), name.left(k));
+        QCOMPARE(window.regenerationcount(), before + 1);
+        const bool complete = k == name.size();
+        QCOMPARE(control(window, "Label31")->isVisible(), !complete);
+        QCOMPARE(combo->styleSheet().contains(QStringLiteral("red")), !complete);
+    }
+    // The mark leaves the box as it was: same face, same size.
+    QCOMPARE(combo->lineEdit()->font(), combo->font());
+    QCOMPARE(combo->font(), window.font());
+    QVERIFY(control(window, "Label24")->isVisible()); // Walnut's materials line
+    QVERIFY(!control(window, "Label21")->isVisible());
+    QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(88, 68, 63));
+}
+
+void TestLayerRows::speciesChosenFromTheList()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window);
+    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    combo->setFocus();
+    // The arrow key steps through the list as a choice from it would.
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("Maple"));
+    QCOMPARE(window.design().layers[0].woodtype, QStringLiteral("Maple"));
+    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
+}
+
+void TestLayerRows::endGrainSectionMovesBeyondThirteenRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("label9top");
+    QTest::addColumn<int>("label18top");
+    QTest::newRow("13 rows: in place") << 13 << 6960 << 9720;
+    QTest::newRow("14 rows: one pitch down") << 14 << 7360 << 10120;
+    QTest::newRow("20 rows") << 20 << 9760 << 12520;
+}
+
+void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
+{
+    QFETCH(int, rows);
+    QFETCH(int, label9top);
+    QFETCH(int, label18top);
+    MainWindow window;
+    showandwait(window);
+    add(window, rows);
+
+    QCOMPARE(control(window, "Label9")->y(), twips(label9top));
+    QCOMPARE(control(window, "Label18")->y(), twips(label18top));
+    const int shift = label9top - 6960;
+    for (auto [name, top] : {std::pair {"Label8", 7440}, std::pair {"ripthickness", 7560}, std::pair {"Label10", 7680},
+                             std::pair {"flipcheck", 8040}, std::pair {"Label20", 8640}, std::pair {"showstrip", 9000},
+                             std::pair {"Label19", 9360}})
+        QCOMPARE(control(window, name)->y(), twips(top + shift));
+    // Nothing else moves with the rows.
+    QCOMPARE(control(window, "Frame3(1)")->y(), twips(7440));
+    // The panel reaches 50 twips below the strips line.
+    QVERIFY(window.panelsize().height() >= label18top + 255 + 50);
+
+    // Taking the rows back to 13 puts the section back.
+    for (int k = rows; k > 13; --k)
+        QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
+    QCOMPARE(control(window, "Label9")->y(), twips(6960));
+    QCOMPARE(control(window, "Label18")->y(), twips(9720));
+}
+
+void TestLayerRows::insertAndDeleteKeepRowsInPlace()
+{
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(threelayers());
+    window.regeneratewindow();
+    const QPoint firstnumber = control(window, "layerobject(1)")->pos();
+
+    QTest::mouseClick(control(window, "insertbutton(2)"), Qt::LeftButton);
+    QCOMPARE(shownlayers(window),
+             QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
+    QCOMPARE(window.design().layerindex(), 4);
+    QCOMPARE(window.regenerationcount(), 2);
+
+    QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
+    QCOMPARE(shownlayers(window), QStringList({"1 Purpleheart 1", "2 Walnut 2", "3 Cherry 0.5"}));
+    QCOMPARE(window.regenerationcount(), 3);
+    QCOMPARE(control(window, "layerobject(1)")->pos(), firstnumber);
+    QCOMPARE(window.tvalue(), rowtop(3));
+}
+
+void TestLayerRows::removingTheRowOfTheRunningButton()
+{
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(threelayers());
+    QPointer<QWidget> own = control(window, "removebutton(3)");
+
+    QTest::mouseClick(own, Qt::LeftButton);
+    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2"}));
+    // Gone for the user at once, deleted once the event loop runs.
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("removebutton(3)")));
+    QVERIFY(!own || !own->isVisible());
+    QTRY_VERIFY(!own);
+    QCOMPARE(window.findChildren<QComboBox*>().size(), 2);
+
+    // The same row number built again works as new.
+    add(window);
+    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Purpleheart 1"}));
+    QTest::mouseClick(control(window, "removebutton(3)"), Qt::LeftButton);
+    QCOMPARE(window.design().layerindex(), 2);
+}
+
+void TestLayerRows::removeLastLayer()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window);
+    QWidget* remove = control(window, "removelayercmd");
+    QVERIFY(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(window.design().layerindex(), 0);
+    QVERIFY(!remove->isEnabled());
+    QCOMPARE(window.tvalue(), 1300.0);
+    QCOMPARE(window.regenerationcount(), 2);
+    QVERIFY(control(window, "Label30")->isVisible());
+    QTRY_VERIFY(!window.findChild<QComboBox*>());
+}
+
+void TestLayerRows::moveHook_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("regenerations");
+    QTest::newRow("1 to the end") << 1 << 3 << QStringList({"1 Walnut 2", "2 Cherry 0.5", "3 Maple 1"}) << 1;
+    QTest::newRow("3 to the top") << 3 << 0 << QStringList({"1 Cherry 0.5", "2 Maple 1", "3 Walnut 2"}) << 1;
+    QTest::newRow("2 onto its own place") << 2 << 1 << QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}) << 0;
+}
+
+void TestLayerRows::moveHook()
+{
+    QFETCH(int, k);
+    QFETCH(int, d);
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(threelayers());
+    window.movelayerto(k, d);
+    QTEST(shownlayers(window), "shown");
+    QTEST(window.regenerationcount(), "regenerations");
+}
+
+void TestLayerRows::twoHundredRows()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window, 199);
+    QCOMPARE(window.regenerationcount(), 199);
+    auto* addcmd = control(window, "addlayercmd");
+    QVERIFY(addcmd->isEnabled());
+
+    // Each action runs one regeneration, whatever the number of rows.
+    add(window);
+    QCOMPARE(window.regenerationcount(), 200);
+    QVERIFY(!addcmd->isEnabled());
+    QCOMPARE(window.tvalue(), 81300.0);
+
+    auto* walnut = control<QComboBox>(window, "comboobject(1)");
+    walnut->lineEdit()->selectAll();
+    QTest::keyClicks(walnut, "Walnut");
+    const int typed = window.regenerationcount();
+
+    QTest::mouseClick(control(window, "insertbutton(1)"), Qt::LeftButton);
+    QCOMPARE(window.regenerationcount(), typed + 1);
+    QCOMPARE(window.design().layerindex(), 201);
+    QCOMPARE(control<QComboBox>(window, "comboobject(1)")->currentText(), QStringLiteral("Purpleheart"));
+    QCOMPARE(control<QComboBox>(window, "comboobject(2)")->currentText(), QStringLiteral("Walnut"));
+    QVERIFY(!addcmd->isEnabled()); // an insert appends whatever the count
+
+    QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
+    QCOMPARE(window.regenerationcount(), typed + 2);
+    QVERIFY(addcmd->isEnabled()); // every removal of the last row enables Add
+    QCOMPARE(window.design().layerindex(), 200);
+
+    // Rows far beyond 16-bit scroll values are reachable: row 200 scrolled
+    // to the top of the view.
+    auto* v = control<QScrollBar>(window, "vscroll1");
+    QVERIFY(v->maximum() > 81300);
+    v->setValue(81300);
+    QWidget* last = control(window, "comboobject(200)");
+    QCOMPARE(last->mapTo(window.centralWidget(), QPoint(0, 0)).y(), 0);
+}
+
+void TestLayerRows::loadedDesignShownWithoutRegenerating()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window, 5);
+    const int before = window.regenerationcount();
+
+    // As Open will do: the whole design written, shown, then one run.
+    Design loaded = threelayers();
+    loaded.length = QStringLiteral("30");
+    loaded.flipcheck = 2;
+    loaded.showstrip = 1;
+    loaded.viewscale = 333;
+    window.setdesign(loaded);
+    QCOMPARE(window.regenerationcount(), before);
+    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}));
+    QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("30"));
+    QCOMPARE(control<QCheckBox>(window, "flipcheck")->checkState(), Qt::PartiallyChecked);
+    QVERIFY(control<QCheckBox>(window, "showstrip")->isChecked());
+    QCOMPARE(control<QScrollBar>(window, "scalescroll")->value(), 333);
+    QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("33.3%"));
+    QCOMPARE(window.design(), loaded);
+    window.regeneratewindow();
+    QCOMPARE(window.regenerationcount(), before + 1);
+}
+
+QTEST_MAIN(TestLayerRows)
+#include "test_layerrows.moc"
