@@ -11,3 +11,15 @@ echo "== build and unit tests"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== printing on a CUPS-PDF queue"
+scripts/test-print.sh build-test
+
+echo "== sanitizers: the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/test-sanitize.sh
+
+echo "== fuzzing the design file reader"
+scripts/test-fuzz.sh
+
+echo "== package: install, desktop integration, Debian package"
+scripts/test-package.sh

@@ -1,1 +1,95 @@
 #include "ui/prompter.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// What a box answers when it is closed without a choice.
+Prompter::Answer closinganswer(Prompter::Buttons buttons)
+{
+    switch (buttons) {
+    case Prompter::Buttons::Ok:
+        return Prompter::Answer::Ok;
+    case Prompter::Buttons::OkCancel:
+        return Prompter::Answer::Cancel;
+    case Prompter::Buttons::YesNo:
+        break;
+    }
+    return Prompter::Answer::No;
+}
+
+QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(request.dialogname);
+    // Qt's own dialog behaves the same on every desktop and can be driven by
+    // real input in the end-to-end tests; a native one could not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    // Open takes a typed name of a file that does not exist too; the reader
+    // then fails on it like on any unreadable file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmoverwrite);
+    // No default suffix: a name typed without an extension is used as typed.
+    dialog.setDefaultSuffix(QString());
+    dialog.setNameFilters(request.namefilters);
+    if (!request.namefilters.isEmpty())
+        dialog.selectNameFilter(request.namefilters.constFirst());
+    if (!request.directory.isEmpty())
+        dialog.setDirectory(request.directory);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+
+    struct Choice
+    {
+        QMessageBox::StandardButton button;
+        Answer answer;
+    };
+    QList<Choice> choices;
+    switch (buttons) {
+    case Buttons::Ok:
+        choices = {{QMessageBox::Ok, Answer::Ok}};
+        break;
+    case Buttons::OkCancel:
+        choices = {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case Buttons::YesNo:
+        choices = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        break;
+    }
+    QList<QAbstractButton*> added;
+    for (const Choice& choice : choices)
+        added.append(box.addButton(choice.button));
+    box.setDefaultButton(static_cast<QPushButton*>(added.constFirst()));
+    // The close box and Escape give the same answer as closing without a choice.
+    box.setEscapeButton(added.constLast());
+
+    box.exec();
+    const int index = int(added.indexOf(box.clickedButton()));
+    return index >= 0 ? choices.at(index).answer : closinganswer(buttons);
+}
+
+QString WidgetPrompter::openfilename(QWidget* parent, const FileRequest& request)
+{
+    return choosefile(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString WidgetPrompter::savefilename(QWidget* parent, const FileRequest& request)
+{
+    return choosefile(parent, request, QFileDialog::AcceptSave);
+}

@@ -1,0 +1,130 @@
+#include "ui/aboutwindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/appicon.h"
+#include "ui/twips.h"
+#include "ui/uifonts.h"
+
+namespace {
+
+struct Release
+{
+    const char* heading;
+    QList<const char*> changes;
+};
+
+// Oldest first.
+const QList<Release>& history()
+{
+    static const QList<Release> releases = {
+        {"Version 1.0  (January 12, 2008)", {"- First release"}},
+        {"Version 1.1  (February 3, 2008)", {"- Designs can be saved and opened", "- Fixed a redrawing problem"}},
+        {"Version 1.2  (March 22, 2008)", {"- Added a simple Print command", "- Export a board picture to a file"}},
+        {"Version 1.2.1  (April 5, 2008)",
+         {"- New sizes and places for the board pictures", "- Fixes to printing"}},
+        {"Version 1.2.2  (May 17, 2008)",
+         {"- White background while printing, to save ink", "- Added the \"Show Leftover Strip?\" check box",
+          "- Fixes to redrawing the boards"}},
+        {"Version 1.3  (August 9, 2008)",
+         {"- Scroll bars when the window is resized", "- Insert and delete layers anywhere in the list",
+          "- Reorder layers by dragging the double arrow", "- At most 200 layers", "- Fixed New",
+          "- The boards refresh after any change", "- The Enter key works in every box"}},
+    };
+    return releases;
+}
+
+// The history's lines: 255 twips high, one every 240 twips, from the top of
+// the first heading.
+constexpr int historytop = 3480;
+constexpr int linepitch = 240;
+constexpr int lineheight = 255;
+constexpr int headingleft = 120;
+constexpr int changeleft = 480;
+constexpr int rightmargin = 120;
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* mainwindow)
+    : QWidget(mainwindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    setWindowIcon(lamellatoricon());
+    setFont(defaultuifont());
+
+    const QSize client(twips(clientwidth), twips(clientheight));
+    setFixedSize(client);
+    QScreen* screen = mainwindow ? mainwindow->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    // setGeometry places the client area, not the frame around it.
+    setGeometry(QRect(origin + QPoint(twips(openleft), twips(opentop)), client));
+
+    QLabel* title = addlabel(QStringLiteral("Label1"), QStringLiteral("Lamellator"), 1200, 120, 3255, 495);
+    title->setFont(uifont(Face::Arial, 14.25));
+    title->setAlignment(Qt::AlignCenter);
+
+    // The title block stands centred under the name.
+    const auto centred = [this](const QString& name, const QString& text, int left, int top, int width) {
+        addlabel(name, text, left, top, width, lineheight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    };
+    centred(QStringLiteral("Label2"), QStringLiteral("Version 1.3"), 2400, 600, 975);
+    centred(QStringLiteral("Label3"), QStringLiteral("Released August 9, 2008"), 1800, 840, 2175);
+    centred(QStringLiteral("Label4"), QStringLiteral("This program is free to distribute."), 120, 1440, 5460);
+    centred(QStringLiteral("Label5"), QStringLiteral("Pass it on to anyone who glues up boards."), 120, 1680, 5460);
+    centred(QStringLiteral("Label6"), QStringLiteral("THANKS!!!   :)"), 2400, 2280, 1095);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twipsrect(2280, 2640, 1095, 495));
+    // Enter presses it, as in a dialog; it is the only control with focus.
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    QLabel* heading = addlabel(QStringLiteral("Label7"), QStringLiteral("Revision History"), 240, 3120, 1455, 375);
+    heading->setFont(uifont(Face::SansSerif, 8.25, false, true));
+
+    int line = 0;
+    int headingindex = 0;
+    int changeindex = 0;
+    for (const Release& release : history()) {
+        if (line > 0)
+            ++line; // an empty line between versions
+        addlabel(QStringLiteral("Label8(%1)").arg(headingindex++), QString::fromUtf8(release.heading), headingleft,
+                 historytop + line * linepitch, clientwidth - headingleft - rightmargin, lineheight);
+        ++line;
+        for (const char* change : release.changes) {
+            addlabel(QStringLiteral("Label9(%1)").arg(changeindex++), QString::fromUtf8(change), changeleft,
+                     historytop + line * linepitch, clientwidth - changeleft - rightmargin, lineheight);
+            ++line;
+        }
+    }
+}
+
+QLabel* AboutWindow::addlabel(const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(twipsrect(left, top, width, height));
+    return label;
+}
+
+AboutWindow* AboutWindow::showabout(QPointer<AboutWindow>& slot, QWidget* mainwindow)
+{
+    // A window closed by its close box lingers until its deferred deletion,
+    // no longer marked for deletion on close; it does not count.
+    if (!slot || !slot->testAttribute(Qt::WA_DeleteOnClose))
+        slot = new AboutWindow(mainwindow);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}

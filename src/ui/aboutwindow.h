@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// Form2: the small static window that names the program and its version and
+// lists the revision history. OK only hides it; the close box destroys it.
+// Made a child window of the main window, so it stays above it and goes
+// when the main window goes.
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AboutWindow(QWidget* mainwindow = nullptr);
+
+    // The About command: creates the window in slot when there is none (or
+    // the last one was closed), then shows it and makes it active. Returns
+    // the window shown.
+    static AboutWindow* showabout(QPointer<AboutWindow>& slot, QWidget* mainwindow);
+
+    // The client area in twips, and where its top-left corner opens, in
+    // twips from the screen's top-left corner.
+    static constexpr int clientwidth = 5700;
+    static constexpr int clientheight = 10335;
+    static constexpr int openleft = 5040;
+    static constexpr int opentop = 5430;
+
+private:
+    QLabel* addlabel(const QString& name, const QString& text, int left, int top, int width, int height);
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "ui/prompter.h"
+
+// A Prompter for tests: the answers and file names are set in advance, every
+// call is recorded with what the user would have seen, and a call that finds
+// nothing queued is recorded as a fault and answered as if the box had been
+// closed or the dialog cancelled, so that a test never blocks.
+//
+//     PresetPrompter prompter;
+//     prompter.answer(Prompter::Answer::Yes);
+//     prompter.choose(path);              // or prompter.cancel()
+//     ... drive the window ...
+//     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
+class PresetPrompter : public Prompter
+{
+public:
+    enum class Kind { Ask, Open, Save };
+
+    struct Call
+    {
+        Kind kind = Kind::Ask;
+        QWidget* parent = nullptr;
+        // Ask
+        QString title;
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        // Open and Save
+        FileRequest request;
+    };
+
+    void answer(Answer answer) { m_answers.enqueue(answer); }
+    void choose(const QString& path) { m_files.enqueue(path); }
+    void cancel() { m_files.enqueue(QString()); }
+
+    const QList<Call>& calls() const { return m_calls; }
+    const Call& lastcall() const { return m_calls.constLast(); }
+    const QStringList& faults() const { return m_faults; }
+    int pending() const { return int(m_answers.size() + m_files.size()); }
+    void clearcalls() { m_calls.clear(); }
+
+    // Empty when every call found its answer and nothing is left over;
+    // otherwise what went wrong, one line each.
+    QString problems() const
+    {
+        QStringList lines = m_faults;
+        if (!m_answers.isEmpty())
+            lines.append(QStringLiteral("%1 answer(s) never asked for").arg(m_answers.size()));
+        if (!m_files.isEmpty())
+            lines.append(QStringLiteral("%1 file name(s) never asked for").arg(m_files.size()));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override
+    {
+        Call call;
+        call.kind = Kind::Ask;
+        call.parent = parent;
+        call.title = title;
+        call.text = text;
+        call.buttons = buttons;
+        m_calls.append(call);
+
+        const Answer closed = buttons == Buttons::YesNo ? Answer::No
+                              : buttons == Buttons::OkCancel ? Answer::Cancel
+                                                             : Answer::Ok;
+        if (m_answers.isEmpty()) {
+            fault(QStringLiteral("unexpected message box \"%1\": \"%2\"").arg(title, text));
+            return closed;
+        }
+        const Answer given = m_answers.dequeue();
+        if (!offers(buttons, given)) {
+            fault(QStringLiteral("answer %1 is not a button of \"%2\": \"%3\"").arg(int(given)).arg(title, text));
+            return closed;
+        }
+        return given;
+    }
+
+    QString openfilename(QWidget* parent, const FileRequest& request) override
+    {
+        return filename(Kind::Open, parent, request);
+    }
+
+    QString savefilename(QWidget* parent, const FileRequest& request) override
+    {
+        return filename(Kind::Save, parent, request);
+    }
+
+private:
+    static bool offers(Buttons buttons, Answer answer)
+    {
+        switch (buttons) {
+        case Buttons::Ok:
+            return answer == Answer::Ok;
+        case Buttons::OkCancel:
+            return answer == Answer::Ok || answer == Answer::Cancel;
+        case Buttons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        }
+        return false;
+    }
+
+    QString filename(Kind kind, QWidget* parent, const FileRequest& request)
+    {
+        Call call;
+        call.kind = kind;
+        call.parent = parent;
+        call.request = request;
+        m_calls.append(call);
+        if (m_files.isEmpty()) {
+            fault(QStringLiteral("unexpected %1 dialog %2")
+                      .arg(kind == Kind::Open ? QStringLiteral("open") : QStringLiteral("save"), request.dialogname));
+            return QString();
+        }
+        return m_files.dequeue();
+    }
+
+    void fault(const QString& line)
+    {
+        // Also on the test's output at once, in case the test never checks.
+        qWarning("PresetPrompter: %s", qPrintable(line));
+        m_faults.append(line);
+    }
+
+    QQueue<Answer> m_answers;
+    QQueue<QString> m_files;
+    QList<Call> m_calls;
+    QStringList m_faults;
+};
+
+// In a test function: fails the test when a call found no answer, an answer
+// did not fit its box, or something queued was never asked for.
+#define PRESETPROMPTER_VERIFY(prompter)                                                                                \
+    do {                                                                                                               \
+        const QString presetproblems = (prompter).problems();                                                          \
+        QVERIFY2(presetproblems.isEmpty(), qPrintable(presetproblems));                                                \
+    } while (false)

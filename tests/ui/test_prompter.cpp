@@ -1,0 +1,429 @@
+// The real message boxes and file dialogs, driven by keys and clicks while
+// they run modally, and the preset stand-in the widget tests use.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "support/presetprompter.h"
+#include "ui/prompter.h"
+
+Q_DECLARE_METATYPE(Prompter::Buttons)
+Q_DECLARE_METATYPE(Prompter::Answer)
+
+namespace {
+
+// Runs action on the next modal widget of type T that appears, from inside
+// the modal loop that shows it. A watchdog closes every modal widget left
+// open, so a box that is never answered fails the test instead of hanging it.
+class ModalDriver
+{
+public:
+    ModalDriver()
+    {
+        m_watchdog.setSingleShot(true);
+        m_watchdog.setInterval(20000);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            m_stuck = true;
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                QCoreApplication::processEvents();
+            }
+        });
+        m_watchdog.start();
+    }
+
+    template<typename T>
+    void when(std::function<void(T*)> action)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QPointer<QWidget> seen = m_handled;
+        QObject::connect(poll, &QTimer::timeout, [this, poll, seen, action] {
+            auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!modal || modal == seen || !modal->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            m_handled = modal;
+            ++m_actions;
+            action(modal);
+        });
+        poll->start();
+    }
+
+    bool stuck() const { return m_stuck; }
+    int actions() const { return m_actions; }
+
+private:
+    QTimer m_watchdog;
+    QPointer<QWidget> m_handled;
+    bool m_stuck = false;
+    int m_actions = 0;
+};
+
+QStringList buttontexts(const QMessageBox* box)
+{
+    QStringList texts;
+    for (QAbstractButton* button : box->buttons())
+        texts.append(button->text().remove(QLatin1Char('&')));
+    texts.sort();
+    return texts;
+}
+
+Prompter::FileRequest designrequest(const QString& directory, bool confirmoverwrite)
+{
+    Prompter::FileRequest request;
+    request.dialogname = QStringLiteral("CommonDialog1");
+    request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    request.directory = directory;
+    request.confirmoverwrite = confirmoverwrite;
+    return request;
+}
+
+// Types the name into the dialog's own name box and presses Enter, as a user does.
+void typename_(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestPrompter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void askShowsThePlainBox_data();
+    void askShowsThePlainBox();
+    void askAnswers_data();
+    void askAnswers();
+
+    void fileDialogIsSetUpFromTheRequest_data();
+    void fileDialogIsSetUpFromTheRequest();
+    void fileDialogReturnsTheTypedNameAsTyped_data();
+    void fileDialogReturnsTheTypedNameAsTyped();
+    void cancelledFileDialogReturnsNothing();
+    void saveAsksBeforeOverwritingOnlyWhenRequested_data();
+    void saveAsksBeforeOverwritingOnlyWhenRequested();
+
+    void presetAnswersAndRecords();
+    void presetRecordsUnexpectedCallsAsFaults();
+};
+
+void TestPrompter::askShowsThePlainBox_data()
+{
+    QTest::addColumn<Prompter::Buttons>("buttons");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("defaulttext");
+
+    QTest::newRow("ok") << Prompter::Buttons::Ok << QStringList {"OK"} << "OK";
+    QTest::newRow("ok cancel") << Prompter::Buttons::OkCancel << QStringList {"Cancel", "OK"} << "OK";
+    QTest::newRow("yes no") << Prompter::Buttons::YesNo << QStringList {"No", "Yes"} << "Yes";
+}
+
+void TestPrompter::askShowsThePlainBox()
+{
+    QFETCH(Prompter::Buttons, buttons);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, defaulttext);
+
+    QWidget parent;
+    parent.show();
+    ModalDriver driver;
+    QString title, text, shown;
+    QStringList showntexts;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QWidget* shownparent = nullptr;
+    driver.when<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        showntexts = buttontexts(box);
+        shown = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
+        shownparent = box->parentWidget();
+        box->close();
+    });
+
+    WidgetPrompter prompter;
+    // Text that looks like markup is shown as it is.
+    prompter.ask(&parent, QStringLiteral("Continue?"), QStringLiteral("Print <b>all</b>  :)"), buttons);
+
+    QVERIFY(!driver.stuck());
+    QCOMPARE(title, QStringLiteral("Continue?"));
+    QCOMPARE(text, QStringLiteral("Print <b>all</b>  :)"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(showntexts, texts);
+    QCOMPARE(shown, defaulttext);
+    QCOMPARE(shownparent, &parent);
+}
+
+void TestPrompter::askAnswers_data()
+{
+    QTest::addColumn<Prompter::Buttons>("buttons");
+    QTest::addColumn<QString>("how"); // a button's text, "enter", "escape" or "close"
+    QTest::addColumn<Prompter::Answer>("expected");
+
+    using B = Prompter::Buttons;
+    using A = Prompter::Answer;
+    QTest::newRow("ok: click OK") << B::Ok << "OK" << A::Ok;
+    QTest::newRow("ok: close box") << B::Ok << "close" << A::Ok;
+    QTest::newRow("ok cancel: click OK") << B::OkCancel << "OK" << A::Ok;
+    QTest::newRow("ok cancel: click Cancel") << B::OkCancel << "Cancel" << A::Cancel;
+    QTest::newRow("ok cancel: Enter takes the first") << B::OkCancel << "enter" << A::Ok;
+    QTest::newRow("ok cancel: Escape") << B::OkCancel << "escape" << A::Cancel;
+    QTest::newRow("ok cancel: close box") << B::OkCancel << "close" << A::Cancel;
+    QTest::newRow("yes no: click Yes") << B::YesNo << "Yes" << A::Yes;
+    QTest::newRow("yes no: click No") << B::YesNo << "No" << A::No;
+    QTest::newRow("yes no: Enter takes the first") << B::YesNo << "enter" << A::Yes;
+    QTest::newRow("yes no: Escape") << B::YesNo << "escape" << A::No;
+    QTest::newRow("yes no: close box") << B::YesNo << "close" << A::No;
+}
+
+void TestPrompter::askAnswers()
+{
+    QFETCH(Prompter::Buttons, buttons);
+    QFETCH(QString, how);
+    QFETCH(Prompter::Answer, expected);
+
+    ModalDriver driver;
+    driver.when<QMessageBox>([how](QMessageBox* box) {
+        if (how == QLatin1String("enter")) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (how == QLatin1String("close")) {
+            box->close(); // what the title bar's close box does
+        } else {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == how)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+
+    WidgetPrompter prompter;
+    const Prompter::Answer answer =
+        prompter.ask(nullptr, QStringLiteral("Alert"), QStringLiteral("Are you sure you want to quit?"), buttons);
+    QVERIFY(!driver.stuck());
+    QCOMPARE(answer, expected);
+}
+
+void TestPrompter::fileDialogIsSetUpFromTheRequest_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("confirmoverwrite");
+    QTest::newRow("open") << false << false;
+    QTest::newRow("save without the question") << true << false;
+    QTest::newRow("save with the question") << true << true;
+}
+
+void TestPrompter::fileDialogIsSetUpFromTheRequest()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, confirmoverwrite);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+
+    ModalDriver driver;
+    QString name, selectedfilter, shownfolder, suffix;
+    QStringList filters;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool nonative = false;
+    bool noquestion = false;
+    driver.when<QFileDialog>([&](QFileDialog* dialog) {
+        name = dialog->objectName();
+        filters = dialog->nameFilters();
+        selectedfilter = dialog->selectedNameFilter();
+        shownfolder = dialog->directory().absolutePath();
+        mode = dialog->acceptMode();
+        suffix = dialog->defaultSuffix();
+        nonative = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        noquestion = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+
+    WidgetPrompter prompter;
+    const Prompter::FileRequest request = designrequest(directory.path(), confirmoverwrite);
+    const QString chosen = save ? prompter.savefilename(nullptr, request) : prompter.openfilename(nullptr, request);
+
+    QVERIFY(!driver.stuck());
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(name, QStringLiteral("CommonDialog1"));
+    QCOMPARE(filters, request.namefilters);
+    QCOMPARE(selectedfilter, QStringLiteral("Lamellator files (*.lmt)"));
+    QCOMPARE(shownfolder, QDir(directory.path()).absolutePath());
+    QCOMPARE(mode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QVERIFY(suffix.isEmpty());
+    QVERIFY(nonative);
+    if (save)
+        QCOMPARE(noquestion, !confirmoverwrite);
+}
+
+void TestPrompter::fileDialogReturnsTheTypedNameAsTyped_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("save, no extension") << true << "board";
+    QTest::newRow("save, other extension") << true << "board.txt";
+    QTest::newRow("open, a file that does not exist") << false << "missing.lmt";
+    QTest::newRow("open, no extension") << false << "board";
+}
+
+void TestPrompter::fileDialogReturnsTheTypedNameAsTyped()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, typed);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+
+    ModalDriver driver;
+    driver.when<QFileDialog>([typed](QFileDialog* dialog) { typename_(dialog, typed); });
+
+    WidgetPrompter prompter;
+    const Prompter::FileRequest request = designrequest(directory.path(), true);
+    const QString chosen = save ? prompter.savefilename(nullptr, request) : prompter.openfilename(nullptr, request);
+
+    QVERIFY(!driver.stuck());
+    QCOMPARE(chosen, QDir(directory.path()).absoluteFilePath(typed));
+}
+
+void TestPrompter::cancelledFileDialogReturnsNothing()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+
+    ModalDriver driver;
+    driver.when<QFileDialog>([](QFileDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), QStringLiteral("board.lmt"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+
+    WidgetPrompter prompter;
+    QCOMPARE(prompter.savefilename(nullptr, designrequest(directory.path(), true)), QString());
+    QVERIFY(!driver.stuck());
+}
+
+void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested_data()
+{
+    QTest::addColumn<bool>("confirmoverwrite");
+    QTest::addColumn<bool>("replace"); // the answer to the question
+    QTest::addColumn<bool>("returned");
+
+    QTest::newRow("no question") << false << false << true;
+    QTest::newRow("question answered Yes") << true << true << true;
+    QTest::newRow("question answered No") << true << false << false;
+}
+
+void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
+{
+    QFETCH(bool, confirmoverwrite);
+    QFETCH(bool, replace);
+    QFETCH(bool, returned);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString existing = QDir(directory.path()).absoluteFilePath(QStringLiteral("board.lmt"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    ModalDriver driver;
+    QString question;
+    driver.when<QFileDialog>([&](QFileDialog* dialog) {
+        if (confirmoverwrite) {
+            driver.when<QMessageBox>([&, dialog](QMessageBox* box) {
+                question = box->text();
+                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+                // After No the dialog stays open for another name; leave it.
+                if (!replace)
+                    QTimer::singleShot(0, dialog, &QDialog::reject);
+            });
+        }
+        typename_(dialog, QStringLiteral("board.lmt"));
+    });
+
+    WidgetPrompter prompter;
+    const QString chosen = prompter.savefilename(nullptr, designrequest(directory.path(), confirmoverwrite));
+
+    QVERIFY(!driver.stuck());
+    QCOMPARE(driver.actions(), confirmoverwrite ? 2 : 1);
+    QCOMPARE(question.contains(QStringLiteral("board.lmt")), confirmoverwrite);
+    QCOMPARE(chosen, returned ? existing : QString());
+}
+
+void TestPrompter::presetAnswersAndRecords()
+{
+    QWidget parent;
+    PresetPrompter prompter;
+    prompter.answer(Prompter::Answer::Cancel);
+    prompter.answer(Prompter::Answer::Yes);
+    prompter.choose(QStringLiteral("/tmp/a.lmt"));
+    prompter.cancel();
+
+    QCOMPARE(prompter.ask(&parent, "Continue?", "This will print the entire form to your default printer",
+                          Prompter::Buttons::OkCancel),
+             Prompter::Answer::Cancel);
+    QCOMPARE(prompter.ask(&parent, "Alert", "Are you sure you want to quit?", Prompter::Buttons::YesNo),
+             Prompter::Answer::Yes);
+    const Prompter::FileRequest request = designrequest(QStringLiteral("/tmp"), true);
+    QCOMPARE(prompter.savefilename(&parent, request), QStringLiteral("/tmp/a.lmt"));
+    QCOMPARE(prompter.openfilename(&parent, request), QString());
+    PRESETPROMPTER_VERIFY(prompter);
+
+    QCOMPARE(prompter.calls().size(), 4);
+    const PresetPrompter::Call& first = prompter.calls().at(0);
+    QCOMPARE(first.kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(first.parent, &parent);
+    QCOMPARE(first.title, QStringLiteral("Continue?"));
+    QCOMPARE(first.text, QStringLiteral("This will print the entire form to your default printer"));
+    QCOMPARE(first.buttons, Prompter::Buttons::OkCancel);
+    const PresetPrompter::Call& save = prompter.calls().at(2);
+    QCOMPARE(save.kind, PresetPrompter::Kind::Save);
+    QCOMPARE(save.request.dialogname, QStringLiteral("CommonDialog1"));
+    QCOMPARE(save.request.namefilters, request.namefilters);
+    QCOMPARE(save.request.directory, QStringLiteral("/tmp"));
+    QVERIFY(save.request.confirmoverwrite);
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+}
+
+void TestPrompter::presetRecordsUnexpectedCallsAsFaults()
+{
+    PresetPrompter prompter;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: unexpected message box"));
+    QCOMPARE(prompter.ask(nullptr, "Alert", "Are you sure?", Prompter::Buttons::YesNo), Prompter::Answer::No);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: unexpected save dialog CommonDialog2"));
+    Prompter::FileRequest request;
+    request.dialogname = QStringLiteral("CommonDialog2");
+    QCOMPARE(prompter.savefilename(nullptr, request), QString());
+    // An answer that is not one of the box's buttons counts as a fault too.
+    prompter.answer(Prompter::Answer::Yes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: answer .* is not a button"));
+    QCOMPARE(prompter.ask(nullptr, "Continue?", "Print?", Prompter::Buttons::OkCancel), Prompter::Answer::Cancel);
+    prompter.answer(Prompter::Answer::Ok);
+
+    QCOMPARE(prompter.faults().size(), 3);
+    QCOMPARE(prompter.calls().size(), 3);
+    QVERIFY(prompter.problems().contains(QStringLiteral("1 answer(s) never asked for")));
+}
+
+QTEST_MAIN(TestPrompter)
+#include "test_prompter.moc"
