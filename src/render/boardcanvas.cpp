@@ -1,1 +1,143 @@
 #include "render/boardcanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "render/pixelpool.h"
+
+namespace {
+
+// Far beyond any canvas that fitsLimits() accepts, and small enough that a
+// QRect between two clamped pixels never overflows.
+constexpr double pixelclamp = 1 << 29;
+
+int pixelextent(double twips)
+{
+    const double pixels = std::ceil((twips - 2 * BoardCanvas::frametwips) / twipsperpixel);
+    if (!(pixels > 0)) // also NaN
+        return 0;
+    return pixels >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(pixels);
+}
+
+} // namespace
+
+Result<Done> BoardCanvas::checkSize(QSizeF outer)
+{
+    // The negated test also refuses NaN.
+    if (!(outer.width() >= 0) || !(outer.height() >= 0))
+        return Failure {QString(), QStringLiteral("A picture cannot have a negative width or height.")};
+    return Done {};
+}
+
+Result<Done> BoardCanvas::setsize(QSizeF size)
+{
+    Result<Done> checked = checkSize(size);
+    if (checked)
+        m_size = size;
+    return checked;
+}
+
+QSize BoardCanvas::pixelSizeFor(QSizeF outer)
+{
+    return QSize(pixelextent(outer.width()), pixelextent(outer.height()));
+}
+
+bool BoardCanvas::fitsLimits(QSize pixels)
+{
+    return pixels.width() <= maxcanvasside && pixels.height() <= maxcanvasside
+        && qint64(pixels.width()) * pixels.height() <= maxcanvaspixels;
+}
+
+void BoardCanvas::clear()
+{
+    const QSize pixels = pixelsize();
+    if (pixels.isEmpty() || !fitsLimits(pixels)) {
+        m_image = QImage();
+        return;
+    }
+    // A snapshot may share the present pixels; then fresh ones are needed
+    // anyway, and filling them directly saves copying what is erased.
+    if (m_image.size() != pixels || !m_image.isDetached())
+        m_image = pooledimage(pixels);
+    if (!m_image.isNull())
+        m_image.fill(facecolour);
+}
+
+void BoardCanvas::fillbox(double x, double y, double w, double h, qint32 colour)
+{
+    fillpixels(m_image, boxpixels(x, y, w, h), torgb(colour));
+}
+
+void BoardCanvas::outlinebox(double x, double y, double w, double h, qint32 colour)
+{
+    outlinepixels(m_image, boxpixels(x, y, w, h), torgb(colour));
+}
+
+QImage BoardCanvas::framedSnapshot() const
+{
+    const QSize area = pixelsize();
+    const int frame = int(frametwips / twipsperpixel);
+    QImage framed(area + QSize(2 * frame, 2 * frame), QImage::Format_RGB32);
+    framed.fill(facecolour);
+    const int right = framed.width() - 1;
+    const int bottom = framed.height() - 1;
+    // A sunken edge: shadow above and to the left, light below and to the
+    // right, the outer ring paler than the inner one.
+    fillpixels(framed, QRect(0, 0, right + 1, 1), qRgb(160, 160, 160));
+    fillpixels(framed, QRect(0, 0, 1, bottom + 1), qRgb(160, 160, 160));
+    fillpixels(framed, QRect(0, bottom, right + 1, 1), qRgb(255, 255, 255));
+    fillpixels(framed, QRect(right, 0, 1, bottom + 1), qRgb(255, 255, 255));
+    fillpixels(framed, QRect(1, 1, right - 1, 1), qRgb(105, 105, 105));
+    fillpixels(framed, QRect(1, 1, 1, bottom - 1), qRgb(105, 105, 105));
+    fillpixels(framed, QRect(1, bottom - 1, right - 1, 1), qRgb(227, 227, 227));
+    fillpixels(framed, QRect(right - 1, 1, 1, bottom - 1), qRgb(227, 227, 227));
+    if (!m_image.isNull()) {
+        for (int row = 0; row < m_image.height(); ++row)
+            std::memcpy(framed.scanLine(row + frame) + frame * sizeof(QRgb), m_image.constScanLine(row),
+                        m_image.width() * sizeof(QRgb));
+    }
+    return framed;
+}
+
+int BoardCanvas::topixel(double twips)
+{
+    const double pixels = std::ceil(twips / twipsperpixel - 0.5);
+    if (std::isnan(pixels))
+        return 0;
+    return int(std::clamp(pixels, -pixelclamp, pixelclamp));
+}
+
+QRect BoardCanvas::boxpixels(double x, double y, double w, double h)
+{
+    if (std::isnan(x) || std::isnan(y) || std::isnan(w) || std::isnan(h) || w == 0 || h == 0)
+        return QRect();
+    const int left = topixel(std::min(x, x + w));
+    const int right = topixel(std::max(x, x + w));
+    const int top = topixel(std::min(y, y + h));
+    const int bottom = topixel(std::max(y, y + h));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void BoardCanvas::fillpixels(QImage& image, const QRect& box, QRgb rgb)
+{
+    const QRect clipped = box & image.rect();
+    if (clipped.isEmpty())
+        return;
+    Q_ASSERT(image.depth() == 32);
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill_n(line + clipped.left(), clipped.width(), rgb);
+    }
+}
+
+void BoardCanvas::outlinepixels(QImage& image, const QRect& box, QRgb rgb)
+{
+    if (box.isEmpty())
+        return;
+    fillpixels(image, QRect(box.left(), box.top(), box.width(), 1), rgb);
+    fillpixels(image, QRect(box.left(), box.bottom(), box.width(), 1), rgb);
+    fillpixels(image, QRect(box.left(), box.top(), 1, box.height()), rgb);
+    fillpixels(image, QRect(box.right(), box.top(), 1, box.height()), rgb);
+}

@@ -10,6 +10,7 @@
 #include "model/design.h"
 #include "model/result.h"
 #include "model/species.h"
+#include "render/boardcanvas.h"
 
 // Where the window has put the controls that a run reads, in twips within the
 // content panel. The defaults are the window's places at start.
@@ -40,11 +41,11 @@ struct Regeneration
     QSizeF panelsize;            // the content panel's new size, in twips
 };
 
-// Limits of a drawable board: the JPEG format's largest side, and a memory
-// budget for both canvases together.
-inline constexpr int maxcanvasside = 65500;
-inline constexpr qint64 maxcanvaspixels = 256LL * 1000 * 1000;
+// The limits of a drawable board, maxcanvasside and maxcanvaspixels, and the
+// cause of a run that breaks them, toolargecause, are in boardcanvas.h.
 
 // One pass from the design to both pictures and every result text. Pure: on
 // a failure nothing of the run escapes, and the caller keeps what it showed.
+// Both canvas sizes are known and checked against the limits before either
+// is allocated.
 Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {});

@@ -1,0 +1,104 @@
+#include "render/pixelpool.h"
+
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+// Small pictures come from the ordinary heap, which reuses them anyway.
+constexpr qint64 smallestpooled = 1 << 20;
+// A run needs two pictures while the window still holds the previous two.
+constexpr std::size_t idlelimit = 4;
+// Between runs idle memory sits beside the pictures on screen; past this a
+// board is large enough that drawing it dwarfs the cost of fresh memory.
+constexpr qint64 idlebyteslimit = 256LL << 20;
+
+struct Block
+{
+    void* data = nullptr;
+    qint64 bytes = 0;
+};
+
+class Pool
+{
+public:
+    Block take(qint64 bytes)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        // Newest first; a block may be up to half again as large, so a huge
+        // one is not held for a small picture.
+        for (auto it = m_idle.rbegin(); it != m_idle.rend(); ++it) {
+            if (it->bytes >= bytes && it->bytes <= bytes + bytes / 2) {
+                const Block block = *it;
+                m_idle.erase(std::next(it).base());
+                m_idlebytes -= block.bytes;
+                return block;
+            }
+        }
+        return {};
+    }
+
+    void give(Block block)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_idle.push_back(block);
+        m_idlebytes += block.bytes;
+        // The oldest go first: sizes no longer drawn drop out by themselves.
+        while (m_idle.size() > idlelimit || m_idlebytes > idlebyteslimit) {
+            std::free(m_idle.front().data);
+            m_idlebytes -= m_idle.front().bytes;
+            m_idle.pop_front();
+        }
+    }
+
+    qint64 idlebytes()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_idlebytes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<Block> m_idle;
+    qint64 m_idlebytes = 0;
+};
+
+// Never destroyed: a picture may be released during or after static
+// destruction, and idle memory goes back with the process.
+Pool& pool()
+{
+    static Pool* const instance = new Pool;
+    return *instance;
+}
+
+void giveback(void* info)
+{
+    Block* block = static_cast<Block*>(info);
+    pool().give(*block);
+    delete block;
+}
+
+} // namespace
+
+QImage pooledimage(QSize size)
+{
+    if (size.isEmpty())
+        return QImage();
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes < smallestpooled)
+        return QImage(size, QImage::Format_RGB32);
+    Block block = pool().take(bytes);
+    if (!block.data) {
+        block = {std::malloc(std::size_t(bytes)), bytes};
+        if (!block.data)
+            return QImage();
+    }
+    return QImage(static_cast<uchar*>(block.data), size.width(), size.height(), qsizetype(size.width()) * 4,
+                  QImage::Format_RGB32, giveback, new Block(block));
+}
+
+qint64 pooledbytes()
+{
+    return pool().idlebytes();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Canvas pictures of the same few sizes come and go on every run, and fresh
+// memory of that size costs far more to touch for the first time than to
+// fill again. A released picture's pixels are kept for the next picture of
+// about the same size; pictures still referenced are never touched.
+
+// An RGB32 image of that size with undefined pixels, on recycled memory when
+// some fits; a null image when memory runs out.
+QImage pooledimage(QSize size);
+
+// Idle memory kept for reuse, in bytes; for tests and benchmarks.
+qint64 pooledbytes();

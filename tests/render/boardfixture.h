@@ -1,0 +1,60 @@
+#pragma once
+
+// Designs and pixel probes shared by the tests of the board pictures.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "model/design.h"
+#include "model/species.h"
+#include "render/boardcanvas.h"
+
+inline constexpr QRgb blackrgb = qRgb(0, 0, 0);
+inline constexpr QRgb facergb = BoardCanvas::facecolour;
+
+// The pixel colour of a species as the canvas paints it.
+inline QRgb speciesrgb(const QString& name)
+{
+    return BoardCanvas::torgb(speciescatalogue().at(speciesindex(name)).colorvalue());
+}
+
+// The default measurements with one layer per species name, all of the same width.
+inline Design layereddesign(const QStringList& species, const QString& width = QStringLiteral("1"))
+{
+    Design design;
+    for (const QString& name : species)
+        design.layers.append(Layer {name, width});
+    return design;
+}
+
+// Species names in catalogue order, repeated to make `count` layers.
+inline QStringList cyclingspecies(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(speciescatalogue().at(i % speciescount).name);
+    return names;
+}
+
+inline int countpixels(const QImage& image, QRgb rgb)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb;
+    return count;
+}
+
+// Whether every pixel of the image has the colour.
+inline bool allpixels(const QImage& image, QRgb rgb)
+{
+    return countpixels(image, rgb) == image.width() * image.height();
+}
+
+// The pixel column (or row) of a twip position well inside a box.
+inline int pixelat(double twips)
+{
+    return int(twips / twipsperpixel);
+}

@@ -1,0 +1,53 @@
+// Released picture memory is reused; memory still referenced never is.
+
+#include <QTest>
+
+#include "render/pixelpool.h"
+
+class TestPixelPool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reusesOnlyReleasedMemory();
+    void keepsLittleIdle();
+};
+
+void TestPixelPool::reusesOnlyReleasedMemory()
+{
+    const QSize size(1000, 1000);
+    QImage held = pooledimage(size);
+    QCOMPARE(held.size(), size);
+    QCOMPARE(held.format(), QImage::Format_RGB32);
+    held.fill(Qt::red);
+    const QImage shared = held; // a snapshot's copy keeps the memory taken
+
+    const uchar* released = nullptr;
+    {
+        QImage other = pooledimage(size);
+        QVERIFY(other.constBits() != held.constBits());
+        released = other.constBits();
+    }
+    held = QImage();
+    QImage again = pooledimage(size);
+    QCOMPARE(again.constBits(), released);
+    again.fill(Qt::blue);
+    QCOMPARE(shared.pixel(500, 500), qRgb(255, 0, 0));
+
+    // A block much larger than asked for is not handed out.
+    QVERIFY(pooledimage(QSize(200, 1000)).constBits() != released);
+}
+
+void TestPixelPool::keepsLittleIdle()
+{
+    {
+        QList<QImage> many;
+        for (int i = 0; i < 12; ++i)
+            many.append(pooledimage(QSize(4000, 4000))); // 64 MB each
+    }
+    QVERIFY(pooledbytes() <= 256LL << 20);
+    QVERIFY(pooledimage(QSize(0, 10)).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestPixelPool)
+#include "test_pixelpool.moc"

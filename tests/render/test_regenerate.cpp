@@ -1,0 +1,320 @@
+// One run from the design to everything the window shows, or a failure
+// that names its cause and leaves every earlier result as it was.
+
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include "boardfixture.h"
+#include "render/regenerate.h"
+
+Q_DECLARE_METATYPE(Design)
+
+namespace {
+
+// Peak resident memory of this process so far, in kilobytes.
+long peakkilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+Design withlayers(int count, const QString& width = QStringLiteral("1"))
+{
+    return layereddesign(cyclingspecies(count), width);
+}
+
+} // namespace
+
+class TestRegenerate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultBoard();
+    void showStrip();
+    void withoutLayers();
+    void placements();
+    void failures_data();
+    void failures();
+    void tooLarge_data();
+    void tooLarge();
+    void earlierResultsStayWhole();
+    void repeatable();
+};
+
+void TestRegenerate::defaultBoard()
+{
+    const Result<Regeneration> run = regenerate(withlayers(1));
+    QVERIFY(run.ok());
+
+    QCOMPARE(run->picture1, QRectF(5280, 1680, 6067.5, 367.5));
+    QCOMPARE(run->label6top, 1680 + 367.5 + 200);
+    QCOMPARE(run->exportendtop, run->label6top);
+    QCOMPARE(run->picture2, QRectF(5280, run->label6top + 500, 6375, 373.6));
+    QCOMPARE(run->edgegrain.size(), BoardCanvas::pixelSizeFor(run->picture1.size()));
+    QCOMPARE(run->endgrain.size(), BoardCanvas::pixelSizeFor(run->picture2.size()));
+    QCOMPARE(run->edgegrain.pixel(200, 10), speciesrgb(QStringLiteral("Purpleheart")));
+    QCOMPARE(run->endgrain.pixel(15, 10), speciesrgb(QStringLiteral("Purpleheart")));
+    QVERIFY(!run->label30visible);
+
+    QCOMPARE(run->figures, (CutFigures {1, 1.375, 14, 0.75, 1.75}));
+    QCOMPARE(run->text1, QStringLiteral("14"));
+    QCOMPARE(run->text2, QStringLiteral("1"));
+    QCOMPARE(run->wasted, QStringLiteral("0.75"));
+    const ResultTexts texts {QStringLiteral("Length = 20"),
+                             QStringLiteral("Width = 1"),
+                             QStringLiteral("Thickness = 1.5"),
+                             QStringLiteral("Length = 21"),
+                             QStringLiteral("Width = 1"),
+                             QStringLiteral("Thickness = 1.25"),
+                             QStringLiteral("# of strips able to be cut = 14"),
+                             QStringLiteral("Amount wasted from blade = 1.75"),
+                             QStringLiteral("Width of Leftover Strip = 0.75")};
+    QCOMPARE(run->texts, texts);
+    QVERIFY(run->materials[0].visible);
+    QCOMPARE(run->materials[0].caption, QStringLiteral("Purpleheart = 1"));
+    for (std::size_t k = 1; k < run->materials.size(); ++k)
+        QVERIFY(!run->materials[k].visible);
+
+    // The end-grain canvas reaches furthest right; the strips line lowest.
+    QCOMPARE(run->panelsize, QSizeF(5280 + 6375 + 50, 9720 + 255 + 50));
+}
+
+void TestRegenerate::showStrip()
+{
+    Design design = withlayers(1);
+    design.showstrip = 1;
+    const Result<Regeneration> run = regenerate(design);
+    QVERIFY(run.ok());
+    QCOMPARE(run->picture2.size(), QSizeF(6375 + 425, 373.6));
+    QCOMPARE(run->endgrain.pixel(440, 10), blackrgb);
+    QCOMPARE(run->panelsize.width(), 5280 + 6800 + 50.0);
+}
+
+void TestRegenerate::withoutLayers()
+{
+    const Result<Regeneration> run = regenerate(Design {});
+    QVERIFY(run.ok());
+    QVERIFY(run->label30visible);
+    QCOMPARE(run->picture1.size(), QSizeF(6067.5, 67.5));
+    QCOMPARE(run->picture2.size(), QSizeF(6375, 73.6));
+    QCOMPARE(run->picture2.top(), 1680 + 67.5 + 200 + 500);
+    QVERIFY(allpixels(run->edgegrain, facergb));
+    QVERIFY(allpixels(run->endgrain, facergb));
+    QCOMPARE(run->texts[1], QStringLiteral("Width = 0"));
+    QCOMPARE(run->texts[4], QStringLiteral("Width = 0"));
+    for (const MaterialsLine& line : run->materials)
+        QVERIFY(!line.visible);
+}
+
+void TestRegenerate::placements()
+{
+    BoardPlacement placement;
+    placement.picture1 = QPointF(100, 200);
+    placement.picture2left = 300;
+    placement.exportedge = QRectF(0, 0, 10, 10);
+    placement.label18 = QRectF(0, 20000, 100, 255);
+    Result<Regeneration> run = regenerate(withlayers(1), placement);
+    QVERIFY(run.ok());
+    QCOMPARE(run->picture1, QRectF(100, 200, 6067.5, 367.5));
+    QCOMPARE(run->label6top, 200 + 367.5 + 200);
+    QCOMPARE(run->picture2, QRectF(300, 200 + 367.5 + 200 + 500, 6375, 373.6));
+    QCOMPARE(run->panelsize, QSizeF(300 + 6375 + 50, 20000 + 255 + 50));
+
+    // The export button reaching furthest right; the end-grain canvas lowest.
+    placement.exportedge = QRectF(20000, 0, 1455, 375);
+    placement.label18 = QRectF(0, 0, 100, 255);
+    run = regenerate(withlayers(40), placement);
+    QVERIFY(run.ok());
+    QCOMPARE(run->panelsize, QSizeF(21455 + 50, run->picture2.bottom() + 50));
+    QCOMPARE(run->picture2.bottom(), 200 + (40 * 300 + 67.5) + 200 + 500 + 40 * 300 + 73.6);
+}
+
+void TestRegenerate::failures_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("checkbox"); // whether the box to blame is one box
+
+    const auto row = [](const char* name, const Design& design, const char* box, bool checkbox = true) {
+        QTest::newRow(name) << design << QString::fromLatin1(box) << checkbox;
+    };
+    Design design = withlayers(5);
+    design.length = QStringLiteral("long");
+    row("length no number", design, "length");
+    design = withlayers(5);
+    design.kerf.clear();
+    row("empty kerf", design, "kerf");
+    design = withlayers(5);
+    design.kerf = QStringLiteral("0.125in");
+    row("kerf with a unit", design, "kerf");
+    design = withlayers(5);
+    design.ripthickness = QStringLiteral("1/4");
+    row("ripping thickness as a fraction", design, "ripthickness");
+    design = withlayers(5);
+    design.layers[2].width.clear();
+    row("empty width of layer 3", design, "widthobject(3)");
+    design = withlayers(5);
+    design.layers[2].woodtype = QStringLiteral("Mapel");
+    row("misspelt species of layer 3", design, "comboobject(3)");
+    design = withlayers(5);
+    design.layers[0].woodtype = QStringLiteral("walnut");
+    row("species in lower case", design, "comboobject(1)");
+    design = withlayers(5);
+    design.layers[0].woodtype = QStringLiteral("Walnut ");
+    row("species with a trailing blank", design, "comboobject(1)");
+    design = withlayers(5);
+    design.thickness = QStringLiteral("thick");
+    row("thickness no number", design, "thickness");
+    design = withlayers(5);
+    design.thickness = QStringLiteral("-1");
+    row("negative thickness", design, "thickness");
+    design = withlayers(5);
+    design.length = QStringLiteral("-1000");
+    row("length far below zero", design, "length");
+    design = withlayers(5);
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0");
+    row("zero pitch", design, "", false);
+    design = withlayers(5);
+    design.kerf = QStringLiteral("-2");
+    design.ripthickness = QStringLiteral("1");
+    row("negative pitch", design, "", false);
+
+    // Which failure a run meets first: every width before any species, any
+    // species before the pitch.
+    design = withlayers(3);
+    design.layers[0].woodtype = QStringLiteral("Oak");
+    design.layers[1].width = QStringLiteral("x");
+    row("width before species", design, "widthobject(2)");
+    design = withlayers(3);
+    design.layers[1].woodtype = QStringLiteral("Oak");
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0");
+    row("species before pitch", design, "comboobject(2)");
+    design = withlayers(3);
+    design.layers[1].woodtype = QStringLiteral("Oak");
+    design.thickness = QStringLiteral("x");
+    row("species before thickness", design, "comboobject(2)");
+}
+
+void TestRegenerate::failures()
+{
+    QFETCH(Design, design);
+    QFETCH(QString, box);
+    QFETCH(bool, checkbox);
+    const Result<Regeneration> run = regenerate(design);
+    QVERIFY(!run.ok());
+    if (checkbox)
+        QCOMPARE(run.failure().box, box);
+    QVERIFY(!run.failure().cause.isEmpty());
+}
+
+void TestRegenerate::tooLarge_data()
+{
+    QTest::addColumn<Design>("design");
+    Design design = withlayers(1);
+    design.viewscale = 1000;
+    design.length = QStringLiteral("100000");
+    QTest::newRow("too long") << design;
+    design = withlayers(10, QStringLiteral("100"));
+    design.viewscale = 1000;
+    QTest::newRow("too tall") << design;
+    design = withlayers(1);
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0.0000001");
+    QTest::newRow("too many strips") << design;
+    design = withlayers(1);
+    design.length = QStringLiteral("1e308");
+    design.viewscale = 1000;
+    QTest::newRow("beyond a double") << design;
+    // Each canvas alone fits (132 and 144 megapixels), both together do not.
+    design = withlayers(33);
+    design.viewscale = 1000;
+    design.length = QStringLiteral("900");
+    QTest::newRow("both together") << design;
+}
+
+void TestRegenerate::tooLarge()
+{
+    QFETCH(Design, design);
+    const long before = peakkilobytes();
+    const Result<Regeneration> run = regenerate(design);
+    QVERIFY(!run.ok());
+    QCOMPARE(run.failure().cause, QStringLiteral("the board is too large to draw at this scale"));
+    QCOMPARE(run.failure().box, QString());
+    // Nothing was allocated for the refused pictures: each would take far
+    // more than a gigabyte.
+    QVERIFY2(peakkilobytes() - before < 64 * 1024, qPrintable(QString::number(peakkilobytes() - before)));
+}
+
+void TestRegenerate::earlierResultsStayWhole()
+{
+    // Pictures of several megabytes, whose memory is recycled once released.
+    Design first = withlayers(12);
+    first.viewscale = 1000;
+    first.flipcheck = 1;
+    const Result<Regeneration> kept = regenerate(first);
+    QVERIFY(kept.ok());
+    const QImage edgegrain = kept->edgegrain.copy();
+    const QImage endgrain = kept->endgrain.copy();
+    const Regeneration copy = *kept;
+
+    // Failures at every stage, and runs that succeed with other pictures.
+    QList<Design> later;
+    Design design = first;
+    design.length = QStringLiteral("?");
+    later.append(design);
+    design = first;
+    design.layers[2].woodtype = QStringLiteral("Chery");
+    later.append(design);
+    design = first;
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0");
+    later.append(design);
+    design = first;
+    design.thickness.clear();
+    later.append(design);
+    design = first;
+    design.viewscale = 1000;
+    design.length = QStringLiteral("100000");
+    later.append(design);
+    design = withlayers(7);
+    design.showstrip = 1;
+    later.append(design);
+    design = first; // pictures of the very same size
+    design.bordercheck = 0;
+    later.append(design);
+    later.append(design);
+    for (const Design& next : later)
+        (void)regenerate(next);
+
+    QCOMPARE(kept->edgegrain, edgegrain);
+    QCOMPARE(kept->endgrain, endgrain);
+    QCOMPARE(kept->picture1, copy.picture1);
+    QCOMPARE(kept->picture2, copy.picture2);
+    QCOMPARE(kept->label6top, copy.label6top);
+    QCOMPARE(kept->figures, copy.figures);
+    QCOMPARE(kept->texts, copy.texts);
+    QCOMPARE(kept->materials, copy.materials);
+    QCOMPARE(kept->panelsize, copy.panelsize);
+}
+
+void TestRegenerate::repeatable()
+{
+    Design design = withlayers(6);
+    design.flipcheck = 1;
+    design.showstrip = 1;
+    const Result<Regeneration> first = regenerate(design);
+    const Result<Regeneration> second = regenerate(design);
+    QVERIFY(first.ok() && second.ok());
+    QCOMPARE(second->edgegrain, first->edgegrain);
+    QCOMPARE(second->endgrain, first->endgrain);
+    QCOMPARE(second->texts, first->texts);
+    QCOMPARE(second->panelsize, first->panelsize);
+}
+
+QTEST_GUILESS_MAIN(TestRegenerate)
+#include "test_regenerate.moc"
