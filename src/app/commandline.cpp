@@ -219,5 +219,9 @@ int runlamellator(int argc, char** argv)
     }
     MainWindow window;
     window.show();
+    // A file that cannot be opened is told about and leaves the window untitled.
+    if (!options.file.isEmpty()) {
+        window.openfile(options.file);
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,8 +21,10 @@
 
 #include "model/conversions.h"
 #include "model/species.h"
+#include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
+#include "ui/dragreorder.h"
 #include "ui/prompter.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/twips.h"
@@ -134,7 +137,9 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     buildviews();
     buildendgrainsection();
     buildscrollbars();
+    m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
+    connectcommands();
     fitcaptions();
 
     // Load step: the design's defaults into the boxes, the scale into its label.
@@ -229,6 +234,8 @@ void MainWindow::buildlayerlist()
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     m_insertmarker->setPalette(blue);
     m_insertmarker->setAutoFillBackground(true);
+    // The pointer looks through the line to the zone or row beneath it.
+    m_insertmarker->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_insertmarker->hide();
 }
 
@@ -393,6 +400,32 @@ void MainWindow::connectfields()
     connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
 }
 
+void MainWindow::connectcommands()
+{
+    connect(m_new, &QAction::triggered, this, &MainWindow::newdesign);
+    connect(m_open, &QAction::triggered, this, &MainWindow::opendesign);
+    connect(m_save, &QAction::triggered, this, &MainWindow::savedesign);
+    connect(m_saveas, &QAction::triggered, this, &MainWindow::savedesignas);
+    connect(m_print, &QAction::triggered, this, &MainWindow::printwindow);
+    connect(m_quit, &QAction::triggered, this, &MainWindow::exitprogram);
+    connect(m_about, &QAction::triggered, this, &MainWindow::showaboutwindow);
+    connect(m_exportedge, &QPushButton::clicked, this, &MainWindow::exportedgegrain);
+    connect(m_exportend, &QPushButton::clicked, this, &MainWindow::exportendgrain);
+
+    connect(m_dragreorder, &DragReorder::draggedover, this, &MainWindow::dragover);
+    connect(m_dragreorder, &DragReorder::dropped, this,
+            [this](int k, QWidget* control, bool) { dragdropped(k, control); });
+    connect(m_dragreorder, &DragReorder::cancelled, m_insertmarker, &QWidget::hide);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the program without a question, the About window with it.
+    if (m_aboutwindow)
+        m_aboutwindow->close();
+    event->accept();
+}
+
 void MainWindow::scalechanged(int value)
 {
     m_design.viewscale = value;
@@ -468,6 +501,55 @@ void MainWindow::layerschanged()
     regeneratewindow();
 }
 
+// ---------------------------------------------------------------------------
+// Dragging a row by its handle
+
+int MainWindow::dropzone(const QWidget* control) const
+{
+    if (!control)
+        return -1;
+    if (control == m_insertdrop0)
+        return 0;
+    for (const LayerRow& row : m_rows) {
+        if (row.insertdrop == control)
+            return row.number;
+    }
+    return -1;
+}
+
+bool MainWindow::hidesmarker(const QWidget* control) const
+{
+    for (const LayerRow& row : m_rows) {
+        if (control == row.removebutton || control == row.insertbutton || control == row.layerobject
+            || control == row.widthobject || control == row.comboobject)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::dragover(QWidget* control, bool overpanel)
+{
+    // Outside the panel and over the handles, headings and other fixed
+    // controls the marker stays as the last reaction left it.
+    if (!overpanel)
+        return;
+    if (const int d = dropzone(control); d >= 0) {
+        m_insertmarker->move(m_insertmarker->x(), twips(1650 + rowpitch * d));
+        m_insertmarker->raise();
+        m_insertmarker->show();
+    } else if (!control || hidesmarker(control)) {
+        m_insertmarker->hide();
+    }
+}
+
+void MainWindow::dragdropped(int k, QWidget* control)
+{
+    // A drag that ends anywhere leaves no marker behind.
+    m_insertmarker->hide();
+    if (const int d = dropzone(control); d >= 0)
+        movelayerto(k, d);
+}
+
 void MainWindow::buildrow(int i)
 {
     const Layer& layer = m_design.layers.at(i - 1);
@@ -488,6 +570,7 @@ void MainWindow::buildrow(int i)
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
     m_returnkeys->watch(row.comboobject);
     m_returnkeys->watch(row.widthobject);
+    m_dragreorder->watch(row.arrow, i);
     m_rows.push_back(row);
 }
 
@@ -570,17 +653,18 @@ BoardPlacement MainWindow::placement() const
     return placement;
 }
 
-void MainWindow::regeneratewindow()
+bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
     Result<Regeneration> result = regenerate(m_design, placement());
     if (!result) {
         showfailure(result.failure());
-        return;
+        return false;
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    return true;
 }
 
 void MainWindow::applyregeneration(const Regeneration& run)

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,12 +18,15 @@
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollBar;
+class AboutWindow;
 class CommandButton;
+class DragReorder;
 class Prompter;
 class ReturnKeyFilter;
 
@@ -52,8 +56,8 @@ public:
     void showdesign();
 
     // One run of the regeneration, applied whole on success; on a failure only
-    // the message and the mark on the box to blame change.
-    void regeneratewindow();
+    // the message and the mark on the box to blame change. True when applied.
+    bool regeneratewindow();
 
     // The last completed run: its snapshots are the pictures that export writes.
     const std::optional<Regeneration>& lastregeneration() const { return m_lastregeneration; }
@@ -78,9 +82,38 @@ public:
     Prompter* prompter();
 
     static QString untitledcaption();
+    static QString titledcaption(const QString& filetitle);
+
+    // The document: the name and full path of the file that holds the design,
+    // both empty while it is untitled.
+    const QString& filetitle() const { return m_filetitle; }
+    const QString& filepath() const { return m_filepath; }
+
+    // The File menu's commands as their items run them.
+    void newdesign();
+    void opendesign();
+    void savedesign();
+    void savedesignas();
+    void exitprogram();
+    // Opens the design file as Open does after its dialog: all or nothing,
+    // with a message when it cannot. True when the design was loaded.
+    bool openfile(const QString& path);
+
+    // Print and the two picture exports.
+    void printwindow();
+    void exportedgegrain();
+    void exportendgrain();
+    // The step of Print that puts the whitened window image on paper; the
+    // default printer unless replaced (tests give it a stand-in).
+    using PrintStep = std::function<bool(const QImage& image, QString* errorString)>;
+    void setprintstep(PrintStep step);
+
+    void showaboutwindow();
+    AboutWindow* aboutwindow() const; // null while there is none
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildmenus();
@@ -92,6 +125,7 @@ private:
     void buildendgrainsection();
     void buildscrollbars();
     void connectfields();
+    void connectcommands();
     void fitcaptions();
 
     void buildrow(int i);
@@ -110,6 +144,19 @@ private:
 
     // Design changes made by a layer command: shown, then one regeneration.
     void layerschanged();
+
+    // The drag of a handle over the panel: where the marker goes, and the drop.
+    void dragover(QWidget* control, bool overpanel);
+    void dragdropped(int k, QWidget* control);
+    int dropzone(const QWidget* control) const; // d, or -1 when not a zone
+    bool hidesmarker(const QWidget* control) const;
+
+    // Refuses a save of a design without layers or with a text the file
+    // cannot keep; true when the design may be written.
+    bool savable();
+    bool writedesign(const QString& path);
+    void tell(const QString& text); // an OK box titled with the program's name
+    void exportpicture(const QString& dialogname, QImage Regeneration::*picture);
 
     Design m_design;
     Prompter* m_prompter = nullptr;
@@ -167,6 +214,12 @@ private:
         double starttop; // twips, with up to 13 rows
     };
     std::vector<SectionControl> m_endgrainsection;
+
+    QString m_filetitle;
+    QString m_filepath;
+    PrintStep m_printstep;
+    QPointer<AboutWindow> m_aboutwindow; // Form2, while it exists
+    DragReorder* m_dragreorder = nullptr;
 
     std::optional<Regeneration> m_lastregeneration;
     int m_regenerationcount = 0;

@@ -4,16 +4,15 @@
 //   LAMELLATOR_PRINT_OUTPUT  the folder where the queue writes its PDF files
 //   LAMELLATOR_PRINT_QUEUE   the queue's name
 // Without them the test says why it cannot run and skips.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -22,6 +21,8 @@
 
 #include <memory>
 
+#include "support/presetprompter.h"
+#include "ui/mainwindow.h"
 #include "ui/printing.h"
 
 namespace {
@@ -70,68 +71,64 @@ int pages(const QString& path)
     return info.status == 0 && match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// The window that is printed, and how Print is started. When the main
-// window's Print command is wired, this becomes the main window itself with
-// a PresetPrompter answering Ok to "Continue?", and print() triggers its
-// "print" action and reads the message it showed, if any.
+// The window that is printed: the main window with a few Walnut layers, its
+// Print command answered OK by a PresetPrompter. A message after "Continue?"
+// is the failure Print reports.
 class PrintedWindow
 {
 public:
-    PrintedWindow()
+    PrintedWindow() : m_window(&m_prompter)
     {
-        m_window.setObjectName(QStringLiteral("Form1"));
-        m_window.setWindowTitle(QStringLiteral("Lamellator"));
-        m_window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Print..."));
-        auto* client = new QWidget;
-        m_window.setCentralWidget(client);
-        m_window.resize(480, 360);
-        auto* caption = new QLabel(QStringLiteral("Edge-Grain Cutting Board"), client);
-        caption->setGeometry(200, 10, 240, 20);
-        int top = 16;
-        for (const char* name : {"thickness", "length", "kerf", "ripthickness"}) {
-            auto* box = new QLineEdit(QStringLiteral("1.5"), client);
-            box->setObjectName(QString::fromLatin1(name));
-            box->setGeometry(80, top, 65, 19);
-            m_boxes.append(box);
-            top += 24;
-        }
-        auto* button = new QPushButton(QStringLiteral("Export As .jpg"), client);
-        button->setGeometry(200, 300, 100, 25);
-        QImage board(240, 200, QImage::Format_RGB32);
-        board.fill(walnut);
-        m_picture = new QLabel(client);
-        m_picture->setObjectName(QStringLiteral("Image1"));
-        m_picture->setPixmap(QPixmap::fromImage(board));
-        m_picture->setGeometry(200, 40, 240, 200);
-
-        // As after an earlier Print: the face colour everywhere.
-        printwhitened(backgrounds(), [](QString*) { return true; });
+        Design design;
+        for (int k = 0; k < 4; ++k)
+            design.layers.append(Layer {QStringLiteral("Walnut"), QStringLiteral("1.5")});
+        design.removelayerenabled = true;
+        m_window.setdesign(design);
+        m_window.regeneratewindow();
         m_window.show();
     }
 
     QMainWindow& window() { return m_window; }
-    QList<QWidget*> boxes() const { return m_boxes; }
 
-    bool print(QString* error)
+    // The boxes that come back white: the four settings, then each layer's
+    // width and species box.
+    QList<QWidget*> boxes() const
     {
-        return printwhitened(
-            backgrounds(), [this](QString* failure) { return printtodefaultprinter(clientimage(&m_window), failure); },
-            error);
-    }
-
-private:
-    PrintBackgrounds backgrounds()
-    {
-        PrintBackgrounds result;
-        result.window = &m_window;
-        result.settingboxes = m_boxes;
-        result.face = face;
+        QList<QWidget*> result;
+        for (const char* name : {"thickness", "length", "kerf", "ripthickness"})
+            result.append(m_window.findChild<QWidget*>(QString::fromLatin1(name)));
+        for (int i = 1; i <= m_window.layerrowcount(); ++i)
+            result << m_window.layerrow(i).widthobject << m_window.layerrow(i).comboobject;
         return result;
     }
 
-    QMainWindow m_window;
-    QList<QWidget*> m_boxes;
-    QLabel* m_picture = nullptr;
+    // expectfailure: a message is expected after "Continue?" and answered OK.
+    bool print(QString* error, bool expectfailure = false)
+    {
+        m_prompter.clearcalls();
+        m_prompter.answer(Prompter::Answer::Ok);
+        if (expectfailure)
+            m_prompter.answer(Prompter::Answer::Ok);
+        m_window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        if (m_prompter.calls().size() > 1) {
+            *error = m_prompter.lastcall().text;
+            return false;
+        }
+        return true;
+    }
+
+    // Empty when "Continue?" was asked and every answer was used.
+    QString prompterproblems() const
+    {
+        QString problems = m_prompter.problems();
+        if (m_prompter.calls().isEmpty() || m_prompter.calls().constFirst().title != QLatin1String("Continue?"))
+            problems += QStringLiteral("\nPrint did not ask \"Continue?\" first");
+        return problems;
+    }
+
+private:
+    PresetPrompter m_prompter;
+    MainWindow m_window;
 };
 
 bool near(const QColor& a, const QColor& b, int tolerance)
@@ -168,6 +165,12 @@ private:
 
 void TestPrintCups::initTestCase()
 {
+    // The classic button face as the window's background, so that a page
+    // that was not whitened shows it unmistakably.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    QApplication::setPalette(palette);
     m_output = qEnvironmentVariable("LAMELLATOR_PRINT_OUTPUT");
     m_queue = qEnvironmentVariable("LAMELLATOR_PRINT_QUEUE");
     if (m_output.isEmpty())
@@ -192,6 +195,7 @@ void TestPrintCups::printsOnePageOfTheWindow()
 
     QString error;
     QVERIFY2(window.print(&error), qPrintable(error));
+    QVERIFY2(window.prompterproblems().isEmpty(), qPrintable(window.prompterproblems()));
 
     // CUPS-PDF writes the file a little later; wait for it, bounded.
     QString pdf;
@@ -239,7 +243,8 @@ void TestPrintCups::stoppedPrinterIsReported()
 
     PrintedWindow window;
     QString error;
-    QVERIFY(!window.print(&error));
+    QVERIFY(!window.print(&error, true));
+    QVERIFY2(window.prompterproblems().isEmpty(), qPrintable(window.prompterproblems()));
     QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(m_queue)) && error.contains(QStringLiteral("stopped")),
              qPrintable(error));
     QCOMPARE(background(&window.window()), face);

@@ -1,0 +1,150 @@
+// The File menu's document commands of the main window: New, Open, Save,
+// Save As and Exit, and the file name and caption they keep.
+#include "ui/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "files/designfile.h"
+#include "ui/prompter.h"
+
+namespace {
+
+const QString applicationtitle = QStringLiteral("Lamellator");
+const QString alerttitle = QStringLiteral("Alert");
+
+// The one dialog for design files, as Open and Save As show it.
+Prompter::FileRequest designfilerequest(bool saving)
+{
+    Prompter::FileRequest request;
+    request.dialogname = QStringLiteral("CommonDialog1");
+    request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    request.directory = QDir::currentPath();
+    request.confirmoverwrite = saving;
+    return request;
+}
+
+} // namespace
+
+QString MainWindow::titledcaption(const QString& filetitle)
+{
+    return QStringLiteral("Lamellator  v1.3  ") + filetitle;
+}
+
+void MainWindow::tell(const QString& text)
+{
+    prompter()->ask(this, applicationtitle, text, Prompter::Buttons::Ok);
+}
+
+void MainWindow::newdesign()
+{
+    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to delete your current design?"),
+                        Prompter::Buttons::YesNo)
+        != Prompter::Answer::Yes)
+        return;
+
+    const bool stripwason = m_design.showstrip != 0;
+    m_filetitle.clear();
+    m_filepath.clear();
+    setWindowTitle(untitledcaption());
+    setdesign(Design());
+    // Run even when no box changed, so that both pictures show the empty board.
+    regeneratewindow();
+    // The message "Add layers first ..." ends as it always has after New:
+    // shown only when the leftover strip was shown before.
+    m_label30->setVisible(stripwason);
+}
+
+void MainWindow::opendesign()
+{
+    const QString path = prompter()->openfilename(this, designfilerequest(false));
+    if (path.isEmpty())
+        return;
+    openfile(path);
+}
+
+bool MainWindow::openfile(const QString& path)
+{
+    // The reader gives a complete, checked design or nothing: nothing is
+    // shown until the whole file has been read.
+    DesignFileReader reader;
+    switch (reader.readFile(path)) {
+    case DesignFileReader::Outcome::Parsed:
+        break;
+    case DesignFileReader::Outcome::Rejected:
+        tell(rejectedfilemessage());
+        return false;
+    case DesignFileReader::Outcome::Failed:
+        tell(reader.errorString());
+        return false;
+    }
+
+    const QFileInfo file(path);
+    setdesign(reader.design());
+    m_filetitle = file.fileName();
+    m_filepath = file.absoluteFilePath();
+    setWindowTitle(titledcaption(m_filetitle));
+    regeneratewindow();
+    return true;
+}
+
+bool MainWindow::savable()
+{
+    if (m_design.layers.isEmpty()) {
+        tell(QStringLiteral("Please add at least one layer before you can save"));
+        return false;
+    }
+    // A text the file cannot keep is refused before a dialog is shown.
+    DesignFileWriter writer;
+    if (!writer.encode(m_design)) {
+        tell(writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::writedesign(const QString& path)
+{
+    DesignFileWriter writer;
+    if (!writer.writeFile(m_design, path)) {
+        tell(writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::savedesign()
+{
+    if (m_filetitle.isEmpty()) {
+        savedesignas();
+        return;
+    }
+    if (!savable() || !writedesign(m_filepath))
+        return;
+    setWindowTitle(titledcaption(m_filetitle));
+}
+
+void MainWindow::savedesignas()
+{
+    if (!savable())
+        return;
+    const QString path = prompter()->savefilename(this, designfilerequest(true));
+    if (path.isEmpty() || !writedesign(path))
+        return;
+    const QFileInfo file(path);
+    m_filetitle = file.fileName();
+    m_filepath = file.absoluteFilePath();
+    setWindowTitle(titledcaption(m_filetitle));
+}
+
+void MainWindow::exitprogram()
+{
+    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to quit?"), Prompter::Buttons::YesNo)
+        != Prompter::Answer::Yes)
+        return;
+    // Every window goes, then the event loop ends whatever else is open.
+    close();
+    QCoreApplication::exit(0);
+}

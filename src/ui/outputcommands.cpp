@@ -1,0 +1,97 @@
+// What gets a design out of the main window other than its file: Print, the
+// two picture exports, and the About window beside it.
+#include "ui/mainwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "render/jpegexport.h"
+#include "ui/aboutwindow.h"
+#include "ui/dragreorder.h"
+#include "ui/printing.h"
+#include "ui/prompter.h"
+
+void MainWindow::setprintstep(PrintStep step)
+{
+    m_printstep = std::move(step);
+}
+
+void MainWindow::printwindow()
+{
+    if (prompter()->ask(this, QStringLiteral("Continue?"),
+                        QStringLiteral("This will print the entire form to your default printer"),
+                        Prompter::Buttons::OkCancel)
+        != Prompter::Answer::Ok)
+        return;
+    regeneratewindow();
+
+    PrintBackgrounds backgrounds;
+    backgrounds.window = this;
+    backgrounds.settingboxes = {m_thickness, m_length, m_kerf, m_ripthickness};
+    for (const LayerRow& row : m_rows)
+        backgrounds.rowboxes << row.widthobject << row.comboobject;
+    backgrounds.face = QGuiApplication::palette().color(QPalette::Button);
+    // The pictures, the marker line and the unseen drop zones keep the look
+    // they have: coloured, a zone or the drag outline would become a patch.
+    backgrounds.passover = [this](const QWidget* widget) {
+        if (widget == m_image1 || widget == m_image2 || widget == m_insertmarker || widget == m_insertdrop0
+            || widget == m_dragreorder->outline())
+            return true;
+        for (const LayerRow& row : m_rows) {
+            if (widget == row.insertdrop)
+                return true;
+        }
+        return false;
+    };
+
+    const PrintStep& step = m_printstep ? m_printstep : PrintStep(printtodefaultprinter);
+    QString error;
+    if (!printwhitened(backgrounds, [this, &step](QString* reason) { return step(clientimage(this), reason); },
+                       &error))
+        tell(error);
+}
+
+void MainWindow::exportedgegrain()
+{
+    exportpicture(QStringLiteral("CommonDialog2"), &Regeneration::edgegrain);
+}
+
+void MainWindow::exportendgrain()
+{
+    exportpicture(QStringLiteral("CommonDialog3"), &Regeneration::endgrain);
+}
+
+void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*picture)
+{
+    // A picture that does not match the boxes must not go out: when the run
+    // fails the window shows why, and there is nothing to export.
+    if (!regeneratewindow() || !m_lastregeneration)
+        return;
+    const QImage image = (*m_lastregeneration).*picture;
+
+    Prompter::FileRequest request;
+    request.dialogname = dialogname;
+    request.namefilters = {QStringLiteral("JPG (*.jpg)"), QStringLiteral("All files (*)")};
+    request.directory = QDir::currentPath();
+    request.confirmoverwrite = true;
+    const QString path = prompter()->savefilename(this, request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writejpeg(image, path, &error))
+        tell(error);
+}
+
+AboutWindow* MainWindow::aboutwindow() const
+{
+    return m_aboutwindow;
+}
+
+void MainWindow::showaboutwindow()
+{
+    AboutWindow::showabout(m_aboutwindow, this);
+}

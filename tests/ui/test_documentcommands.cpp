@@ -1,0 +1,749 @@
+// The File menu as the user meets it: New, Open, Save, Save As and Exit with
+// their questions and messages, the caption that names the file, and what a
+// failed or refused command leaves.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "files/designfile.h"
+#include "render/regenerate.h"
+#include "support/presetprompter.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "uitesthelpers.h"
+
+namespace {
+
+const QString alert = QStringLiteral("Alert");
+const QString lamellator = QStringLiteral("Lamellator");
+const QString newquestion = QStringLiteral("Are you sure you want to delete your current design?");
+const QString quitquestion = QStringLiteral("Are you sure you want to quit?");
+const QString nolayers = QStringLiteral("Please add at least one layer before you can save");
+const QString rejected = QStringLiteral("This is not a valid Lamellator save file");
+
+void trigger(MainWindow& window, const char* item)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+// A design file from its six records, each closed by "|" and CR LF.
+QByteArray filebytes(const QStringList& records)
+{
+    QByteArray bytes;
+    for (const QString& record : records)
+        bytes += record.toLatin1() + "|\r\n";
+    return bytes;
+}
+
+bool writebytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readbytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Design readdesign(const QString& path)
+{
+    DesignFileReader reader;
+    if (reader.readFile(path) != DesignFileReader::Outcome::Parsed)
+        qWarning("cannot read back %s: %s", qPrintable(path), qPrintable(reader.errorString()));
+    return reader.design();
+}
+
+// Three layers and every setting away from its default, as Open would show it.
+Design unusualdesign()
+{
+    Design design;
+    design.thickness = QStringLiteral("2");
+    design.length = QStringLiteral("18.5");
+    design.kerf = QStringLiteral("0.1");
+    design.ripthickness = QStringLiteral("1");
+    design.flipcheck = 1;
+    design.bordercheck = 0;
+    design.viewscale = 450;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1.25")},
+                     {QStringLiteral("Walnut"), QStringLiteral("2")},
+                     {QStringLiteral("Cherry"), QStringLiteral("0.75")}};
+    design.removelayerenabled = true;
+    return design;
+}
+
+QString text(const MainWindow& window, const char* name)
+{
+    return control<QLineEdit>(window, QLatin1String(name))->text();
+}
+
+// What the rows show, as "species width" per row.
+QStringList shownrows(const MainWindow& window)
+{
+    QStringList rows;
+    for (int i = 1; i <= window.layerrowcount(); ++i)
+        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ')
+                    + window.layerrow(i).widthobject->text();
+    return rows;
+}
+
+QStringList rowsof(const Design& design)
+{
+    QStringList rows;
+    for (const Layer& layer : design.layers)
+        rows << layer.woodtype + QLatin1Char(' ') + layer.width;
+    return rows;
+}
+
+} // namespace
+
+class TestDocumentCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newAnsweredNoChangesNothing();
+    void newAnsweredYesResets_data();
+    void newAnsweredYesResets();
+    void saveWithoutLayersShowsTheMessageOnly_data();
+    void saveWithoutLayersShowsTheMessageOnly();
+    void saveAsThenOpenGivesTheSameDesign();
+    void saveAsCancelledChangesNothing();
+    void saveAsWithoutExtensionWritesThatName();
+    void saveOnTitledDesignWritesWithoutDialog();
+    void saveAfterEveryLayerRemovedLeavesTheFile();
+    void openCancelledChangesNothing();
+    void openRejectedFileKeepsTheDesignAndItsFile();
+    void openInvalidFileChangesNothing_data();
+    void openInvalidFileChangesNothing();
+    void openOf201Layers();
+    void openWithNoLayers();
+    void unsavableCharacterIsRefusedBeforeWriting_data();
+    void unsavableCharacterIsRefusedBeforeWriting();
+    void saveIntoVanishedFolderTellsAndKeepsTheFile();
+    void exitAnsweredNoLeavesTheWindow();
+    void exitAnsweredYesEndsTheProgram();
+    void closeBoxEndsWithoutAQuestion();
+    void openFileFromTheCommandLine();
+};
+
+void TestDocumentCommands::newAnsweredNoChangesNothing()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("three.lmt"));
+    window.setdesign(unusualdesign());
+    window.regeneratewindow();
+    prompter.choose(path);
+    trigger(window, "saveas");
+    const QString caption = window.windowTitle();
+    const int runs = window.regenerationcount();
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::No);
+    trigger(window, "new");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, alert);
+    QCOMPARE(prompter.lastcall().text, newquestion);
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(window.design(), unusualdesign());
+    QCOMPARE(window.layerrowcount(), 3);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.filetitle(), QStringLiteral("three.lmt"));
+    QCOMPARE(window.regenerationcount(), runs);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::newAnsweredYesResets_data()
+{
+    QTest::addColumn<bool>("layers");
+    QTest::addColumn<bool>("showstrip");
+    QTest::newRow("design with the strip shown") << true << true;
+    QTest::newRow("design with the strip hidden") << true << false;
+    QTest::newRow("already empty design") << false << false;
+}
+
+void TestDocumentCommands::newAnsweredYesResets()
+{
+    QFETCH(bool, layers);
+    QFETCH(bool, showstrip);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    if (layers) {
+        window.setdesign(unusualdesign());
+        window.regeneratewindow();
+        prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
+        trigger(window, "saveas");
+        QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
+        if (showstrip)
+            QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
+        QCOMPARE(control<QCheckBox>(window, "showstrip")->isChecked(), showstrip);
+    }
+    const int runs = window.regenerationcount();
+
+    prompter.answer(Prompter::Answer::Yes);
+    trigger(window, "new");
+
+    QCOMPARE(window.design(), Design());
+    QCOMPARE(window.layerrowcount(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  Untitled  "));
+    QVERIFY(window.filetitle().isEmpty());
+    QVERIFY(window.filepath().isEmpty());
+    QCOMPARE(text(window, "thickness"), QStringLiteral("1.5"));
+    QCOMPARE(text(window, "length"), QStringLiteral("20"));
+    QCOMPARE(text(window, "kerf"), QStringLiteral("0.125"));
+    QCOMPARE(text(window, "ripthickness"), QStringLiteral("1.25"));
+    QVERIFY(!control<QCheckBox>(window, "flipcheck")->isChecked());
+    QVERIFY(control<QCheckBox>(window, "bordercheck")->isChecked());
+    QVERIFY(!control<QCheckBox>(window, "showstrip")->isChecked());
+    QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("30%"));
+    QVERIFY(control(window, "addlayercmd")->isEnabled());
+    QVERIFY(!control(window, "removelayercmd")->isEnabled());
+
+    // One run, and the pictures show the empty board.
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    const auto empty = regenerate(Design());
+    QVERIFY(empty);
+    QCOMPARE(shownpicture(window, "Image1"), empty->edgegrain.convertToFormat(shownpicture(window, "Image1").format()));
+    QCOMPARE(shownpicture(window, "Image2"), empty->endgrain.convertToFormat(shownpicture(window, "Image2").format()));
+    QCOMPARE(control(window, "Label30")->isVisible(), showstrip);
+    QVERIFY(!control(window, "Label31")->isVisible());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Save") << "save";
+    QTest::newRow("Save As") << "saveas";
+}
+
+void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
+{
+    QFETCH(QString, item);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, item.toLatin1().constData());
+
+    QCOMPARE(prompter.calls().size(), 1); // no dialog
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QCOMPARE(prompter.lastcall().text, nolayers);
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    QVERIFY(window.filetitle().isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("round.lmt"));
+    window.setdesign(unusualdesign());
+    window.regeneratewindow();
+
+    prompter.choose(path);
+    trigger(window, "saveas");
+    QCOMPARE(prompter.calls().size(), 1);
+    const Prompter::FileRequest saving = prompter.lastcall().request;
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QCOMPARE(saving.dialogname, QStringLiteral("CommonDialog1"));
+    QCOMPARE(saving.namefilters, QStringList({"Lamellator files (*.lmt)", "All files (*)"}));
+    QCOMPARE(saving.directory, QDir::currentPath());
+    QVERIFY(saving.confirmoverwrite);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
+    QCOMPARE(window.filetitle(), QStringLiteral("round.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(readdesign(path), unusualdesign());
+
+    // Away from it, with the strip shown, then back by Open.
+    prompter.answer(Prompter::Answer::Yes);
+    trigger(window, "new");
+    QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
+    const int runs = window.regenerationcount();
+    prompter.clearcalls();
+
+    prompter.choose(path);
+    trigger(window, "open");
+    const Prompter::FileRequest opening = prompter.lastcall().request;
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+    QCOMPARE(opening.dialogname, QStringLiteral("CommonDialog1"));
+    QCOMPARE(opening.namefilters, saving.namefilters);
+    QCOMPARE(opening.directory, QDir::currentPath());
+    QVERIFY(!opening.confirmoverwrite);
+
+    QCOMPARE(window.design(), unusualdesign());
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(shownrows(window), rowsof(unusualdesign()));
+    QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
+    QCOMPARE(text(window, "length"), QStringLiteral("18.5"));
+    QCOMPARE(text(window, "kerf"), QStringLiteral("0.1"));
+    QCOMPARE(text(window, "ripthickness"), QStringLiteral("1"));
+    QVERIFY(control<QCheckBox>(window, "flipcheck")->isChecked());
+    QVERIFY(!control<QCheckBox>(window, "bordercheck")->isChecked());
+    QVERIFY(!control<QCheckBox>(window, "showstrip")->isChecked());
+    QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("45%"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QVERIFY(!control(window, "Label31")->isVisible());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveAsCancelledChangesNothing()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+
+    prompter.cancel();
+    trigger(window, "saveas");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    QVERIFY(window.filetitle().isEmpty());
+    QVERIFY(window.filepath().isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    // Save on the untitled design is Save As, cancelled the same way.
+    prompter.cancel();
+    trigger(window, "save");
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QVERIFY(window.filetitle().isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+
+    prompter.choose(folder.filePath(QStringLiteral("board")));
+    trigger(window, "saveas");
+
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"board"}));
+    QCOMPARE(readdesign(folder.filePath(QStringLiteral("board"))).layers, window.design().layers);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board"));
+    QCOMPARE(window.filetitle(), QStringLiteral("board"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("edit.lmt"));
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.choose(path);
+    trigger(window, "saveas");
+    prompter.clearcalls();
+
+    // The user edits a width and the length, then saves.
+    QLineEdit* width = window.layerrow(1).widthobject;
+    width->selectAll();
+    QTest::keyClicks(width, "2.5");
+    QLineEdit* length = control<QLineEdit>(window, "length");
+    length->selectAll();
+    QTest::keyClicks(length, "16");
+    trigger(window, "save");
+
+    QVERIFY(prompter.calls().isEmpty());
+    const Design saved = readdesign(path);
+    QCOMPARE(saved.layers.value(0).width, QStringLiteral("2.5"));
+    QCOMPARE(saved.length, QStringLiteral("16"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  edit.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("one.lmt"));
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.choose(path);
+    trigger(window, "saveas");
+    const QByteArray before = readbytes(path);
+    QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "save");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().text, nolayers);
+    QCOMPARE(readbytes(path), before);
+    QCOMPARE(window.filetitle(), QStringLiteral("one.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openCancelledChangesNothing()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(unusualdesign());
+
+    prompter.cancel();
+    trigger(window, "open");
+
+    QCOMPARE(window.design(), unusualdesign());
+    QCOMPARE(window.regenerationcount(), 0);
+    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.lmt"));
+    const QString foreign = folder.filePath(QStringLiteral("foreign.lmt"));
+    QVERIFY(writebytes(foreign, filebytes({"Lumberjack", "1.5`20`0.125`300`1.25", "0`1", "1", "Maple`", "1`"})));
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.choose(path);
+    trigger(window, "saveas");
+    // Changed after saving: the following Save must write this.
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    const Design design = window.design();
+    const QString caption = window.windowTitle();
+    const int runs = window.regenerationcount();
+    prompter.clearcalls();
+
+    prompter.choose(foreign);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "open");
+
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QCOMPARE(prompter.lastcall().text, rejected);
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(window.design(), design);
+    QCOMPARE(window.layerrowcount(), 2);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.regenerationcount(), runs);
+    prompter.clearcalls();
+
+    trigger(window, "save");
+    QVERIFY(prompter.calls().isEmpty());
+    QCOMPARE(readdesign(path).layers, design.layers);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openInvalidFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("why");      // a part of the message
+    const QString settings = QStringLiteral("1.5`20`0.125`300`1.25");
+    QTest::newRow("scale out of range")
+        << filebytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001";
+    QTest::newRow("truncated") << filebytes({"Lamellator", settings, "0`1"}) << "ends";
+    QTest::newRow("option out of range") << filebytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3";
+    QTest::newRow("count not a number") << filebytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
+                                        << "two";
+    // An item ends at each divider, so "1`2" holds two widths.
+    QTest::newRow("widths short of the count")
+        << filebytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths";
+    QTest::newRow("missing setting") << filebytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
+                                     << "";
+    QTest::newRow("no such file") << QByteArray() << "";
+}
+
+void TestDocumentCommands::openInvalidFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString mine = folder.filePath(QStringLiteral("mine.lmt"));
+    const QString bad = folder.filePath(QStringLiteral("bad.lmt"));
+    if (!bytes.isEmpty())
+        QVERIFY(writebytes(bad, bytes));
+    window.setdesign(unusualdesign());
+    window.regeneratewindow();
+    prompter.choose(mine);
+    trigger(window, "saveas");
+    const QImage picture = shownpicture(window, "Image1");
+    const int runs = window.regenerationcount();
+    prompter.clearcalls();
+
+    prompter.choose(bad);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "open");
+
+    const PresetPrompter::Call& message = prompter.lastcall();
+    QCOMPARE(message.kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(message.title, lamellator);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(why), qPrintable(message.text));
+    QVERIFY(message.text != rejected);
+    QCOMPARE(window.design(), unusualdesign());
+    QCOMPARE(shownrows(window), rowsof(unusualdesign()));
+    QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
+    QCOMPARE(window.filetitle(), QStringLiteral("mine.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(mine).absoluteFilePath());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
+    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(shownpicture(window, "Image1"), picture);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openOf201Layers()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("many.lmt"));
+    QStringList species;
+    QStringList widths;
+    for (int i = 1; i <= 201; ++i) {
+        species << (i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"));
+        widths << QStringLiteral("0.5");
+    }
+    QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "201",
+                                        species.join(QLatin1Char('`')) + QLatin1Char('`'),
+                                        widths.join(QLatin1Char('`')) + QLatin1Char('`')})));
+
+    prompter.choose(path);
+    trigger(window, "open");
+
+    QCOMPARE(window.layerrowcount(), 201);
+    QCOMPARE(window.regenerationcount(), 1);
+    QVERIFY(control(window, "arrow(201)"));
+    QCOMPARE(control<QComboBox>(window, "comboobject(200)")->currentText(), QStringLiteral("Walnut"));
+    QCOMPARE(control<QComboBox>(window, "comboobject(201)")->currentText(), QStringLiteral("Maple"));
+    QVERIFY(!control(window, "addlayercmd")->isEnabled());
+    QVERIFY(control(window, "removelayercmd")->isEnabled());
+    QVERIFY(!control(window, "Label31")->isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  many.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openWithNoLayers()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.lmt"));
+    QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "0", "", ""})));
+    window.setdesign(unusualdesign());
+
+    prompter.choose(path);
+    trigger(window, "open");
+    QCOMPARE(window.layerrowcount(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  empty.lmt"));
+    QVERIFY(control(window, "Label30")->isVisible());
+
+    // Titled but empty: Save refuses.
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "save");
+    QCOMPARE(prompter.lastcall().text, nolayers);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting_data()
+{
+    QTest::addColumn<bool>("titled");
+    QTest::newRow("Save As") << false;
+    QTest::newRow("Save on a titled design") << true;
+}
+
+void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
+{
+    QFETCH(bool, titled);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.lmt"));
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    if (titled) {
+        prompter.choose(path);
+        trigger(window, "saveas");
+    }
+    const QByteArray before = readbytes(path);
+    QLineEdit* width = window.layerrow(1).widthobject;
+    width->selectAll();
+    QTest::keyClicks(width, "1|2");
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, titled ? "save" : "saveas");
+
+    QCOMPARE(prompter.calls().size(), 1); // the message, no dialog
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
+    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
+    QCOMPARE(readbytes(path), before);
+    QCOMPARE(window.filetitle(), titled ? QStringLiteral("kept.lmt") : QString());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
+    const QString path = folder.filePath(QStringLiteral("gone/board.lmt"));
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.choose(path);
+    trigger(window, "saveas");
+    QVERIFY(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "save");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+             qPrintable(prompter.lastcall().text));
+    QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // Save As to the vanished folder fails the same way and keeps the old name.
+    prompter.choose(folder.filePath(QStringLiteral("gone/other.lmt")));
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "saveas");
+    QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
+    QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+
+    prompter.answer(Prompter::Answer::No);
+    trigger(window, "quit");
+
+    QCOMPARE(prompter.lastcall().title, alert);
+    QCOMPARE(prompter.lastcall().text, quitquestion);
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.layerrowcount(), 1);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    trigger(window, "about");
+    QPointer<AboutWindow> about = window.aboutwindow();
+    QVERIFY(about && about->isVisible());
+
+    prompter.answer(Prompter::Answer::Yes);
+    QTimer::singleShot(0, &window, [&window] { trigger(window, "quit"); });
+    // Were the program kept running, the watchdog ends it with 1.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(!window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!about);
+    QCOMPARE(prompter.calls().size(), 1);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    trigger(window, "about");
+    QPointer<AboutWindow> about = window.aboutwindow();
+    QVERIFY(about);
+
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(prompter.calls().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!about);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::openFileFromTheCommandLine()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing.lmt"));
+
+    prompter.answer(Prompter::Answer::Ok);
+    QVERIFY(!window.openfile(missing));
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(missing)),
+             qPrintable(prompter.lastcall().text));
+    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    QCOMPARE(window.layerrowcount(), 0);
+    QCOMPARE(window.regenerationcount(), 0);
+
+    const QString twolayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
+    QVERIFY(window.openfile(twolayers));
+    QCOMPARE(window.layerrowcount(), 2);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  twolayers.lmt"));
+    QCOMPARE(window.filepath(), QFileInfo(twolayers).absoluteFilePath());
+    QCOMPARE(window.regenerationcount(), 1);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+QTEST_MAIN(TestDocumentCommands)
+#include "test_documentcommands.moc"

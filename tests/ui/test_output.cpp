@@ -1,0 +1,424 @@
+// Getting a design out of the window: Print with its confirmation, white
+// backgrounds and restored colours; the two picture exports; and the About
+// window beside the main window.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/presetprompter.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/printing.h"
+#include "uitesthelpers.h"
+
+namespace {
+
+const QString printquestion = QStringLiteral("This will print the entire form to your default printer");
+const QColor white(Qt::white);
+
+void trigger(MainWindow& window, const char* item)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+Design twolayers()
+{
+    Design design;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("2")}};
+    design.removelayerenabled = true;
+    return design;
+}
+
+// The background a fresh window's command buttons have: the button face.
+QColor buttonface()
+{
+    MainWindow fresh;
+    return background(control(fresh, QStringLiteral("generatecmd2")));
+}
+
+// The boxes that Print gives back white.
+bool isbox(const QString& name)
+{
+    static const QStringList settings = {"thickness", "length", "kerf", "ripthickness"};
+    return settings.contains(name) || name.startsWith(QLatin1String("widthobject("))
+           || name.startsWith(QLatin1String("comboobject("));
+}
+
+// The named controls of the window that have a background of their own, but
+// not the pictures, the marker line, the unseen drop zones or the drag outline.
+QList<QWidget*> colouredcontrols(MainWindow& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.centralWidget()->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || !hasbackground(widget) || name == QLatin1String("Image1")
+            || name == QLatin1String("Image2") || name == QLatin1String("insertmarker")
+            || name.startsWith(QLatin1String("insertdrop(")) || name == QLatin1String("dragoutline"))
+            continue;
+        if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QWidget*>(widget->parent())
+            && widget->parentWidget()->objectName().startsWith(QLatin1String("comboobject(")))
+            continue; // a species box's own text box
+        controls << widget;
+    }
+    return controls;
+}
+
+void addlayers(MainWindow& window, int count)
+{
+    for (int k = 0; k < count; ++k)
+        QTest::mouseClick(control(window, QStringLiteral("addlayercmd")), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestOutput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printCancelledChangesNothing();
+    void printWhitensPrintsAndRestores();
+    void printFailureIsToldAndColoursComeBack();
+    void printWithNoDefaultPrinter();
+    void exportCancelledWritesNothing_data();
+    void exportCancelledWritesNothing();
+    void exportWritesAJpegOfExactlyThatName_data();
+    void exportWritesAJpegOfExactlyThatName();
+    void exportIntoMissingFolderTellsThePath();
+    void exportAfterFailedRunWritesNothing_data();
+    void exportAfterFailedRunWritesNothing();
+    void aboutTwiceLeavesOneWindow();
+    void okHidesAndAboutShowsItAgain();
+    void closeBoxDestroysAndAboutCreatesItAnew();
+};
+
+void TestOutput::printCancelledChangesNothing()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    addlayers(window, 1);
+    bool printed = false;
+    window.setprintstep([&printed](const QImage&, QString*) { return printed = true; });
+    QWidget* label = control(window, QStringLiteral("Label1"));
+    setbackground(label, Qt::red);
+    const int runs = window.regenerationcount();
+
+    prompter.answer(Prompter::Answer::Cancel);
+    trigger(window, "print");
+
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Continue?"));
+    QCOMPARE(prompter.lastcall().text, printquestion);
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::OkCancel);
+    QVERIFY(!printed);
+    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(background(label), QColor(Qt::red));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::printWhitensPrintsAndRestores()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    addlayers(window, 3);
+    const QColor face = buttonface();
+    // Whatever colours they had before.
+    setbackground(control(window, QStringLiteral("Label1")), Qt::red);
+    setbackground(control(window, QStringLiteral("thickness")), Qt::yellow);
+    setbackground(control(window, QStringLiteral("widthobject(2)")), Qt::green);
+    setbackground(control(window, QStringLiteral("addlayercmd")), Qt::blue);
+    setbackground(control(window, QStringLiteral("Frame1")), Qt::cyan);
+    const int runs = window.regenerationcount();
+
+    QImage page;
+    QStringList notwhite;
+    window.setprintstep([&](const QImage& image, QString*) {
+        page = image;
+        for (QWidget* widget : colouredcontrols(window)) {
+            if (background(widget) != white)
+                notwhite << widget->objectName();
+        }
+        if (background(&window) != white)
+            notwhite << window.objectName();
+        return true;
+    });
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "print");
+
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(prompter.calls().size(), 1); // no message after a good print
+    QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(QLatin1String(", "))));
+    // One page: the client area as it looks, white where the labels stand.
+    QCOMPARE(page.size(), window.centralWidget()->grab().size());
+    QWidget* label = control(window, QStringLiteral("Label9"));
+    const QPoint corner = label->mapTo(window.centralWidget(), QPoint(1, 1)) * page.devicePixelRatio();
+    QCOMPARE(page.pixelColor(corner), white);
+
+    int boxes = 0;
+    for (QWidget* widget : colouredcontrols(window)) {
+        const bool box = isbox(widget->objectName());
+        boxes += box;
+        QVERIFY2(background(widget) == (box ? white : face), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(boxes, 4 + 2 * 3);
+    QCOMPARE(background(&window), face);
+    QCOMPARE(background(window.centralWidget()), face);
+    // The marker line stays blue.
+    QCOMPARE(control(window, QStringLiteral("insertmarker"))->palette().color(QPalette::Window), QColor(0, 0, 255));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::printFailureIsToldAndColoursComeBack()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    addlayers(window, 1);
+    setbackground(control(window, QStringLiteral("Label2")), Qt::red);
+    window.setprintstep([](const QImage&, QString* error) {
+        *error = QStringLiteral("The printer \"desk\" is out of paper.");
+        return false;
+    });
+
+    prompter.answer(Prompter::Answer::Ok);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "print");
+
+    QCOMPARE(prompter.calls().size(), 2);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("The printer \"desk\" is out of paper."));
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    const QColor face = buttonface();
+    for (QWidget* widget : colouredcontrols(window))
+        QVERIFY2(background(widget) == (isbox(widget->objectName()) ? white : face), qPrintable(widget->objectName()));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::printWithNoDefaultPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer; the stand-in print steps cover the rest.");
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    addlayers(window, 1);
+    const int runs = window.regenerationcount();
+
+    prompter.answer(Prompter::Answer::Ok);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "print");
+
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
+             qPrintable(prompter.lastcall().text));
+    const QColor face = buttonface();
+    for (QWidget* widget : colouredcontrols(window))
+        QVERIFY2(background(widget) == (isbox(widget->objectName()) ? white : face), qPrintable(widget->objectName()));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportCancelledWritesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("edge grain") << "exportedge" << "CommonDialog2";
+    QTest::newRow("end grain") << "exportend" << "CommonDialog3";
+}
+
+void TestOutput::exportCancelledWritesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    // The dialog starts in the current folder, wherever that is.
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    prompter.cancel();
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+
+    QCOMPARE(window.regenerationcount(), 1); // the run came first
+    QCOMPARE(prompter.calls().size(), 1);
+    const PresetPrompter::Call& call = prompter.lastcall();
+    QCOMPARE(call.kind, PresetPrompter::Kind::Save);
+    QCOMPARE(call.request.dialogname, dialog);
+    QCOMPARE(call.request.namefilters, QStringList({"JPG (*.jpg)", "All files (*)"}));
+    QCOMPARE(call.request.directory, QDir::currentPath());
+    QVERIFY(call.request.confirmoverwrite);
+    QCOMPARE(QDir::cleanPath(call.request.directory), QDir::cleanPath(QFileInfo(folder.path()).canonicalFilePath()));
+    QVERIFY(QDir(folder.path()).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportWritesAJpegOfExactlyThatName_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<bool>("layers");
+    QTest::newRow("edge grain") << "exportedge" << true << true;
+    QTest::newRow("end grain") << "exportend" << false << true;
+    QTest::newRow("edge grain of an empty design") << "exportedge" << true << false;
+    QTest::newRow("end grain of an empty design") << "exportend" << false << false;
+}
+
+void TestOutput::exportWritesAJpegOfExactlyThatName()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, edge);
+    QFETCH(bool, layers);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    if (layers)
+        window.setdesign(twolayers());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("board"));
+
+    prompter.choose(path);
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"board"}));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage written = reader.read();
+    QVERIFY(!written.isNull());
+    QVERIFY(window.lastregeneration());
+    const QImage snapshot = edge ? window.lastregeneration()->edgegrain : window.lastregeneration()->endgrain;
+    QCOMPARE(written.size(), snapshot.size());
+    QCOMPARE(written.size(), shownpicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
+    // A lossy copy of the snapshot: near it in the middle of the picture.
+    const QPoint middle(snapshot.width() / 2, snapshot.height() / 2);
+    const QColor want = snapshot.pixelColor(middle);
+    const QColor got = written.pixelColor(middle);
+    QVERIFY2(qAbs(want.red() - got.red()) < 24 && qAbs(want.green() - got.green()) < 24
+                 && qAbs(want.blue() - got.blue()) < 24,
+             qPrintable(QStringLiteral("%1 against %2").arg(got.name(), want.name())));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportIntoMissingFolderTellsThePath()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/board.jpg"));
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    QTest::mouseClick(control(window, QStringLiteral("exportend")), Qt::LeftButton);
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(QDir(folder.path()).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportAfterFailedRunWritesNothing_data()
+{
+    exportCancelledWritesNothing_data();
+}
+
+void TestOutput::exportAfterFailedRunWritesNothing()
+{
+    QFETCH(QString, button);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    window.regeneratewindow();
+    const QImage before = shownpicture(window, QStringLiteral("Image1"));
+    auto* length = control<QLineEdit>(window, QStringLiteral("length"));
+    length->selectAll();
+    QTest::keyClicks(length, "twenty");
+
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+
+    QVERIFY(prompter.calls().isEmpty()); // no dialog
+    QCOMPARE(window.regenerationcount(), 2);
+    QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
+    QCOMPARE(shownpicture(window, QStringLiteral("Image1")), before);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::aboutTwiceLeavesOneWindow()
+{
+    MainWindow window;
+    showandwait(window);
+    trigger(window, "about");
+    AboutWindow* first = window.aboutwindow();
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    trigger(window, "about");
+
+    QCOMPARE(window.aboutwindow(), first);
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        shown += widget->objectName() == QLatin1String("Form2") && widget->isVisible();
+    QCOMPARE(shown, 1);
+    // Modeless: the main window stays usable beside it.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window.isEnabled());
+    addlayers(window, 1);
+    QCOMPARE(window.layerrowcount(), 1);
+}
+
+void TestOutput::okHidesAndAboutShowsItAgain()
+{
+    MainWindow window;
+    showandwait(window);
+    trigger(window, "about");
+    QPointer<AboutWindow> about = window.aboutwindow();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about);
+    QVERIFY(!about->isVisible());
+
+    trigger(window, "about");
+    QCOMPARE(window.aboutwindow(), about.data());
+    QVERIFY(about->isVisible());
+}
+
+void TestOutput::closeBoxDestroysAndAboutCreatesItAnew()
+{
+    MainWindow window;
+    showandwait(window);
+    trigger(window, "about");
+    QPointer<AboutWindow> first = window.aboutwindow();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+
+    QVERIFY(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QCOMPARE(window.aboutwindow(), nullptr);
+
+    trigger(window, "about");
+    QVERIFY(window.aboutwindow());
+    QVERIFY(window.aboutwindow()->isVisible());
+}
+
+QTEST_MAIN(TestOutput)
+#include "test_output.moc"
