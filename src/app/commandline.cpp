@@ -213,6 +213,8 @@ int runlamellator(int argc, char** argv)
 
     QApplication app(argc, argv);
     describe(app);
+    // Ties the window to its desktop entry (icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
     Options options;
     if (!parse(app, options)) {
         return exitusage;

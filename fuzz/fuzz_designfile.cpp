@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes to the design file reader. Whatever it parses must be
+// a design the window can hold, and writing it and reading that back must
+// give the same design again.
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "files/designfile.h"
+#include "model/design.h"
+
+namespace {
+
+// abort() rather than assert(): the check must hold in any build type.
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_designfile: %s\n", what);
+        std::abort();
+    }
+}
+
+DesignFileReader::Outcome readbytes(DesignFileReader& reader, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    require(buffer.open(QIODevice::ReadOnly), "a buffer does not open");
+    return reader.read(&buffer);
+}
+
+// The ranges a design takes in the window, whatever the file said.
+void checkdesign(const Design& design)
+{
+    require(design.viewscale >= 0 && design.viewscale <= 1000, "the scale is out of its range");
+    require(design.flipcheck >= 0 && design.flipcheck <= 2, "the flip option is out of its range");
+    require(design.bordercheck >= 0 && design.bordercheck <= 2, "the border option is out of its range");
+    require(design.showstrip == 0, "a file turned the leftover strip on");
+    require(design.layerindex() <= 32767, "more layers than a 16-bit count");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    DesignFileReader first;
+    if (readbytes(first, input) != DesignFileReader::Outcome::Parsed)
+        return 0;
+    const Design& design = first.design();
+    checkdesign(design);
+
+    DesignFileWriter writer;
+    const std::optional<QByteArray> written = writer.encode(design);
+    if (!written) // a value the file cannot keep; the writer says so
+        return 0;
+
+    DesignFileReader second;
+    require(readbytes(second, *written) == DesignFileReader::Outcome::Parsed,
+            "the reader does not take what the writer wrote");
+    require(second.design() == design, "writing and reading back changes the design");
+    return 0;
+}
