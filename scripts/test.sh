@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Lamellator with warnings as errors and runs
-# every test.
+# every test; then the same tests under the sanitizers, a bounded fuzzing run
+# of the design file reader, and the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
@@ -23,3 +24,6 @@ scripts/test-fuzz.sh
 
 echo "== package: install, desktop integration, Debian package"
 scripts/test-package.sh
+
+echo "== end-to-end tests in a real X server"
+tests/e2e/run-e2e.sh build-test/src/app/lamellator
