@@ -97,7 +97,11 @@ class CheckFailed(Exception):
     pass
 
 
+PASSED = []
+
+
 def passed(check):
+    PASSED.append(check)
     print("PASS: " + check, flush=True)
 
 
@@ -851,8 +855,10 @@ if __name__ == "__main__":
     signal.signal(signal.SIGTERM, stop_on_signal)
     try:
         main()
+        print("end-to-end: %d passed, 0 failed" % len(PASSED), flush=True)
     except CheckFailed as failure:
         print("FAIL: %s" % failure, file=sys.stderr, flush=True)
+        print("end-to-end: %d passed, 1 failed" % len(PASSED), flush=True)
         sys.exit(1)
     finally:
         for program in Program.started:
