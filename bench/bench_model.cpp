@@ -10,7 +10,7 @@
 
 #include "model/cutfigures.h"
 #include "model/design.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "render/jpegexport.h"
 #include "render/regenerate.h"
 

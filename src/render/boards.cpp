@@ -7,7 +7,7 @@
 
 #include "model/conversions.h"
 #include "model/failures.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/cutfigures.h"
 #include "model/design.h"
 #include "model/result.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "render/boardcanvas.h"
 
 // Where the window has put the controls that a run reads, in twips within the

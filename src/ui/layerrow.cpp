@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "ui/commandbutton.h"
 #include "ui/twips.h"
 

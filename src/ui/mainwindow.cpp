@@ -20,7 +20,7 @@
 #include <cstdlib>
 
 #include "model/conversions.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"

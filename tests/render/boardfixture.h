@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "model/design.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "render/boardcanvas.h"
 
 inline constexpr QRgb blackrgb = qRgb(0, 0, 0);

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 

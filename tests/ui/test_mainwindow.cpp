@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "model/species.h"
+#include "model/catalogue.h"
 #include "render/regenerate.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"

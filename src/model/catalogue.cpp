@@ -1,4 +1,4 @@
-#include "model/species.h"
+#include "model/catalogue.h"
 
 #include <cmath>
 

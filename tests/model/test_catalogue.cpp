@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "model/failures.h"
-#include "model/species.h"
+#include "model/catalogue.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ Design designof(const QStringList& species, const QStringList& widths, const QSt
 
 } // namespace
 
-class TestSpecies : public QObject
+class TestCatalogue : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void materialsFailures();
 };
 
-void TestSpecies::catalogue_data()
+void TestCatalogue::catalogue_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
@@ -52,7 +52,7 @@ void TestSpecies::catalogue_data()
     QTest::newRow("9") << 8 << "Jatoba" << 155 << 40 << 28 << 1845403;
 }
 
-void TestSpecies::catalogue()
+void TestCatalogue::catalogue()
 {
     QFETCH(int, index);
     QFETCH(QString, name);
@@ -73,7 +73,7 @@ void TestSpecies::catalogue()
     QCOMPARE(getcolor(name), QString::number(colorvalue));
 }
 
-void TestSpecies::getcolorExact_data()
+void TestCatalogue::getcolorExact_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("color");
@@ -87,7 +87,7 @@ void TestSpecies::getcolorExact_data()
     QTest::newRow("colour without sign or padding") << "Bubinga" << "22963";
 }
 
-void TestSpecies::getcolorExact()
+void TestCatalogue::getcolorExact()
 {
     QFETCH(QString, name);
     QFETCH(QString, color);
@@ -95,7 +95,7 @@ void TestSpecies::getcolorExact()
     QCOMPARE(speciesindex(name) >= 0, !color.isEmpty());
 }
 
-void TestSpecies::materials_data()
+void TestCatalogue::materials_data()
 {
     QTest::addColumn<QStringList>("species");
     QTest::addColumn<QStringList>("widths");
@@ -122,7 +122,7 @@ void TestSpecies::materials_data()
                                << QStringList {hidden, hidden, hidden, hidden, hidden, hidden, hidden, hidden, hidden};
 }
 
-void TestSpecies::materials()
+void TestCatalogue::materials()
 {
     QFETCH(QStringList, species);
     QFETCH(QStringList, widths);
@@ -137,7 +137,7 @@ void TestSpecies::materials()
     }
 }
 
-void TestSpecies::materialsFailures_data()
+void TestCatalogue::materialsFailures_data()
 {
     QTest::addColumn<QStringList>("species");
     QTest::addColumn<QStringList>("widths");
@@ -160,7 +160,7 @@ void TestSpecies::materialsFailures_data()
         << "A width in the materials list is too large to compute.";
 }
 
-void TestSpecies::materialsFailures()
+void TestCatalogue::materialsFailures()
 {
     QFETCH(QStringList, species);
     QFETCH(QStringList, widths);
@@ -174,5 +174,5 @@ void TestSpecies::materialsFailures()
     QCOMPARE(list.failure().cause, cause);
 }
 
-QTEST_GUILESS_MAIN(TestSpecies)
-#include "test_species.moc"
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
