@@ -442,6 +442,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
         runresizelayout();
+    } else if (event->type() == QEvent::Wheel && watched != m_panel && qobject_cast<QComboBox*>(watched)) {
+        // A species box takes the wheel only once the user has clicked into
+        // it: scrolling down a long list must not change the layers it passes.
+        if (!static_cast<QWidget*>(watched)->hasFocus()) {
+            eventFilter(m_panel, event);
+            return true;
+        }
     } else if (watched == m_panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.
@@ -570,6 +577,8 @@ void MainWindow::buildrow(int i)
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
     m_returnkeys->watch(row.comboobject);
     m_returnkeys->watch(row.widthobject);
+    row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
+    row.comboobject->installEventFilter(this);
     m_dragreorder->watch(row.arrow, i);
     m_rows.push_back(row);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "model/catalogue.h"
 #include "ui/mainwindow.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void widthWaitsForEnter();
     void speciesTypedLetterByLetter();
     void speciesChosenFromTheList();
+    void wheelOverSpeciesBoxScrollsWindow();
     void endGrainSectionMovesBeyondThirteenRows_data();
     void endGrainSectionMovesBeyondThirteenRows();
     void insertAndDeleteKeepRowsInPlace();
@@ -41,6 +43,33 @@ private:
     static QStringList shownlayers(const MainWindow& window);
     static Design threelayers();
 };
+
+void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
+{
+    MainWindow window;
+    showandwait(window);
+    add(window, 30); // the panel now reaches far below the view
+    auto* species = control<QComboBox>(window, QStringLiteral("comboobject(2)"));
+    auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
+    QVERIFY(species && vscroll);
+    QVERIFY(vscroll->maximum() > 0);
+    const int regenerations = window.regenerationcount();
+
+    const QPoint at = species->rect().center();
+    QWheelEvent down(at, species->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(species, &down);
+    QCOMPARE(species->currentText(), QStringLiteral("Purpleheart"));
+    QCOMPARE(window.design().layers.at(1).woodtype, QStringLiteral("Purpleheart"));
+    QCOMPARE(window.regenerationcount(), regenerations);
+    QVERIFY(vscroll->value() > 0);
+
+    // Once clicked into, the box takes the wheel like any Qt combo box.
+    species->setFocus();
+    QApplication::sendEvent(species, &down);
+    QCOMPARE(species->currentText(), QStringLiteral("Maple"));
+    QCOMPARE(window.design().layers.at(1).woodtype, QStringLiteral("Maple"));
+}
 
 void TestLayerRows::add(MainWindow& window, int times)
 {
