@@ -67,6 +67,13 @@ Result<Regeneration> regenerate(const Design& design, const BoardPlacement& plac
     if (!drawn)
         return drawn.failure();
 
+    // Memory can run out below the budget: a picture that could not be had
+    // fails the run rather than pass as an empty board.
+    for (const BoardCanvas* canvas : {&picture1, &picture2}) {
+        if (!canvas->pixelsize().isEmpty() && canvas->snapshot().isNull())
+            return Failure {QString(), outofmemorycause};
+    }
+
     Regeneration run;
     run.edgegrain = picture1.snapshot();
     run.endgrain = picture2.snapshot();

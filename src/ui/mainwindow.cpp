@@ -383,6 +383,9 @@ void MainWindow::connectfields()
 
     const auto option = [this](QCheckBox* box, int Design::*member) {
         connect(box, &QCheckBox::clicked, this, [this, box, member] {
+            // Only a file dims a box; a click leaves it two-state again, so
+            // the user's clicks only ever tick and untick it.
+            box->setTristate(false);
             m_design.*member = checkvalue(box);
             regeneratewindow();
         });

@@ -1,9 +1,11 @@
 // One run from the design to everything the window shows, or a failure
 // that names its cause and leaves every earlier result as it was.
 
+#include <QFile>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "boardfixture.h"
 #include "render/regenerate.h"
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void failures();
     void tooLarge_data();
     void tooLarge();
+    void outOfMemory();
     void earlierResultsStayWhole();
     void repeatable();
 };
@@ -248,6 +251,34 @@ void TestRegenerate::tooLarge()
     // Nothing was allocated for the refused pictures: each would take far
     // more than a gigabyte.
     QVERIFY2(peakkilobytes() - before < 64 * 1024, qPrintable(QString::number(peakkilobytes() - before)));
+}
+
+void TestRegenerate::outOfMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator aborts instead of returning null, so memory cannot run out here");
+#else
+    // Leave this process 64 MB more address space than it has, then ask for
+    // pictures within the budget that need about 290 MB.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    rlimit old {};
+    QVERIFY(getrlimit(RLIMIT_AS, &old) == 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 64LL * 1024 * 1024);
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+
+    Design design = withlayers(200);
+    design.viewscale = 1000;
+    const Result<Regeneration> run = regenerate(design);
+    setrlimit(RLIMIT_AS, &old);
+
+    QVERIFY(!run.ok());
+    QCOMPARE(run.failure().cause, QStringLiteral("there is not enough memory to draw the board at this scale"));
+    QCOMPARE(run.failure().box, QString());
+#endif
 }
 
 void TestRegenerate::earlierResultsStayWhole()

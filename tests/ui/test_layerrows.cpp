@@ -469,6 +469,16 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
     QCOMPARE(window.design(), loaded);
     window.regeneratewindow();
     QCOMPARE(window.regenerationcount(), before + 1);
+
+    // The dimmed state comes only from a file: clicks never give it back.
+    auto* flip = control<QCheckBox>(window, "flipcheck");
+    QList<int> values;
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(flip, Qt::LeftButton, {}, QPoint(8, flip->height() / 2));
+        values << window.design().flipcheck;
+    }
+    QCOMPARE(values, QList<int>({1, 0, 1}));
+    QCOMPARE(flip->checkState(), Qt::Checked);
 }
 
 QTEST_MAIN(TestLayerRows)
