@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -35,20 +36,6 @@ QTextStream& err()
 {
     static QTextStream stream(stderr);
     return stream;
-}
-
-// These options run without a window, so they must not need a display.
-bool wantswindow(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--report" || arg.startsWith("--report=") || arg == "--export-edge"
-            || arg.startsWith("--export-edge=") || arg == "--export-end" || arg.startsWith("--export-end=")
-            || arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version") {
-            return false;
-        }
-    }
-    return true;
 }
 
 struct Options
@@ -132,12 +119,36 @@ int runexport(const Options& options)
     return exitok;
 }
 
-// Fills the options from the command line; on a usage error prints it and
-// returns false. --help and --version print and end the program here.
-bool parse(const QCoreApplication& app, Options& options)
+enum class Mode { Window, Report, Export, Info, Usage }; // Info: --help or --version
+
+// Options of Qt's own that QApplication takes out of the command line before
+// the program sees it.
+bool isqtoption(const QString& name)
+{
+    static const QStringList names = {
+        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"),            QStringLiteral("session"),
+        QStringLiteral("display"),      QStringLiteral("geometry"),           QStringLiteral("style"),
+        QStringLiteral("stylesheet"),   QStringLiteral("widgetcount"),        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),       QStringLiteral("sync"),               QStringLiteral("name"),
+        QStringLiteral("title"),
+    };
+    return names.contains(name);
+}
+
+// Reads the command line into options. With tell set, a usage error is
+// printed, and --help and --version print and end the program here; without
+// it nothing is printed, so the program can decide before it has an
+// application object whether it needs a window (and so a display) at all.
+Mode parse(const QStringList& arguments, Options& options, bool tell)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
+    if (!tell) {
+        // So that Qt's "-platform" reads as one unknown option, not seven letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(QStringLiteral("report"),
@@ -154,14 +165,25 @@ bool parse(const QCoreApplication& app, Options& options)
     parser.addOptions({report, exportedge, exportend, showstrip});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
-    if (!parser.parse(app.arguments())) {
-        err() << parser.errorText() << Qt::endl;
-        return false;
+
+    const auto usage = [tell](const QString& message) {
+        if (tell)
+            err() << message << Qt::endl;
+        return Mode::Usage;
+    };
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        // Options meant for QApplication: the window's command line, which
+        // is read again once QApplication has taken them out.
+        if (!tell && !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isqtoption))
+            return Mode::Window;
+        return usage(parser.errorText());
     }
-    if (parser.isSet(help)) {
-        parser.showHelp(exitok);
-    }
-    if (parser.isSet(version)) {
+    if (parser.isSet(help) || parser.isSet(version)) {
+        if (!tell)
+            return Mode::Info;
+        if (parser.isSet(help))
+            parser.showHelp(exitok);
         parser.showVersion();
     }
 
@@ -170,25 +192,19 @@ bool parse(const QCoreApplication& app, Options& options)
     options.exportend = parser.value(exportend);
     options.showstrip = parser.isSet(showstrip);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        err() << "Give at most one design file." << Qt::endl;
-        return false;
-    }
+    if (files.size() > 1)
+        return usage(QStringLiteral("Give at most one design file."));
     options.file = files.value(0);
     const bool exporting = parser.isSet(exportedge) || parser.isSet(exportend);
-    if (parser.isSet(report) && (exporting || !options.file.isEmpty())) {
-        err() << "--report takes its design file and no other option or file." << Qt::endl;
-        return false;
-    }
-    if (exporting && options.file.isEmpty()) {
-        err() << "--export-edge and --export-end need the design FILE to export." << Qt::endl;
-        return false;
-    }
-    if (options.showstrip && !exporting) {
-        err() << "--show-strip goes with --export-end." << Qt::endl;
-        return false;
-    }
-    return true;
+    if (parser.isSet(report) && (exporting || !options.file.isEmpty()))
+        return usage(QStringLiteral("--report takes its design file and no other option or file."));
+    if (exporting && options.file.isEmpty())
+        return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+    if (options.showstrip && !exporting)
+        return usage(QStringLiteral("--show-strip goes with --export-end."));
+    if (parser.isSet(report))
+        return Mode::Report;
+    return exporting ? Mode::Export : Mode::Window;
 }
 
 void describe(QCoreApplication& app)
@@ -201,29 +217,39 @@ void describe(QCoreApplication& app)
 
 int runlamellator(int argc, char** argv)
 {
-    if (!wantswindow(argc, argv)) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    if (parse(arguments, options, false) != Mode::Window) {
+        // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
-        Options options;
-        if (!parse(app, options)) {
-            return exitusage;
+        options = Options();
+        switch (parse(app.arguments(), options, true)) {
+        case Mode::Report:
+            return runreport(options);
+        case Mode::Export:
+            return runexport(options);
+        case Mode::Window:
+        case Mode::Info: // printed, and the program has ended already
+        case Mode::Usage:
+            break;
         }
-        return options.report.isEmpty() ? runexport(options) : runreport(options);
+        return exitusage;
     }
 
     QApplication app(argc, argv);
     describe(app);
     // Ties the window to its desktop entry (icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
-    Options options;
-    if (!parse(app, options)) {
+    options = Options();
+    if (parse(app.arguments(), options, true) != Mode::Window)
         return exitusage;
-    }
     MainWindow window;
     window.show();
     // A file that cannot be opened is told about and leaves the window untitled.
-    if (!options.file.isEmpty()) {
+    if (!options.file.isEmpty())
         window.openfile(options.file);
-    }
     return app.exec();
 }

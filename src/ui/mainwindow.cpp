@@ -671,7 +671,8 @@ bool MainWindow::regeneratewindow()
     clearfailure();
     Result<Regeneration> result = regenerate(m_design, placement());
     if (!result) {
-        showfailure(result.failure());
+        m_lastfailure = result.failure();
+        showfailure(m_lastfailure);
         return false;
     }
     m_lastregeneration = std::move(result).value();

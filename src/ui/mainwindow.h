@@ -222,6 +222,7 @@ private:
     DragReorder* m_dragreorder = nullptr;
 
     std::optional<Regeneration> m_lastregeneration;
+    Failure m_lastfailure; // why the last run failed, when it did
     int m_regenerationcount = 0;
     QPointer<QWidget> m_markedbox; // the box blamed by the last failed run
 };

@@ -68,9 +68,12 @@ void MainWindow::exportendgrain()
 void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*picture)
 {
     // A picture that does not match the boxes must not go out: when the run
-    // fails the window shows why, and there is nothing to export.
-    if (!regeneratewindow() || !m_lastregeneration)
+    // fails there is nothing to export, and the user hears why.
+    if (!regeneratewindow()) {
+        tell(QStringLiteral("The board could not be drawn, so there is no picture to export.\n%1")
+                 .arg(m_lastfailure.cause));
         return;
+    }
     const QImage image = (*m_lastregeneration).*picture;
 
     Prompter::FileRequest request;

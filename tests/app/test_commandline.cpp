@@ -212,6 +212,10 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--report"), QStringLiteral("a.lmt"), QStringLiteral("--frobnicate")};
     QTest::newRow("report with a second file") << QStringList{QStringLiteral("--report"), QStringLiteral("a.lmt"), QStringLiteral("b.lmt")};
     QTest::newRow("export without a design") << QStringList{QStringLiteral("--export-edge"), QStringLiteral("out.jpg")};
+    // Mistakes on a window's command line are told without needing a display.
+    QTest::newRow("two files to open") << QStringList{QStringLiteral("a.lmt"), QStringLiteral("b.lmt")};
+    QTest::newRow("unknown option alone") << QStringList{QStringLiteral("--frobnicate")};
+    QTest::newRow("show-strip without an export") << QStringList{QStringLiteral("--show-strip"), QStringLiteral("a.lmt")};
 }
 
 void TestCommandLine::usageErrors()

@@ -353,9 +353,15 @@ void TestOutput::exportAfterFailedRunWritesNothing()
     length->selectAll();
     QTest::keyClicks(length, "twenty");
 
+    prompter.answer(Prompter::Answer::Ok);
     QTest::mouseClick(control(window, button), Qt::LeftButton);
 
-    QVERIFY(prompter.calls().isEmpty()); // no dialog
+    // No file dialog: a message tells why nothing can be exported.
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
+                                                      "The length is not a number."));
     QCOMPARE(window.regenerationcount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
     QCOMPARE(shownpicture(window, QStringLiteral("Image1")), before);
