@@ -141,6 +141,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectfields();
     connectcommands();
     fitcaptions();
+    for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
+        m_resultfonts[k] = m_resultlabels[k]->font();
+        m_materialfonts[k] = m_materiallabels[k]->font();
+    }
 
     // Load step: the design's defaults into the boxes, the scale into its label.
     showdesign();
@@ -690,12 +694,18 @@ void MainWindow::applyregeneration(const Regeneration& run)
     m_image2->setGeometry(twipsrect(run.picture2));
     m_picture2->setGeometry(twipsrect(run.picture2));
 
+    // A long figure gets a smaller font rather than be cut off by its box.
+    const auto showcaption = [](QLabel* label, const QFont& font, const QString& text) {
+        label->setFont(font);
+        label->setText(text);
+        fitcaption(label);
+    };
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k)
-        m_resultlabels[k]->setText(run.texts[k]);
+        showcaption(m_resultlabels[k], m_resultfonts[k], run.texts[k]);
     for (std::size_t k = 0; k < m_materiallabels.size(); ++k) {
         const MaterialsLine& line = run.materials[k];
         if (line.visible)
-            m_materiallabels[k]->setText(line.caption);
+            showcaption(m_materiallabels[k], m_materialfonts[k], line.caption);
         m_materiallabels[k]->setVisible(line.visible);
     }
     m_label30->setVisible(run.label30visible);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSizeF>
@@ -203,6 +204,10 @@ private:
     QLabel* m_label61 = nullptr; // "End-Grain Cutting Board", moved under the edge-grain picture
     std::array<QLabel*, 9> m_resultlabels {}; // Label12 to Label20
     std::array<QLabel*, 9> m_materiallabels {}; // Label21 to Label29
+    // Each result and materials line's own font, from which a longer text
+    // is fitted to its box anew on every run.
+    std::array<QFont, 9> m_resultfonts;
+    std::array<QFont, 9> m_materialfonts;
 
     QWidget* m_insertdrop0 = nullptr; // the zone above row 1
     QWidget* m_insertmarker = nullptr;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void typingWithoutEnterRedrawsNothing();
     void bigButtonOnEmptyDesign();
     void badLengthKeepsLastPictures();
+    void longFiguresFitTheirBoxes();
     void failureMarksTheBoxToBlame_data();
     void failureMarksTheBoxToBlame();
     void checkBoxesRegenerate_data();
@@ -283,6 +284,36 @@ void TestMainWindow::bigButtonOnEmptyDesign()
     QCOMPARE(control(window, "Label6(1)")->y(), twips(window.lastregeneration()->label6top));
     QCOMPARE(control(window, "exportend")->y(), twips(window.lastregeneration()->exportendtop));
     QVERIFY(control(window, "exportend")->y() < twips(5520));
+}
+
+void TestMainWindow::longFiguresFitTheirBoxes()
+{
+    MainWindow window;
+    showandwait(window);
+    Design design;
+    design.length = QStringLiteral("1234.5625");
+    design.layers = {Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")},
+                     Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")}};
+    design.viewscale = 0; // the figures, not the pictures, are the point here
+    window.setdesign(design);
+    window.regeneratewindow();
+
+    auto* line = control<QLabel>(window, "Label26");
+    QCOMPARE(line->text(), QStringLiteral("Yellowheart = 123.875"));
+    const auto fitsbox = [](const QLabel* label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
+    };
+    QVERIFY(fitsbox(line));
+    QVERIFY(fitsbox(control<QLabel>(window, "Label12")));
+
+    // A short figure afterwards is shown at the line's own size again.
+    const int shrunk = line->font().pixelSize();
+    window.setdesign(Design {});
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    auto* purpleheart = control<QLabel>(window, "Label21");
+    QCOMPARE(purpleheart->text(), QStringLiteral("Purpleheart = 1"));
+    QVERIFY(purpleheart->font().pixelSize() >= shrunk);
+    QCOMPARE(control<QLabel>(window, "Label12")->font(), control<QLabel>(window, "Label13")->font());
 }
 
 void TestMainWindow::badLengthKeepsLastPictures()
