@@ -4,12 +4,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "files/designfile.h"
 #include "render/jpegexport.h"
@@ -200,7 +198,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--report takes its design file and no other option or file."));
     if (exporting && options.file.isEmpty())
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
-    if (options.showstrip && !exporting)
+    if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     if (parser.isSet(report))
         return Mode::Report;

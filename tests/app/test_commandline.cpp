@@ -208,22 +208,40 @@ void TestCommandLine::helpAndVersion()
 void TestCommandLine::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--report"), QStringLiteral("a.lmt"), QStringLiteral("--frobnicate")};
-    QTest::newRow("report with a second file") << QStringList{QStringLiteral("--report"), QStringLiteral("a.lmt"), QStringLiteral("b.lmt")};
-    QTest::newRow("export without a design") << QStringList{QStringLiteral("--export-edge"), QStringLiteral("out.jpg")};
+    const auto args = [](std::initializer_list<const char*> words) {
+        QStringList list;
+        for (const char* word : words)
+            list << QString::fromLatin1(word);
+        return list;
+    };
+    QTest::newRow("unknown option") << args({"--report", "a.lmt", "--frobnicate"})
+                                    << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("report without its file") << args({"--report"})
+                                             << QStringLiteral("Missing value after '--report'.");
+    QTest::newRow("report with a second file") << args({"--report", "a.lmt", "b.lmt"})
+                                               << QStringLiteral("--report takes its design file and no other option or file.");
+    QTest::newRow("export without a design") << args({"--export-edge", "out.jpg"})
+                                             << QStringLiteral("--export-edge and --export-end need the design FILE to export.");
+    QTest::newRow("show-strip with the edge-grain export only")
+        << args({"--show-strip", "--export-edge", "out.jpg", "a.lmt"})
+        << QStringLiteral("--show-strip goes with --export-end.");
     // Mistakes on a window's command line are told without needing a display.
-    QTest::newRow("two files to open") << QStringList{QStringLiteral("a.lmt"), QStringLiteral("b.lmt")};
-    QTest::newRow("unknown option alone") << QStringList{QStringLiteral("--frobnicate")};
-    QTest::newRow("show-strip without an export") << QStringList{QStringLiteral("--show-strip"), QStringLiteral("a.lmt")};
+    QTest::newRow("two files to open") << args({"a.lmt", "b.lmt"}) << QStringLiteral("Give at most one design file.");
+    QTest::newRow("unknown option alone") << args({"--frobnicate"}) << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("show-strip without an export") << args({"--show-strip", "a.lmt"})
+                                                  << QStringLiteral("--show-strip goes with --export-end.");
 }
 
 void TestCommandLine::usageErrors()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
     const Run run = lamellator(arguments);
     QCOMPARE(run.status, 3);
-    QVERIFY(!run.err.isEmpty());
+    QCOMPARE(run.err, message + QLatin1Char('\n'));
+    QCOMPARE(run.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

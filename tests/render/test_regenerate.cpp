@@ -140,67 +140,76 @@ void TestRegenerate::failures_data()
     QTest::addColumn<Design>("design");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("checkbox"); // whether the box to blame is one box
+    QTest::addColumn<QString>("cause");
 
-    const auto row = [](const char* name, const Design& design, const char* box, bool checkbox = true) {
-        QTest::newRow(name) << design << QString::fromLatin1(box) << checkbox;
+    const auto row = [](const char* name, const Design& design, const char* box, const char* cause,
+                        bool checkbox = true) {
+        QTest::newRow(name) << design << QString::fromLatin1(box) << checkbox << QString::fromLatin1(cause);
     };
+    const char* const negativeendwidth = "The end-grain picture would have a negative width.";
     Design design = withlayers(5);
     design.length = QStringLiteral("long");
-    row("length no number", design, "length");
+    row("length no number", design, "length", "The length is not a number.");
     design = withlayers(5);
     design.kerf.clear();
-    row("empty kerf", design, "kerf");
+    row("empty kerf", design, "kerf", "The kerf is not a number.");
     design = withlayers(5);
     design.kerf = QStringLiteral("0.125in");
-    row("kerf with a unit", design, "kerf");
+    row("kerf with a unit", design, "kerf", "The kerf is not a number.");
     design = withlayers(5);
     design.ripthickness = QStringLiteral("1/4");
-    row("ripping thickness as a fraction", design, "ripthickness");
+    row("ripping thickness as a fraction", design, "ripthickness", "The ripping thickness is not a number.");
     design = withlayers(5);
     design.layers[2].width.clear();
-    row("empty width of layer 3", design, "widthobject(3)");
+    row("empty width of layer 3", design, "widthobject(3)", "The width of layer 3 is not a number.");
     design = withlayers(5);
     design.layers[2].woodtype = QStringLiteral("Mapel");
-    row("misspelt species of layer 3", design, "comboobject(3)");
+    row("misspelt species of layer 3", design, "comboobject(3)",
+        "The species of layer 3 is not one of the nine species.");
     design = withlayers(5);
     design.layers[0].woodtype = QStringLiteral("walnut");
-    row("species in lower case", design, "comboobject(1)");
+    row("species in lower case", design, "comboobject(1)", "The species of layer 1 is not one of the nine species.");
     design = withlayers(5);
     design.layers[0].woodtype = QStringLiteral("Walnut ");
-    row("species with a trailing blank", design, "comboobject(1)");
+    row("species with a trailing blank", design, "comboobject(1)",
+        "The species of layer 1 is not one of the nine species.");
     design = withlayers(5);
     design.thickness = QStringLiteral("thick");
-    row("thickness no number", design, "thickness");
+    row("thickness no number", design, "thickness", "The thickness is not a number.");
     design = withlayers(5);
     design.thickness = QStringLiteral("-1");
-    row("negative thickness", design, "thickness");
+    row("negative thickness", design, "thickness", negativeendwidth);
     design = withlayers(5);
     design.length = QStringLiteral("-1000");
-    row("length far below zero", design, "length");
+    row("length far below zero", design, "length", "The edge-grain picture would have a negative width.");
+    design = withlayers(5);
+    design.layers[1].width = QStringLiteral("-7");
+    row("negative layer widths in all", design, "", "The edge-grain picture would have a negative height.");
     design = withlayers(5);
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0");
-    row("zero pitch", design, "", false);
+    row("zero pitch", design, "", "The kerf and the ripping thickness add up to 0.", false);
     design = withlayers(5);
     design.kerf = QStringLiteral("-2");
     design.ripthickness = QStringLiteral("1");
-    row("negative pitch", design, "", false);
+    row("negative pitch", design, "", negativeendwidth, false);
 
     // Which failure a run meets first: every width before any species, any
     // species before the pitch.
     design = withlayers(3);
     design.layers[0].woodtype = QStringLiteral("Oak");
     design.layers[1].width = QStringLiteral("x");
-    row("width before species", design, "widthobject(2)");
+    row("width before species", design, "widthobject(2)", "The width of layer 2 is not a number.");
     design = withlayers(3);
     design.layers[1].woodtype = QStringLiteral("Oak");
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0");
-    row("species before pitch", design, "comboobject(2)");
+    row("species before pitch", design, "comboobject(2)", "The species of layer 2 is not one of the nine species.");
     design = withlayers(3);
     design.layers[1].woodtype = QStringLiteral("Oak");
     design.thickness = QStringLiteral("x");
-    row("species before thickness", design, "comboobject(2)");
+    row("species before thickness", design, "comboobject(2)",
+        "The species of layer 2 is not one of the nine species.");
 }
 
 void TestRegenerate::failures()
@@ -208,11 +217,12 @@ void TestRegenerate::failures()
     QFETCH(Design, design);
     QFETCH(QString, box);
     QFETCH(bool, checkbox);
+    QFETCH(QString, cause);
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
     if (checkbox)
         QCOMPARE(run.failure().box, box);
-    QVERIFY(!run.failure().cause.isEmpty());
+    QCOMPARE(run.failure().cause, cause);
 }
 
 void TestRegenerate::tooLarge_data()
