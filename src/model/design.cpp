@@ -3,19 +3,16 @@
 namespace
 {
 
-// The command states as an append leaves them.
+// The Add command's state as an append leaves it.
 void afterappend(Design& design)
 {
-    design.removelayerenabled = true;
     if (design.layerindex() == addlayerlimit)
         design.addlayerenabled = false;
 }
 
-// The command states as a removal of the last layer leaves them.
+// The Add command's state as a removal of the last layer leaves it.
 void afterremovelast(Design& design)
 {
-    if (design.layerindex() == 0)
-        design.removelayerenabled = false;
     design.addlayerenabled = true;
 }
 

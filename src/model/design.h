@@ -26,13 +26,14 @@ struct Design
     int viewscale = 300; // twips of picture per inch of wood, 0 to 1000
     QList<Layer> layers; // position 1 is layers[0]
 
-    // State of the Add and Remove Last commands. Add is disabled only by an
-    // append that makes exactly 200 layers and enabled by every removal of
-    // the last layer, so the state depends on history, not on the count.
+    // State of the Add command: disabled only by an append that makes
+    // exactly 200 layers and enabled by every removal of the last layer, so
+    // it depends on history, not on the count.
     bool addlayerenabled = true;
-    bool removelayerenabled = false;
 
     int layerindex() const { return int(layers.size()); }
+    // Remove Last works while there is a layer to remove.
+    bool removelayerenabled() const { return !layers.isEmpty(); }
 
     bool operator==(const Design&) const = default;
 };

@@ -653,7 +653,7 @@ void MainWindow::showdesign()
     showscalelabel(m_scalescroll->value());
 
     m_addlayercmd->setEnabled(m_design.addlayerenabled);
-    m_removelayercmd->setEnabled(m_design.removelayerenabled);
+    m_removelayercmd->setEnabled(m_design.removelayerenabled());
 
     placeendgrainsection();
     runresizelayout();

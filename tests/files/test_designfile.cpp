@@ -28,7 +28,7 @@ char* toString(const Design& design)
                        .arg(design.bordercheck)
                        .arg(design.showstrip)
                        .arg(design.addlayerenabled)
-                       .arg(design.removelayerenabled);
+                       .arg(design.removelayerenabled());
     for (const Layer& layer : design.layers.first(qMin<qsizetype>(design.layers.size(), 8)))
         text += QStringLiteral(" [%1 / %2]").arg(layer.woodtype, layer.width);
     if (design.layers.size() > 8)
@@ -228,7 +228,7 @@ void TestDesignFile::readsExample()
     QCOMPARE(design.showstrip, 0);
     QCOMPARE(design.layers, QList<Layer>({Layer{}, Layer{}}));
     QVERIFY(design.addlayerenabled);
-    QVERIFY(design.removelayerenabled);
+    QVERIFY(design.removelayerenabled());
     QVERIFY(reader.errorString().isEmpty());
 }
 
@@ -332,7 +332,7 @@ void TestDesignFile::readsCount()
     // The command states are those Open leaves: Add is off only when the
     // appends passed exactly 200, Remove is on whenever there are layers.
     QCOMPARE(reader.design().addlayerenabled, addEnabled);
-    QCOMPARE(reader.design().removelayerenabled, !layers.isEmpty());
+    QCOMPARE(reader.design().removelayerenabled(), !layers.isEmpty());
     QCOMPARE(reader.design().thickness, QStringLiteral("1.5"));
 }
 

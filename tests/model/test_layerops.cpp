@@ -92,7 +92,7 @@ void TestLayerOps::defaults()
     QCOMPARE(design.viewscale, 300);
     QCOMPARE(design.layerindex(), 0);
     QVERIFY(design.addlayerenabled);
-    QVERIFY(!design.removelayerenabled);
+    QVERIFY(!design.removelayerenabled());
 
     const Layer layer;
     QCOMPARE(layer.woodtype, QStringLiteral("Purpleheart"));
@@ -104,20 +104,20 @@ void TestLayerOps::appendAndRemoveLast()
     Design design = designof(QStringLiteral("AB"));
     appendlayer(design);
     QCOMPARE(namesof(design), QStringLiteral("AB*"));
-    QVERIFY(design.removelayerenabled);
+    QVERIFY(design.removelayerenabled());
 
     removelastlayer(design);
     removelastlayer(design);
     QCOMPARE(namesof(design), QStringLiteral("A"));
-    QVERIFY(design.removelayerenabled);
+    QVERIFY(design.removelayerenabled());
 
     removelastlayer(design); // the only layer
     QCOMPARE(design.layerindex(), 0);
-    QVERIFY(!design.removelayerenabled);
+    QVERIFY(!design.removelayerenabled());
     QVERIFY(design.addlayerenabled);
 
     appendlayer(design);
-    QVERIFY(design.removelayerenabled);
+    QVERIFY(design.removelayerenabled());
 }
 
 void TestLayerOps::insert_data()
@@ -142,7 +142,7 @@ void TestLayerOps::insert()
     insertlayer(design, k);
     QCOMPARE(namesof(design), after);
     QCOMPARE(design.layers.at(k - 1), Layer());
-    QVERIFY(design.removelayerenabled);
+    QVERIFY(design.removelayerenabled());
 }
 
 void TestLayerOps::remove_data()
@@ -166,7 +166,7 @@ void TestLayerOps::remove()
     Design design = designof(before);
     deletelayer(design, k);
     QCOMPARE(namesof(design), after);
-    QCOMPARE(design.removelayerenabled, !after.isEmpty());
+    QCOMPARE(design.removelayerenabled(), !after.isEmpty());
     QVERIFY(design.addlayerenabled);
 }
 
@@ -288,7 +288,7 @@ void TestLayerOps::replace()
     replacelayers(design, layers);
     QCOMPARE(design.layers, layers);
     QCOMPARE(design.addlayerenabled, addenabled);
-    QCOMPARE(design.removelayerenabled, removeenabled);
+    QCOMPARE(design.removelayerenabled(), removeenabled);
 }
 
 QTEST_GUILESS_MAIN(TestLayerOps)

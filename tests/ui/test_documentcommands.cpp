@@ -80,7 +80,6 @@ Design unusualdesign()
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1.25")},
                      {QStringLiteral("Walnut"), QStringLiteral("2")},
                      {QStringLiteral("Cherry"), QStringLiteral("0.75")}};
-    design.removelayerenabled = true;
     return design;
 }
 

@@ -24,7 +24,6 @@ Design abc()
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
                      {QStringLiteral("Walnut"), QStringLiteral("2")},
                      {QStringLiteral("Cherry"), QStringLiteral("3")}};
-    design.removelayerenabled = true;
     return design;
 }
 

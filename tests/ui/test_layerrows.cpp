@@ -100,7 +100,6 @@ Design TestLayerRows::threelayers()
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
                      {QStringLiteral("Walnut"), QStringLiteral("2")},
                      {QStringLiteral("Cherry"), QStringLiteral("0.5")}};
-    design.removelayerenabled = true;
     return design;
 }
 

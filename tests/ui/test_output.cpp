@@ -36,7 +36,6 @@ Design twolayers()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("2")}};
-    design.removelayerenabled = true;
     return design;
 }
 

@@ -82,7 +82,6 @@ public:
         Design design;
         for (int k = 0; k < 4; ++k)
             design.layers.append(Layer {QStringLiteral("Walnut"), QStringLiteral("1.5")});
-        design.removelayerenabled = true;
         m_window.setdesign(design);
         m_window.regeneratewindow();
         m_window.show();
