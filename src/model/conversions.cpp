@@ -190,11 +190,6 @@ QString totext(double value)
     return QString::fromLatin1(buffer, ptr - buffer);
 }
 
-QString totext(qint64 value)
-{
-    return QString::number(value);
-}
-
 double roundthree(double value)
 {
     // Beyond about 1e305 the product overflows; such a value has no

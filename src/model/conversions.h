@@ -21,9 +21,6 @@ enum class IntegerWidth { Bits16, Bits32 };
 
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString totext(double value);
-[[nodiscard]] QString totext(qint64 value);
-// Plain ints would be ambiguous between the two above.
-[[nodiscard]] inline QString totext(int value) { return totext(qint64(value)); }
 
 // Times 1000, to the nearest whole number (halves to even), divided by 1000.
 [[nodiscard]] double roundthree(double value);

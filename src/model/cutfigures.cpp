@@ -5,28 +5,15 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-namespace
-{
-
-Result<double> convert(const QString& text, const QString& box)
-{
-    const std::optional<double> value = tonumber(text);
-    if (!value)
-        return notNumberFailure(box);
-    return *value;
-}
-
-} // namespace
-
 Result<Measurements> convertmeasurements(const Design& design)
 {
-    const Result<double> length = convert(design.length, QStringLiteral("length"));
+    const Result<double> length = boxnumber(design.length, QStringLiteral("length"));
     if (!length)
         return length.failure();
-    const Result<double> kerf = convert(design.kerf, QStringLiteral("kerf"));
+    const Result<double> kerf = boxnumber(design.kerf, QStringLiteral("kerf"));
     if (!kerf)
         return kerf.failure();
-    const Result<double> ripthickness = convert(design.ripthickness, QStringLiteral("ripthickness"));
+    const Result<double> ripthickness = boxnumber(design.ripthickness, QStringLiteral("ripthickness"));
     if (!ripthickness)
         return ripthickness.failure();
     return Measurements {*length, *kerf, *ripthickness};

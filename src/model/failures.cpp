@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "model/conversions.h"
+
 namespace
 {
 
@@ -62,6 +64,14 @@ QString speciesbox(int position)
 Failure notNumberFailure(const QString& box)
 {
     return {box, subject(box) + QStringLiteral(" is not a number.")};
+}
+
+Result<double> boxnumber(const QString& text, const QString& box)
+{
+    const std::optional<double> value = tonumber(text);
+    if (!value)
+        return notNumberFailure(box);
+    return *value;
 }
 
 Failure unknownSpeciesFailure(int position)

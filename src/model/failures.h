@@ -24,6 +24,8 @@ enum class Figure {
 
 // "The length is not a number.", "The width of layer 3 is not a number."
 [[nodiscard]] Failure notNumberFailure(const QString& box);
+// The number in the text of a box, or the failure that names the box.
+[[nodiscard]] Result<double> boxnumber(const QString& text, const QString& box);
 // A layer whose species is none of the nine, blamed on its species box.
 [[nodiscard]] Failure unknownSpeciesFailure(int position);
 // Kerf and ripping thickness adding up to 0, blamed on "ripthickness".

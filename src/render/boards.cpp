@@ -13,17 +13,9 @@ namespace {
 
 constexpr qint32 black = 0;
 
-Result<double> converted(const QString& text, const QString& box)
-{
-    const std::optional<double> value = tonumber(text);
-    if (!value)
-        return notNumberFailure(box);
-    return *value;
-}
-
 Result<double> layerwidth(const Design& design, int k)
 {
-    return converted(design.layers.at(k - 1).width, widthbox(k));
+    return boxnumber(design.layers.at(k - 1).width, widthbox(k));
 }
 
 // The leftover width as the hidden field `wasted` holds it: written as text
@@ -197,7 +189,7 @@ Result<QSizeF> edgegrainsize(const Design& design)
     const Result<double> total = totalwidth(design);
     if (!total)
         return total.failure();
-    const Result<double> length = converted(design.length, QStringLiteral("length"));
+    const Result<double> length = boxnumber(design.length, QStringLiteral("length"));
     if (!length)
         return length.failure();
     const double scale = design.viewscale;
@@ -219,7 +211,7 @@ Result<EdgeGrainPlaces> drawedgegrain(const Design& design, BoardCanvas& picture
     picture1.clear();
 
     const double scale = design.viewscale;
-    const double length = *converted(design.length, QStringLiteral("length")) * scale;
+    const double length = *boxnumber(design.length, QStringLiteral("length")) * scale;
     const bool border = design.bordercheck == 1;
     double y = 0;
     for (int k = 1; k <= design.layerindex(); ++k) {
@@ -241,7 +233,7 @@ Result<EdgeGrainPlaces> drawedgegrain(const Design& design, BoardCanvas& picture
 
 Result<QSizeF> endgrainsize(const Design& design, const CutFigures& figures)
 {
-    const Result<double> thickness = converted(design.thickness, QStringLiteral("thickness"));
+    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
     if (!thickness)
         return thickness.failure();
     const double scale = design.viewscale;
@@ -291,7 +283,7 @@ Result<EndGrainDrawn> drawendgrain(const Design& design, const CutFigures& figur
             return colour.failure();
         cells.push_back({*width * scale, BoardCanvas::torgb(*colour)});
     }
-    const double columnwidth = *converted(design.thickness, QStringLiteral("thickness")) * scale;
+    const double columnwidth = *boxnumber(design.thickness, QStringLiteral("thickness")) * scale;
     drawcolumns(picture2.image(), figures.strips, columnwidth, cells, design.bordercheck == 1,
                 design.flipcheck == 1);
 

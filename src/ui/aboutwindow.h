@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 // Form2: the small static window that names the program and its version and
 // lists the revision history. OK only hides it; the close box destroys it.

@@ -20,7 +20,6 @@
 class QAction;
 class QCheckBox;
 class QCloseEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
