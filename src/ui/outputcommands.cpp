@@ -75,6 +75,12 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
         return;
     }
     const QImage image = (*m_lastregeneration).*picture;
+    // A length just below zero leaves a canvas without a single pixel: say
+    // so before the user picks a file for it.
+    if (image.isNull()) {
+        tell(QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
+        return;
+    }
 
     Prompter::FileRequest request;
     request.dialogname = dialogname;

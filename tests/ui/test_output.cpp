@@ -95,6 +95,7 @@ private Q_SLOTS:
     void exportWritesAJpegOfExactlyThatName_data();
     void exportWritesAJpegOfExactlyThatName();
     void exportIntoMissingFolderTellsThePath();
+    void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
     void exportAfterFailedRunWritesNothing();
     void aboutTwiceLeavesOneWindow();
@@ -310,6 +311,27 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     QVERIFY2(qAbs(want.red() - got.red()) < 24 && qAbs(want.green() - got.green()) < 24
                  && qAbs(want.blue() - got.blue()) < 24,
              qPrintable(QStringLiteral("%1 against %2").arg(got.name(), want.name())));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    Design design = twolayers();
+    design.length = QStringLiteral("-0.1"); // the edge-grain canvas has no pixels left
+    window.setdesign(design);
+
+    prompter.answer(Prompter::Answer::Ok);
+    QTest::mouseClick(control(window, QStringLiteral("exportedge")), Qt::LeftButton);
+
+    QVERIFY(!control(window, QStringLiteral("Label31"))->isVisible()); // the run itself succeeded
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
