@@ -677,6 +677,18 @@ void TestDesignFile::readFileNamesPath()
     QVERIFY(putFile(other, "lamellator|"));
     QCOMPARE(reader.readFile(other), DesignFileReader::Outcome::Rejected);
     QCOMPARE(reader.errorString(), rejectedfilemessage());
+
+    // A stray huge file is refused by its size, before anything is read
+    // (a sparse file: it takes no room on the disk).
+    const QString huge = folder.filePath(QStringLiteral("huge.lmt"));
+    QFile hugefile(huge);
+    QVERIFY(hugefile.open(QIODevice::WriteOnly));
+    QVERIFY(hugefile.write(example) == example.size());
+    QVERIFY(hugefile.resize(65LL * 1024 * 1024));
+    hugefile.close();
+    QCOMPARE(reader.readFile(huge), DesignFileReader::Outcome::Failed);
+    QCOMPARE(reader.errorString(), QStringLiteral("Cannot read file %1:\nThe file is too large to be a Lamellator save file.")
+                                       .arg(QDir::toNativeSeparators(huge)));
 }
 
 void TestDesignFile::writeFileReplaces()
