@@ -71,7 +71,9 @@ trap 'exit 143' TERM
 
 # The server takes a free display number itself and writes it out when it
 # is ready: no race with another run that starts at the same moment.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the server must not reset between the two runs of the program, when
+# it has no client left; a program starting during a reset finds no display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break
