@@ -10,6 +10,7 @@
 
 #include "files/windows1252.h"
 #include "model/conversions.h"
+#include "model/failures.h"
 
 namespace {
 
@@ -285,32 +286,6 @@ DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
 
 namespace {
 
-// One of the boxes whose text goes into the file; named only for a message.
-struct Box
-{
-    enum Kind { Thickness, Length, Kerf, RipThickness, Species, Width } kind;
-    qsizetype layer = 0; // position, for Species and Width
-
-    QString name() const
-    {
-        switch (kind) {
-        case Thickness:
-            return tr("The thickness");
-        case Length:
-            return tr("The length");
-        case Kerf:
-            return tr("The kerf");
-        case RipThickness:
-            return tr("The ripping thickness");
-        case Species:
-            return tr("The species of layer %1").arg(layer);
-        case Width:
-            return tr("The width of layer %1").arg(layer);
-        }
-        return {};
-    }
-};
-
 class Encoder
 {
 public:
@@ -320,12 +295,12 @@ public:
     // Appends the text as typed, or refuses it when reading could not give
     // it back: it holds a divider or a line break, a character outside
     // Windows-1252, or it opens a line with a blank that reading skips.
-    bool text(const QString& value, Box box, bool opensLine)
+    bool text(const QString& value, const QString& box, bool opensLine)
     {
         if (opensLine && value.startsWith(u' ')) {
             error = tr("%1 begins with a blank, which a Lamellator save file cannot keep "
                        "at the start of a line.")
-                        .arg(box.name());
+                        .arg(boxsubject(box));
             return false;
         }
         const qsizetype start = bytes.size();
@@ -348,7 +323,7 @@ public:
             default:
                 continue;
             }
-            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(box.name(), what);
+            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(boxsubject(box), what);
             return false;
         }
         if (unencodable >= 0) {
@@ -365,7 +340,7 @@ public:
                 : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
             error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
                        "cannot hold.")
-                        .arg(box.name(), what);
+                        .arg(boxsubject(box), what);
             return false;
         }
         return true;
@@ -411,18 +386,18 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     out.append(magic);
     out.endRecord();
 
-    if (!out.text(design.thickness, {Box::Thickness}, true))
+    if (!out.text(design.thickness, QStringLiteral("thickness"), true))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.length, {Box::Length}, false))
+    if (!out.text(design.length, QStringLiteral("length"), false))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.kerf, {Box::Kerf}, false))
+    if (!out.text(design.kerf, QStringLiteral("kerf"), false))
         return refuse(out.error);
     out.append(itemMark);
     out.number(design.viewscale);
     out.append(itemMark);
-    if (!out.text(design.ripthickness, {Box::RipThickness}, false))
+    if (!out.text(design.ripthickness, QStringLiteral("ripthickness"), false))
         return refuse(out.error);
     out.endRecord();
 
@@ -435,13 +410,13 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     out.endRecord();
 
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].woodtype, {Box::Species, i + 1}, i == 0))
+        if (!out.text(design.layers[i].woodtype, speciesbox(int(i + 1)), i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
     out.endRecord();
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].width, {Box::Width, i + 1}, i == 0))
+        if (!out.text(design.layers[i].width, widthbox(int(i + 1)), i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }

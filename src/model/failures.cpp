@@ -4,11 +4,7 @@
 
 #include "model/conversions.h"
 
-namespace
-{
-
-// "The width of layer 3" for "widthobject(3)": the subject of every cause.
-QString subject(const QString& box)
+QString boxsubject(const QString& box)
 {
     if (box == QLatin1String("length"))
         return QStringLiteral("The length");
@@ -27,6 +23,9 @@ QString subject(const QString& box)
     }
     return QStringLiteral("The value in box %1").arg(box);
 }
+
+namespace
+{
 
 QString figurename(Figure figure)
 {
@@ -63,7 +62,7 @@ QString speciesbox(int position)
 
 Failure notNumberFailure(const QString& box)
 {
-    return {box, subject(box) + QStringLiteral(" is not a number.")};
+    return {box, boxsubject(box) + QStringLiteral(" is not a number.")};
 }
 
 Result<double> boxnumber(const QString& text, const QString& box)
@@ -76,7 +75,7 @@ Result<double> boxnumber(const QString& text, const QString& box)
 
 Failure unknownSpeciesFailure(int position)
 {
-    return {speciesbox(position), subject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};
+    return {speciesbox(position), boxsubject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};
 }
 
 Failure zeroPitchFailure()

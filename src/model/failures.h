@@ -7,6 +7,10 @@
 // Every sentence a failed calculation shows, kept in one place so that all
 // layers word the same fault the same way.
 
+// How a message names a box: "The length", "The width of layer 3" for
+// "widthobject(3)", "The species of layer 3" for "comboobject(3)".
+[[nodiscard]] QString boxsubject(const QString& box);
+
 // The objectNames of a layer row's boxes, position 1 to n.
 [[nodiscard]] QString widthbox(int position);   // "widthobject(3)"
 [[nodiscard]] QString speciesbox(int position); // "comboobject(3)"

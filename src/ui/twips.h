@@ -3,14 +3,15 @@
 #include <QRect>
 #include <QRectF>
 
-// Every place and size of the window is given in twips, 1/1440 inch; at
-// 96 pixels to the inch that is 15 twips to a logical pixel.
-inline constexpr double twipsperlogicalpixel = 15.0;
+#include "render/boardcanvas.h"
+
+// Every place and size of the window is given in twips, 1/1440 inch, and
+// becomes logical pixels at the same 15 twips to a pixel as the pictures.
 
 // Twips to logical pixels, to the nearest pixel (halves away from zero).
 constexpr int twips(double value)
 {
-    const double pixels = value / twipsperlogicalpixel;
+    const double pixels = value / twipsperpixel;
     return pixels >= 0 ? int(pixels + 0.5) : -int(-pixels + 0.5);
 }
 
@@ -23,7 +24,7 @@ constexpr QRect twipsrect(double left, double top, double width, double height)
 // Logical pixels back to twips, for the window's client size.
 constexpr double pixelstotwips(int pixels)
 {
-    return pixels * twipsperlogicalpixel;
+    return pixels * twipsperpixel;
 }
 
 constexpr QRect twipsrect(const QRectF& rect)
