@@ -241,6 +241,9 @@ void TestCutFigures::failures_data()
                                      << "The number of strips is too large to compute.";
     QTest::newRow("blade waste too large") << "1e300" << "1e300" << "-9.99999999999999e299" << "1.5" << one
                                            << "kerf" << "The amount wasted from the blade is too large to compute.";
+    // length - pitch * strips overflows when pitch * strips rounds past the top of the range.
+    QTest::newRow("leftover too large") << "1.7976931348623157e308" << "0" << "1.2604000000000009" << "1.5" << one
+                                        << "length" << "The width of the leftover strip is too large to compute.";
     QTest::newRow("end-grain length too large") << "1e300" << "0" << "1" << "1e300" << one << "thickness"
                                                 << "The length of the end-grain board is too large to compute.";
 }
