@@ -14,6 +14,8 @@ QString boxsubject(const QString& box)
         return QStringLiteral("The ripping thickness");
     if (box == QLatin1String("thickness"))
         return QStringLiteral("The thickness");
+    if (box == QLatin1String("wantedlength"))
+        return QStringLiteral("The end-grain length wanted");
     static const QRegularExpression rowbox(QStringLiteral("^(widthobject|comboobject)\\((\\d+)\\)$"));
     const QRegularExpressionMatch match = rowbox.match(box);
     if (match.hasMatch()) {
