@@ -168,33 +168,27 @@ bool iseven(double strips)
     return std::fmod(strips, 2.0) == 0;
 }
 
-} // namespace
-
-Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
+// The split from widths that totalwidth has added up to `total`.
+PlanerSplit splitof(const QList<double>& widths, double total, double planerwidth)
 {
-    const Result<double> total = totalwidth(design);
-    if (!total)
-        return total.failure();
-
     PlanerSplit split;
     split.planerwidth = planerwidth;
-    split.panelwidth = *total;
+    split.panelwidth = total;
     if (!(planerwidth > 0) || !std::isfinite(planerwidth)) {
         split.kind = SplitKind::BadPlaner;
         return split;
     }
-    if (design.layers.isEmpty()) {
+    if (widths.isEmpty()) {
         split.kind = SplitKind::NoLayers;
         return split;
     }
-    const QList<double> widths = layerwidths(design);
     if (std::any_of(widths.begin(), widths.end(), [](double width) { return width <= 0; })) {
         split.kind = SplitKind::NotPositive;
         return split;
     }
-    if (*total <= planerwidth) {
+    if (total <= planerwidth) {
         split.kind = SplitKind::Fits;
-        split.panels = {Panel {1, design.layerindex(), *total}};
+        split.panels = {Panel {1, int(widths.size()), total}};
         return split;
     }
     const auto toowide = std::find_if(widths.begin(), widths.end(), [&](double width) { return width > planerwidth; });
@@ -209,6 +203,34 @@ Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
     split.panels = panelsfromtheend(widths, narrowestcapacity(widths, planerwidth, count));
     Q_ASSERT(split.panels.size() == count);
     return split;
+}
+
+SideSymmetry sidesof(const Design& design, const QList<double>& widths)
+{
+    SideSymmetry sides;
+    const int n = design.layerindex();
+    for (int i = 0; i < n / 2; ++i) {
+        const int j = n - 1 - i;
+        if (design.layers[i].woodtype != design.layers[j].woodtype || widths[i] != widths[j]) {
+            sides.symmetric = false;
+            sides.layer = i + 1;
+            sides.facing = j + 1;
+            sides.layertexts = design.layers[i];
+            sides.facingtexts = design.layers[j];
+            break;
+        }
+    }
+    return sides;
+}
+
+} // namespace
+
+Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
+{
+    const Result<double> total = totalwidth(design);
+    if (!total)
+        return total.failure();
+    return splitof(layerwidths(design), *total, planerwidth);
 }
 
 QString splitsentence(const PlanerSplit& split)
@@ -315,21 +337,7 @@ Result<SideSymmetry> sidesymmetry(const Design& design)
     const Result<double> total = totalwidth(design);
     if (!total)
         return total.failure();
-    const QList<double> widths = layerwidths(design);
-    SideSymmetry sides;
-    const int n = design.layerindex();
-    for (int i = 0; i < n / 2; ++i) {
-        const int j = n - 1 - i;
-        if (design.layers[i].woodtype != design.layers[j].woodtype || widths[i] != widths[j]) {
-            sides.symmetric = false;
-            sides.layer = i + 1;
-            sides.facing = j + 1;
-            sides.layertexts = design.layers[i];
-            sides.facingtexts = design.layers[j];
-            break;
-        }
-    }
-    return sides;
+    return sidesof(design, layerwidths(design));
 }
 
 QString sidesentence(const SideSymmetry& sides)
@@ -356,15 +364,11 @@ Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
 
     Plan plan;
     plan.layercount = design.layerindex();
-    Result<PlanerSplit> split = planersplit(design, settings.planerwidth);
-    if (!split)
-        return split.failure();
-    plan.split = std::move(split).value();
+    // The cut figures have vouched for every width and added them up.
+    const QList<double> widths = layerwidths(design);
+    plan.split = splitof(widths, figures->totalwidth, settings.planerwidth);
     plan.ends = endsymmetry(design, *figures);
-    Result<SideSymmetry> sides = sidesymmetry(design);
-    if (!sides)
-        return sides.failure();
-    plan.sides = std::move(sides).value();
+    plan.sides = sidesof(design, widths);
     if (settings.wantedlength) {
         const Result<double> wanted = boxnumber(*settings.wantedlength, QStringLiteral("wantedlength"));
         if (wanted)
