@@ -414,7 +414,8 @@ QJsonObject planjson(const Plan& plan)
                               {QStringLiteral("panellength"), suggestion.panellength}};
     }
     return QJsonObject {
-        {QStringLiteral("planerwidth"), plan.split.planerwidth},
+        {QStringLiteral("planerwidth"), std::isfinite(plan.split.planerwidth) ? QJsonValue(plan.split.planerwidth)
+                                                                              : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("panels"), panels},
         {QStringLiteral("toowide"), toowide},
         {QStringLiteral("symmetric"), plan.sides.symmetric},

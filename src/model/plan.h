@@ -53,8 +53,9 @@ struct PlanerSplit
 // Fewest panels of consecutive layers, each at most the planer width; among
 // those the split whose widest panel is narrowest; among those the one whose
 // cuts come first. Fails, as the cut figures do, on a width that is not a
-// number or a panel width too large. Linear in the layer count apart from
-// one logarithmic search per panel.
+// number or a panel width too large. At most 64 passes over the layers find
+// the narrowest widest panel, then one logarithmic search per panel places
+// the cuts: O(n log n) in all.
 Result<PlanerSplit> planersplit(const Design& design, double planerwidth);
 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."

@@ -1,6 +1,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <random>
+
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/plan.h"
@@ -45,6 +47,48 @@ double inorderwidth(const Design& design, const Panel& panel)
     return sum;
 }
 
+// The rule by brute force over every set of cuts: the fewest panels, then
+// the narrowest widest panel, then the cuts first. Empty when none fits.
+QString bestsplit(const Design& design, double planer)
+{
+    const int n = design.layerindex();
+    QList<Panel> best;
+    double bestwidest = 0;
+    QList<int> bestcuts;
+    for (quint32 mask = 0; mask < (1u << (n - 1)); ++mask) {
+        QList<Panel> panels;
+        QList<int> cuts;
+        int first = 1;
+        for (int last = 1; last <= n; ++last) {
+            if (last < n && !(mask & (1u << (last - 1))))
+                continue;
+            Panel panel {first, last, 0};
+            panel.width = inorderwidth(design, panel);
+            panels.append(panel);
+            if (last < n)
+                cuts.append(last);
+            first = last + 1;
+        }
+        double widest = 0;
+        for (const Panel& panel : panels)
+            widest = std::max(widest, panel.width);
+        if (widest > planer)
+            continue;
+        const bool better = best.isEmpty() || panels.size() < best.size()
+                            || (panels.size() == best.size()
+                                && (widest < bestwidest
+                                    || (widest == bestwidest
+                                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestcuts.begin(),
+                                                                        bestcuts.end()))));
+        if (better) {
+            best = panels;
+            bestwidest = widest;
+            bestcuts = cuts;
+        }
+    }
+    return rangesof(best);
+}
+
 QJsonObject jsonof(const char* text)
 {
     QJsonParseError error;
@@ -62,6 +106,7 @@ class TestPlan : public QObject
 private Q_SLOTS:
     void planerSplit_data();
     void planerSplit();
+    void splitFollowsTheRuleOnSmallDesigns();
     void splitFailsLikeTheCutFigures();
     void target_data();
     void target();
@@ -134,6 +179,32 @@ void TestPlan::planerSplit()
         QCOMPARE(panel.width, inorderwidth(design, panel));
         QVERIFY(panel.width <= planer);
     }
+}
+
+// Widths with inexact sums and planers at exact panel widths, where ties and
+// rounding meet.
+void TestPlan::splitFollowsTheRuleOnSmallDesigns()
+{
+    const QStringList widths {"0.1", "0.2", "0.3", "0.4", "0.7", "1", "1.1"};
+    std::mt19937 random(12);
+    int compared = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int n = 2 + int(random() % 7);
+        QStringList layers;
+        for (int i = 0; i < n; ++i)
+            layers.append(widths[random() % widths.size()]);
+        const Design design = designof(layers);
+        const int first = 1 + int(random() % n);
+        const int last = first + int(random() % (n - first + 1));
+        const double planer = inorderwidth(design, Panel {first, last, 0});
+        const Result<PlanerSplit> split = planersplit(design, planer);
+        QVERIFY(split);
+        if (split->kind != SplitKind::Split)
+            continue;
+        QCOMPARE(rangesof(split->panels), bestsplit(design, planer));
+        ++compared;
+    }
+    QVERIFY(compared > 1000);
 }
 
 void TestPlan::splitFailsLikeTheCutFigures()
