@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "model/conversions.h"
 #include "model/failures.h"
@@ -25,9 +24,10 @@ QList<double> layerwidths(const Design& design)
 }
 
 // Layers [begin, end) added in layer order, as totalwidth adds them. With
-// every width above 0 this only grows when a panel takes in one more layer at
-// either end, since rounding keeps the order of sums; the searches below rest
-// on that, and never on differences of running sums.
+// every width above 0 this never gets smaller when a panel takes in one more
+// layer at either end, since rounding keeps the order of sums; the searches
+// below rest on that, and never on differences of running sums, which can
+// round to another side of the planer width.
 double panelwidth(const QList<double>& widths, qsizetype begin, qsizetype end)
 {
     double sum = 0;
@@ -70,9 +70,9 @@ double narrowestcapacity(const QList<double>& widths, double planerwidth, int co
 }
 
 // Panels of at most `capacity`, each as long as it goes from the last layer
-// backwards. Every cut lies at or before the same cut of any other split
-// within the capacity, so among the splits with the fewest panels this is
-// the one whose cuts come first.
+// backwards. Counted from the end, each of its cuts lies at or before the
+// matching cut of any other split within the capacity, so it has the fewest
+// panels and, among splits of that many, the cuts that come first.
 QList<Panel> panelsfromtheend(const QList<double>& widths, double capacity)
 {
     QList<Panel> panels;
