@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 
 class QWidget;
@@ -18,10 +20,15 @@ public:
 
     // Watches the box and, for a combo box, its line edit as well.
     void watch(QWidget* box);
+    // The keys of Undo and Redo, which a box leaves to the window.
+    void handtowindow(const QList<QKeySequence>& keys) { m_windowkeys = keys; }
 
 Q_SIGNALS:
     void left(QWidget* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QKeySequence> m_windowkeys;
 };

@@ -204,9 +204,9 @@ void MainWindow::buildmenus()
     setstandardshortcut(m_new, QKeySequence::New);
     setstandardshortcut(m_open, QKeySequence::Open);
     setstandardshortcut(m_save, QKeySequence::Save);
-    setstandardshortcut(m_saveas, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setstandardshortcut(m_saveas, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     setstandardshortcut(m_print, QKeySequence::Print);
-    setstandardshortcut(m_quit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setstandardshortcut(m_quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     buildeditmenu();
 
@@ -226,8 +226,10 @@ void MainWindow::buildeditmenu()
     setstandardshortcut(m_undo, QKeySequence::Undo);
     m_redo = m_history->createredoaction(m_editmenu);
     m_redo->setObjectName(QStringLiteral("redo"));
-    setstandardshortcut(m_redo, QKeySequence::Redo);
+    setstandardshortcut(m_redo, QKeySequence::Redo,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_editmenu->addActions({m_undo, m_redo});
+    m_editboxes->handtowindow(m_undo->shortcuts() + m_redo->shortcuts());
 }
 
 void MainWindow::chaintaborder()
@@ -475,6 +477,7 @@ void MainWindow::connectcommands()
 {
     connect(m_new, &QAction::triggered, this, &MainWindow::newdesign);
     connect(m_open, &QAction::triggered, this, &MainWindow::opendesign);
+    connect(m_recentfiles, &RecentFiles::chosen, this, &MainWindow::openrecent);
     connect(m_save, &QAction::triggered, this, &MainWindow::savedesign);
     connect(m_saveas, &QAction::triggered, this, &MainWindow::savedesignas);
     connect(m_print, &QAction::triggered, this, &MainWindow::printwindow);

@@ -2,10 +2,12 @@
 
 #include <QAction>
 
-void setstandardshortcut(QAction* action, QKeySequence::StandardKey key, const QKeySequence& fallback)
+void setstandardshortcut(QAction* action, QKeySequence::StandardKey key, const QList<QKeySequence>& expected)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    if (keys.isEmpty() && !fallback.isEmpty())
-        keys.append(fallback);
+    for (const QKeySequence& extra : expected) {
+        if (!keys.contains(extra))
+            keys.append(extra);
+    }
     action->setShortcuts(keys);
 }
