@@ -24,9 +24,13 @@
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
+#include "ui/designhistory.h"
 #include "ui/dragreorder.h"
+#include "ui/editboxwatcher.h"
 #include "ui/prompter.h"
+#include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/shortcuts.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -119,6 +123,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     setWindowIcon(lamellatoricon());
 
     m_returnkeys = new ReturnKeyFilter(this);
+    m_editboxes = new EditBoxWatcher(this);
+    m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -140,6 +146,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
     connectcommands();
+    chaintaborder();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -186,15 +193,62 @@ void MainWindow::buildmenus()
     };
     m_new = item("new", QStringLiteral("&New..."));
     m_open = item("open", QStringLiteral("&Open..."));
+    QMenu* recent = m_filemenu->addMenu(QStringLiteral("Open &Recent"));
+    recent->setObjectName(QStringLiteral("openrecent"));
+    recent->menuAction()->setObjectName(QStringLiteral("openrecent"));
+    m_recentfiles = new RecentFiles(recent, this);
     m_save = item("save", QStringLiteral("&Save"));
     m_saveas = item("saveas", QStringLiteral("Save &As..."));
     m_print = item("print", QStringLiteral("&Print..."));
     m_quit = item("quit", QStringLiteral("&Exit"));
+    setstandardshortcut(m_new, QKeySequence::New);
+    setstandardshortcut(m_open, QKeySequence::Open);
+    setstandardshortcut(m_save, QKeySequence::Save);
+    setstandardshortcut(m_saveas, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    setstandardshortcut(m_print, QKeySequence::Print);
+    setstandardshortcut(m_quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+    buildeditmenu();
 
     // About is a command on the menu bar itself, with no menu under it.
     m_about = menuBar()->addAction(QStringLiteral("&About"));
     m_about->setObjectName(QStringLiteral("about"));
     m_about->setMenuRole(QAction::NoRole);
+    m_about->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::buildeditmenu()
+{
+    m_editmenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_editmenu->setObjectName(QStringLiteral("edit"));
+    m_undo = m_history->createundoaction(m_editmenu);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    setstandardshortcut(m_undo, QKeySequence::Undo);
+    m_redo = m_history->createredoaction(m_editmenu);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    setstandardshortcut(m_redo, QKeySequence::Redo,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_editmenu->addActions({m_undo, m_redo});
+    m_editboxes->handtowindow(m_undo->shortcuts() + m_redo->shortcuts());
+}
+
+void MainWindow::chaintaborder()
+{
+    // Tab goes through the window as a person reads it; the layer rows join
+    // between the kerf and the ripping thickness as they are built.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : std::initializer_list<QWidget*> {
+             m_thickness, m_length, m_kerf, m_ripthickness, m_flipcheck, m_showstrip, m_bordercheck, m_scalescroll,
+             m_addlayercmd, m_removelayercmd, m_generatecmd2, m_exportedge, m_exportend}) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+        // Controls that act at once take the focus by Tab only: a click on
+        // one leaves the box being typed in as it is, and the action that
+        // takes its text as a step redraws once, not twice.
+        if (!qobject_cast<QLineEdit*>(widget))
+            widget->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 void MainWindow::buildsettings()
@@ -374,35 +428,47 @@ void MainWindow::fitcaptions()
 
 void MainWindow::connectfields()
 {
-    // Each box writes into the design as it is edited; only Enter redraws.
-    const auto field = [this](QLineEdit* edit, QString Design::*member) {
-        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) { m_design.*member = text; });
+    // Each box writes into the design as it is edited; Enter or leaving the
+    // box redraws, and makes its typing one step.
+    const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
+            m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
+        });
         m_returnkeys->watch(edit);
+        m_editboxes->watch(edit);
     };
-    field(m_thickness, &Design::thickness);
-    field(m_length, &Design::length);
-    field(m_kerf, &Design::kerf);
-    field(m_ripthickness, &Design::ripthickness);
-    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, &MainWindow::regeneratewindow);
+    field(m_thickness, &Design::thickness, QStringLiteral("Thickness"));
+    field(m_length, &Design::length, QStringLiteral("Length"));
+    field(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
+    field(m_ripthickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
+    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this] {
+        m_history->commitedit();
+        regeneratewindow();
+    });
+    connect(m_editboxes, &EditBoxWatcher::left, this, &MainWindow::boxleft);
 
-    const auto option = [this](QCheckBox* box, int Design::*member) {
-        connect(box, &QCheckBox::clicked, this, [this, box, member] {
+    const auto option = [this](QCheckBox* box, int Design::*member, const QString& step) {
+        connect(box, &QCheckBox::clicked, this, [this, box, member, step] {
             // Only a file dims a box; a click leaves it two-state again, so
             // the user's clicks only ever tick and untick it.
             box->setTristate(false);
-            m_design.*member = checkvalue(box);
+            m_history->apply(step, [box, member](Design& design) { design.*member = checkvalue(box); });
             regeneratewindow();
         });
     };
-    option(m_flipcheck, &Design::flipcheck);
-    option(m_bordercheck, &Design::bordercheck);
-    option(m_showstrip, &Design::showstrip);
+    option(m_flipcheck, &Design::flipcheck, QStringLiteral("Flip Every Other Strip"));
+    option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
+    option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
     connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
     connect(m_scalescroll, &QScrollBar::valueChanged, this, &MainWindow::scalechanged);
+    connect(m_scalescroll, &QScrollBar::sliderReleased, this, [this] {
+        if (m_history->pendingsource() == m_scalescroll)
+            m_history->commitedit();
+    });
     connect(m_hscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
     connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
 }
@@ -411,6 +477,7 @@ void MainWindow::connectcommands()
 {
     connect(m_new, &QAction::triggered, this, &MainWindow::newdesign);
     connect(m_open, &QAction::triggered, this, &MainWindow::opendesign);
+    connect(m_recentfiles, &RecentFiles::chosen, this, &MainWindow::openrecent);
     connect(m_save, &QAction::triggered, this, &MainWindow::savedesign);
     connect(m_saveas, &QAction::triggered, this, &MainWindow::savedesignas);
     connect(m_print, &QAction::triggered, this, &MainWindow::printwindow);
@@ -435,7 +502,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::scalechanged(int value)
 {
-    m_design.viewscale = value;
+    const QString step = QStringLiteral("Viewing Scale");
+    const auto change = [value](Design& design) { design.viewscale = value; };
+    // A drag of the slider is one step, taken when the slider is let go.
+    if (m_scalescroll->isSliderDown())
+        m_history->edit(step, m_scalescroll, change);
+    else
+        m_history->apply(step, change);
     showscalelabel(value);
     regeneratewindow();
 }
@@ -473,7 +546,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::addlayer()
 {
-    appendlayer(m_design);
+    m_history->apply(QStringLiteral("Add Layer"), appendlayer);
     layerschanged();
 }
 
@@ -481,7 +554,7 @@ void MainWindow::removelastlayerrow()
 {
     if (m_design.layers.isEmpty())
         return;
-    removelastlayer(m_design);
+    m_history->apply(QStringLiteral("Remove Last Layer"), removelastlayer);
     layerschanged();
 }
 
@@ -489,7 +562,7 @@ void MainWindow::insertlayerbefore(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    insertlayer(m_design, k);
+    m_history->apply(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
     layerschanged();
 }
 
@@ -497,7 +570,7 @@ void MainWindow::deletelayerat(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    deletelayer(m_design, k);
+    m_history->apply(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
     layerschanged();
 }
 
@@ -505,7 +578,7 @@ void MainWindow::movelayerto(int k, int d)
 {
     if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
         return;
-    if (movelayer(m_design, k, d))
+    if (m_history->apply(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); }))
         layerschanged();
 }
 
@@ -513,6 +586,21 @@ void MainWindow::layerschanged()
 {
     showdesign();
     regeneratewindow();
+}
+
+void MainWindow::restoredesign(const Design& design)
+{
+    setdesign(design);
+    regeneratewindow();
+}
+
+void MainWindow::boxleft(QWidget* box)
+{
+    if (m_history->pendingsource() != box)
+        return;
+    // A species box has redrawn at every keystroke already.
+    if (m_history->commitedit() && !qobject_cast<QComboBox*>(box))
+        regeneratewindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -569,21 +657,40 @@ void MainWindow::buildrow(int i)
     const Layer& layer = m_design.layers.at(i - 1);
     LayerRow row = createlayerrow(m_panel, i, layer.woodtype, layer.width);
 
-    // A species chosen or typed redraws at once; a width waits for Enter.
-    connect(row.comboobject, &QComboBox::editTextChanged, this, [this, i](const QString& text) {
+    // A species chosen or typed redraws at once; a width waits for Enter or
+    // for the focus to leave it. The typing in one box is one step; a choice
+    // from the list is a step at once.
+    QComboBox* species = row.comboobject;
+    QLineEdit* width = row.widthobject;
+    connect(species, &QComboBox::editTextChanged, this, [this, i, species](const QString& text) {
         if (i > m_design.layerindex())
             return;
-        m_design.layers[i - 1].woodtype = text;
+        m_history->edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
+                        [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
         regeneratewindow();
     });
-    connect(row.widthobject, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+    connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
+    connect(width, &QLineEdit::textEdited, this, [this, i, width](const QString& text) {
         if (i <= m_design.layerindex())
-            m_design.layers[i - 1].width = text;
+            m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
+                            [i, &text](Design& design) { design.layers[i - 1].width = text; });
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
     m_returnkeys->watch(row.comboobject);
     m_returnkeys->watch(row.widthobject);
+    m_editboxes->watch(row.comboobject);
+    m_editboxes->watch(row.widthobject);
+    // Tab reads the row left to right, then goes on to the next row, or to
+    // the ripping thickness after the last; the buttons take it by Tab only.
+    row.removebutton->setFocusPolicy(Qt::TabFocus);
+    row.insertbutton->setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = m_rows.empty() ? static_cast<QWidget*>(m_kerf) : m_rows.back().insertbutton;
+    for (QWidget* next : std::initializer_list<QWidget*> {row.comboobject, row.widthobject, row.removebutton,
+                                                          row.insertbutton, m_ripthickness}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
     row.comboobject->installEventFilter(this);
     m_dragreorder->watch(row.arrow, i);
@@ -630,8 +737,14 @@ void MainWindow::showdesign()
     for (int i = 1; i <= count; ++i) {
         const LayerRow& row = m_rows[std::size_t(i - 1)];
         const Layer& layer = m_design.layers[i - 1];
-        if (row.comboobject->currentText() != layer.woodtype) {
+        // The list's current name is the one shown, so that choosing it
+        // from the list again changes nothing.
+        const int listed = row.comboobject->findText(layer.woodtype);
+        if (row.comboobject->currentText() != layer.woodtype
+            || (listed >= 0 && row.comboobject->currentIndex() != listed)) {
             const QSignalBlocker blocker(row.comboobject);
+            if (listed >= 0)
+                row.comboobject->setCurrentIndex(listed);
             row.comboobject->setEditText(layer.woodtype);
         }
         showtext(row.widthobject, layer.width);
