@@ -27,6 +27,7 @@
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -152,6 +153,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->installEventFilter(this);
     m_panel->installEventFilter(this);
     resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    fittoscreen(this);
     runresizelayout();
 }
 
