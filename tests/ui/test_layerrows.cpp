@@ -49,6 +49,7 @@ private Q_SLOTS:
 private:
     static void add(MainWindow& window, int times = 1);
     static QStringList offered(QCompleter* completer);
+    static QComboBox* firstspeciesbox(MainWindow& window);
     static QStringList shownlayers(const MainWindow& window);
     static Design threelayers();
 };
@@ -292,6 +293,17 @@ void TestLayerRows::speciesChosenFromTheList()
     QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
 }
 
+// The window shown with one layer, its species box focused, the text selected.
+QComboBox* TestLayerRows::firstspeciesbox(MainWindow& window)
+{
+    showandwait(window);
+    add(window);
+    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    return combo;
+}
+
 // The names the pop-up shows, top to bottom.
 QStringList TestLayerRows::offered(QCompleter* completer)
 {
@@ -318,13 +330,9 @@ void TestLayerRows::typingOffersMatchingSpecies()
     QFETCH(QString, typed);
     QFETCH(QStringList, offers);
     MainWindow window;
-    showandwait(window);
-    add(window);
-    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    QComboBox* combo = firstspeciesbox(window);
     auto* completer = combo->findChild<QCompleter*>();
     QVERIFY(completer);
-    combo->setFocus();
-    combo->lineEdit()->selectAll();
     QTest::keyClick(combo, Qt::Key_Delete);
     const int before = window.regenerationcount();
 
@@ -361,12 +369,8 @@ void TestLayerRows::speciesPickedFromThePopup()
     QFETCH(QString, how);
     QFETCH(QString, result);
     MainWindow window;
-    showandwait(window);
-    add(window);
-    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    QComboBox* combo = firstspeciesbox(window);
     auto* completer = combo->findChild<QCompleter*>();
-    combo->setFocus();
-    combo->lineEdit()->selectAll();
     QTest::keyClicks(combo, "w"); // Walnut, Yellowheart, White Oak
     QAbstractItemView* popup = completer->popup();
     QVERIFY(popup->isVisible());
@@ -406,13 +410,9 @@ void TestLayerRows::listRowsHoldTheirText()
 {
     QFETCH(bool, popup);
     MainWindow window;
-    showandwait(window);
-    add(window);
-    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    QComboBox* combo = firstspeciesbox(window);
     QAbstractItemView* view = nullptr;
     if (popup) {
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
         QTest::keyClicks(combo, "a"); // most names, among them Bubinga and Jatoba with their descenders
         view = combo->findChild<QCompleter*>()->popup();
     } else {
