@@ -30,6 +30,7 @@
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/screenfit.h"
 #include "ui/shortcuts.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
@@ -159,6 +160,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->installEventFilter(this);
     m_panel->installEventFilter(this);
     resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    fittoscreen(this);
     runresizelayout();
 }
 
