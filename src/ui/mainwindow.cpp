@@ -164,7 +164,12 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     runresizelayout();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The boxes go while the history they report into still lives: a box
+    // that loses the focus as the window closes commits its typing.
+    delete takeCentralWidget();
+}
 
 QString MainWindow::untitledcaption()
 {
