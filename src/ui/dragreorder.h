@@ -26,6 +26,7 @@ public:
     void watch(QWidget* handle, int k);
 
     bool dragging() const { return m_row > 0; }
+    int draggedrow() const { return m_row; } // 0 between drags
     // The frame the size of the handle that follows the pointer; hidden
     // between drags.
     QFrame* outline() const { return m_outline; }

@@ -45,28 +45,16 @@ QPixmap arrowpixmap()
 
 LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QString& width)
 {
-    const double top = rowtop(i);
     LayerRow row;
-    row.number = i;
-
     row.removebutton = new CommandButton(QStringLiteral("X"), panel);
     row.insertbutton = new CommandButton(QStringLiteral("<"), panel);
     row.insertdrop = new QWidget(panel);
-    row.layerobject = new QLabel(QString::number(i), panel);
+    row.layerobject = new QLabel(panel);
     row.comboobject = new QComboBox(panel);
     row.widthobject = new QLineEdit(panel);
     row.arrow = new QLabel(panel);
 
-    row.removebutton->setObjectName(indexedname("removebutton", i));
-    row.insertbutton->setObjectName(indexedname("insertbutton", i));
-    row.insertdrop->setObjectName(indexedname("insertdrop", i));
-    row.layerobject->setObjectName(indexedname("layerobject", i));
-    row.comboobject->setObjectName(indexedname("comboobject", i));
-    row.widthobject->setObjectName(indexedname("widthobject", i));
-    row.arrow->setObjectName(indexedname("arrow", i));
-
     row.layerobject->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    row.layerobject->setGeometry(twipsrect(375, top + 50, 225, 250));
 
     row.comboobject->setEditable(true);
     row.comboobject->setInsertPolicy(QComboBox::NoInsert);
@@ -77,39 +65,58 @@ LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QS
     row.comboobject->setMaxVisibleItems(speciescount);
     setupspeciesbox(row.comboobject);
     row.comboobject->setEditText(woodtype);
-    const QRect combo = twipsrect(650, top, 1250, 0);
-    row.comboobject->setGeometry(combo.x(), combo.y(), combo.width(), row.comboobject->sizeHint().height());
 
     row.widthobject->setText(width);
     // A framed box would leave no room for its digits at 200 twips high.
     row.widthobject->setFrame(false);
-    row.widthobject->setGeometry(twipsrect(1960, top, 500, 200));
-
-    row.removebutton->setGeometry(twipsrect(2550, top + 20, 250, 250));
-    row.insertbutton->setGeometry(twipsrect(2900, top - 200, 250, 250));
 
     // Every other row control takes the pointer where it overlaps a zone.
-    row.insertdrop->setGeometry(twipsrect(360, top + 100, 2775, 380));
     row.insertdrop->lower();
 
-    row.arrow->setPixmap(arrowpixmap());
+    // One picture shared by every handle.
+    static const QPixmap arrow = arrowpixmap();
+    row.arrow->setPixmap(arrow);
     row.arrow->setScaledContents(true);
-    row.arrow->setGeometry(twipsrect(50, top, 255, 300));
 
-    for (QWidget* widget : {static_cast<QWidget*>(row.layerobject), static_cast<QWidget*>(row.comboobject),
-                            static_cast<QWidget*>(row.widthobject), static_cast<QWidget*>(row.removebutton),
-                            static_cast<QWidget*>(row.insertbutton), row.insertdrop,
-                            static_cast<QWidget*>(row.arrow)})
+    placelayerrow(row, i);
+    for (QWidget* widget : rowcontrols(row))
         widget->show();
     return row;
 }
 
+std::array<QWidget*, 7> rowcontrols(const LayerRow& row)
+{
+    return {row.layerobject, row.comboobject, row.widthobject, row.removebutton,
+            row.insertbutton, row.insertdrop, row.arrow};
+}
+
+void placelayerrow(LayerRow& row, int i)
+{
+    const double top = rowtop(i);
+    row.number = i;
+
+    row.removebutton->setObjectName(indexedname("removebutton", i));
+    row.insertbutton->setObjectName(indexedname("insertbutton", i));
+    row.insertdrop->setObjectName(indexedname("insertdrop", i));
+    row.layerobject->setObjectName(indexedname("layerobject", i));
+    row.comboobject->setObjectName(indexedname("comboobject", i));
+    row.widthobject->setObjectName(indexedname("widthobject", i));
+    row.arrow->setObjectName(indexedname("arrow", i));
+
+    row.layerobject->setText(QString::number(i));
+    row.layerobject->setGeometry(twipsrect(375, top + 50, 225, 250));
+    const QRect combo = twipsrect(650, top, 1250, 0);
+    row.comboobject->setGeometry(combo.x(), combo.y(), combo.width(), row.comboobject->sizeHint().height());
+    row.widthobject->setGeometry(twipsrect(1960, top, 500, 200));
+    row.removebutton->setGeometry(twipsrect(2550, top + 20, 250, 250));
+    row.insertbutton->setGeometry(twipsrect(2900, top - 200, 250, 250));
+    row.insertdrop->setGeometry(twipsrect(360, top + 100, 2775, 380));
+    row.arrow->setGeometry(twipsrect(50, top, 255, 300));
+}
+
 void destroylayerrow(LayerRow& row)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(row.layerobject), static_cast<QWidget*>(row.comboobject),
-                            static_cast<QWidget*>(row.widthobject), static_cast<QWidget*>(row.removebutton),
-                            static_cast<QWidget*>(row.insertbutton), row.insertdrop,
-                            static_cast<QWidget*>(row.arrow)}) {
+    for (QWidget* widget : rowcontrols(row)) {
         if (!widget)
             continue;
         widget->hide();

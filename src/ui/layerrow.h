@@ -2,14 +2,17 @@
 
 #include <QPixmap>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
 class CommandButton;
 
-// The controls of one layer row. Row i always shows layer position i; rows
-// are built and taken away at the end of the list only.
+// The controls of one layer row. Row i always shows layer position i; only
+// the rows in and near the view have controls, which move on to other rows
+// as the view scrolls.
 struct LayerRow
 {
     int number = 0;
@@ -33,6 +36,12 @@ constexpr double rowtop(int i)
 // Creates the controls of row i on the panel, placed and filled with the
 // layer's texts, visible, with no signal connected yet.
 LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QString& width);
+
+// The seven controls, in the order in which they are shown and taken away.
+std::array<QWidget*, 7> rowcontrols(const LayerRow& row);
+
+// Makes the controls stand as row i: its number, names and places.
+void placelayerrow(LayerRow& row, int i);
 
 // Takes the row away. The controls are hidden and unnamed at once and deleted
 // from the event loop, since the running click may be the row's own button.

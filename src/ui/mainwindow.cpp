@@ -27,6 +27,7 @@
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
 #include "ui/editboxwatcher.h"
+#include "ui/layerrowview.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
@@ -145,9 +146,11 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     buildendgrainsection();
     buildscrollbars();
     m_dragreorder = new DragReorder(m_panel, m_client, this);
+    m_rowview = new LayerRowView(m_design, m_panel, m_client, m_dragreorder, this);
     connectfields();
     connectcommands();
     chaintaborder();
+    bindrows();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -619,21 +622,16 @@ int MainWindow::dropzone(const QWidget* control) const
         return -1;
     if (control == m_insertdrop0)
         return 0;
-    for (const LayerRow& row : m_rows) {
-        if (row.insertdrop == control)
-            return row.number;
-    }
-    return -1;
+    const LayerRow* row = m_rowview->built(m_rowview->rowof(control));
+    return row && row->insertdrop == control ? row->number : -1;
 }
 
 bool MainWindow::hidesmarker(const QWidget* control) const
 {
-    for (const LayerRow& row : m_rows) {
-        if (control == row.removebutton || control == row.insertbutton || control == row.layerobject
-            || control == row.widthobject || control == row.comboobject)
-            return true;
-    }
-    return false;
+    const LayerRow* row = m_rowview->built(m_rowview->rowof(control));
+    return row
+        && (control == row->removebutton || control == row->insertbutton || control == row->layerobject
+            || control == row->widthobject || control == row->comboobject);
 }
 
 void MainWindow::dragover(QWidget* control, bool overpanel)
@@ -659,51 +657,6 @@ void MainWindow::dragdropped(int k, QWidget* control)
         movelayerto(k, d);
 }
 
-void MainWindow::buildrow(int i)
-{
-    const Layer& layer = m_design.layers.at(i - 1);
-    LayerRow row = createlayerrow(m_panel, i, layer.woodtype, layer.width);
-
-    // A species chosen or typed redraws at once; a width waits for Enter or
-    // for the focus to leave it. The typing in one box is one step; a choice
-    // from the list is a step at once.
-    QComboBox* species = row.comboobject;
-    QLineEdit* width = row.widthobject;
-    connect(species, &QComboBox::editTextChanged, this, [this, i, species](const QString& text) {
-        if (i > m_design.layerindex())
-            return;
-        m_history->edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
-                        [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
-        regeneratewindow();
-    });
-    connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
-    connect(width, &QLineEdit::textEdited, this, [this, i, width](const QString& text) {
-        if (i <= m_design.layerindex())
-            m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
-                            [i, &text](Design& design) { design.layers[i - 1].width = text; });
-    });
-    connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
-    connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
-    m_returnkeys->watch(row.comboobject);
-    m_returnkeys->watch(row.widthobject);
-    m_editboxes->watch(row.comboobject);
-    m_editboxes->watch(row.widthobject);
-    // Tab reads the row left to right, then goes on to the next row, or to
-    // the ripping thickness after the last; the buttons take it by Tab only.
-    row.removebutton->setFocusPolicy(Qt::TabFocus);
-    row.insertbutton->setFocusPolicy(Qt::TabFocus);
-    QWidget* previous = m_rows.empty() ? static_cast<QWidget*>(m_kerf) : m_rows.back().insertbutton;
-    for (QWidget* next : std::initializer_list<QWidget*> {row.comboobject, row.widthobject, row.removebutton,
-                                                          row.insertbutton, m_ripthickness}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
-    row.comboobject->installEventFilter(this);
-    m_dragreorder->watch(row.arrow, i);
-    m_rows.push_back(row);
-}
-
 double MainWindow::endgrainoffset() const
 {
     return rowpitch * std::max(0, layerrowcount() - rowsabovesection);
@@ -727,35 +680,7 @@ void MainWindow::setdesign(const Design& design)
 
 void MainWindow::showdesign()
 {
-    const int count = m_design.layerindex();
-    while (layerrowcount() > count) {
-        // Disconnect first: the row's controls live on until the event loop
-        // deletes them, and must not write into the design meanwhile.
-        LayerRow& last = m_rows.back();
-        for (QObject* control : std::initializer_list<QObject*> {last.comboobject, last.widthobject,
-                                                                  last.removebutton, last.insertbutton})
-            disconnect(control, nullptr, this, nullptr);
-        destroylayerrow(last);
-        m_rows.pop_back();
-    }
-    while (layerrowcount() < count)
-        buildrow(layerrowcount() + 1);
-
-    for (int i = 1; i <= count; ++i) {
-        const LayerRow& row = m_rows[std::size_t(i - 1)];
-        const Layer& layer = m_design.layers[i - 1];
-        // The list's current name is the one shown, so that choosing it
-        // from the list again changes nothing.
-        const int listed = row.comboobject->findText(layer.woodtype);
-        if (row.comboobject->currentText() != layer.woodtype
-            || (listed >= 0 && row.comboobject->currentIndex() != listed)) {
-            const QSignalBlocker blocker(row.comboobject);
-            if (listed >= 0)
-                row.comboobject->setCurrentIndex(listed);
-            row.comboobject->setEditText(layer.woodtype);
-        }
-        showtext(row.widthobject, layer.width);
-    }
+    m_rowview->show();
 
     showtext(m_thickness, m_design.thickness);
     showtext(m_length, m_design.length);
@@ -776,6 +701,12 @@ void MainWindow::showdesign()
     m_removelayercmd->setEnabled(m_design.removelayerenabled());
 
     placeendgrainsection();
+    // The panel holds every row, also while no completed run has sized it.
+    const double rowsbottom = placement().label18.bottom() + 50;
+    if (m_panelsize.height() < rowsbottom) {
+        m_panelsize.setHeight(rowsbottom);
+        m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
+    }
     runresizelayout();
 }
 
@@ -843,9 +774,22 @@ void MainWindow::showfailure(const Failure& failure)
     m_label31->show();
     m_label31->raise();
     m_label31->setToolTip(failure.cause);
-    if (failure.box.isEmpty())
+    m_markedname = failure.box;
+    markfailedbox();
+}
+
+void MainWindow::markfailedbox()
+{
+    // The mark stays with the name: controls that have moved on to another
+    // row leave it behind, and a row that comes into view takes it up.
+    if (m_markedbox && m_markedbox->objectName() != m_markedname) {
+        m_markedbox->setStyleSheet(QString());
+        m_markedbox->setToolTip(QString());
+        m_markedbox = nullptr;
+    }
+    if (m_markedname.isEmpty() || m_markedbox)
         return;
-    QWidget* box = m_panel->findChild<QWidget*>(failure.box);
+    QWidget* box = m_panel->findChild<QWidget*>(m_markedname);
     if (!box)
         return;
     // A style sheet on a box whose font is inherited puts the application's
@@ -854,7 +798,7 @@ void MainWindow::showfailure(const Failure& failure)
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
         combo->lineEdit()->setFont(box->font());
     box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
-    box->setToolTip(failure.cause);
+    box->setToolTip(m_lastfailure.cause);
     m_markedbox = box;
 }
 
@@ -862,11 +806,8 @@ void MainWindow::clearfailure()
 {
     m_label31->hide();
     m_label31->setToolTip(QString());
-    if (m_markedbox) {
-        m_markedbox->setStyleSheet(QString());
-        m_markedbox->setToolTip(QString());
-    }
-    m_markedbox = nullptr;
+    m_markedname.clear();
+    markfailedbox();
 }
 
 // ---------------------------------------------------------------------------
@@ -907,4 +848,5 @@ void MainWindow::runresizelayout()
 void MainWindow::placepanel()
 {
     m_panel->move(-twips(m_hscroll->value()), -twips(m_vscroll->value()));
+    m_rowview->place();
 }

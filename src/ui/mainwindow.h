@@ -28,6 +28,7 @@ class AboutWindow;
 class CommandButton;
 class DesignHistory;
 class DragReorder;
+class LayerRowView;
 class EditBoxWatcher;
 class Prompter;
 class RecentFiles;
@@ -74,9 +75,15 @@ public:
     // Drops the layer of row k on zone d; regenerates only when the order changes.
     void movelayerto(int k, int d);
 
-    int layerrowcount() const { return int(m_rows.size()); }
-    const LayerRow& layerrow(int i) const { return m_rows.at(std::size_t(i - 1)); }
+    // Every layer has its row; only the rows in and near the view have
+    // controls, so a far row is brought into view before its controls are used.
+    int layerrowcount() const;
+    const LayerRow& layerrow(int i) const; // the row's controls; all null while it has none
     double tvalue() const { return rowtop(layerrowcount()); } // top of the newest row, twips
+    // Scrolls the window as little as it takes to show row k whole, and
+    // builds its controls even where the panel cannot scroll that far.
+    void scrolltorow(int k);
+    const LayerRowView& rowview() const { return *m_rowview; }
 
     // The layout the window scroll bars were last given, with its true maxima.
     const ResizeLayout& currentresizelayout() const { return m_resizelayout; }
@@ -122,6 +129,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab into a row that has no controls yet builds it and scrolls to it.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -139,7 +148,9 @@ private:
     void connectcommands();
     void fitcaptions();
 
-    void buildrow(int i);
+    void bindrows();
+    void setuprow(const LayerRow& row);
+    void markfailedbox(); // on the box to blame, once it has controls
     void placeendgrainsection();
     double endgrainoffset() const;
 
@@ -232,7 +243,7 @@ private:
 
     QWidget* m_insertdrop0 = nullptr; // the zone above row 1
     QWidget* m_insertmarker = nullptr;
-    std::vector<LayerRow> m_rows;
+    LayerRowView* m_rowview = nullptr;
 
     struct SectionControl
     {
@@ -251,4 +262,5 @@ private:
     Failure m_lastfailure; // why the last run failed, when it did
     int m_regenerationcount = 0;
     QPointer<QWidget> m_markedbox; // the box blamed by the last failed run
+    QString m_markedname;          // its name, also while that row has no controls
 };

@@ -9,6 +9,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
+#include "ui/layerrowview.h"
 #include "ui/printing.h"
 #include "ui/prompter.h"
 
@@ -34,11 +35,8 @@ void MainWindow::printwindow()
         if (widget == m_image1 || widget == m_image2 || widget == m_insertmarker || widget == m_insertdrop0
             || widget == m_dragreorder->outline())
             return true;
-        for (const LayerRow& row : m_rows) {
-            if (widget == row.insertdrop)
-                return true;
-        }
-        return false;
+        const LayerRow* row = m_rowview->built(m_rowview->rowof(widget));
+        return row && widget == row->insertdrop;
     };
 
     const PrintStep& step = m_printstep ? m_printstep : PrintStep(printtodefaultprinter);

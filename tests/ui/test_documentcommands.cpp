@@ -545,6 +545,10 @@ void TestDocumentCommands::openOf201Layers()
 
     QCOMPARE(window.layerrowcount(), 201);
     QCOMPARE(window.regenerationcount(), 1);
+    // The far rows have controls once they are in view.
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("arrow(201)")));
+    window.scrolltorow(201);
+    QCOMPARE(window.regenerationcount(), 1);
     QVERIFY(control(window, "arrow(201)"));
     QCOMPARE(control<QComboBox>(window, "comboobject(200)")->currentText(), QStringLiteral("Walnut"));
     QCOMPARE(control<QComboBox>(window, "comboobject(201)")->currentText(), QStringLiteral("Maple"));
