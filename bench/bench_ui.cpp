@@ -1,17 +1,29 @@
-// Times the window's layer commands on a long design: building 200 rows with
-// the Add button, then inserting before row 1 and deleting row 1, each as a
-// click, undoing and redoing the insert from the Edit menu, with the number
-// of regenerations each action ran.
+// Times the window on long designs. Opening files of 200, 2000 and 32767
+// layers in the window, with the process's resident memory; the layer
+// commands, a drop and Undo at 32767 layers; then building 200 rows with the
+// Add button, inserting before row 1 and deleting row 1, each as a click,
+// undoing and redoing the insert from the Edit menu, and Enter in a width box
+// until the new picture is on screen; each with the number of regenerations
+// it ran.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
+#include "files/designfile.h"
 #include "ui/mainwindow.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -50,6 +62,83 @@ void report(const char* what, const Timing& timing)
     std::printf("%-34s %9.2f ms  %d regeneration(s)\n", what, timing.milliseconds, timing.regenerations);
 }
 
+// The process's resident memory now and at its peak, in MB, from /proc.
+std::pair<double, double> residentmemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    double now = 0;
+    double peak = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 2 && fields[0] == "VmRSS:")
+                now = fields[1].toDouble() / 1024;
+            if (fields.size() >= 2 && fields[0] == "VmHWM:")
+                peak = fields[1].toDouble() / 1024;
+        }
+    }
+    return {now, peak};
+}
+
+// A design of n layers of three species in turn, each `width` inches wide.
+QString writelongdesign(const QTemporaryDir& folder, int n, const QString& width)
+{
+    Design design;
+    const QStringList species {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
+    for (int k = 0; k < n; ++k)
+        design.layers.append(Layer {species.at(k % 3), width});
+    const QString path = folder.filePath(QStringLiteral("layers%1-%2.lmt").arg(n).arg(width));
+    DesignFileWriter writer;
+    if (!writer.writeFile(design, path))
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    return path;
+}
+
+// Opens the file in a new window, as Open does after its dialog, until the
+// titled caption and the first picture are on screen; the median of three.
+std::unique_ptr<MainWindow> timedopen(const QString& path, const char* what)
+{
+    std::vector<double> times;
+    std::unique_ptr<MainWindow> window;
+    Timing timing;
+    for (int run = 0; run < 3; ++run) {
+        window.reset();
+        QCoreApplication::processEvents();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QCoreApplication::processEvents();
+        timing = timed(*window, [&] { window->openfile(path); });
+        times.push_back(timing.milliseconds);
+    }
+    std::sort(times.begin(), times.end());
+    timing.milliseconds = times[1];
+    const auto [now, peak] = residentmemory();
+    std::printf("%-34s %9.2f ms  %d regeneration(s), resident %.0f MB (peak %.0f MB)\n", what, timing.milliseconds,
+                timing.regenerations, now, peak);
+    return window;
+}
+
+// A drag of row k's handle dropped on zone d, as the mouse makes it.
+void drop(MainWindow& window, int k, int d)
+{
+    QWidget* handle = window.findChild<QWidget*>(QStringLiteral("arrow(%1)").arg(k));
+    QWidget* zone = window.findChild<QWidget*>(QStringLiteral("insertdrop(%1)").arg(d));
+    const QPoint grab = handle->rect().center();
+    const QPoint at = zone->mapToGlobal(QPoint(twips(2500 - 360), twips(200)));
+    QMouseEvent press(QEvent::MouseButtonPress, grab, handle->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(at), at, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &release);
+}
+
+void pressenter(QWidget* box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,6 +146,32 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // the user's recent files stay as they are
+
+    QTemporaryDir folder;
+    const auto [start, startpeak] = residentmemory();
+    std::printf("%-34s %9s     resident %.0f MB (peak %.0f MB)\n", "Program started", "", start, startpeak);
+    // 0.02 in a layer: even 32767 of them make a board of 655 in that is
+    // drawn; at 1 in a layer the board is too large to draw and the run
+    // fails after its checks, so the rest is the window's own cost.
+    for (const char* width : {"0.02", "1"}) {
+        std::printf("Layers %s in wide\n", width);
+        std::unique_ptr<MainWindow> longest =
+            timedopen(writelongdesign(folder, 32767, QLatin1String(width)), "Open 32767 layers in the window");
+        timedopen(writelongdesign(folder, 2000, QLatin1String(width)), "Open 2000 layers in the window");
+        timedopen(writelongdesign(folder, 200, QLatin1String(width)), "Open 200 layers in the window");
+
+        MainWindow& window = *longest;
+        report("Regenerate 32767 (big button)", timed(window, [&] { click(window, "generatecmd2"); }));
+        report("\"<\" before row 1 of 32767", timed(window, [&] { click(window, "insertbutton(1)"); }));
+        report("\"X\" on row 1 of 32768", timed(window, [&] { click(window, "removebutton(1)"); }));
+        report("Remove Last Layer of 32767", timed(window, [&] { click(window, "removelayercmd"); }));
+        report("Add, row 32767", timed(window, [&] { click(window, "addlayercmd"); }));
+        report("Drop row 1 on zone 3 of 32767", timed(window, [&] { drop(window, 1, 3); }));
+        report("Undo the drop", timed(window, [&] { trigger(window, "undo"); }));
+        report("Scroll to row 32767", timed(window, [&] { window.scrolltorow(32767); }));
+    }
+
+    std::printf("Layers added with the button\n");
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();
@@ -84,5 +199,22 @@ int main(int argc, char** argv)
     report("Delete row 1 of 201", timed(window, [&] { click(window, "removebutton(1)"); }));
     report("Remove Last Layer of 200", timed(window, [&] { click(window, "removelayercmd"); }));
     report("Regenerate 199 rows (big button)", timed(window, [&] { click(window, "generatecmd2"); }));
+
+    // Enter in a width box, each time with a new width, until the new picture is on screen.
+    auto* width = window.findChild<QLineEdit*>(QStringLiteral("widthobject(1)"));
+    std::vector<double> enters;
+    Timing enter;
+    for (int run = 0; run < 21; ++run) {
+        width->setFocus();
+        width->selectAll();
+        const QString digit = QString::number(1 + run % 2);
+        QKeyEvent type(QEvent::KeyPress, Qt::Key_1 + run % 2, Qt::NoModifier, digit);
+        QCoreApplication::sendEvent(width, &type);
+        enter = timed(window, [&] { pressenter(width); });
+        enters.push_back(enter.milliseconds);
+    }
+    std::sort(enters.begin(), enters.end());
+    enter.milliseconds = enters[enters.size() / 2];
+    report("Enter to the picture, 199 rows", enter);
     return 0;
 }
