@@ -109,6 +109,7 @@ std::pair<int, int> LayerRowView::rowsinview() const
 void LayerRowView::keep(int i)
 {
     m_kept = i;
+    m_keptview = rowsinview();
     place();
 }
 
@@ -120,7 +121,9 @@ std::vector<int> LayerRowView::wantedrows() const
         wanted.push_back(i);
     // A row being typed in or dragged keeps its controls wherever it is.
     const int dragged = m_drag ? m_drag->draggedrow() : 0;
-    for (int i : {rowof(QApplication::focusWidget()), dragged, m_kept}) {
+    // A kept row stays until the view moves.
+    const int kept = rowsinview() == m_keptview ? m_kept : 0;
+    for (int i : {rowof(QApplication::focusWidget()), dragged, kept}) {
         if (i >= 1 && i <= m_count)
             wanted.push_back(i);
     }

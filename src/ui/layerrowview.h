@@ -48,7 +48,7 @@ public:
     // Builds the rows that the view now shows, after the panel has moved or
     // the view changed its size.
     void place();
-    // Keeps row i built, seen or not, until another row is kept.
+    // Keeps row i built, seen or not, until the view moves.
     void keep(int i);
 
     // The controls of row i, or null while it has none.
@@ -98,6 +98,7 @@ private:
 
     int m_count = 0;
     int m_kept = 0;
+    std::pair<int, int> m_keptview; // the rows in view when it was kept
     std::map<int, std::unique_ptr<LayerRow>> m_rows; // by row number
     QHash<const QWidget*, LayerRow*> m_owners;       // each control's row
 };

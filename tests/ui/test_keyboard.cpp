@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QTest>
 
+#include <algorithm>
+
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -11,8 +13,8 @@
 namespace {
 
 // The names of the controls that Tab reaches from `start`, until it comes
-// back there.
-QStringList tabchain(QWidget* start, bool backwards = false)
+// back there; `unseen` collects the row controls it reached out of view.
+QStringList tabchain(QWidget* start, bool backwards = false, QStringList* unseen = nullptr)
 {
     start->setFocus(Qt::TabFocusReason);
     QStringList names;
@@ -23,6 +25,9 @@ QStringList tabchain(QWidget* start, bool backwards = false)
         if (!focus || focus == start)
             break;
         names << focus->objectName();
+        const bool rowcontrol = focus->objectName().contains(QLatin1Char('('));
+        if (unseen && rowcontrol && focus->visibleRegion().isEmpty())
+            *unseen << focus->objectName();
     }
     return names;
 }
@@ -59,6 +64,9 @@ void TestKeyboard::tabReadsTheWindow_data()
     QTest::newRow("no rows") << 0 << 0;
     QTest::newRow("three rows") << 3 << 0;
     QTest::newRow("rows taken away and built again") << 4 << 2;
+    // Most of them have no controls until Tab comes to them.
+    QTest::newRow("rows far beyond the view") << 80 << 0;
+    QTest::newRow("far rows taken away and built again") << 80 << 50;
 }
 
 void TestKeyboard::tabReadsTheWindow()
@@ -83,7 +91,9 @@ void TestKeyboard::tabReadsTheWindow()
     // Remove Last is disabled without rows, and Tab passes it by.
     if (added == 0)
         expected.removeOne(QStringLiteral("removelayercmd"));
-    QCOMPARE(tabchain(control(window, "thickness")), expected);
+    QStringList unseen;
+    QCOMPARE(tabchain(control(window, "thickness"), false, &unseen), expected);
+    QCOMPARE(unseen, QStringList());
 }
 
 void TestKeyboard::shiftTabGoesBack()
@@ -98,6 +108,17 @@ void TestKeyboard::shiftTabGoesBack()
     QCOMPARE(back, QStringList({"insertbutton(2)", "removebutton(2)", "widthobject(2)", "comboobject(2)",
                                 "insertbutton(1)", "removebutton(1)", "widthobject(1)", "comboobject(1)", "kerf",
                                 "length"}));
+
+    // From the top of a long list, back into its last row and up through
+    // all of them, each row brought into view as Tab comes to it.
+    for (int k = 3; k <= 80; ++k)
+        window.addlayer();
+    window.scrolltorow(1);
+    QStringList unseen;
+    QStringList expected = rowchain(80);
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(tabchain(control(window, "ripthickness"), true, &unseen).mid(0, expected.size()), expected);
+    QCOMPARE(unseen, QStringList());
 }
 
 void TestKeyboard::commandKeysFromInsideABox_data()

@@ -1,0 +1,282 @@
+// Long designs: only the rows in and near the view have controls, and those
+// move on to other rows as the window scrolls. Every row the user can see
+// stands in its place with its own texts and acts on its own layer, the row
+// being typed in keeps its controls, and the failure mark stays with its box.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "ui/layerrow.h"
+#include "ui/mainwindow.h"
+#include "uitesthelpers.h"
+
+namespace {
+
+constexpr int longcount = 2000;
+
+// Layer k has a width of its own ("0.0001" for 1 ...) and one of three species.
+Design longdesign(int n = longcount)
+{
+    Design design;
+    const QStringList species {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
+    for (int k = 1; k <= n; ++k)
+        design.layers.append(Layer {species.at(k % 3), QStringLiteral("0.%1").arg(k, 4, 10, QLatin1Char('0'))});
+    return design;
+}
+
+QWidget* panel(const MainWindow& window)
+{
+    return control(window, QStringLiteral("Picture3"));
+}
+
+QString rowname(const char* family, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i);
+}
+
+// The rows of which the client area shows some part, as the resize layout
+// leaves it between the window's scroll bars.
+std::pair<int, int> rowsshown(const MainWindow& window)
+{
+    const double top = pixelstotwips(-panel(window)->y());
+    const double bottom = top + window.currentresizelayout().hscrolltop;
+    int first = 0;
+    int last = 0;
+    for (int i = 1; i <= window.layerrowcount(); ++i) {
+        if (rowtop(i) + 480 > top && rowtop(i) - 200 < bottom) {
+            if (!first)
+                first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+class TestRowView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void rowsInViewStandInPlace_data();
+    void rowsInViewStandInPlace();
+    void farRowActsOnItsLayer_data();
+    void farRowActsOnItsLayer();
+    void rowBeingTypedInKeepsItsControls();
+    void failureMarkStaysWithItsBox();
+    void shrinkingTakesControlsAway();
+
+private:
+    void verifyrowsinview();
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestRowView::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    showandwait(*m_window);
+    m_window->setdesign(longdesign());
+    m_window->regeneratewindow();
+}
+
+void TestRowView::cleanup()
+{
+    m_window.reset();
+}
+
+// Every row the view shows has its seven controls in their places, with
+// their layer's texts; the rows without controls are only a few beyond it.
+void TestRowView::verifyrowsinview()
+{
+    const MainWindow& window = *m_window;
+    const auto [first, last] = rowsshown(window);
+    QVERIFY(first >= 1 && last >= first);
+    for (int i = first; i <= last; ++i) {
+        const double top = rowtop(i);
+        const Layer& layer = window.design().layers.at(i - 1);
+        auto* number = control<QLabel>(window, rowname("layerobject", i));
+        auto* species = control<QComboBox>(window, rowname("comboobject", i));
+        auto* width = control<QLineEdit>(window, rowname("widthobject", i));
+        QVERIFY(number && species && width);
+        QCOMPARE(number->text(), QString::number(i));
+        QCOMPARE(number->pos(), twipsrect(375, top + 50, 0, 0).topLeft());
+        QCOMPARE(species->pos(), twipsrect(650, top, 0, 0).topLeft());
+        QCOMPARE(species->currentText(), layer.woodtype);
+        QCOMPARE(width->pos(), twipsrect(1960, top, 0, 0).topLeft());
+        QCOMPARE(width->text(), layer.width);
+        QCOMPARE(control(window, rowname("removebutton", i))->pos(), twipsrect(2550, top + 20, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("insertbutton", i))->pos(), twipsrect(2900, top - 200, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("insertdrop", i))->pos(), twipsrect(360, top + 100, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("arrow", i))->pos(), twipsrect(50, top, 0, 0).topLeft());
+        for (const char* family : {"layerobject", "comboobject", "widthobject", "removebutton", "insertbutton",
+                                   "insertdrop", "arrow"})
+            QCOMPARE(window.findChildren<QWidget*>(rowname(family, i)).size(), 1);
+    }
+    const qsizetype shown = last - first + 1;
+    // Controls taken away lose their names at once and go with the event loop.
+    const QList<QComboBox*> boxes = panel(window)->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly);
+    const qsizetype built =
+        std::count_if(boxes.begin(), boxes.end(), [](const QComboBox* box) { return !box->objectName().isEmpty(); });
+    QVERIFY2(built >= shown && built <= shown + 10,
+             qPrintable(QStringLiteral("%1 rows built for rows %2 to %3").arg(built).arg(first).arg(last)));
+}
+
+void TestRowView::rowsInViewStandInPlace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("row"); // the row it goes to
+    QTest::newRow("at the top") << "none" << 1;
+    QTest::newRow("the window's API to row 1000") << "api" << 1000;
+    QTest::newRow("the window's API to the last row") << "api" << longcount;
+    QTest::newRow("the scroll bar to row 700") << "bar" << 700;
+    QTest::newRow("the wheel from row 1000") << "wheel" << 1000;
+    QTest::newRow("there and back to row 3") << "api back" << 3;
+}
+
+void TestRowView::rowsInViewStandInPlace()
+{
+    QFETCH(QString, how);
+    QFETCH(int, row);
+    MainWindow& window = *m_window;
+    auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
+    if (how == QLatin1String("api")) {
+        window.scrolltorow(row);
+    } else if (how == QLatin1String("bar")) {
+        vscroll->setValue(int(rowtop(row)));
+    } else if (how == QLatin1String("wheel")) {
+        window.scrolltorow(row);
+        const int before = vscroll->value();
+        for (int k = 0; k < 5; ++k) {
+            const QPoint at(5, 5);
+            QWheelEvent down(at, panel(window)->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(panel(window), &down);
+        }
+        QVERIFY(vscroll->value() > before);
+    } else if (how == QLatin1String("api back")) {
+        window.scrolltorow(longcount);
+        window.scrolltorow(row);
+    }
+    const auto [first, last] = rowsshown(window);
+    QVERIFY(first <= row || how == QLatin1String("wheel"));
+    QVERIFY(last >= row || how == QLatin1String("wheel"));
+    verifyrowsinview();
+}
+
+void TestRowView::farRowActsOnItsLayer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("width typed, then Enter") << "width";
+    QTest::newRow("species from the list") << "species";
+    QTest::newRow("X") << "delete";
+    QTest::newRow("<") << "insert";
+}
+
+// The controls have stood for other rows on the way down: what they do goes
+// to the layer of the row they stand for now.
+void TestRowView::farRowActsOnItsLayer()
+{
+    QFETCH(QString, action);
+    MainWindow& window = *m_window;
+    constexpr int far = 1500;
+    window.scrolltorow(far);
+    const Design before = window.design();
+    const int runs = window.regenerationcount();
+    Design expected = before;
+
+    if (action == QLatin1String("width")) {
+        auto* width = control<QLineEdit>(window, rowname("widthobject", far));
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, "0.3");
+        QTest::keyClick(width, Qt::Key_Return);
+        expected.layers[far - 1].width = QStringLiteral("0.3");
+    } else if (action == QLatin1String("species")) {
+        auto* species = control<QComboBox>(window, rowname("comboobject", far));
+        species->setFocus();
+        QTest::keyClick(species, Qt::Key_Down);
+        expected.layers[far - 1].woodtype = species->itemText(species->findText(before.layers[far - 1].woodtype) + 1);
+    } else if (action == QLatin1String("delete")) {
+        QTest::mouseClick(control(window, rowname("removebutton", far)), Qt::LeftButton);
+        expected.layers.removeAt(far - 1);
+    } else {
+        QTest::mouseClick(control(window, rowname("insertbutton", far)), Qt::LeftButton);
+        expected.layers.insert(far - 1, Layer());
+    }
+    QCOMPARE(window.design().layers, expected.layers);
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    verifyrowsinview();
+}
+
+void TestRowView::rowBeingTypedInKeepsItsControls()
+{
+    MainWindow& window = *m_window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPointer<QLineEdit> width = control<QLineEdit>(window, rowname("widthobject", 5));
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_End);
+    QTest::keyClick(width, '7');
+
+    // Scrolled far away and back: the same box, still in the user's hands.
+    window.scrolltorow(1800);
+    QVERIFY(width);
+    QCOMPARE(width->objectName(), rowname("widthobject", 5));
+    QVERIFY(width->hasFocus());
+    QTest::keyClick(width, '3');
+    QCOMPARE(window.design().layers.at(4).width, QStringLiteral("0.000573"));
+    verifyrowsinview();
+    window.scrolltorow(5);
+    QCOMPARE(control<QLineEdit>(window, rowname("widthobject", 5)), width.data());
+    QCOMPARE(width->text(), QStringLiteral("0.000573"));
+}
+
+void TestRowView::failureMarkStaysWithItsBox()
+{
+    MainWindow& window = *m_window;
+    Design design = window.design();
+    design.layers[1499].width = QStringLiteral("x");
+    window.setdesign(design);
+    QVERIFY(!window.regeneratewindow());
+    const auto marked = [&window] {
+        QStringList names;
+        for (const QWidget* box : panel(window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (box->styleSheet().contains(QStringLiteral("red")))
+                names << box->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList());
+
+    window.scrolltorow(1500);
+    QCOMPARE(marked(), QStringList({QStringLiteral("widthobject(1500)")}));
+    QVERIFY(!control(window, "widthobject(1500)")->toolTip().isEmpty());
+    // Its controls move on to the rows at the top; the mark does not go with them.
+    window.scrolltorow(1);
+    QCOMPARE(marked(), QStringList());
+    window.scrolltorow(1500);
+    QCOMPARE(marked(), QStringList({QStringLiteral("widthobject(1500)")}));
+}
+
+void TestRowView::shrinkingTakesControlsAway()
+{
+    MainWindow& window = *m_window;
+    window.scrolltorow(longcount);
+    window.setdesign(longdesign(3));
+    window.regeneratewindow(); // as Open does: the panel fits the three rows
+    QCOMPARE(window.layerrowcount(), 3);
+    QTRY_COMPARE(window.findChildren<QComboBox*>().size(), 3);
+    verifyrowsinview();
+    QCOMPARE(window.tvalue(), rowtop(3));
+}
+
+QTEST_MAIN(TestRowView)
+#include "test_rowview.moc"
