@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "ui/layerrow.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void dropElsewhereChangesNothing();
     void outlineFollowsThePointer();
     void escapeEndsTheDrag();
+    void farRowsDragAsNearOnes_data();
+    void farRowsDragAsNearOnes();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -270,6 +273,48 @@ void TestDragReorder::escapeEndsTheDrag()
 
     QCOMPARE(order(window), QStringList({"Maple", "Walnut", "Cherry"}));
     QCOMPARE(window.regenerationcount(), runs);
+}
+
+void TestDragReorder::farRowsDragAsNearOnes_data()
+{
+    QTest::addColumn<bool>("scrollaway"); // the window scrolls to the top while the handle is held
+    QTest::addColumn<int>("d");
+    QTest::newRow("two rows down, in view") << false << 252;
+    QTest::newRow("scrolled to the top on the way") << true << 3;
+}
+
+// Rows far down a long list, whose controls have stood for other rows on the
+// way, drag and drop as the first rows do.
+void TestDragReorder::farRowsDragAsNearOnes()
+{
+    QFETCH(bool, scrollaway);
+    QFETCH(int, d);
+    MainWindow& window = *m_window;
+    Design design;
+    for (int k = 1; k <= 300; ++k)
+        design.layers.append(Layer {QStringLiteral("Maple"), QString::number(k)});
+    window.setdesign(design);
+    window.regeneratewindow();
+    constexpr int k = 250;
+    window.scrolltorow(254);
+    window.scrolltorow(k); // rows 250 to 254 all in view
+    QPointer<QWidget> handle = control(window, QStringLiteral("arrow(%1)").arg(k));
+
+    press(window, k);
+    if (scrollaway) {
+        window.scrolltorow(1);
+        QVERIFY(handle); // the dragged row keeps its handle, out of view
+        QCOMPARE(handle->objectName(), QStringLiteral("arrow(%1)").arg(k));
+    }
+    moveto(window, zonepoint(d));
+    QVERIFY(marker(window)->isVisible());
+    QCOMPARE(marker(window)->y(), twips(1650 + rowpitch * d));
+    releaseat(window, zonepoint(d));
+
+    QVERIFY(!marker(window)->isVisible());
+    Design expected = design;
+    expected.layers.move(k - 1, d > k ? d - 1 : d);
+    QCOMPARE(window.design().layers, expected.layers);
 }
 
 QTEST_MAIN(TestDragReorder)
