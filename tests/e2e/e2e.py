@@ -710,6 +710,86 @@ def check_undo_redo(window, species):
 
 
 # ---------------------------------------------------------------------------
+# A design of the most layers a file holds
+
+
+LONG_COUNT = 32767
+LONG_SPECIES = ("Maple", "Walnut", "Cherry")
+LONG_WIDTH = "0.02"   # 655 in in all: a board the pictures can hold
+VSCROLL_WIDTH = 255
+
+
+def long_file(widths):
+    records = [
+        "Lamellator|",
+        "1.5`20`0.125`300`1.25|",
+        "0`1|",
+        "%d|" % len(widths),
+        "".join(LONG_SPECIES[k % 3] + "`" for k in range(len(widths))) + "|",
+        "".join(w + "`" for w in widths) + "|",
+    ]
+    return "".join(r + "\r\n" for r in records).encode("ascii")
+
+
+def check_long_design(binary):
+    """Opens a file of 32767 layers, scrolls the window to its last row with
+    the vertical scroll bar, types a new width there and saves."""
+    path = os.path.join(WORK, "longest.lmt")
+    widths = [LONG_WIDTH] * LONG_COUNT
+    with open(path, "wb") as f:
+        f.write(long_file(widths))
+
+    check = "a file of %d layers opens in the window" % LONG_COUNT
+    started = time.monotonic()
+    program = Program(binary, [path], "long-run")
+    window = Window(program)
+    wait_for(check, lambda: os.path.basename(path) in window.title(), timeout=20)
+    opened = time.monotonic() - started
+    passed(check + " (%.1f s from the start of the program to its titled window)" % opened)
+
+    # The panel ends 50 twips below the strips line, which stands under the
+    # last row; both pictures are narrower than the view, so only the
+    # vertical bar is in sight and the view is the client area's height.
+    client_w, client_h = window.width, window.height - window.menu
+    offset = 400 * (LONG_COUNT - 13)
+    panel_h = 9720 + offset + 255 + 50
+    bottom = panel_h - client_h * TWIPS_PER_PIXEL
+
+    check = "clicks on the vertical scroll bar bring the last row into view"
+    bar_x = client_w - px(VSCROLL_WIDTH) // 2
+    for _ in range(8):  # each click below the thumb moves a quarter of the way
+        window.click(bar_x, client_h - px(VSCROLL_WIDTH) - 6)
+        time.sleep(0.3)
+    window.park_pointer()
+    screenshot("long-bottom")
+
+    def client_y(top):
+        return px(top) - px(bottom)
+
+    last_top = row_top(LONG_COUNT)
+    if not 0 <= client_y(last_top) < client_h:
+        fail(check, "row %d would stand at %d px, outside the view" % (LONG_COUNT, client_y(last_top)))
+    passed(check)
+
+    check = "a width typed into the last row and saved reaches the file"
+    window.type_into((px(1960 + 250), client_y(last_top) + px(100)), "0.05")
+    time.sleep(0.5)
+    before = os.path.getmtime(path)
+    run(["xdotool", "windowfocus", window.id], timeout=10, check=False)
+    xdotool("key", "ctrl+s")
+    wait_for(check + " (the file is saved)", lambda: os.path.getmtime(path) != before, timeout=15)
+    file_settled(path)
+    widths[-1] = "0.05"
+    written = open(path, "rb").read()
+    if written != long_file(widths):
+        got = written.split(b"\r\n")[5].split(b"`") if written.count(b"\r\n") > 5 else []
+        changed = [k + 1 for k, w in enumerate(got[:LONG_COUNT]) if w != LONG_WIDTH.encode()]
+        fail(check, "the saved file differs; layers whose width changed: %s" % changed[:10])
+    passed(check)
+    quit_program(window, "File > Exit answered Yes ends the program with %d layers" % LONG_COUNT)
+
+
+# ---------------------------------------------------------------------------
 # The run
 
 
@@ -867,6 +947,9 @@ def main():
     screenshot("after-export")
     check_undo_redo(window, ["Purpleheart", "Maple", "Walnut"])
     quit_program(window, "File > Exit answered Yes ends the reopened program")
+
+    # --- The most layers a file holds --------------------------------------
+    check_long_design(binary)
 
 
 def stop_on_signal(number, _frame):
