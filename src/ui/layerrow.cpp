@@ -90,11 +90,42 @@ std::array<QWidget*, 7> rowcontrols(const LayerRow& row)
             row.insertbutton, row.insertdrop, row.arrow};
 }
 
-void placelayerrow(LayerRow& row, int i)
+QRect rowcontrolplace(int control, int i, int comboheight)
 {
     const double top = rowtop(i);
-    row.number = i;
+    switch (control) {
+    case 0:
+        return twipsrect(375, top + 50, 225, 250);
+    case 1: {
+        const QRect combo = twipsrect(650, top, 1250, 0);
+        return QRect(combo.x(), combo.y(), combo.width(), comboheight);
+    }
+    case 2:
+        return twipsrect(1960, top, 500, 200);
+    case 3:
+        return twipsrect(2550, top + 20, 250, 250);
+    case 4:
+        return twipsrect(2900, top - 200, 250, 250);
+    case 5:
+        return twipsrect(360, top + 100, 2775, 380);
+    default:
+        return twipsrect(50, top, 255, 300);
+    }
+}
 
+QString rowcontrolname(int control, int i)
+{
+    static const std::array<QString, 7> names {
+        QStringLiteral("Layer %1"),        QStringLiteral("Wood type of layer %1"),
+        QStringLiteral("Width of layer %1"), QStringLiteral("Delete layer %1"),
+        QStringLiteral("Insert a layer before layer %1"), QStringLiteral("Drop place after layer %1"),
+        QStringLiteral("Drag handle of layer %1")};
+    return names.at(std::size_t(control)).arg(i);
+}
+
+void placelayerrow(LayerRow& row, int i)
+{
+    row.number = i;
     row.removebutton->setObjectName(indexedname("removebutton", i));
     row.insertbutton->setObjectName(indexedname("insertbutton", i));
     row.insertdrop->setObjectName(indexedname("insertdrop", i));
@@ -102,16 +133,14 @@ void placelayerrow(LayerRow& row, int i)
     row.comboobject->setObjectName(indexedname("comboobject", i));
     row.widthobject->setObjectName(indexedname("widthobject", i));
     row.arrow->setObjectName(indexedname("arrow", i));
-
     row.layerobject->setText(QString::number(i));
-    row.layerobject->setGeometry(twipsrect(375, top + 50, 225, 250));
-    const QRect combo = twipsrect(650, top, 1250, 0);
-    row.comboobject->setGeometry(combo.x(), combo.y(), combo.width(), row.comboobject->sizeHint().height());
-    row.widthobject->setGeometry(twipsrect(1960, top, 500, 200));
-    row.removebutton->setGeometry(twipsrect(2550, top + 20, 250, 250));
-    row.insertbutton->setGeometry(twipsrect(2900, top - 200, 250, 250));
-    row.insertdrop->setGeometry(twipsrect(360, top + 100, 2775, 380));
-    row.arrow->setGeometry(twipsrect(50, top, 255, 300));
+
+    const std::array<QWidget*, 7> controls = rowcontrols(row);
+    const int comboheight = row.comboobject->sizeHint().height();
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        controls[k]->setGeometry(rowcontrolplace(int(k), i, comboheight));
+        controls[k]->setAccessibleName(rowcontrolname(int(k), i));
+    }
 }
 
 void destroylayerrow(LayerRow& row)

@@ -5,6 +5,8 @@
 #include <array>
 
 class QComboBox;
+class QRect;
+class QString;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -39,6 +41,12 @@ LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QS
 
 // The seven controls, in the order in which they are shown and taken away.
 std::array<QWidget*, 7> rowcontrols(const LayerRow& row);
+
+// Where control k of rowcontrols() stands as row i, in the panel's pixels
+// (the species box as high as the box itself makes it), and what it is
+// called for assistive tools.
+QRect rowcontrolplace(int control, int i, int comboheight);
+QString rowcontrolname(int control, int i);
 
 // Makes the controls stand as row i: its number, names and places.
 void placelayerrow(LayerRow& row, int i);

@@ -38,6 +38,14 @@ public:
 
     // Hooks up each set of row controls once, when it is created.
     void setsetup(std::function<void(const LayerRow&)> setup) { m_setup = std::move(setup); }
+    // Brings row i into view with its controls, as the window scrolls to it.
+    void setbringer(std::function<void(int)> bring) { m_bring = std::move(bring); }
+    void bring(int i) const
+    {
+        if (m_bring)
+            m_bring(i);
+    }
+    const Design& design() const { return m_design; }
     // Tab runs from `before` through the rows, in order, to `after`.
     void settabends(QWidget* before, QWidget* after);
 
@@ -93,6 +101,7 @@ private:
     QPointer<QWidget> m_viewport;
     DragReorder* m_drag = nullptr;
     std::function<void(const LayerRow&)> m_setup;
+    std::function<void(int)> m_bring;
     QPointer<QWidget> m_tabbefore;
     QPointer<QWidget> m_tabafter;
 

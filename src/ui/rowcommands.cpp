@@ -16,6 +16,7 @@
 #include "ui/editboxwatcher.h"
 #include "ui/layerrowview.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/rowaccessibility.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int scrolledto(const QScrollBar* bar, double view, double from, double to)
 void MainWindow::bindrows()
 {
     m_rowview->setsetup([this](const LayerRow& row) { setuprow(row); });
+    m_rowview->setbringer([this](int i) { scrolltorow(i); });
+    makerowsaccessible(m_panel, m_rowview);
 
     // A species chosen or typed redraws at once; a width waits for Enter or
     // for the focus to leave it. The typing in one box is one step; a choice

@@ -2,6 +2,7 @@
 // move on to other rows as the window scrolls. Every row the user can see
 // stands in its place with its own texts and acts on its own layer, the row
 // being typed in keeps its controls, and the failure mark stays with its box.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void rowBeingTypedInKeepsItsControls();
     void failureMarkStaysWithItsBox();
     void shrinkingTakesControlsAway();
+    void accessibilityShowsEveryRow();
 
 private:
     void verifyrowsinview();
@@ -276,6 +278,55 @@ void TestRowView::shrinkingTakesControlsAway()
     QTRY_COMPARE(window.findChildren<QComboBox*>().size(), 3);
     verifyrowsinview();
     QCOMPARE(window.tvalue(), rowtop(3));
+}
+
+// Assistive tools meet all rows: those without controls through stand-ins
+// that read as the real controls do and act through them.
+void TestRowView::accessibilityShowsEveryRow()
+{
+    MainWindow& window = *m_window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(panel(window));
+    QVERIFY(pane);
+    const int fixed = pane->indexOfChild(QAccessible::queryAccessibleInterface(control(window, "layerobject(1)")));
+    QVERIFY(fixed > 0);
+    QCOMPARE(pane->childCount(), fixed + 7 * longcount);
+    const auto index = [fixed](int row, int control) { return fixed + 7 * (row - 1) + control; };
+
+    // Row 1 has its controls; row 1500 reads the same way without them.
+    for (int row : {1, 1500}) {
+        const QString layer = QStringLiteral("0.%1").arg(row, 4, 10, QLatin1Char('0'));
+        QAccessibleInterface* width = pane->child(index(row, 2));
+        QVERIFY(width && width->isValid());
+        QCOMPARE(width->role(), QAccessible::EditableText);
+        QCOMPARE(width->text(QAccessible::Name), QStringLiteral("Width of layer %1").arg(row));
+        QCOMPARE(width->text(QAccessible::Value), layer);
+        QCOMPARE(width->parent(), pane);
+        QCOMPARE(pane->indexOfChild(width), index(row, 2));
+        QCOMPARE(pane->child(index(row, 3))->role(), QAccessible::Button);
+        QCOMPARE(pane->child(index(row, 1))->role(), QAccessible::ComboBox);
+        QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value), window.design().layers.at(row - 1).woodtype);
+        QCOMPARE(pane->child(index(row, 3))->text(QAccessible::Name), QStringLiteral("Delete layer %1").arg(row));
+        QCOMPARE(width->object() != nullptr, row == 1);
+        QCOMPARE(width->state().offscreen, row != 1);
+    }
+
+    // Focus given to a stand-in brings its row into view and its box the focus.
+    QAccessibleInterface* far = pane->child(index(1500, 2));
+    QCOMPARE(pane->child(index(1500, 2)), far);
+    far->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    auto* box = control<QLineEdit>(window, QStringLiteral("widthobject(1500)"));
+    QVERIFY(box && box->hasFocus());
+    QVERIFY(!box->visibleRegion().isEmpty());
+    QVERIFY(!far->isValid());
+    QCOMPARE(pane->child(index(1500, 2))->object(), box);
+
+    // "X" pressed through its stand-in deletes its own layer.
+    Design expected = window.design();
+    expected.layers.removeAt(1799);
+    pane->child(index(1800, 3))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(window.design().layers, expected.layers);
 }
 
 QTEST_MAIN(TestRowView)
