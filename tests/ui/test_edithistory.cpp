@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "files/designfile.h"
 #include "support/presetprompter.h"
 #include "ui/designhistory.h"
@@ -85,6 +87,22 @@ void typeinto(MainWindow& window, const QString& name, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// Runs Undo or Redo and checks that the window shows `expected`, drawn by
+// exactly one regeneration.
+void restores(MainWindow& window, const std::function<void()>& command, const Design& expected)
+{
+    const int runs = window.regenerationcount();
+    command();
+    QCOMPARE(window.design(), expected);
+    QCOMPARE(shown(window), shownof(expected));
+    QCOMPARE(window.regenerationcount(), runs + 1);
+}
+
+std::function<void()> keys(MainWindow& window, const QString& sequence)
+{
+    return [&window, sequence] { press(window, sequence); };
+}
+
 // A window showing a design opened from a file, active so that the focus
 // and the shortcuts work as on the desktop.
 struct Fixture
@@ -116,6 +134,13 @@ void act(MainWindow& window, const QString& action)
         window.movelayerto(arg.toInt(), words.value(2).toInt());
     } else if (what == QLatin1String("scale")) {
         control<QScrollBar>(window, QStringLiteral("scalescroll"))->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    } else if (what == QLatin1String("drag")) {
+        // The slider held and moved through several values, then let go.
+        auto* scale = control<QScrollBar>(window, QStringLiteral("scalescroll"));
+        scale->setSliderDown(true);
+        for (int value : {350, 420, 510})
+            scale->setSliderPosition(value);
+        scale->setSliderDown(false);
     } else if (what == QLatin1String("choose")) {
         auto* combo = control<QComboBox>(window, arg);
         combo->setFocus(Qt::MouseFocusReason);
@@ -161,6 +186,7 @@ void TestEditHistory::eachActionIsOneStep_data()
     QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z";
     QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y";
     QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z";
+    QTest::newRow("scale dragged") << "drag scale" << "Viewing Scale" << "Ctrl+Y";
     QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y";
     QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z";
     QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y";
@@ -191,11 +217,7 @@ void TestEditHistory::eachActionIsOneStep()
     QVERIFY(!item(window, "redo")->isEnabled());
     const QImage changed = shownpicture(window, "Image1");
 
-    int runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Z"));
-    QCOMPARE(window.design(), before);
-    QCOMPARE(shown(window), shownof(before));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     QVERIFY(!item(window, "undo")->isEnabled());
     // The file stays the one the design came from.
@@ -203,11 +225,7 @@ void TestEditHistory::eachActionIsOneStep()
     QCOMPARE(window.filepath(), QFileInfo(fixture.path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("board.lmt")));
 
-    runs = window.regenerationcount();
-    press(window, redokey);
-    QCOMPARE(window.design(), after);
-    QCOMPARE(shown(window), shownof(after));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    restores(window, keys(window, redokey), after);
     QCOMPARE(shownpicture(window, "Image1"), changed);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
@@ -241,19 +259,10 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     const Design typedin = window.design();
     QVERIFY(typedin != before);
 
-    int runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Z"));
+    restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(QApplication::focusWidget(), control(window, box)); // the focus stays in the box
-    QCOMPARE(window.design(), before);
-    QCOMPARE(shown(window), shownof(before));
-    QCOMPARE(window.regenerationcount(), runs + 1);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
-
-    runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Shift+Z"));
-    QCOMPARE(window.design(), typedin);
-    QCOMPARE(shown(window), shownof(typedin));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedin);
 
     // Typing again starts a new step; there is nothing to redo any more.
     press(window, QStringLiteral("Ctrl+Z"));
@@ -352,11 +361,7 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
         {QStringLiteral("Add Layer"), start}};
     for (const auto& [step, design] : back) {
         QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-        const int runs = window.regenerationcount();
-        item(window, "undo")->trigger();
-        QCOMPARE(window.design(), design);
-        QCOMPARE(shown(window), shownof(design));
-        QCOMPARE(window.regenerationcount(), runs + 1);
+        restores(window, [&window] { item(window, "undo")->trigger(); }, design);
     }
     QVERIFY(!item(window, "undo")->isEnabled());
     for (int k = 0; k < 3; ++k)
