@@ -30,7 +30,6 @@
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
-#include "ui/shortcuts.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -201,12 +200,6 @@ void MainWindow::buildmenus()
     m_saveas = item("saveas", QStringLiteral("Save &As..."));
     m_print = item("print", QStringLiteral("&Print..."));
     m_quit = item("quit", QStringLiteral("&Exit"));
-    setstandardshortcut(m_new, QKeySequence::New);
-    setstandardshortcut(m_open, QKeySequence::Open);
-    setstandardshortcut(m_save, QKeySequence::Save);
-    setstandardshortcut(m_saveas, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    setstandardshortcut(m_print, QKeySequence::Print);
-    setstandardshortcut(m_quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     buildeditmenu();
 
@@ -214,41 +207,7 @@ void MainWindow::buildmenus()
     m_about = menuBar()->addAction(QStringLiteral("&About"));
     m_about->setObjectName(QStringLiteral("about"));
     m_about->setMenuRole(QAction::NoRole);
-    m_about->setShortcut(QKeySequence(Qt::Key_F1));
-}
-
-void MainWindow::buildeditmenu()
-{
-    m_editmenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    m_editmenu->setObjectName(QStringLiteral("edit"));
-    m_undo = m_history->createundoaction(m_editmenu);
-    m_undo->setObjectName(QStringLiteral("undo"));
-    setstandardshortcut(m_undo, QKeySequence::Undo);
-    m_redo = m_history->createredoaction(m_editmenu);
-    m_redo->setObjectName(QStringLiteral("redo"));
-    setstandardshortcut(m_redo, QKeySequence::Redo,
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_editmenu->addActions({m_undo, m_redo});
-    m_editboxes->handtowindow(m_undo->shortcuts() + m_redo->shortcuts());
-}
-
-void MainWindow::chaintaborder()
-{
-    // Tab goes through the window as a person reads it; the layer rows join
-    // between the kerf and the ripping thickness as they are built.
-    QWidget* previous = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*> {
-             m_thickness, m_length, m_kerf, m_ripthickness, m_flipcheck, m_showstrip, m_bordercheck, m_scalescroll,
-             m_addlayercmd, m_removelayercmd, m_generatecmd2, m_exportedge, m_exportend}) {
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-        // Controls that act at once take the focus by Tab only: a click on
-        // one leaves the box being typed in as it is, and the action that
-        // takes its text as a step redraws once, not twice.
-        if (!qobject_cast<QLineEdit*>(widget))
-            widget->setFocusPolicy(Qt::TabFocus);
-    }
+    giveshortcuts();
 }
 
 void MainWindow::buildsettings()
@@ -588,21 +547,6 @@ void MainWindow::layerschanged()
     regeneratewindow();
 }
 
-void MainWindow::restoredesign(const Design& design)
-{
-    setdesign(design);
-    regeneratewindow();
-}
-
-void MainWindow::boxleft(QWidget* box)
-{
-    if (m_history->pendingsource() != box)
-        return;
-    // A species box has redrawn at every keystroke already.
-    if (m_history->commitedit() && !qobject_cast<QComboBox*>(box))
-        regeneratewindow();
-}
-
 // ---------------------------------------------------------------------------
 // Dragging a row by its handle
 
@@ -681,16 +625,7 @@ void MainWindow::buildrow(int i)
     m_returnkeys->watch(row.widthobject);
     m_editboxes->watch(row.comboobject);
     m_editboxes->watch(row.widthobject);
-    // Tab reads the row left to right, then goes on to the next row, or to
-    // the ripping thickness after the last; the buttons take it by Tab only.
-    row.removebutton->setFocusPolicy(Qt::TabFocus);
-    row.insertbutton->setFocusPolicy(Qt::TabFocus);
-    QWidget* previous = m_rows.empty() ? static_cast<QWidget*>(m_kerf) : m_rows.back().insertbutton;
-    for (QWidget* next : std::initializer_list<QWidget*> {row.comboobject, row.widthobject, row.removebutton,
-                                                          row.insertbutton, m_ripthickness}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    chainrow(row);
     row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
     row.comboobject->installEventFilter(this);
     m_dragreorder->watch(row.arrow, i);

@@ -127,7 +127,9 @@ protected:
 private:
     void buildmenus();
     void buildeditmenu();
+    void giveshortcuts();
     void chaintaborder();
+    void chainrow(const LayerRow& row); // Tab through a new row
     void buildsettings();
     void buildcommands();
     void buildlayerlist();
