@@ -488,6 +488,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             eventFilter(m_panel, event);
             return true;
         }
+    } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+        // A click beside the controls, on a label or on a picture leaves the
+        // box being typed in; the controls that act take the click themselves.
+        m_panel->setFocus(Qt::MouseFocusReason);
     } else if (watched == m_panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.

@@ -377,11 +377,16 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("figure");
-    QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2";
-    QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18";
-    QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25";
-    QTest::newRow("ripping thickness") << "ripthickness" << "1" << "Label18" << "# of strips able to be cut = 17";
-    QTest::newRow("width") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5";
+    QTest::addColumn<QString>("clickon"); // where the user clicks to leave the box
+    QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2" << "length";
+    QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18" << "kerf";
+    QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25" << "widthobject(2)";
+    QTest::newRow("ripping thickness") << "ripthickness" << "1" << "Label18" << "# of strips able to be cut = 17"
+                                       << "comboobject(1)";
+    QTest::newRow("width") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "length";
+    QTest::newRow("width, a click beside the boxes") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5"
+                                                     << "Picture3";
+    QTest::newRow("width, a click on a label") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "Label13";
 }
 
 void TestEditHistory::leavingAChangedBoxRedrawsOnce()
@@ -390,19 +395,20 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce()
     QFETCH(QString, typed);
     QFETCH(QString, label);
     QFETCH(QString, figure);
+    QFETCH(QString, clickon);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* shownfigure = control<QLabel>(window, label);
     const QString old = shownfigure->text();
 
-    // Typed and left by a click into another box: the figures follow at once.
+    // Typed and left by a click elsewhere: the figures follow at once.
     int runs = window.regenerationcount();
     typeinto(window, box, typed);
     QCOMPARE(shownfigure->text(), old);
-    QWidget* other = control(window, box == QLatin1String("length") ? "kerf" : "length");
+    QWidget* other = control(window, clickon);
     QTest::mouseClick(other, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), other);
+    QVERIFY(QApplication::focusWidget() != control(window, box));
     QCOMPARE(window.regenerationcount(), runs + 1);
     QCOMPARE(shownfigure->text(), figure);
 
