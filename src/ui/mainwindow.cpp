@@ -509,40 +509,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::addlayer()
 {
-    m_history->apply(QStringLiteral("Add Layer"), appendlayer);
-    layerschanged();
+    applystep(QStringLiteral("Add Layer"), appendlayer);
 }
 
 void MainWindow::removelastlayerrow()
 {
     if (m_design.layers.isEmpty())
         return;
-    m_history->apply(QStringLiteral("Remove Last Layer"), removelastlayer);
-    layerschanged();
+    applystep(QStringLiteral("Remove Last Layer"), removelastlayer);
 }
 
 void MainWindow::insertlayerbefore(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
 }
 
 void MainWindow::deletelayerat(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
 }
 
 void MainWindow::movelayerto(int k, int d)
 {
     if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
         return;
-    if (m_history->apply(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); }))
-        layerschanged();
+    applystep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
 }
 
 void MainWindow::layerschanged()

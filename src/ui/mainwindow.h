@@ -107,6 +107,10 @@ public:
 
     // Edit > Undo and Redo: each user action that changes the design is one step.
     const DesignHistory& history() const { return *m_history; }
+    // A command's change of the design as one step named `name` ("Add
+    // Layer"): shown, then one regeneration. A change that leaves the design
+    // as it was adds no step and runs nothing; then the result is false.
+    bool applystep(const QString& name, const std::function<void(Design&)>& change);
 
     // Print and the two picture exports.
     void printwindow();
