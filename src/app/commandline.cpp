@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <variant>
 
 #include "files/designfile.h"
 #include "model/cutlist.h"
@@ -77,21 +78,40 @@ void printfailure(const Failure& failure)
     err() << calculationmessage << Qt::endl;
 }
 
-int runreport(const Options& options)
+// The design of the file and its regeneration, or the exit status after
+// telling on standard error why there is none.
+struct Computed
 {
-    const auto design = readdesign(options.report);
+    Design design;
+    Regeneration run;
+};
+
+std::variant<Computed, int> computedesign(const QString& path, bool showstrip = false)
+{
+    auto design = readdesign(path);
     if (!design) {
         return exitfile;
     }
-    const auto run = regenerate(*design);
+    design->showstrip = showstrip ? 1 : 0;
+    auto run = regenerate(*design);
     if (!run) {
         printfailure(run.failure());
         return exitcalculation;
     }
-    for (const QString& text : run->texts) {
+    return Computed {std::move(*design), std::move(run).value()};
+}
+
+int runreport(const Options& options)
+{
+    const auto computed = computedesign(options.report);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const Regeneration& run = std::get<Computed>(computed).run;
+    for (const QString& text : run.texts) {
         out() << text << '\n';
     }
-    for (const MaterialsLine& line : run->materials) {
+    for (const MaterialsLine& line : run.materials) {
         if (line.visible) {
             out() << line.caption << '\n';
         }
@@ -102,18 +122,13 @@ int runreport(const Options& options)
 
 int runcutlist(const Options& options)
 {
-    const auto design = readdesign(options.cutlist);
-    if (!design) {
-        return exitfile;
-    }
     // The window shows no figures of a design it cannot draw, so neither
     // does the cut list.
-    const auto run = regenerate(*design);
-    if (!run) {
-        printfailure(run.failure());
-        return exitcalculation;
+    const auto computed = computedesign(options.cutlist);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
     }
-    const auto list = cutlist(*design, options.settings);
+    const auto list = cutlist(std::get<Computed>(computed).design, options.settings);
     if (!list) {
         printfailure(list.failure());
         return exitcalculation;
@@ -138,24 +153,19 @@ bool writeexport(const Design& design, BoardView view, const QImage& picture, co
 
 int runexport(const Options& options)
 {
-    auto design = readdesign(options.file);
-    if (!design) {
-        return exitfile;
+    const auto computed = computedesign(options.file, options.showstrip);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
     }
-    design->showstrip = options.showstrip ? 1 : 0;
-    const auto run = regenerate(*design);
-    if (!run) {
-        printfailure(run.failure());
-        return exitcalculation;
-    }
+    const auto& [design, run] = std::get<Computed>(computed);
     QString error;
     if (!options.exportedge.isEmpty()
-        && !writeexport(*design, BoardView::EdgeGrain, run->edgegrain, options.exportedge, &error)) {
+        && !writeexport(design, BoardView::EdgeGrain, run.edgegrain, options.exportedge, &error)) {
         err() << error << Qt::endl;
         return exitfile;
     }
     if (!options.exportend.isEmpty()
-        && !writeexport(*design, BoardView::EndGrain, run->endgrain, options.exportend, &error)) {
+        && !writeexport(design, BoardView::EndGrain, run.endgrain, options.exportend, &error)) {
         err() << error << Qt::endl;
         return exitfile;
     }

@@ -73,8 +73,6 @@ private Q_SLOTS:
     void reportFailures();
     void exportPictures();
     void cutListFormats();
-    void cutListFailures_data();
-    void cutListFailures();
     void exportFailures_data();
     void exportFailures();
     void helpAndVersion();
@@ -142,6 +140,10 @@ void TestCommandLine::reportFailures_data()
     QTest::newRow("length not a number") << badlength << 1 << QStringLiteral("Please put a number in the box(es)");
     QTest::newRow("unknown species") << unknownspecies << 1 << QStringLiteral("Please put a number in the box(es)");
     QTest::newRow("too large to draw") << huge << 1 << QStringLiteral("too large to draw");
+    QByteArray badthickness = twolayers;
+    badthickness.replace("1.5`20`", "1/2`20`");
+    QTest::newRow("thickness not a number")
+        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n");
     QTest::newRow("rejected") << QByteArray("Lamellator 2|\r\n") << 2
                               << QStringLiteral("This is not a valid Lamellator save file");
     QTest::newRow("empty") << QByteArray() << 2 << QStringLiteral("case.lmt");
@@ -154,12 +156,18 @@ void TestCommandLine::reportFailures()
     QFETCH(QString, message);
 
     const QString path = write(QStringLiteral("case.lmt"), bytes);
-    const Run run = lamellator({QStringLiteral("--report"), path});
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QCOMPARE(run.out, QString());
-    if (status == 2) {
-        QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    // The cut list fails as the report does: no figures of a design that
+    // does not compute, or that the window could not draw.
+    for (const QStringList& command : {QStringList {QStringLiteral("--report"), path},
+                                       QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
+                                                    QStringLiteral("json")}}) {
+        const Run run = lamellator(command);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        if (status == 2) {
+            QVERIFY2(run.err.contains(path), qPrintable(run.err));
+        }
     }
 }
 
@@ -272,35 +280,6 @@ void TestCommandLine::cutListFormats()
     // Nothing of the run was stored.
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), stored);
-}
-
-void TestCommandLine::cutListFailures_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("message");
-
-    QByteArray badthickness = twolayers;
-    badthickness.replace("1.5`20`", "1/2`20`");
-    QByteArray huge = twolayers;
-    huge.replace("`20`0.125`300`", "`100000`0.125`1000`");
-    QTest::newRow("thickness not a number")
-        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n");
-    QTest::newRow("too large to draw, as in the window") << huge << 1 << QStringLiteral("too large to draw");
-    QTest::newRow("not a design file") << QByteArray("hello") << 2 << QStringLiteral("case.lmt");
-}
-
-void TestCommandLine::cutListFailures()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, status);
-    QFETCH(QString, message);
-
-    const QString path = write(QStringLiteral("case.lmt"), bytes);
-    const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QStringLiteral("json")});
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QCOMPARE(run.out, QString());
 }
 
 void TestCommandLine::exportFailures_data()
