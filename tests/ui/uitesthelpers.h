@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
@@ -31,4 +32,10 @@ inline void showandwait(MainWindow& window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// The caption as the title bar shows it: Qt's modified marker as "*", or gone.
+inline QString showncaption(const QWidget& window)
+{
+    return window.windowHandle() ? window.windowHandle()->title() : QString();
 }
