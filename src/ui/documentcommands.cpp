@@ -40,14 +40,7 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::newdesign()
 {
-    // Unsaved changes are asked about instead of the plain question.
-    const Unsaved unsaved = askUnsaved(Leaving::StartingNew);
-    if (unsaved == Unsaved::Cancelled)
-        return;
-    if (unsaved == Unsaved::None
-        && prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to delete your current design?"),
-                           Prompter::Buttons::YesNo)
-               != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripwason = m_design.showstrip != 0;
@@ -150,14 +143,7 @@ bool MainWindow::savedesignas()
 
 void MainWindow::exitprogram()
 {
-    // Unsaved changes are asked about instead of the plain question.
-    const Unsaved unsaved = askUnsaved(Leaving::Closing);
-    if (unsaved == Unsaved::Cancelled)
-        return;
-    if (unsaved == Unsaved::None
-        && prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to quit?"),
-                           Prompter::Buttons::YesNo)
-               != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
         return;
     // Every window goes, then the event loop ends whatever else is open.
     close();

@@ -90,6 +90,20 @@ MainWindow::Unsaved MainWindow::askUnsaved(Leaving leaving)
     }
 }
 
+bool MainWindow::confirmLeaving(Leaving leaving, const QString& plainquestion)
+{
+    switch (askUnsaved(leaving)) {
+    case Unsaved::None:
+        return prompter()->ask(this, alerttitle, plainquestion, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+    case Unsaved::Saved:
+    case Unsaved::Discarded:
+        return true;
+    case Unsaved::Cancelled:
+        break;
+    }
+    return false;
+}
+
 bool MainWindow::leaveApproved() const
 {
     return m_leaveapproved && samestoredvalues(*m_leaveapproved, m_design);

@@ -177,6 +177,9 @@ private:
     enum class Leaving { Closing, StartingNew, OpeningAnother };
     enum class Unsaved { None, Saved, Discarded, Cancelled };
     Unsaved askUnsaved(Leaving leaving);
+    // Exit's and New's own Yes/No question when nothing is unsaved, the
+    // question about unsaved changes in its place otherwise; true to go on.
+    bool confirmLeaving(Leaving leaving, const QString& plainquestion);
     bool leaveApproved() const;
     void connectSession();
     // Brings the caption and the recovery copy up to the design; every path
