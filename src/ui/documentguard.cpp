@@ -3,7 +3,6 @@
 // recovery copy kept while they are unsaved and offered after a crash.
 #include "ui/mainwindow.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
