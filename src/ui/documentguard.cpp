@@ -33,14 +33,15 @@ void MainWindow::documentChanged()
 {
     const bool modified = isModified();
     // Qt's marker stands right after the name and shows as "*" while the
-    // design is modified; without it the caption is the plain one. A "[*]"
+    // design is modified; unmodified, the caption is the plain one. A "[*]"
     // of the name's own is doubled so that Qt shows it as it is.
     const QString name = documentname(m_filetitle);
     QString caption = m_filetitle.isEmpty() ? untitledcaption() : titledcaption(m_filetitle);
-    const qsizetype end = caption.lastIndexOf(name) + name.size();
     QString shownname = name;
     shownname.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    caption.replace(end - name.size(), name.size(), shownname + (modified ? QStringLiteral("[*]") : QString()));
+    if (modified)
+        shownname += QLatin1String("[*]");
+    caption.replace(caption.lastIndexOf(name), name.size(), shownname);
     setWindowTitle(caption);
     setWindowModified(modified);
 
