@@ -30,13 +30,6 @@ const QString quitquestion = QStringLiteral("Are you sure you want to quit?");
 const QString nolayers = QStringLiteral("Please add at least one layer before you can save");
 const QString rejected = QStringLiteral("This is not a valid Lamellator save file");
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
 // A design file from its six records, each closed by "|" and CR LF.
 QByteArray filebytes(const QStringList& records)
 {

@@ -30,25 +30,6 @@ namespace {
 
 const QString twolayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-// What a user types into a box, over what it held.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void retype(MainWindow& window, const char* box, const QString& text)
-{
-    retype(control<QLineEdit>(window, QLatin1String(box)), text);
-}
-
 QString lengthin(const QString& path)
 {
     DesignFileReader reader;

@@ -27,20 +27,6 @@ namespace {
 // Within two seconds of the last change, as the user is promised.
 constexpr int copydelay = 2000;
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
-void retype(MainWindow& window, const char* box, const QString& text)
-{
-    auto* edit = control<QLineEdit>(window, QLatin1String(box));
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 // What this run's copy holds, or nothing while there is none.
 std::optional<Design> copied(const RecoveryStore& store)
 {
