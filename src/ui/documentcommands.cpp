@@ -40,15 +40,13 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::newdesign()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to delete your current design?"),
-                        Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripwason = m_design.showstrip != 0;
     m_filetitle.clear();
     m_filepath.clear();
-    setWindowTitle(untitledcaption());
+    m_saveddesign = Design();
     setdesign(Design());
     // Run even when no box changed, so that both pictures show the empty board.
     regeneratewindow();
@@ -59,6 +57,8 @@ void MainWindow::newdesign()
 
 void MainWindow::opendesign()
 {
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
     const QString path = prompter()->openfilename(this, designfilerequest(false));
     if (path.isEmpty())
         return;
@@ -82,10 +82,10 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
-    setdesign(reader.design());
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
-    setWindowTitle(titledcaption(m_filetitle));
+    m_saveddesign = reader.design();
+    setdesign(reader.design());
     regeneratewindow();
     return true;
 }
@@ -115,34 +115,35 @@ bool MainWindow::writedesign(const QString& path)
     return true;
 }
 
-void MainWindow::savedesign()
+bool MainWindow::savedesign()
 {
-    if (m_filetitle.isEmpty()) {
-        savedesignas();
-        return;
-    }
+    if (m_filetitle.isEmpty())
+        return savedesignas();
     if (!savable() || !writedesign(m_filepath))
-        return;
-    setWindowTitle(titledcaption(m_filetitle));
+        return false;
+    m_saveddesign = m_design;
+    documentChanged();
+    return true;
 }
 
-void MainWindow::savedesignas()
+bool MainWindow::savedesignas()
 {
     if (!savable())
-        return;
+        return false;
     const QString path = prompter()->savefilename(this, designfilerequest(true));
     if (path.isEmpty() || !writedesign(path))
-        return;
+        return false;
     const QFileInfo file(path);
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
-    setWindowTitle(titledcaption(m_filetitle));
+    m_saveddesign = m_design;
+    documentChanged();
+    return true;
 }
 
 void MainWindow::exitprogram()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to quit?"), Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
         return;
     // Every window goes, then the event loop ends whatever else is open.
     close();

@@ -26,6 +26,7 @@
 #include "ui/commandbutton.h"
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
+#include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
     connectcommands();
+    connectSession();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -376,7 +378,10 @@ void MainWindow::connectfields()
 {
     // Each box writes into the design as it is edited; only Enter redraws.
     const auto field = [this](QLineEdit* edit, QString Design::*member) {
-        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) { m_design.*member = text; });
+        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) {
+            m_design.*member = text;
+            documentChanged();
+        });
         m_returnkeys->watch(edit);
     };
     field(m_thickness, &Design::thickness);
@@ -427,7 +432,14 @@ void MainWindow::connectcommands()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without a question, the About window with it.
+    // The close box ends the program without a question, the About window
+    // with it, unless unsaved changes are to be asked about.
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+        event->ignore();
+        return;
+    }
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
     if (m_aboutwindow)
         m_aboutwindow->close();
     event->accept();
@@ -577,8 +589,10 @@ void MainWindow::buildrow(int i)
         regeneratewindow();
     });
     connect(row.widthobject, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-        if (i <= m_design.layerindex())
+        if (i <= m_design.layerindex()) {
             m_design.layers[i - 1].width = text;
+            documentChanged();
+        }
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
@@ -657,6 +671,7 @@ void MainWindow::showdesign()
 
     placeendgrainsection();
     runresizelayout();
+    documentChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -674,6 +689,7 @@ bool MainWindow::regeneratewindow()
     ++m_regenerationcount;
     clearfailure();
     Result<Regeneration> result = regenerate(m_design, placement());
+    documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
