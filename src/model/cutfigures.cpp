@@ -33,6 +33,16 @@ Result<double> totalwidth(const Design& design)
     return sum;
 }
 
+Result<double> stripcount(double length, double pitch)
+{
+    if (pitch == 0)
+        return zeroPitchFailure();
+    const double quotient = length / pitch;
+    if (!std::isfinite(quotient))
+        return tooLargeFailure(QStringLiteral("length"), Figure::Strips);
+    return std::trunc(quotient);
+}
+
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements)
 {
     const double length = measurements.length;
@@ -47,13 +57,10 @@ Result<CutFigures> cutfigures(const Design& design, const Measurements& measurem
     figures.pitch = kerf + measurements.ripthickness;
     if (!std::isfinite(figures.pitch))
         return tooLargeFailure(QStringLiteral("ripthickness"), Figure::Pitch);
-    if (figures.pitch == 0)
-        return zeroPitchFailure();
-
-    const double quotient = length / figures.pitch;
-    if (!std::isfinite(quotient))
-        return tooLargeFailure(QStringLiteral("length"), Figure::Strips);
-    figures.strips = std::trunc(quotient);
+    const Result<double> strips = stripcount(length, figures.pitch);
+    if (!strips)
+        return strips.failure();
+    figures.strips = *strips;
 
     figures.leftover = length - figures.pitch * figures.strips;
     if (!std::isfinite(figures.leftover))

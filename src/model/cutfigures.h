@@ -32,6 +32,10 @@ Result<Measurements> convertmeasurements(const Design& design);
 // Sum of the layer widths; fails at the first width that is not a number.
 Result<double> totalwidth(const Design& design);
 
+// The strips a length yields at a pitch: the quotient truncated toward
+// zero. Fails on a pitch of zero or a quotient too large.
+Result<double> stripcount(double length, double pitch);
+
 // The figures from converted measurements and the layer widths. Fails on a
 // width that is not a number, a pitch of zero, or a result too large.
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements);

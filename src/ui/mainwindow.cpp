@@ -29,6 +29,7 @@
 #include "ui/editboxwatcher.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
+#include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectfields();
     connectcommands();
     chaintaborder();
+    connectSession();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -392,6 +394,7 @@ void MainWindow::connectfields()
     const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
             m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
+            documentChanged();
         });
         m_returnkeys->watch(edit);
         m_editboxes->watch(edit);
@@ -453,7 +456,14 @@ void MainWindow::connectcommands()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without a question, the About window with it.
+    // The close box ends the program without a question, the About window
+    // with it, unless unsaved changes are to be asked about.
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+        event->ignore();
+        return;
+    }
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
     if (m_aboutwindow)
         m_aboutwindow->close();
     event->accept();
@@ -614,9 +624,11 @@ void MainWindow::buildrow(int i)
     });
     connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
     connect(width, &QLineEdit::textEdited, this, [this, i, width](const QString& text) {
-        if (i <= m_design.layerindex())
+        if (i <= m_design.layerindex()) {
             m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
                             [i, &text](Design& design) { design.layers[i - 1].width = text; });
+            documentChanged();
+        }
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
@@ -704,6 +716,7 @@ void MainWindow::showdesign()
 
     placeendgrainsection();
     runresizelayout();
+    documentChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -721,6 +734,7 @@ bool MainWindow::regeneratewindow()
     ++m_regenerationcount;
     clearfailure();
     Result<Regeneration> result = regenerate(m_design, placement());
+    documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
