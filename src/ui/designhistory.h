@@ -63,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void push(const QString& name, const Design& before);
+    bool typed() const; // a pending edit has changed the design
 
     Design& m_design;
     Restore m_restore;

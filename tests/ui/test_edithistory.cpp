@@ -270,12 +270,21 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedin);
 
-    // Typing again starts a new step; there is nothing to redo any more.
+    // A keystroke taken back by hand leaves Redo as it was; typing that
+    // stays is a new step in place of the one that could be redone.
     press(window, QStringLiteral("Ctrl+Z"));
-    QTest::keyClick(control(window, box), Qt::Key_End);
-    QTest::keyClick(control(window, box), '1');
+    QWidget* edited = control(window, box);
+    QTest::keyClick(edited, Qt::Key_End);
+    QTest::keyClick(edited, '1');
+    QVERIFY(!item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, Qt::Key_Backspace);
+    QVERIFY(item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, '1');
+    QTest::keyClick(edited, Qt::Key_Tab);
     QVERIFY(!item(window, "redo")->isEnabled());
     QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+    QVERIFY(window.design() != typedin && window.design() != before);
 }
 
 void TestEditHistory::actionsThatChangeNothingAddNoStep_data()
