@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QIODevice>
 #include <QList>
-#include <QSaveFile>
 
+#include "files/safesave.h"
 #include "files/windows1252.h"
 #include "model/conversions.h"
 #include "model/failures.h"
@@ -427,54 +427,26 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     return std::move(out.bytes);
 }
 
-namespace {
-
-bool writeAll(QIODevice* device, QByteArrayView bytes, QString& error)
-{
-    if (!device || !device->isWritable()) {
-        error = tr("The file is not open for writing.");
-        return false;
-    }
-    const char* data = bytes.data();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 n = device->write(data, left);
-        if (n <= 0) {
-            error = sentence(device->errorString());
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
-} // namespace
-
 bool DesignFileWriter::write(const Design& design, QIODevice* device)
 {
     const std::optional<QByteArray> bytes = encode(design);
-    return bytes && writeAll(device, *bytes, m_errorString);
+    if (!bytes)
+        return false;
+    if (!device || !device->isWritable()) {
+        m_errorString = tr("The file is not open for writing.");
+        return false;
+    }
+    QString cause;
+    if (!writeall(*device, *bytes, &cause)) {
+        m_errorString = sentence(cause);
+        return false;
+    }
+    return true;
 }
 
 bool DesignFileWriter::writeFile(const Design& design, const QString& path)
 {
     // Refused before the file is opened, so that nothing on disk changes.
     const std::optional<QByteArray> bytes = encode(design);
-    if (!bytes)
-        return false;
-
-    const auto failed = [this, &path](const QString& reason) {
-        m_errorString = tr("Cannot write file %1:\n%2").arg(QDir::toNativeSeparators(path), sentence(reason));
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    QString reason;
-    if (!writeAll(&file, *bytes, reason))
-        return failed(reason);
-    if (!file.commit())
-        return failed(file.errorString());
-    return true;
+    return bytes && savefileatomically(path, *bytes, &m_errorString);
 }

@@ -44,7 +44,9 @@ public:
     std::optional<QByteArray> encode(const Design& design);
 
     bool write(const Design& design, QIODevice* device);
-    // Through QSaveFile: on failure the previous file stays whole.
+    // Saved whole or not at all (savefileatomically): on failure the previous
+    // file stays byte for byte, and errorString() is "Cannot write file
+    // PATH: CAUSE".
     bool writeFile(const Design& design, const QString& path);
 
     QString errorString() const { return m_errorString; }

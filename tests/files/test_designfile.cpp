@@ -10,10 +10,7 @@
 
 #include "files/designfile.h"
 
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/filesizelimit.h"
 
 using Mutation = std::function<void(Design&)>;
 Q_DECLARE_METATYPE(Mutation)
@@ -190,6 +187,7 @@ private Q_SLOTS:
     void writeFileReplaces();
     void writeFileFails_data();
     void writeFileFails();
+    void writeFileKeepsOldFileOnFullDisk_data();
     void writeFileKeepsOldFileOnFullDisk();
 };
 
@@ -737,37 +735,39 @@ void TestDesignFile::writeFileFails()
     QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
 }
 
+void TestDesignFile::writeFileKeepsOldFileOnFullDisk_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("limit");
+    // A small design sits in a write buffer until the very end; a large one
+    // fails while it is written.
+    QTest::newRow("two layers") << 2 << 40;
+    QTest::newRow("2000 layers") << 2000 << 4096;
+}
+
 void TestDesignFile::writeFileKeepsOldFileOnFullDisk()
 {
-#ifdef Q_OS_LINUX
-    // A file size limit makes the disk "full" for this process alone, even
-    // for root: the save fails while writing, after the file was opened.
+    QFETCH(int, layers);
+    QFETCH(int, limit);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("design.lmt"));
     QVERIFY(putFile(path, example));
 
-    const Design large = designWith(QList<Layer>(2000, {"Purpleheart", "1.25"}));
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     DesignFileWriter writer;
-    const bool written = writer.writeFile(large, path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        // The disk is "full" for this process alone, even for root.
+        FileSizeLimit limited(limit);
+        if (!limited.active())
+            QSKIP("needs a per-process file size limit");
+        written = writer.writeFile(designWith(QList<Layer>(layers, {"Purpleheart", "1.25"})), path);
+    }
     QVERIFY(!written);
-    QVERIFY2(writer.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(writer.errorString()));
-    QVERIFY2(writer.errorString().contains(QStringLiteral("too large"), Qt::CaseInsensitive),
-             qPrintable(writer.errorString()));
+    QCOMPARE(writer.errorString(),
+             QStringLiteral("Cannot write file %1: File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(fileBytes(path), example);
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"design.lmt"});
-#else
-    QSKIP("needs a per-process file size limit");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)
