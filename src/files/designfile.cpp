@@ -7,6 +7,9 @@
 #include <QIODevice>
 #include <QList>
 
+#include <new>
+#include <utility>
+
 #include "files/safesave.h"
 #include "files/windows1252.h"
 #include "model/conversions.h"
@@ -85,12 +88,13 @@ QList<QByteArrayView> splitItems(QByteArrayView record, qsizetype wanted)
 
 // The records' bytes with the line ends (CR LF, LF or a bare CR) and the
 // blanks that open a line taken out: on reading, only the bars divide
-// records.
-QByteArray joinLines(const QByteArray& bytes)
+// records. Done in place, as the result is never longer: a large file is not
+// held twice.
+QByteArray joinLines(QByteArray bytes)
 {
-    QByteArray joined(bytes.size(), Qt::Uninitialized);
-    char* out = joined.data();
-    const char* in = bytes.constData();
+    char* const start = bytes.data();
+    char* out = start;
+    const char* in = start;
     const char* const end = in + bytes.size();
     bool lineStart = true;
     for (; in != end; ++in) {
@@ -106,8 +110,8 @@ QByteArray joinLines(const QByteArray& bytes)
             *out++ = c;
         }
     }
-    joined.truncate(out - joined.constData());
-    return joined;
+    bytes.truncate(out - start);
+    return bytes;
 }
 
 enum class IntegerProblem { None, NotNumber, OutOfRange };
@@ -137,6 +141,15 @@ DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 
 DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 {
+    try {
+        return readdevice(device);
+    } catch (const std::bad_alloc&) {
+        return fail(tr("There is not enough memory to read the file."));
+    }
+}
+
+DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
+{
     if (!device || !device->isReadable())
         return fail(tr("The file is not open for reading."));
 
@@ -162,8 +175,7 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 
     if (bytes.isEmpty())
         return fail(tr("The file is empty."));
-    const QByteArray joined = joinLines(bytes);
-    bytes = QByteArray();
+    const QByteArray joined = joinLines(std::move(bytes));
     if (joined.isEmpty())
         return fail(tr("The file holds nothing but blanks and line ends."));
 

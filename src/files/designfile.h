@@ -26,6 +26,7 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
+    Outcome readdevice(QIODevice* device);
     Outcome fail(const QString& reason);
 
     Design m_design;
