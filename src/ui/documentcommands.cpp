@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <new>
+
 #include "files/designfile.h"
+#include "files/safesave.h"
 #include "ui/prompter.h"
 
 namespace {
@@ -82,7 +85,17 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
-    setdesign(reader.design());
+    // Rows for a large design may not fit the memory left: the design
+    // shown before comes back, with its file.
+    const Design previous = m_design;
+    try {
+        setdesign(reader.design());
+    } catch (const std::bad_alloc&) {
+        setdesign(previous);
+        regeneratewindow();
+        tell(QStringLiteral("There is not enough memory to open %1.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
     setWindowTitle(titledcaption(m_filetitle));
@@ -108,11 +121,17 @@ bool MainWindow::savable()
 bool MainWindow::writedesign(const QString& path)
 {
     DesignFileWriter writer;
-    if (!writer.writeFile(m_design, path)) {
-        tell(writer.errorString());
+    bool written = false;
+    try {
+        written = writer.writeFile(m_design, path);
+    } catch (const std::bad_alloc&) {
+        tell(cannotwritemessage(path, QStringLiteral("There is not enough memory to write it.")));
         return false;
     }
-    return true;
+    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
+    if (!written)
+        tell(writer.errorString());
+    return written;
 }
 
 void MainWindow::savedesign()

@@ -14,8 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "files/designfile.h"
 #include "render/regenerate.h"
+#include "support/filesizelimit.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -132,6 +137,8 @@ private Q_SLOTS:
     void unsavableCharacterIsRefusedBeforeWriting_data();
     void unsavableCharacterIsRefusedBeforeWriting();
     void saveIntoVanishedFolderTellsAndKeepsTheFile();
+    void failedSaveTellsTheCauseAndKeepsTheFile_data();
+    void failedSaveTellsTheCauseAndKeepsTheFile();
     void exitAnsweredNoLeavesTheWindow();
     void exitAnsweredYesEndsTheProgram();
     void closeBoxEndsWithoutAQuestion();
@@ -650,6 +657,71 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     trigger(window, "saveas");
     QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
     QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("cause");
+    // A titled design saved with the disk "full" (a file size limit, for
+    // this process alone); and Save As onto a FIFO, which must stay one.
+    QTest::newRow("Save, file size limit") << false << QStringLiteral("File too large.");
+    QTest::newRow("Save As, FIFO") << true << QStringLiteral("it is not a regular file.");
+}
+
+void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, cause);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt")))
+                             .absoluteFilePath();
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    if (fifo) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("needs FIFOs");
+#endif
+    } else {
+        prompter.choose(path);
+        trigger(window, "saveas");
+        QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    }
+    const QByteArray before = fifo ? QByteArray() : readbytes(path);
+    const QString caption = window.windowTitle();
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::Ok);
+    if (fifo) {
+        prompter.choose(path);
+        trigger(window, "saveas");
+    } else {
+        FileSizeLimit limited(40);
+        if (!limited.active())
+            QSKIP("needs a per-process file size limit");
+        trigger(window, "save");
+    }
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.filetitle(), fifo ? QString() : QStringLiteral("board.lmt"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(path).fileName()});
+    if (fifo) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QCOMPARE(readbytes(path), before);
+    }
+    QCOMPARE(window.design().layers.size(), 2); // the design stays as it was
     PRESETPROMPTER_VERIFY(prompter);
 }
 
