@@ -71,7 +71,8 @@ private Q_SLOTS:
     void reportFailures_data();
     void reportFailures();
     void reportThatCannotBeWritten();
-    void readingStaysWithinMemory();
+    void underAnAddressSpaceLimit_data();
+    void underAnAddressSpaceLimit();
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
     void exportFailures_data();
@@ -188,7 +189,28 @@ void TestCommandLine::reportThatCannotBeWritten()
     QCOMPARE(run.err, QStringLiteral("Cannot write the report to standard output: No space left on device.\n"));
 }
 
-void TestCommandLine::readingStaysWithinMemory()
+void TestCommandLine::underAnAddressSpaceLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+
+    // 63 MB of item marks after the two widths that are used: read item by
+    // item, they are some 66 million items and more than a gigabyte.
+    QByteArray marks = twolayers;
+    marks.insert(marks.lastIndexOf('|'), QByteArray(63 * 1024 * 1024, '`'));
+    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString() << QStringLiteral("Length = 20\nWidth = 2\n");
+    // Within the drawing limits, beyond the memory: no box is to blame.
+    QByteArray large = "Lamellator|\r\n1.5`900`0.125`1000`1.25|\r\n0`1|\r\n30|\r\n" + QByteArray("Maple`").repeated(30)
+        + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
+    QTest::newRow("board beyond the memory") << large << true << 1
+                                             << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
+                                             << QString();
+}
+
+void TestCommandLine::underAnAddressSpaceLimit()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer needs more address space than the limit leaves");
@@ -197,17 +219,22 @@ void TestCommandLine::readingStaysWithinMemory()
     QSKIP("AddressSanitizer needs more address space than the limit leaves");
 #endif
 #endif
-    // 63 MB of item marks after the two widths that are used: read item by
-    // item, they are some 66 million items and more than a gigabyte.
-    QByteArray bytes = twolayers;
-    bytes.insert(bytes.lastIndexOf('|'), QByteArray(63 * 1024 * 1024, '`'));
-    const QString path = write(QStringLiteral("marks.lmt"), bytes);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exporting);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    const QString path = write(QStringLiteral("limited.lmt"), bytes);
     QVERIFY(!path.isEmpty());
-    const Run run = lamellator({QStringLiteral("--report"), path}, QStringLiteral("ulimit -v 1048576"));
+    const QString picture = m_dir.filePath(QStringLiteral("limited.jpg"));
+    const QStringList arguments = exporting ? QStringList{QStringLiteral("--export-edge"), picture, path}
+                                            : QStringList{QStringLiteral("--report"), path};
+    const Run run = lamellator(arguments, QStringLiteral("ulimit -v 1048576"));
     QFile::remove(path);
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.startsWith(QStringLiteral("Length = 20\nWidth = 2\n")), qPrintable(run.out));
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    QVERIFY(!QFileInfo::exists(picture));
 }
 
 void TestCommandLine::messagesShowControlCharactersAsEscapes()
