@@ -9,9 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "support/filefaults.h"
 
 namespace {
 
@@ -323,11 +321,7 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     QVERIFY(folder.isValid());
     const QString old = folder.filePath(target);
     if (target == QLatin1String("fifo")) {
-#ifdef Q_OS_UNIX
-        QCOMPARE(::mkfifo(QFile::encodeName(old).constData(), 0600), 0);
-#else
-        QSKIP("needs FIFOs");
-#endif
+        QVERIFY(makefifo(old));
     } else {
         QFile file(old);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);

@@ -10,7 +10,7 @@
 
 #include "files/designfile.h"
 
-#include "support/filesizelimit.h"
+#include "support/filefaults.h"
 
 using Mutation = std::function<void(Design&)>;
 Q_DECLARE_METATYPE(Mutation)

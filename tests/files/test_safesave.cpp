@@ -12,11 +12,7 @@
 #include <algorithm>
 
 #include "files/safesave.h"
-#include "support/filesizelimit.h"
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "support/filefaults.h"
 
 namespace {
 
@@ -166,11 +162,7 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
         QVERIFY(QDir(folder.path()).mkdir(kind));
         path = folder.filePath(kind);
     } else {
-#ifdef Q_OS_UNIX
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-#else
-        QSKIP("needs FIFOs");
-#endif
+        QVERIFY(makefifo(fifo));
         if (kind == QLatin1String("link")) {
             path = folder.filePath(kind);
             QVERIFY(QFile::link(fifo, path));

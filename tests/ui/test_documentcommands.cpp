@@ -14,13 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 #include "files/designfile.h"
 #include "render/regenerate.h"
-#include "support/filesizelimit.h"
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -683,11 +679,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
                              .absoluteFilePath();
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     if (fifo) {
-#ifdef Q_OS_UNIX
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#else
-        QSKIP("needs FIFOs");
-#endif
+        QVERIFY(makefifo(path));
     } else {
         prompter.choose(path);
         trigger(window, "saveas");

@@ -16,11 +16,7 @@
 
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
-#include "support/filesizelimit.h"
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -387,11 +383,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
     if (fifo) {
-#ifdef Q_OS_UNIX
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#else
-        QSKIP("needs FIFOs");
-#endif
+        QVERIFY(makefifo(path));
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);

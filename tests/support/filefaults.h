@@ -1,5 +1,10 @@
 #pragma once
 
+// The file system's faults that a test can bring about without root: a full
+// disk for this process alone, and a target that is no regular file.
+
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 #ifdef Q_OS_LINUX
@@ -7,6 +12,20 @@
 #include <sys/resource.h>
 #define LAMELLATOR_HAS_FILESIZELIMIT 1
 #endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// Makes a FIFO at path; false where there are none or it cannot be made.
+inline bool makefifo(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
 
 // While it lives, this process can write no regular file beyond `bytes`:
 // write() then fails with EFBIG ("File too large"), as on a full disk but
