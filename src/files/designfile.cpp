@@ -387,6 +387,16 @@ public:
 
 std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
 {
+    try {
+        return encodedesign(design);
+    } catch (const std::bad_alloc&) {
+        m_errorString = tr("There is not enough memory to write the design.");
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
+{
     m_errorString.clear();
     const auto refuse = [this](const QString& reason) -> std::optional<QByteArray> {
         m_errorString = reason;

@@ -53,5 +53,7 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
+    std::optional<QByteArray> encodedesign(const Design& design);
+
     QString m_errorString;
 };

@@ -10,7 +10,6 @@
 #include <new>
 
 #include "files/designfile.h"
-#include "files/safesave.h"
 #include "ui/prompter.h"
 
 namespace {
@@ -121,17 +120,12 @@ bool MainWindow::savable()
 bool MainWindow::writedesign(const QString& path)
 {
     DesignFileWriter writer;
-    bool written = false;
-    try {
-        written = writer.writeFile(m_design, path);
-    } catch (const std::bad_alloc&) {
-        tell(cannotwritemessage(path, QStringLiteral("There is not enough memory to write it.")));
+    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
+    if (!writer.writeFile(m_design, path)) {
+        tell(writer.errorString());
         return false;
     }
-    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
-    if (!written)
-        tell(writer.errorString());
-    return written;
+    return true;
 }
 
 void MainWindow::savedesign()

@@ -11,6 +11,7 @@
 #include "files/designfile.h"
 
 #include "support/filefaults.h"
+#include "support/memorylimit.h"
 
 using Mutation = std::function<void(Design&)>;
 Q_DECLARE_METATYPE(Mutation)
@@ -173,6 +174,7 @@ private Q_SLOTS:
     void failsOnFailingDevice_data();
     void failsOnFailingDevice();
     void failsOnEndlessDevice();
+    void failsWhenMemoryRunsOut();
 
     void roundTrip_data();
     void roundTrip();
@@ -470,6 +472,25 @@ void TestDesignFile::failsOnEndlessDevice()
     DesignFileReader reader;
     QCOMPARE(reader.read(&device), DesignFileReader::Outcome::Failed);
     QVERIFY2(reader.errorString().contains(QStringLiteral("too large")), qPrintable(reader.errorString()));
+}
+
+void TestDesignFile::failsWhenMemoryRunsOut()
+{
+    // One width of 60 MB: as text it takes 120 MB more than the file.
+    QByteArray bytes = withLayers("1", "Walnut`", QByteArray(60 * 1024 * 1024, '1') + '`');
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DesignFileReader reader;
+    DesignFileReader::Outcome outcome = DesignFileReader::Outcome::Parsed;
+    {
+        MemoryLimit limited(100 * 1024 * 1024);
+        if (!limited.active())
+            QSKIP("needs an address-space limit, and no AddressSanitizer");
+        outcome = reader.read(&buffer);
+    }
+    QCOMPARE(outcome, DesignFileReader::Outcome::Failed);
+    QCOMPARE(reader.errorString(), QStringLiteral("There is not enough memory to read the file."));
+    QCOMPARE(reader.design(), Design{});
 }
 
 void TestDesignFile::roundTrip_data()
