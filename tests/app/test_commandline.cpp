@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/filefaults.h"
+#include "support/memorylimit.h"
 
 namespace {
 
@@ -210,12 +211,8 @@ void TestCommandLine::underAnAddressSpaceLimit_data()
 
 void TestCommandLine::underAnAddressSpaceLimit()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef LAMELLATOR_SANITIZED
     QSKIP("AddressSanitizer needs more address space than the limit leaves");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("AddressSanitizer needs more address space than the limit leaves");
-#endif
 #endif
     QFETCH(QByteArray, bytes);
     QFETCH(bool, exporting);
