@@ -21,6 +21,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
@@ -688,7 +689,7 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = regenerate(m_design, placement());
+    Result<Regeneration> result = guardedregenerate(m_design, placement());
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();

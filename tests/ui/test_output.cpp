@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -90,6 +93,8 @@ private Q_SLOTS:
     void exportTakesTheFormatOfTheNameOrTheFilter_data();
     void exportTakesTheFormatOfTheNameOrTheFilter();
     void exportIntoMissingFolderTellsThePath();
+    void failedExportTellsTheCauseAndKeepsTheFile_data();
+    void failedExportTellsTheCauseAndKeepsTheFile();
     void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
     void exportAfterFailedRunWritesNothing();
@@ -394,6 +399,59 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(folder.path()).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << false << QStringLiteral("File too large.");
+    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("it is not a regular file.");
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, fifo);
+    QFETCH(QString, cause);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("old.jpg"));
+    if (fifo) {
+        QVERIFY(makefifo(path));
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        // The pictures of two layers are far beyond 100 bytes.
+        std::optional<FileSizeLimit> limited;
+        if (!fifo)
+            limited.emplace(100);
+        QTest::mouseClick(control(window, button), Qt::LeftButton);
+    }
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("old.jpg")});
+    if (fifo) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
     PRESETPROMPTER_VERIFY(prompter);
 }
 
