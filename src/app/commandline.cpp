@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "files/designfile.h"
+#include "model/shopsettings.h"
 #include "render/jpegexport.h"
 #include "render/regenerate.h"
+#include "render/shopsheet.h"
 #include "ui/mainwindow.h"
 
 namespace {
@@ -42,6 +47,7 @@ struct Options
     QString exportedge;
     QString exportend;
     bool showstrip = false;
+    QString exportsheet;
     QString file;
 };
 
@@ -117,7 +123,32 @@ int runexport(const Options& options)
     return exitok;
 }
 
-enum class Mode { Window, Report, Export, Info, Usage }; // Info: --help or --version
+int runsheet(const Options& options)
+{
+    const auto design = readdesign(options.file);
+    if (!design) {
+        return exitfile;
+    }
+    ShopSheet sheet;
+    sheet.title = QFileInfo(options.file).fileName();
+    sheet.date = QDate::currentDate();
+    sheet.design = *design;
+    sheet.settings = loadshopsettings();
+    // The same failures as a run, told before any file is written.
+    const auto computes = checkshopsheet(sheet);
+    if (!computes) {
+        printfailure(computes.failure());
+        return exitcalculation;
+    }
+    QString error;
+    if (!writeshopsheetpdf(sheet, options.exportsheet, &error)) {
+        err() << error << Qt::endl;
+        return exitfile;
+    }
+    return exitok;
+}
+
+enum class Mode { Window, Report, Export, Sheet, Info, Usage }; // Info: --help or --version
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -160,7 +191,10 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                        QStringLiteral("out"));
     const QCommandLineOption showstrip(QStringLiteral("show-strip"),
                                        QStringLiteral("Show the leftover strip in the exported end-grain picture."));
-    parser.addOptions({report, exportedge, exportend, showstrip});
+    const QCommandLineOption exportsheet(QStringLiteral("export-sheet"),
+                                         QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
+                                         QStringLiteral("out"));
+    parser.addOptions({report, exportedge, exportend, showstrip, exportsheet});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 
@@ -189,6 +223,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     options.exportedge = parser.value(exportedge);
     options.exportend = parser.value(exportend);
     options.showstrip = parser.isSet(showstrip);
+    options.exportsheet = parser.value(exportsheet);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usage(QStringLiteral("Give at most one design file."));
@@ -200,6 +235,13 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
+    if (parser.isSet(exportsheet)) {
+        if (parser.isSet(report) || exporting)
+            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        return Mode::Sheet;
+    }
     if (parser.isSet(report))
         return Mode::Report;
     return exporting ? Mode::Export : Mode::Window;
@@ -219,7 +261,17 @@ int runlamellator(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
-    if (parse(arguments, options, false) != Mode::Window) {
+    const Mode mode = parse(arguments, options, false);
+    if (mode == Mode::Sheet) {
+        // The sheet sets text, which needs the fonts of a GUI application;
+        // the offscreen platform gives them without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        describe(app);
+        options = Options();
+        return parse(app.arguments(), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
+    }
+    if (mode != Mode::Window) {
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
@@ -229,6 +281,7 @@ int runlamellator(int argc, char** argv)
             return runreport(options);
         case Mode::Export:
             return runexport(options);
+        case Mode::Sheet:
         case Mode::Window:
         case Mode::Info: // printed, and the program has ended already
         case Mode::Usage:

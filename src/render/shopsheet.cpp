@@ -1,0 +1,375 @@
+#include "render/shopsheet.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <numeric>
+
+#include "files/safesave.h"
+#include "model/conversions.h"
+#include "render/regenerate.h"
+
+namespace {
+
+// What the sheet shows, all computed before the first page is begun.
+struct SheetContent
+{
+    Regeneration run;
+    CutList list;
+};
+
+Result<SheetContent> sheetcontent(const ShopSheet& sheet)
+{
+    Result<Regeneration> run = regenerate(sheet.design);
+    if (!run)
+        return run.failure();
+    Result<CutList> list = cutlist(sheet.design, sheet.settings);
+    if (!list)
+        return list.failure();
+    return SheetContent {std::move(run).value(), std::move(list).value()};
+}
+
+struct Table
+{
+    QStringList headings;
+    QList<QStringList> rows;
+    QList<int> rightaligned; // columns of figures
+    int wrapcolumn = -1;     // takes the width left over and wraps
+    bool boldlastrow = false;
+};
+
+// Lays the sheet out top to bottom in the printable area, in device pixels,
+// starting a new page where the next piece does not fit.
+class SheetPainter
+{
+public:
+    SheetPainter(QPagedPaintDevice& device, QPainter& painter)
+        : m_device(device), m_painter(painter),
+          m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size())
+    {
+    }
+
+    double points(double value) const { return value * m_device.logicalDpiY() / 72.0; }
+    double width() const { return m_area.width(); }
+    double pageheight() const { return m_area.height(); }
+
+    QFont font(double pointsize, bool bold = false) const
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(pointsize);
+        font.setBold(bold);
+        return font;
+    }
+
+    void gap(double pointsize) { m_y += points(pointsize); }
+
+    // Moves to a new page unless height fits below the current place; a
+    // piece taller than a page starts at the top and runs over its foot.
+    void room(double height)
+    {
+        if (m_y > 0 && m_y + height > pageheight()) {
+            m_device.newPage();
+            m_y = 0;
+        }
+    }
+
+    double textheight(const QString& text, const QFont& font, double textwidth) const
+    {
+        const QFontMetricsF metrics(font, &m_device);
+        return metrics.boundingRect(QRectF(0, 0, textwidth, 1e9), Qt::TextWordWrap, text).height();
+    }
+
+    double lineheight(const QFont& font) const { return QFontMetricsF(font, &m_device).height(); }
+
+    double textwidth(const QString& text, const QFont& font) const
+    {
+        return QFontMetricsF(font, &m_device).horizontalAdvance(text);
+    }
+
+    // A paragraph across the page, wrapped at word boundaries.
+    void paragraph(const QString& text, const QFont& font, double indent = 0)
+    {
+        const double height = textheight(text, font, width() - indent);
+        room(height);
+        m_painter.setFont(font);
+        m_painter.drawText(QRectF(indent, m_y, width() - indent, height), Qt::TextWordWrap, text);
+        m_y += height;
+    }
+
+    // A heading stays on the page of what follows it.
+    void heading(const QString& text, double following)
+    {
+        const QFont bold = font(12, true);
+        gap(8);
+        room(lineheight(bold) + following);
+        paragraph(text, bold);
+        gap(2);
+    }
+
+    // A line of texts in a row, left to right, a blank's width of gap.
+    void title(const QString& left, const QString& right)
+    {
+        const QFont big = font(18, true);
+        const QFont small = font(10);
+        const double height = lineheight(big);
+        room(height);
+        m_painter.setFont(big);
+        m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignLeft | Qt::AlignBottom, left);
+        m_painter.setFont(small);
+        m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignRight | Qt::AlignBottom, right);
+        m_y += height;
+    }
+
+    // A board picture scaled to the page width, or smaller to fit a page.
+    Result<Done> picture(const QImage& image)
+    {
+        const QSizeF size = image.size();
+        if (size.isEmpty())
+            return Done {};
+        const double scale = std::min(width() / size.width(), pageheight() * 0.3 / size.height());
+        const double height = size.height() * scale;
+        room(height);
+        m_painter.save();
+        m_painter.translate(0, m_y);
+        m_painter.scale(scale, scale);
+        m_painter.setClipRect(QRectF(QPointF(0, 0), size));
+        m_painter.drawImage(QPointF(0, 0), image);
+        m_painter.restore();
+        m_y += height;
+        return Done {};
+    }
+
+    void table(const Table& table)
+    {
+        const QFont plain = font(9);
+        const QFont bold = font(9, true);
+        const double padding = points(4);
+        const qsizetype columns = table.headings.size();
+
+        // Each column as wide as its widest cell; the wrapping column gets
+        // what is left, and every column shrinks alike when even that fails.
+        QList<double> widths(columns, 0);
+        for (qsizetype c = 0; c < columns; ++c) {
+            widths[c] = textwidth(table.headings.at(c), bold);
+            for (const QStringList& row : table.rows)
+                widths[c] = std::max(widths[c], textwidth(row.value(c), bold));
+            // A point to spare: wrapping measures a little wider than one line.
+            widths[c] += 2 * padding + points(1);
+        }
+        if (table.wrapcolumn >= 0) {
+            const double others = std::accumulate(widths.begin(), widths.end(), 0.0) - widths[table.wrapcolumn];
+            widths[table.wrapcolumn] = std::max(width() - others, points(60));
+        }
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        if (total > width()) {
+            for (double& w : widths)
+                w *= width() / total;
+        }
+
+        const auto rowheight = [&](const QStringList& cells, const QFont& rowfont) {
+            double height = 0;
+            for (qsizetype c = 0; c < columns; ++c)
+                height = std::max(height, textheight(cells.value(c), rowfont, widths[c] - 2 * padding));
+            return height + padding;
+        };
+        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool rule) {
+            const double height = rowheight(cells, rowfont);
+            m_painter.setFont(rowfont);
+            double x = 0;
+            for (qsizetype c = 0; c < columns; ++c) {
+                const int align = table.rightaligned.contains(int(c)) ? Qt::AlignRight : Qt::AlignLeft;
+                m_painter.drawText(QRectF(x + padding, m_y + padding / 2, widths[c] - 2 * padding, height),
+                                   align | Qt::AlignTop | Qt::TextWordWrap, cells.value(c));
+                x += widths[c];
+            }
+            m_y += height;
+            if (rule) {
+                m_painter.save();
+                m_painter.setPen(QPen(Qt::black, points(0.75)));
+                m_painter.drawLine(QPointF(0, m_y), QPointF(x, m_y));
+                m_painter.restore();
+            }
+        };
+
+        // The headings again at the top of every page the table runs onto.
+        room(rowheight(table.headings, bold) + (table.rows.isEmpty() ? 0 : rowheight(table.rows.first(), plain)));
+        drawrow(table.headings, bold, true);
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            const bool last = r == table.rows.size() - 1;
+            const QFont& rowfont = last && table.boldlastrow ? bold : plain;
+            const double height = rowheight(table.rows.at(r), rowfont);
+            if (m_y + height > pageheight()) {
+                m_device.newPage();
+                m_y = 0;
+                drawrow(table.headings, bold, true);
+            }
+            drawrow(table.rows.at(r), rowfont, false);
+        }
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter& m_painter;
+    QSizeF m_area;
+    double m_y = 0;
+};
+
+QString joined(const ResultTexts& texts, std::size_t from)
+{
+    return QStringList {texts[from], texts[from + 1], texts[from + 2]}.join(QStringLiteral("     "));
+}
+
+Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Failure {QString(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    SheetPainter page(device, painter);
+    const Regeneration& run = content.run;
+    const ResultTexts& texts = run.texts;
+    const QFont body = page.font(10);
+
+    page.title(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title, sheet.date.toString(Qt::ISODate));
+
+    // Each picture keeps its heading and its dimensions on its own page.
+    page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
+    if (Result<Done> drawn = page.picture(run.edgegrain); !drawn)
+        return drawn.failure();
+    page.gap(2);
+    page.paragraph(joined(texts, 0), body);
+
+    page.heading(QStringLiteral("End-Grain Cutting Board"), 0);
+    if (Result<Done> drawn = page.picture(run.endgrain); !drawn)
+        return drawn.failure();
+    page.gap(2);
+    page.paragraph(joined(texts, 3), body);
+
+    page.heading(QStringLiteral("Cutting"), page.lineheight(body));
+    for (std::size_t k = 6; k < texts.size(); ++k)
+        page.paragraph(texts[k], body);
+
+    page.heading(QStringLiteral("Layers"), page.lineheight(body) * 2);
+    Table layers;
+    layers.headings = {QStringLiteral("#"), QStringLiteral("Species"), QStringLiteral("Width (in)")};
+    layers.rightaligned = {0, 2};
+    for (int k = 1; k <= sheet.design.layerindex(); ++k) {
+        const Layer& layer = sheet.design.layers.at(k - 1);
+        layers.rows.append({QString::number(k), layer.woodtype, layer.width});
+    }
+    page.table(layers);
+
+    page.heading(QStringLiteral("Buy List"), page.lineheight(body) * 3);
+    page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
+                                  "%3 % waste.")
+                       .arg(totext(sheet.settings.thicknessallowance), totext(sheet.settings.lengthallowance),
+                            totext(sheet.settings.waste)),
+                   page.font(9));
+    page.gap(2);
+    Table buy;
+    buy.headings = buylistheadings();
+    buy.rightaligned = {1, 4, 5};
+    buy.wrapcolumn = 2;
+    buy.boldlastrow = true;
+    for (const CutListRow& row : content.list.rows)
+        buy.rows.append(buylistcells(row));
+    buy.rows.append(buylisttotals(content.list));
+    page.table(buy);
+
+    page.heading(QStringLiteral("Steps"), page.lineheight(body) * 2);
+    for (qsizetype k = 0; k < content.list.steps.size(); ++k)
+        page.paragraph(QStringLiteral("%1. %2").arg(k + 1).arg(content.list.steps.at(k)), body);
+
+    if (!sheet.planlines.isEmpty()) {
+        page.heading(QStringLiteral("Plan"), page.lineheight(body) * 2);
+        for (const QString& line : sheet.planlines)
+            page.paragraph(line, body);
+    }
+
+    if (!painter.end())
+        return Failure {QString(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
+    return Done {};
+}
+
+// Letter where inches are the rule, A4 elsewhere.
+QPageSize defaultpagesize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                        : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+QStringList buylistheadings()
+{
+    return {QStringLiteral("Species"),    QStringLiteral("Strips"),     QStringLiteral("Widths (in)"),
+            QStringLiteral("Stock T x W x L (in)"), QStringLiteral("Board feet"), QStringLiteral("Cost")};
+}
+
+QStringList buylistcells(const CutListRow& row)
+{
+    return {row.name,
+            QString::number(row.strips),
+            row.widths.join(QStringLiteral(", ")),
+            QStringLiteral("%1 x %2 x %3").arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+            roundtwo(row.boardfeet),
+            row.cost ? roundtwo(*row.cost) : QString()};
+}
+
+QStringList buylisttotals(const CutList& list)
+{
+    int strips = 0;
+    for (const CutListRow& row : list.rows)
+        strips += row.strips;
+    return {QStringLiteral("Total"), QString::number(strips), QString(), QString(), roundtwo(list.totalboardfeet),
+            list.totalcost ? roundtwo(*list.totalcost) : QString()};
+}
+
+Result<Done> checkshopsheet(const ShopSheet& sheet)
+{
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content)
+        return content.failure();
+    return Done {};
+}
+
+Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet)
+{
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content)
+        return content.failure();
+    return paintcontent(device, sheet, *content);
+}
+
+bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString)
+{
+    // A design that does not compute leaves the file system as it was.
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content) {
+        if (errorString)
+            *errorString = content.failure().cause;
+        return false;
+    }
+    return savefileatomically(
+        path,
+        [&](QIODevice& device, QString* reason) {
+            QPdfWriter writer(&device);
+            writer.setResolution(300);
+            writer.setPageSize(defaultpagesize());
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            writer.setTitle(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
+            writer.setCreator(QStringLiteral("Lamellator"));
+            const Result<Done> painted = paintcontent(writer, sheet, *content);
+            if (!painted && reason)
+                *reason = painted.failure().cause;
+            return bool(painted);
+        },
+        errorString);
+}
