@@ -70,8 +70,10 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The widths of a species with many strips take the room there is.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
     layout->addWidget(m_table, 1);
 
     auto* steps = new QLabel(QStringLiteral("Steps"), this);
@@ -121,6 +123,7 @@ void CutListWindow::showcutlist(const CutList& list)
     for (const CutListRow& species : list.rows)
         fillrow(m_table, row++, buylistcells(species), false);
     fillrow(m_table, row, buylisttotals(list), true);
+    m_table->resizeRowsToContents();
     m_steps->setText(numbered(list.steps));
 }
 
