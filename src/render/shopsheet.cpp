@@ -14,6 +14,7 @@
 #include "files/safesave.h"
 #include "model/conversions.h"
 #include "render/regenerate.h"
+#include "render/vectorboards.h"
 
 namespace {
 
@@ -127,9 +128,14 @@ public:
     }
 
     // A board picture scaled to the page width, or smaller to fit a page.
-    Result<Done> picture(const QImage& image)
+    Result<Done> picture(const Design& design, BoardView view)
     {
-        const QSizeF size = image.size();
+        const bool showstrip = design.showstrip == 1;
+        const Result<QSize> pixels = boardpicturesize(design, view, showstrip);
+        if (!pixels)
+            return pixels.failure();
+        const QSizeF size = *pixels;
+        // A board with no pixels at this scale has nothing to show.
         if (size.isEmpty())
             return Done {};
         const double scale = std::min(width() / size.width(), pageheight() * 0.3 / size.height());
@@ -139,8 +145,10 @@ public:
         m_painter.translate(0, m_y);
         m_painter.scale(scale, scale);
         m_painter.setClipRect(QRectF(QPointF(0, 0), size));
-        m_painter.drawImage(QPointF(0, 0), image);
+        const Result<QSizeF> painted = paintboard(m_painter, design, view, showstrip);
         m_painter.restore();
+        if (!painted)
+            return painted.failure();
         m_y += height;
         return Done {};
     }
@@ -241,13 +249,13 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
 
     // Each picture keeps its heading and its dimensions on its own page.
     page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
-    if (Result<Done> drawn = page.picture(run.edgegrain); !drawn)
+    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EdgeGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     page.paragraph(joined(texts, 0), body);
 
     page.heading(QStringLiteral("End-Grain Cutting Board"), 0);
-    if (Result<Done> drawn = page.picture(run.endgrain); !drawn)
+    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EndGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     page.paragraph(joined(texts, 3), body);

@@ -128,7 +128,9 @@ void TestShopSheet::sheetShowsTheDesign()
     for (qsizetype k = 0; k < list->steps.size(); ++k)
         QVERIFY(shows(QStringLiteral("%1. %2").arg(k + 1).arg(list->steps.at(k))));
 
-    // Both pictures show the species' own colours.
+    // Both pictures are drawn as shapes, not pasted in as images, and show
+    // the species' own colours.
+    QCOMPARE(pdfimagecount(path), 0);
     const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("two-page")));
     QVERIFY(!page.isNull());
     for (const char* name : {"Maple", "Walnut"}) {
