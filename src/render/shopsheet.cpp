@@ -7,8 +7,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "files/safesave.h"
@@ -46,7 +49,9 @@ struct Table
 };
 
 // Lays the sheet out top to bottom in the printable area, in device pixels,
-// starting a new page where the next piece does not fit.
+// starting a new page where the next piece does not fit. Text is set line
+// by line, so a piece taller than a page goes on over the next with every
+// line on exactly one page.
 class SheetPainter
 {
 public:
@@ -68,39 +73,58 @@ public:
         return font;
     }
 
-    void gap(double pointsize) { m_y += points(pointsize); }
-
-    // Moves to a new page unless height fits below the current place; a
-    // piece taller than a page starts at the top and runs over its foot.
-    void room(double height)
-    {
-        if (m_y > 0 && m_y + height > pageheight()) {
-            m_device.newPage();
-            m_y = 0;
-        }
-    }
-
-    double textheight(const QString& text, const QFont& font, double textwidth) const
-    {
-        const QFontMetricsF metrics(font, &m_device);
-        return metrics.boundingRect(QRectF(0, 0, textwidth, 1e9), Qt::TextWordWrap, text).height();
-    }
-
-    double lineheight(const QFont& font) const { return QFontMetricsF(font, &m_device).height(); }
+    double linespacing(const QFont& font) const { return QFontMetricsF(font, &m_device).lineSpacing(); }
 
     double textwidth(const QString& text, const QFont& font) const
     {
         return QFontMetricsF(font, &m_device).horizontalAdvance(text);
     }
 
-    // A paragraph across the page, wrapped at word boundaries.
+    // The lines the text breaks into at word boundaries within textwidth;
+    // one empty line for an empty text.
+    QStringList wrap(const QString& text, const QFont& font, double textwidth) const
+    {
+        QTextLayout layout(text, font, &m_device);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textwidth);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.isEmpty())
+            lines << QString();
+        return lines;
+    }
+
+    void gap(double pointsize) { m_y += points(pointsize); }
+
+    void newpage()
+    {
+        m_device.newPage();
+        m_y = 0;
+    }
+
+    // Moves to a new page unless height fits below the current place.
+    void room(double height)
+    {
+        if (m_y > 0 && m_y + height > pageheight())
+            newpage();
+    }
+
+    // A paragraph across the page, kept on one page when it fits one.
     void paragraph(const QString& text, const QFont& font, double indent = 0)
     {
-        const double height = textheight(text, font, width() - indent);
-        room(height);
+        const QStringList lines = wrap(text, font, width() - indent);
+        const double line = linespacing(font);
+        if (line * double(lines.size()) <= pageheight())
+            room(line * double(lines.size()));
         m_painter.setFont(font);
-        m_painter.drawText(QRectF(indent, m_y, width() - indent, height), Qt::TextWordWrap, text);
-        m_y += height;
+        for (const QString& piece : lines) {
+            room(line);
+            m_painter.drawText(QRectF(indent, m_y, width() - indent, line), Qt::AlignLeft | Qt::AlignVCenter, piece);
+            m_y += line;
+        }
     }
 
     // A heading stays on the page of what follows it.
@@ -108,26 +132,26 @@ public:
     {
         const QFont bold = font(12, true);
         gap(8);
-        room(lineheight(bold) + following);
+        room(linespacing(bold) + following);
         paragraph(text, bold);
         gap(2);
     }
 
-    // A line of texts in a row, left to right, a blank's width of gap.
+    // The sheet's title on the left and the date on the right of one line.
     void title(const QString& left, const QString& right)
     {
         const QFont big = font(18, true);
-        const QFont small = font(10);
-        const double height = lineheight(big);
+        const double height = linespacing(big);
         room(height);
         m_painter.setFont(big);
         m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignLeft | Qt::AlignBottom, left);
-        m_painter.setFont(small);
+        m_painter.setFont(font(10));
         m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignRight | Qt::AlignBottom, right);
         m_y += height;
     }
 
-    // A board picture scaled to the page width, or smaller to fit a page.
+    // A board picture scaled to the page width, or smaller to leave room
+    // on the page for the rest.
     Result<Done> picture(const Design& design, BoardView view)
     {
         const bool showstrip = design.showstrip == 1;
@@ -179,45 +203,60 @@ public:
             for (double& w : widths)
                 w *= width() / total;
         }
+        const double tablewidth = std::min(total, width());
 
-        const auto rowheight = [&](const QStringList& cells, const QFont& rowfont) {
-            double height = 0;
-            for (qsizetype c = 0; c < columns; ++c)
-                height = std::max(height, textheight(cells.value(c), rowfont, widths[c] - 2 * padding));
-            return height + padding;
-        };
-        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool rule) {
-            const double height = rowheight(cells, rowfont);
-            m_painter.setFont(rowfont);
-            double x = 0;
+        std::function<void()> drawheadings;
+        // A row is as high as its tallest cell; one taller than a page (the
+        // widths of a species of thousands of strips) goes on line by line
+        // over the pages it needs, each page under the headings again.
+        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool isheading) {
+            QList<QStringList> lines;
+            qsizetype count = 0;
             for (qsizetype c = 0; c < columns; ++c) {
-                const int align = table.rightaligned.contains(int(c)) ? Qt::AlignRight : Qt::AlignLeft;
-                m_painter.drawText(QRectF(x + padding, m_y + padding / 2, widths[c] - 2 * padding, height),
-                                   align | Qt::AlignTop | Qt::TextWordWrap, cells.value(c));
-                x += widths[c];
+                lines << wrap(cells.value(c), rowfont, widths[c] - 2 * padding);
+                count = std::max(count, lines.last().size());
             }
-            m_y += height;
-            if (rule) {
+            const double line = linespacing(rowfont);
+            const double height = line * double(count) + padding;
+            const auto breakpage = [&] {
+                newpage();
+                if (!isheading)
+                    drawheadings();
+                m_painter.setFont(rowfont);
+                m_y += padding / 2;
+            };
+            if (m_y + height > pageheight() && height <= pageheight())
+                breakpage();
+            m_painter.setFont(rowfont);
+            m_y += padding / 2;
+            for (qsizetype k = 0; k < count; ++k) {
+                if (m_y + line > pageheight())
+                    breakpage();
+                double x = 0;
+                for (qsizetype c = 0; c < columns; ++c) {
+                    const int align = table.rightaligned.contains(int(c)) ? Qt::AlignRight : Qt::AlignLeft;
+                    m_painter.drawText(QRectF(x + padding, m_y, widths[c] - 2 * padding, line),
+                                       align | Qt::AlignVCenter, lines[c].value(k));
+                    x += widths[c];
+                }
+                m_y += line;
+            }
+            m_y += padding / 2;
+            if (isheading) {
                 m_painter.save();
                 m_painter.setPen(QPen(Qt::black, points(0.75)));
-                m_painter.drawLine(QPointF(0, m_y), QPointF(x, m_y));
+                m_painter.drawLine(QPointF(0, m_y), QPointF(tablewidth, m_y));
                 m_painter.restore();
             }
         };
+        drawheadings = [&] { drawrow(table.headings, bold, true); };
 
-        // The headings again at the top of every page the table runs onto.
-        room(rowheight(table.headings, bold) + (table.rows.isEmpty() ? 0 : rowheight(table.rows.first(), plain)));
-        drawrow(table.headings, bold, true);
+        // The headings stay with the first row.
+        room(linespacing(bold) * 2 + padding * 2);
+        drawheadings();
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             const bool last = r == table.rows.size() - 1;
-            const QFont& rowfont = last && table.boldlastrow ? bold : plain;
-            const double height = rowheight(table.rows.at(r), rowfont);
-            if (m_y + height > pageheight()) {
-                m_device.newPage();
-                m_y = 0;
-                drawrow(table.headings, bold, true);
-            }
-            drawrow(table.rows.at(r), rowfont, false);
+            drawrow(table.rows.at(r), last && table.boldlastrow ? bold : plain, false);
         }
     }
 
@@ -260,13 +299,13 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     page.gap(2);
     page.paragraph(joined(texts, 3), body);
 
-    page.heading(QStringLiteral("Cutting"), page.lineheight(body));
+    page.heading(QStringLiteral("Cutting"), page.linespacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
         page.paragraph(texts[k], body);
 
-    page.heading(QStringLiteral("Layers"), page.lineheight(body) * 2);
+    page.heading(QStringLiteral("Layers"), page.linespacing(body) * 2);
     Table layers;
-    layers.headings = {QStringLiteral("#"), QStringLiteral("Species"), QStringLiteral("Width (in)")};
+    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width")};
     layers.rightaligned = {0, 2};
     for (int k = 1; k <= sheet.design.layerindex(); ++k) {
         const Layer& layer = sheet.design.layers.at(k - 1);
@@ -274,7 +313,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     }
     page.table(layers);
 
-    page.heading(QStringLiteral("Buy List"), page.lineheight(body) * 3);
+    page.heading(QStringLiteral("Buy List"), page.linespacing(body) * 3);
     page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
                                   "%3 % waste.")
                        .arg(totext(sheet.settings.thicknessallowance), totext(sheet.settings.lengthallowance),
@@ -291,12 +330,12 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     buy.rows.append(buylisttotals(content.list));
     page.table(buy);
 
-    page.heading(QStringLiteral("Steps"), page.lineheight(body) * 2);
+    page.heading(QStringLiteral("Steps"), page.linespacing(body) * 2);
     for (qsizetype k = 0; k < content.list.steps.size(); ++k)
         page.paragraph(QStringLiteral("%1. %2").arg(k + 1).arg(content.list.steps.at(k)), body);
 
     if (!sheet.planlines.isEmpty()) {
-        page.heading(QStringLiteral("Plan"), page.lineheight(body) * 2);
+        page.heading(QStringLiteral("Plan"), page.linespacing(body) * 2);
         for (const QString& line : sheet.planlines)
             page.paragraph(line, body);
     }
@@ -317,15 +356,18 @@ QPageSize defaultpagesize()
 
 QStringList buylistheadings()
 {
-    return {QStringLiteral("Species"),    QStringLiteral("Strips"),     QStringLiteral("Widths (in)"),
-            QStringLiteral("Stock T x W x L (in)"), QStringLiteral("Board feet"), QStringLiteral("Cost")};
+    // The headings of the cut list's text, so that the window, the sheet and
+    // the copied text read alike.
+    return {QStringLiteral("Species"), QStringLiteral("Strips"),
+            QStringLiteral("Widths"),  QStringLiteral("Stock (thickness x width x length)"),
+            QStringLiteral("Board feet"), QStringLiteral("Cost")};
 }
 
 QStringList buylistcells(const CutListRow& row)
 {
     return {row.name,
             QString::number(row.strips),
-            row.widths.join(QStringLiteral(", ")),
+            row.widths.join(QLatin1Char(' ')),
             QStringLiteral("%1 x %2 x %3").arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
             roundtwo(row.boardfeet),
             row.cost ? roundtwo(*row.cost) : QString()};
@@ -333,10 +375,7 @@ QStringList buylistcells(const CutListRow& row)
 
 QStringList buylisttotals(const CutList& list)
 {
-    int strips = 0;
-    for (const CutListRow& row : list.rows)
-        strips += row.strips;
-    return {QStringLiteral("Total"), QString::number(strips), QString(), QString(), roundtwo(list.totalboardfeet),
+    return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
             list.totalcost ? roundtwo(*list.totalcost) : QString()};
 }
 

@@ -96,7 +96,7 @@ void TestSheetCommand::writesTheSheet()
              qPrintable(text.left(60)));
     for (const char* piece : {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
                               "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
-                              "Maple 2 1, 1.5 1.75 x 2.625 x 22", "Walnut 1 2 1.75 x 2 x 22"})
+                              "Maple 2 1 1.5 1.75 x 2.625 x 22", "Walnut 1 2 1.75 x 2 x 22"})
         QVERIFY2(text.contains(QLatin1String(piece)), piece);
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void sheetShowsTheDesign();
     void titleAndPlanLines_data();
     void titleAndPlanLines();
+    void longLayerTableRunsOntoPages_data();
     void longLayerTableRunsOntoPages();
     void failures_data();
     void failures();
@@ -171,25 +173,43 @@ void TestShopSheet::titleAndPlanLines()
         QVERIFY2(text.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(text.right(120)));
 }
 
+void TestShopSheet::longLayerTableRunsOntoPages_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("species"); // taken in turn
+    QTest::addColumn<int>("viewscale");
+
+    QTest::newRow("200 layers, two species") << 200 << QStringList {"Cherry", "Jatoba"} << 300;
+    // Its buy list row holds 3000 widths: taller than a page.
+    QTest::newRow("3000 layers, one species") << 3000 << QStringList {"Maple"} << 10;
+}
+
 void TestShopSheet::longLayerTableRunsOntoPages()
 {
+    QFETCH(int, count);
+    QFETCH(QStringList, species);
+    QFETCH(int, viewscale);
+
     ShopSheet sheet;
-    for (int k = 1; k <= 200; ++k)
-        sheet.design.layers.append({k % 2 ? QStringLiteral("Cherry") : QStringLiteral("Jatoba"),
-                                    QStringLiteral("0.25")});
+    sheet.design.viewscale = viewscale;
+    for (int k = 1; k <= count; ++k)
+        sheet.design.layers.append({species.at((k - 1) % species.size()), QStringLiteral("0.7")});
     const QString path = write(sheet, QStringLiteral("long.pdf"));
     QVERIFY(!path.isEmpty());
     QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
     const QString text = pdftext(path);
-    // Nothing is lost at a page break: every row is there once, in order,
-    // and the buy list and steps follow the last one.
+    // Nothing is lost or doubled at a page break: every layer row is there
+    // in order, and each width shows three times, in the layer table, the
+    // buy list and the step that rips it.
     qsizetype from = 0;
-    for (int k = 1; k <= 200; ++k) {
-        const QString row = QStringLiteral(" %1 %2 0.25 ").arg(k).arg(k % 2 ? QStringLiteral("Cherry") : QStringLiteral("Jatoba"));
+    for (int k = 1; k <= count; ++k) {
+        const QString row = QStringLiteral(" %1 %2 0.7 ").arg(k).arg(species.at((k - 1) % species.size()));
         const qsizetype at = text.indexOf(row, from);
         QVERIFY2(at >= 0, qPrintable(row));
         from = at + row.size() - 1;
     }
+    const QRegularExpression width(QStringLiteral("(?<![\\d.])0\\.7(?!\\d)"));
+    QCOMPARE(text.count(width), 3 * count);
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
 }
