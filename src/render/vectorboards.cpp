@@ -9,7 +9,6 @@
 #include "model/catalogue.h"
 #include "model/conversions.h"
 #include "model/cutfigures.h"
-#include "model/failures.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
 #include "render/regenerate.h"
@@ -36,6 +35,7 @@ struct BoardShape
     CutFigures figures;
     double wasted = 0; // the leftover as the picture draws it
     std::vector<Cell> cells;
+    QImage picture; // the regeneration's snapshot of the view
 };
 
 Result<BoardShape> boardshape(const Design& design, BoardView view, bool showstrip)
@@ -49,7 +49,8 @@ Result<BoardShape> boardshape(const Design& design, BoardView view, bool showstr
         return check.failure();
 
     BoardShape shape;
-    shape.pixels = view == BoardView::EdgeGrain ? check->edgegrain.size() : check->endgrain.size();
+    shape.picture = view == BoardView::EdgeGrain ? check->edgegrain : check->endgrain;
+    shape.pixels = shape.picture.size();
     shape.scale = design.viewscale;
     shape.figures = check->figures;
     shape.length = *tonumber(design.length) * shape.scale;
@@ -177,11 +178,7 @@ Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView vie
                              : std::max(shape->figures.strips, 0.0) * double(shape->cells.size());
     const bool border = design.bordercheck == 1;
     if (boxes > maxvectorboxes) {
-        Design drawn = design;
-        drawn.showstrip = showstrip ? 1 : 0;
-        const Result<Regeneration> run = regenerate(drawn);
-        if (run)
-            painter.drawImage(QPointF(0, 0), view == BoardView::EdgeGrain ? run->edgegrain : run->endgrain);
+        painter.drawImage(QPointF(0, 0), shape->picture);
     } else {
         if (view == BoardView::EdgeGrain)
             paintedgegrain(painter, *shape, border);

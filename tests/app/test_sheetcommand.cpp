@@ -85,18 +85,21 @@ void TestSheetCommand::writesTheSheet()
 {
     const QString design = write(QStringLiteral("stripes.lmt"), threelayers);
     const QString out = m_dir.filePath(QStringLiteral("stripes.pdf"));
-    const Run run = lamellator({QStringLiteral("--export-sheet"), out, design});
+    // A price for this run only, on top of the stored settings.
+    const Run run = lamellator({QStringLiteral("--export-sheet"), out, QStringLiteral("--setting"),
+                                QStringLiteral("price.Maple=5"), design});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(pdfpages(out), 1);
     const QString text = pdftext(out);
     // Titled with the file's name; the figures of a run and the buy list
-    // with the default allowances (0.25 in on the thickness, 2 in on the length).
+    // with the default allowances (0.25 in on the thickness, 2 in on the
+    // length), Maple's 0.77 board feet at 5 a board foot.
     QVERIFY2(text.startsWith(QStringLiteral("stripes.lmt ") + QDate::currentDate().toString(Qt::ISODate)),
              qPrintable(text.left(60)));
     for (const char* piece : {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
                               "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
-                              "Maple 2 1 1.5 1.75 x 2.625 x 22", "Walnut 1 2 1.75 x 2 x 22"})
+                              "Maple 2 1 1.5 1.75 x 2.625 x 22 0.77 3.86", "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86"})
         QVERIFY2(text.contains(QLatin1String(piece)), piece);
 }
 
@@ -127,7 +130,11 @@ void TestSheetCommand::failures_data()
                                << QStringLiteral("--export-sheet needs the design FILE to put on the sheet.\n");
     QTest::newRow("with a picture export")
         << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
-        << 3 << QStringLiteral("--export-sheet takes its design FILE and no other option.\n");
+        << 3 << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting.\n");
+    QTest::newRow("bad setting") << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
+                                 << 3 << QStringLiteral("The waste must be a number of 0 or more.\n");
+    QTest::newRow("with a format") << QStringList {sheet, out, QStringLiteral("--format"), QStringLiteral("csv"), good}
+                                   << 3 << QStringLiteral("--format goes with --cut-list.\n");
     QTest::newRow("without its out") << QStringList {sheet} << 3
                                      << QStringLiteral("Missing value after '--export-sheet'.\n");
 }

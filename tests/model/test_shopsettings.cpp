@@ -15,6 +15,7 @@ private Q_SLOTS:
     void init();
     void withsettingSets_data();
     void withsettingSets();
+    void everyKeyIsASetting();
     void withsettingRefuses_data();
     void withsettingRefuses();
     void savedAndLoaded();
@@ -62,6 +63,20 @@ void TestShopSettings::withsettingSets()
     const Result<ShopSettings> set = withsetting(ShopSettings(), key, text);
     QVERIFY2(set.ok(), qPrintable(set.ok() ? QString() : set.failure().cause));
     QCOMPARE(*set == expected, true);
+}
+
+void TestShopSettings::everyKeyIsASetting()
+{
+    const QStringList keys = shopsettingkeys();
+    QCOMPARE(keys.size(), 4 + speciescount);
+    ShopSettings settings;
+    for (const QString& key : keys) {
+        const Result<ShopSettings> set = withsetting(settings, key, "1.5");
+        QVERIFY2(set.ok(), qPrintable(key));
+        QVERIFY2(!(*set == settings), qPrintable(key)); // each key its own field
+        settings = *set;
+    }
+    QCOMPARE(settings.prices, decltype(settings.prices)({1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}));
 }
 
 void TestShopSettings::withsettingRefuses_data()

@@ -125,6 +125,11 @@ void TestPictureExport::vectorDrawingMatchesSnapshot_data()
     QTest::newRow("thin edge grain") << thin << BoardView::EdgeGrain;
     Design empty;
     QTest::newRow("no layers") << empty << BoardView::EndGrain;
+    Design dust = layereddesign({"Cherry", "Walnut"});
+    dust.thickness = QStringLiteral("0.00001"); // two million strips in 400 pixels: painted as the picture
+    dust.ripthickness = QStringLiteral("0.00001");
+    dust.kerf = QStringLiteral("0");
+    QTest::newRow("more boxes than shapes") << dust << BoardView::EndGrain;
 }
 
 void TestPictureExport::vectorDrawingMatchesSnapshot()
