@@ -21,6 +21,11 @@
 
 namespace {
 
+QString titleof(const ShopSheet& sheet)
+{
+    return sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
+}
+
 // What the sheet shows, all computed before the first page is begun.
 struct SheetContent
 {
@@ -284,7 +289,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     const ResultTexts& texts = run.texts;
     const QFont body = page.font(10);
 
-    page.title(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title, sheet.date.toString(Qt::ISODate));
+    page.title(titleof(sheet), sheet.date.toString(Qt::ISODate));
 
     // Each picture keeps its heading and its dimensions on its own page.
     page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
@@ -411,7 +416,7 @@ bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* err
             writer.setResolution(300);
             writer.setPageSize(defaultpagesize());
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            writer.setTitle(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
+            writer.setTitle(titleof(sheet));
             writer.setCreator(QStringLiteral("Lamellator"));
             const Result<Done> painted = paintcontent(writer, sheet, *content);
             if (!painted && reason)
