@@ -99,7 +99,8 @@ void TestSheetCommand::writesTheSheet()
              qPrintable(text.left(60)));
     for (const char* piece : {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
                               "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
-                              "Maple 2 1 1.5 1.75 x 2.625 x 22 0.77 3.86", "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86"})
+                              "Maple 2 1 1.5 1.75 x 2.625 x 22 0.77 3.86",
+                              "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86"})
         QVERIFY2(text.contains(QLatin1String(piece)), piece);
 }
 
@@ -131,7 +132,8 @@ void TestSheetCommand::failures_data()
     QTest::newRow("with a picture export")
         << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
         << 3 << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting.\n");
-    QTest::newRow("bad setting") << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
+    QTest::newRow("bad setting")
+        << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
                                  << 3 << QStringLiteral("The waste must be a number of 0 or more.\n");
     QTest::newRow("with a format") << QStringList {sheet, out, QStringLiteral("--format"), QStringLiteral("csv"), good}
                                    << 3 << QStringLiteral("--format goes with --cut-list.\n");
