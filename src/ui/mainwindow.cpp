@@ -29,6 +29,7 @@
 #include "ui/prompter.h"
 #include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/shopcommands.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -143,6 +144,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectfields();
     connectcommands();
     connectSession();
+    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -698,6 +700,7 @@ bool MainWindow::regeneratewindow()
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    Q_EMIT regenerated();
     return true;
 }
 
