@@ -21,6 +21,7 @@
 #include "ui/mainwindow.h"
 #include "ui/printing.h"
 #include "uitesthelpers.h"
+#include "widgetlooks.h"
 
 namespace {
 
