@@ -27,9 +27,9 @@
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
-#include "ui/screenfit.h"
 
 namespace {
 
