@@ -21,6 +21,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
@@ -31,6 +32,8 @@
 #include "ui/recentfiles.h"
 #include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/shopcommands.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -148,6 +151,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectcommands();
     chaintaborder();
     connectSession();
+    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -160,10 +164,18 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->installEventFilter(this);
     m_panel->installEventFilter(this);
     resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    fittoscreen(this);
     runresizelayout();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The widgets go after the design and its history: a box that loses the
+    // focus or changes its text while they are taken down must reach neither.
+    m_editboxes->blockSignals(true);
+    for (QWidget* control : m_panel->findChildren<QWidget*>())
+        control->blockSignals(true);
+}
 
 QString MainWindow::untitledcaption()
 {
@@ -733,7 +745,7 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = regenerate(m_design, placement());
+    Result<Regeneration> result = guardedregenerate(m_design, placement());
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
@@ -742,6 +754,7 @@ bool MainWindow::regeneratewindow()
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    Q_EMIT regenerated();
     return true;
 }
 
