@@ -21,6 +21,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
@@ -30,9 +31,10 @@
 #include "ui/layerrowview.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
+#include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/screenfit.h"
-#include "ui/shortcuts.h"
+#include "ui/shopcommands.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -151,6 +153,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectcommands();
     chaintaborder();
     bindrows();
+    connectSession();
+    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -169,9 +173,11 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
 MainWindow::~MainWindow()
 {
-    // The boxes go while the history they report into still lives: a box
-    // that loses the focus as the window closes commits its typing.
-    delete takeCentralWidget();
+    // The widgets go after the design and its history: a box that loses the
+    // focus or changes its text while they are taken down must reach neither.
+    m_editboxes->blockSignals(true);
+    for (QWidget* control : m_panel->findChildren<QWidget*>())
+        control->blockSignals(true);
 }
 
 QString MainWindow::untitledcaption()
@@ -211,12 +217,6 @@ void MainWindow::buildmenus()
     m_saveas = item("saveas", QStringLiteral("Save &As..."));
     m_print = item("print", QStringLiteral("&Print..."));
     m_quit = item("quit", QStringLiteral("&Exit"));
-    setstandardshortcut(m_new, QKeySequence::New);
-    setstandardshortcut(m_open, QKeySequence::Open);
-    setstandardshortcut(m_save, QKeySequence::Save);
-    setstandardshortcut(m_saveas, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    setstandardshortcut(m_print, QKeySequence::Print);
-    setstandardshortcut(m_quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     buildeditmenu();
 
@@ -224,41 +224,7 @@ void MainWindow::buildmenus()
     m_about = menuBar()->addAction(QStringLiteral("&About"));
     m_about->setObjectName(QStringLiteral("about"));
     m_about->setMenuRole(QAction::NoRole);
-    m_about->setShortcut(QKeySequence(Qt::Key_F1));
-}
-
-void MainWindow::buildeditmenu()
-{
-    m_editmenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    m_editmenu->setObjectName(QStringLiteral("edit"));
-    m_undo = m_history->createundoaction(m_editmenu);
-    m_undo->setObjectName(QStringLiteral("undo"));
-    setstandardshortcut(m_undo, QKeySequence::Undo);
-    m_redo = m_history->createredoaction(m_editmenu);
-    m_redo->setObjectName(QStringLiteral("redo"));
-    setstandardshortcut(m_redo, QKeySequence::Redo,
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_editmenu->addActions({m_undo, m_redo});
-    m_editboxes->handtowindow(m_undo->shortcuts() + m_redo->shortcuts());
-}
-
-void MainWindow::chaintaborder()
-{
-    // Tab goes through the window as a person reads it; the layer rows join
-    // between the kerf and the ripping thickness as they are built.
-    QWidget* previous = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*> {
-             m_thickness, m_length, m_kerf, m_ripthickness, m_flipcheck, m_showstrip, m_bordercheck, m_scalescroll,
-             m_addlayercmd, m_removelayercmd, m_generatecmd2, m_exportedge, m_exportend}) {
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-        // Controls that act at once take the focus by Tab only: a click on
-        // one leaves the box being typed in as it is, and the action that
-        // takes its text as a step redraws once, not twice.
-        if (!qobject_cast<QLineEdit*>(widget))
-            widget->setFocusPolicy(Qt::TabFocus);
-    }
+    giveshortcuts();
 }
 
 void MainWindow::buildsettings()
@@ -443,6 +409,7 @@ void MainWindow::connectfields()
     const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
             m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
+            documentChanged();
         });
         m_returnkeys->watch(edit);
         m_editboxes->watch(edit);
@@ -504,7 +471,14 @@ void MainWindow::connectcommands()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without a question, the About window with it.
+    // The close box ends the program without a question, the About window
+    // with it, unless unsaved changes are to be asked about.
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+        event->ignore();
+        return;
+    }
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
     if (m_aboutwindow)
         m_aboutwindow->close();
     event->accept();
@@ -539,6 +513,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             eventFilter(m_panel, event);
             return true;
         }
+    } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+        // A click beside the controls, on a label or on a picture leaves the
+        // box being typed in; the controls that act take the click themselves.
+        m_panel->setFocus(Qt::MouseFocusReason);
     } else if (watched == m_panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.
@@ -556,61 +534,41 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::addlayer()
 {
-    m_history->apply(QStringLiteral("Add Layer"), appendlayer);
-    layerschanged();
+    applystep(QStringLiteral("Add Layer"), appendlayer);
 }
 
 void MainWindow::removelastlayerrow()
 {
     if (m_design.layers.isEmpty())
         return;
-    m_history->apply(QStringLiteral("Remove Last Layer"), removelastlayer);
-    layerschanged();
+    applystep(QStringLiteral("Remove Last Layer"), removelastlayer);
 }
 
 void MainWindow::insertlayerbefore(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
 }
 
 void MainWindow::deletelayerat(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
 }
 
 void MainWindow::movelayerto(int k, int d)
 {
     if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
         return;
-    if (m_history->apply(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); }))
-        layerschanged();
+    applystep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
 }
 
 void MainWindow::layerschanged()
 {
     showdesign();
     regeneratewindow();
-}
-
-void MainWindow::restoredesign(const Design& design)
-{
-    setdesign(design);
-    regeneratewindow();
-}
-
-void MainWindow::boxleft(QWidget* box)
-{
-    if (m_history->pendingsource() != box)
-        return;
-    // A species box has redrawn at every keystroke already.
-    if (m_history->commitedit() && !qobject_cast<QComboBox*>(box))
-        regeneratewindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -708,6 +666,7 @@ void MainWindow::showdesign()
         m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
     }
     runresizelayout();
+    documentChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -724,7 +683,8 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = regenerate(m_design, placement());
+    Result<Regeneration> result = guardedregenerate(m_design, placement());
+    documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
@@ -732,6 +692,7 @@ bool MainWindow::regeneratewindow()
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    Q_EMIT regenerated();
     return true;
 }
 

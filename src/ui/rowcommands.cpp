@@ -59,9 +59,11 @@ void MainWindow::bindrows()
     });
     connect(m_rowview, &LayerRowView::specieschosen, this, [this] { m_history->commitedit(); });
     connect(m_rowview, &LayerRowView::widthedited, this, [this](int i, QLineEdit* width, const QString& text) {
-        if (i >= 1 && i <= m_design.layerindex())
-            m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
-                            [i, &text](Design& design) { design.layers[i - 1].width = text; });
+        if (i < 1 || i > m_design.layerindex())
+            return;
+        m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
+                        [i, &text](Design& design) { design.layers[i - 1].width = text; });
+        documentChanged();
     });
     connect(m_rowview, &LayerRowView::removeclicked, this, &MainWindow::deletelayerat);
     connect(m_rowview, &LayerRowView::insertclicked, this, &MainWindow::insertlayerbefore);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -13,20 +12,35 @@
 namespace {
 
 // The rows of Qt's lists are only as tall as the font's line, which cuts the
-// descenders of a small face; these leave a margin above and below.
-class TallRowDelegate : public QItemDelegate
+// descenders of a small face. This keeps the list's own delegate, and so its
+// look in every style, and only gives each row a margin above and below.
+class TallRows : public QAbstractItemDelegate
 {
 public:
-    using QItemDelegate::QItemDelegate;
+    // Takes the place of the view's delegate, which it then owns.
+    static void install(QAbstractItemView* view) { view->setItemDelegate(new TallRows(view->itemDelegate(), view)); }
 
     static constexpr int margin = 2;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_inner->paint(painter, option, index);
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QItemDelegate::sizeHint(option, index);
+        QSize size = m_inner->sizeHint(option, index);
         size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2 * margin));
         return size;
     }
+
+private:
+    TallRows(QAbstractItemDelegate* inner, QObject* parent) : QAbstractItemDelegate(parent), m_inner(inner)
+    {
+        m_inner->setParent(this);
+    }
+
+    QAbstractItemDelegate* m_inner;
 };
 
 void choose(QComboBox* combo, const QString& name)
@@ -78,7 +92,7 @@ private:
 
 void setupspeciesbox(QComboBox* combo)
 {
-    combo->view()->setItemDelegate(new TallRowDelegate(combo->view()));
+    TallRows::install(combo->view());
 
     QLineEdit* edit = combo->lineEdit();
     if (!edit)
@@ -93,7 +107,7 @@ void setupspeciesbox(QComboBox* combo)
     completer->setMaxVisibleItems(combo->maxVisibleItems());
     completer->setWidget(edit);
     QAbstractItemView* popup = completer->popup();
-    popup->setItemDelegate(new TallRowDelegate(popup));
+    TallRows::install(popup);
     // Installed after the completer's own filter, so it sees the keys first.
     popup->installEventFilter(new PopupReturnFilter(combo, completer));
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "files/designfile.h"
 #include "support/presetprompter.h"
 #include "ui/designhistory.h"
@@ -85,6 +87,22 @@ void typeinto(MainWindow& window, const QString& name, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// Runs Undo or Redo and checks that the window shows `expected`, drawn by
+// exactly one regeneration.
+void restores(MainWindow& window, const std::function<void()>& command, const Design& expected)
+{
+    const int runs = window.regenerationcount();
+    command();
+    QCOMPARE(window.design(), expected);
+    QCOMPARE(shown(window), shownof(expected));
+    QCOMPARE(window.regenerationcount(), runs + 1);
+}
+
+std::function<void()> keys(MainWindow& window, const QString& sequence)
+{
+    return [&window, sequence] { press(window, sequence); };
+}
+
 // A window showing a design opened from a file, active so that the focus
 // and the shortcuts work as on the desktop.
 struct Fixture
@@ -116,6 +134,13 @@ void act(MainWindow& window, const QString& action)
         window.movelayerto(arg.toInt(), words.value(2).toInt());
     } else if (what == QLatin1String("scale")) {
         control<QScrollBar>(window, QStringLiteral("scalescroll"))->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    } else if (what == QLatin1String("drag")) {
+        // The slider held and moved through several values, then let go.
+        auto* scale = control<QScrollBar>(window, QStringLiteral("scalescroll"));
+        scale->setSliderDown(true);
+        for (int value : {350, 420, 510})
+            scale->setSliderPosition(value);
+        scale->setSliderDown(false);
     } else if (what == QLatin1String("choose")) {
         auto* combo = control<QComboBox>(window, arg);
         combo->setFocus(Qt::MouseFocusReason);
@@ -152,23 +177,26 @@ void TestEditHistory::eachActionIsOneStep_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("redokey");
-    QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z";
-    QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y";
-    QTest::newRow("X") << "click removebutton(2)" << "Delete Layer 2" << "Ctrl+Shift+Z";
-    QTest::newRow("<") << "click insertbutton(3)" << "Insert Layer 3" << "Ctrl+Y";
-    QTest::newRow("drag") << "drop 3 0" << "Move Layer 3" << "Ctrl+Shift+Z";
-    QTest::newRow("flip") << "click flipcheck" << "Flip Every Other Strip" << "Ctrl+Y";
-    QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z";
-    QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y";
-    QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z";
-    QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y";
-    QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z";
-    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y";
-    QTest::newRow("width, left") << "leave widthobject(3) 1.5" << "Width of Layer 3" << "Ctrl+Shift+Z";
-    QTest::newRow("thickness") << "enter thickness 2" << "Thickness" << "Ctrl+Y";
-    QTest::newRow("length") << "leave length 18" << "Length" << "Ctrl+Shift+Z";
-    QTest::newRow("kerf") << "enter kerf 0.1" << "Blade Kerf" << "Ctrl+Y";
-    QTest::newRow("ripping thickness") << "leave ripthickness 1" << "Ripping Thickness" << "Ctrl+Shift+Z";
+    QTest::addColumn<bool>("stored"); // the file keeps it: the design is modified until undone
+    QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y" << true;
+    QTest::newRow("X") << "click removebutton(2)" << "Delete Layer 2" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("<") << "click insertbutton(3)" << "Insert Layer 3" << "Ctrl+Y" << true;
+    QTest::newRow("drag") << "drop 3 0" << "Move Layer 3" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("flip") << "click flipcheck" << "Flip Every Other Strip" << "Ctrl+Y" << true;
+    QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y" << false;
+    QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("scale dragged") << "drag scale" << "Viewing Scale" << "Ctrl+Y" << true;
+    QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y" << true;
+    QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z"
+                                   << true;
+    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y" << true;
+    QTest::newRow("width, left") << "leave widthobject(3) 1.5" << "Width of Layer 3" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("thickness") << "enter thickness 2" << "Thickness" << "Ctrl+Y" << true;
+    QTest::newRow("length") << "leave length 18" << "Length" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("kerf") << "enter kerf 0.1" << "Blade Kerf" << "Ctrl+Y" << true;
+    QTest::newRow("ripping thickness") << "leave ripthickness 1" << "Ripping Thickness" << "Ctrl+Shift+Z" << true;
 }
 
 void TestEditHistory::eachActionIsOneStep()
@@ -176,6 +204,7 @@ void TestEditHistory::eachActionIsOneStep()
     QFETCH(QString, action);
     QFETCH(QString, step);
     QFETCH(QString, redokey);
+    QFETCH(bool, stored);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -186,28 +215,23 @@ void TestEditHistory::eachActionIsOneStep()
     act(window, action);
     const Design after = window.design();
     QVERIFY(after != before);
+    QCOMPARE(window.isModified(), stored);
     QCOMPARE(window.history().stack().count(), 1); // every keystroke of a box in one step
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
     const QImage changed = shownpicture(window, "Image1");
 
-    int runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Z"));
-    QCOMPARE(window.design(), before);
-    QCOMPARE(shown(window), shownof(before));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     QVERIFY(!item(window, "undo")->isEnabled());
+    QVERIFY(!window.isModified()); // back where the file was opened
     // The file stays the one the design came from.
     QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.filepath(), QFileInfo(fixture.path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("board.lmt")));
 
-    runs = window.regenerationcount();
-    press(window, redokey);
-    QCOMPARE(window.design(), after);
-    QCOMPARE(shown(window), shownof(after));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    restores(window, keys(window, redokey), after);
+    QCOMPARE(window.isModified(), stored);
     QCOMPARE(shownpicture(window, "Image1"), changed);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
@@ -241,26 +265,26 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     const Design typedin = window.design();
     QVERIFY(typedin != before);
 
-    int runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Z"));
+    restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(QApplication::focusWidget(), control(window, box)); // the focus stays in the box
-    QCOMPARE(window.design(), before);
-    QCOMPARE(shown(window), shownof(before));
-    QCOMPARE(window.regenerationcount(), runs + 1);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
+    restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedin);
 
-    runs = window.regenerationcount();
-    press(window, QStringLiteral("Ctrl+Shift+Z"));
-    QCOMPARE(window.design(), typedin);
-    QCOMPARE(shown(window), shownof(typedin));
-    QCOMPARE(window.regenerationcount(), runs + 1);
-
-    // Typing again starts a new step; there is nothing to redo any more.
+    // A keystroke taken back by hand leaves Redo as it was; typing that
+    // stays is a new step in place of the one that could be redone.
     press(window, QStringLiteral("Ctrl+Z"));
-    QTest::keyClick(control(window, box), Qt::Key_End);
-    QTest::keyClick(control(window, box), '1');
+    QWidget* edited = control(window, box);
+    QTest::keyClick(edited, Qt::Key_End);
+    QTest::keyClick(edited, '1');
+    QVERIFY(!item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, Qt::Key_Backspace);
+    QVERIFY(item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, '1');
+    QTest::keyClick(edited, Qt::Key_Tab);
     QVERIFY(!item(window, "redo")->isEnabled());
     QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+    QVERIFY(window.design() != typedin && window.design() != before);
 }
 
 void TestEditHistory::actionsThatChangeNothingAddNoStep_data()
@@ -318,7 +342,7 @@ void TestEditHistory::newAndOpenStartAFreshHistory()
     act(window, QStringLiteral("click addlayercmd"));
     QVERIFY(item(window, "undo")->isEnabled());
 
-    fixture.prompter.answer(Prompter::Answer::Yes);
+    fixture.prompter.answer(Prompter::Answer::Discard); // the added layer is not kept
     item(window, "new")->trigger();
     QCOMPARE(window.design(), Design());
     QVERIFY(!item(window, "undo")->isEnabled());
@@ -352,11 +376,7 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
         {QStringLiteral("Add Layer"), start}};
     for (const auto& [step, design] : back) {
         QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-        const int runs = window.regenerationcount();
-        item(window, "undo")->trigger();
-        QCOMPARE(window.design(), design);
-        QCOMPARE(shown(window), shownof(design));
-        QCOMPARE(window.regenerationcount(), runs + 1);
+        restores(window, [&window] { item(window, "undo")->trigger(); }, design);
     }
     QVERIFY(!item(window, "undo")->isEnabled());
     for (int k = 0; k < 3; ++k)
@@ -372,11 +392,16 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("figure");
-    QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2";
-    QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18";
-    QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25";
-    QTest::newRow("ripping thickness") << "ripthickness" << "1" << "Label18" << "# of strips able to be cut = 17";
-    QTest::newRow("width") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5";
+    QTest::addColumn<QString>("clickon"); // where the user clicks to leave the box
+    QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2" << "length";
+    QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18" << "kerf";
+    QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25" << "widthobject(2)";
+    QTest::newRow("ripping thickness") << "ripthickness" << "1" << "Label18" << "# of strips able to be cut = 17"
+                                       << "comboobject(1)";
+    QTest::newRow("width") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "length";
+    QTest::newRow("width, a click beside the boxes") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5"
+                                                     << "Picture3";
+    QTest::newRow("width, a click on a label") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "Label13";
 }
 
 void TestEditHistory::leavingAChangedBoxRedrawsOnce()
@@ -385,19 +410,20 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce()
     QFETCH(QString, typed);
     QFETCH(QString, label);
     QFETCH(QString, figure);
+    QFETCH(QString, clickon);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* shownfigure = control<QLabel>(window, label);
     const QString old = shownfigure->text();
 
-    // Typed and left by a click into another box: the figures follow at once.
+    // Typed and left by a click elsewhere: the figures follow at once.
     int runs = window.regenerationcount();
     typeinto(window, box, typed);
     QCOMPARE(shownfigure->text(), old);
-    QWidget* other = control(window, box == QLatin1String("length") ? "kerf" : "length");
+    QWidget* other = control(window, clickon);
     QTest::mouseClick(other, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), other);
+    QVERIFY(QApplication::focusWidget() != control(window, box));
     QCOMPARE(window.regenerationcount(), runs + 1);
     QCOMPARE(shownfigure->text(), figure);
 

@@ -25,7 +25,7 @@
 #include <stdexcept>
 
 #include "ui/printing.h"
-#include "uitesthelpers.h"
+#include "widgetlooks.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "../support/testsettings.h"
 #include "ui/mainwindow.h"
@@ -34,31 +37,28 @@ inline void showandwait(MainWindow& window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
-// What Print may touch on every widget of the window (the window itself and
-// its descendants, not other windows), one line each: the palette of its own
-// or not, every colour it paints with, its background filling and style
-// sheet. Two lists compare equal when the widgets look exactly the same.
-inline QStringList widgetlooks(const QWidget& window)
+// The caption as the title bar shows it: Qt's modified marker as "*", or gone.
+inline QString showncaption(const QWidget& window)
 {
-    QList<const QWidget*> widgets {&window};
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() == &window)
-            widgets.append(widget);
-    }
-    QStringList lines;
-    for (const QWidget* widget : widgets) {
-        QString colours;
-        const QPalette palette = widget->palette();
-        for (int group = 0; group < QPalette::NColorGroups; ++group) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role)
-                colours += palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(QColor::HexArgb);
-        }
-        lines << QStringLiteral("%1/%2 own %3 mask %4 fill %5 sheet \"%6\" colours %7")
-                     .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()))
-                     .arg(widget->testAttribute(Qt::WA_SetPalette))
-                     .arg(palette.resolveMask())
-                     .arg(widget->autoFillBackground())
-                     .arg(widget->styleSheet(), colours);
-    }
-    return lines;
+    return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// Runs a menu item or the About command, found by its name.
+inline void trigger(MainWindow& window, const char* item)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+// What a user types into a box, over what it held.
+inline void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+inline void retype(MainWindow& window, const char* box, const QString& text)
+{
+    retype(control<QLineEdit>(window, QLatin1String(box)), text);
 }
