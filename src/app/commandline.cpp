@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "files/designfile.h"
+#include "model/evaluation.h"
 #include "render/jpegexport.h"
 #include "render/regenerate.h"
 #include "ui/mainwindow.h"
@@ -76,18 +77,14 @@ int runreport(const Options& options)
     if (!design) {
         return exitfile;
     }
-    const auto run = regenerate(*design);
-    if (!run) {
-        printfailure(run.failure());
+    // The figures and the size check, without drawing the pictures.
+    const auto lines = reportlines(*design);
+    if (!lines) {
+        printfailure(lines.failure());
         return exitcalculation;
     }
-    for (const QString& text : run->texts) {
-        out() << text << '\n';
-    }
-    for (const MaterialsLine& line : run->materials) {
-        if (line.visible) {
-            out() << line.caption << '\n';
-        }
+    for (const QString& line : *lines) {
+        out() << line << '\n';
     }
     out().flush();
     return exitok;

@@ -39,27 +39,33 @@ QString getcolor(const QString& woodstring)
     return QString::number(speciescatalogue()[index].colorvalue());
 }
 
-Result<MaterialsList> materialslist(const Design& design)
+namespace {
+
+// Both forms of the list: speciesof(i) is the catalogue position of layer
+// i (0-based) or -1, widthof(i) its width as Result<double>, kerfof() the
+// kerf. A width is read only for a counted layer, and the kerf after every
+// width, as the list has always read them.
+template <typename SpeciesOf, typename WidthOf, typename KerfOf>
+Result<MaterialsList> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, KerfOf kerfof)
 {
     std::array<int, speciescount> counts {};
     std::array<double, speciescount> sums {};
-    for (int i = 0; i < design.layerindex(); ++i) {
-        const Layer& layer = design.layers.at(i);
-        const int index = speciesindex(layer.woodtype);
+    for (int i = 0; i < count; ++i) {
+        const int index = speciesof(i);
         if (index < 0)
             continue; // not counted, so its width is not read either
-        const std::optional<double> width = tonumber(layer.width);
+        const Result<double> width = widthof(i);
         if (!width)
-            return notNumberFailure(widthbox(i + 1));
+            return width.failure();
         counts[index] += 1;
         sums[index] += *width;
         if (!std::isfinite(sums[index]))
             return tooLargeFailure(widthbox(i + 1), Figure::StockWidth);
     }
 
-    const std::optional<double> kerf = tonumber(design.kerf);
+    const Result<double> kerf = kerfof();
     if (!kerf)
-        return notNumberFailure(QStringLiteral("kerf"));
+        return kerf.failure();
 
     MaterialsList list;
     const auto& catalogue = speciescatalogue();
@@ -72,4 +78,27 @@ Result<MaterialsList> materialslist(const Design& design)
         list[k] = {true, catalogue[k].captionprefix + totext(stock)};
     }
     return list;
+}
+
+} // namespace
+
+Result<MaterialsList> materialslist(const Design& design)
+{
+    return stocklist(
+        design.layerindex(), [&](int i) { return speciesindex(design.layers.at(i).woodtype); },
+        [&](int i) -> Result<double> {
+            // The box's name is built only for a failure: this runs per layer.
+            const std::optional<double> width = tonumber(design.layers.at(i).width);
+            if (!width)
+                return notNumberFailure(widthbox(i + 1));
+            return *width;
+        },
+        [&] { return boxnumber(design.kerf, QStringLiteral("kerf")); });
+}
+
+Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf)
+{
+    return stocklist(
+        int(layers.size()), [&](int i) { return layers[i].species; },
+        [&](int i) { return Result<double>(layers[i].width); }, [kerf] { return Result<double>(kerf); });
 }

@@ -22,5 +22,6 @@ enum class IntegerWidth { Bits16, Bits32 };
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString totext(double value);
 
-// Times 1000, to the nearest whole number (halves to even), divided by 1000.
-[[nodiscard]] double roundthree(double value);
+// Times 1000, to the nearest whole number (halves to even), divided by 1000;
+// nothing when the value times 1000 is too large for a double.
+[[nodiscard]] std::optional<double> roundthree(double value);

@@ -673,7 +673,8 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = regenerate(m_design, placement());
+    // Drawn at the screen's device pixels, so the pictures show sharp.
+    Result<Regeneration> result = regenerate(m_design, placement(), devicePixelRatioF());
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
