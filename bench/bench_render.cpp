@@ -44,9 +44,11 @@ double medianmilliseconds(Work work)
     return times[times.size() / 2];
 }
 
-void compare(const char* name, const Design& design)
+// At a device pixel ratio of 2 the pictures have four times the pixels, and
+// the floor is filling those.
+void compare(const char* name, const Design& design, double ratio = 1)
 {
-    const Result<Regeneration> probe = regenerate(design);
+    const Result<Regeneration> probe = regenerate(design, BoardPlacement {}, ratio);
     if (!probe) {
         std::printf("%s: fails: %s\n", name, qPrintable(probe.failure().cause));
         return;
@@ -56,7 +58,7 @@ void compare(const char* name, const Design& design)
     const double megapixels = (qint64(edge.width()) * edge.height() + qint64(end.width()) * end.height()) / 1e6;
 
     const double run = medianmilliseconds([&] {
-        const Result<Regeneration> result = regenerate(design);
+        const Result<Regeneration> result = regenerate(design, BoardPlacement {}, ratio);
         if (!result)
             std::abort();
     });
@@ -126,5 +128,16 @@ int main(int argc, char** argv)
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory %.0f MB\n", usage.ru_maxrss / 1024.0);
+
+    // Last, as they hold four times the pixels: a screen of device pixel
+    // ratio 2. 20,000 strips are too wide for twice the pixels; 10,000 are not.
+    scale1000.flipcheck = 0;
+    scale1000.showstrip = 0;
+    compare("200 layers at scale 1000, device pixel ratio 2", scale1000, 2);
+    strips.flipcheck = 0;
+    strips.length = QStringLiteral("10");
+    compare("200 layers, 10,000 strips at scale 20, device pixel ratio 2", strips, 2);
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory with those %.0f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -295,14 +295,21 @@ public:
     // Appends the text as typed, or refuses it when reading could not give
     // it back: it holds a divider or a line break, a character outside
     // Windows-1252, or it opens a line with a blank that reading skips.
-    bool text(const QString& value, const QString& box, bool opensLine)
+    // boxname() gives the objectName of the box the text is from; it is
+    // built only for a refusal, as the loop over the layers calls this
+    // twice per layer.
+    template <typename BoxName>
+    bool text(const QString& value, BoxName boxname, bool opensLine)
     {
         if (opensLine && value.startsWith(u' ')) {
             error = tr("%1 begins with a blank, which a Lamellator save file cannot keep "
                        "at the start of a line.")
-                        .arg(boxsubject(box));
+                        .arg(boxsubject(boxname()));
             return false;
         }
+        if (plain(value))
+            return true;
+        const QString box = boxname();
         const qsizetype start = bytes.size();
         const qsizetype unencodable = encodeWindows1252(value, bytes);
         // Everything encoded so far is one byte per character.
@@ -342,6 +349,24 @@ public:
                        "cannot hold.")
                         .arg(boxsubject(box), what);
             return false;
+        }
+        return true;
+    }
+
+    // Appends a text of plain ASCII with neither divider nor line break, the
+    // common case, in one pass; anything else is left to text().
+    bool plain(QStringView value)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + value.size());
+        char* out = bytes.data() + start;
+        for (const QChar c : value) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || u == recordEnd || u == itemMark || u == '\r' || u == '\n') {
+                bytes.truncate(start);
+                return false;
+            }
+            *out++ = char(u);
         }
         return true;
     }
@@ -386,18 +411,18 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     out.append(magic);
     out.endRecord();
 
-    if (!out.text(design.thickness, QStringLiteral("thickness"), true))
+    if (!out.text(design.thickness, [] { return QStringLiteral("thickness"); }, true))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.length, QStringLiteral("length"), false))
+    if (!out.text(design.length, [] { return QStringLiteral("length"); }, false))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.kerf, QStringLiteral("kerf"), false))
+    if (!out.text(design.kerf, [] { return QStringLiteral("kerf"); }, false))
         return refuse(out.error);
     out.append(itemMark);
     out.number(design.viewscale);
     out.append(itemMark);
-    if (!out.text(design.ripthickness, QStringLiteral("ripthickness"), false))
+    if (!out.text(design.ripthickness, [] { return QStringLiteral("ripthickness"); }, false))
         return refuse(out.error);
     out.endRecord();
 
@@ -410,13 +435,13 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     out.endRecord();
 
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].woodtype, speciesbox(int(i + 1)), i == 0))
+        if (!out.text(design.layers[i].woodtype, [i] { return speciesbox(int(i + 1)); }, i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
     out.endRecord();
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].width, widthbox(int(i + 1)), i == 0))
+        if (!out.text(design.layers[i].width, [i] { return widthbox(int(i + 1)); }, i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
