@@ -315,7 +315,8 @@ void TestRegenerate::devicePixels()
         const QImage& shown = (*fine).*picture;
         const QSize logical = ((*plain).*picture).size();
         QCOMPARE(shown.devicePixelRatio(), ratio);
-        QCOMPARE(shown.size(), QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
+        const QSize device(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+        QCOMPARE(shown.size(), device);
         QVERIFY(shown != ((*plain).*picture).scaled(shown.size())); // drawn, not scaled up
         // Exports keep 15 twips a pixel: the very picture of a run at ratio 1.
         const QImage exported = onescalepicture(*fine, picture);
