@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "median.h"
 #include "model/catalogue.h"
 #include "render/jpegexport.h"
 #include "render/regenerate.h"
@@ -30,19 +31,6 @@ Design board(int layers)
     return design;
 }
 
-template <typename Work>
-double medianmilliseconds(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // At a device pixel ratio of 2 the pictures have four times the pixels, and
 // the floor is filling those.
@@ -57,13 +45,13 @@ void compare(const char* name, const Design& design, double ratio = 1)
     const QSize end = probe->endgrain.size();
     const double megapixels = (qint64(edge.width()) * edge.height() + qint64(end.width()) * end.height()) / 1e6;
 
-    const double run = medianmilliseconds([&] {
+    const double run = medianmilliseconds(rounds, [&] {
         const Result<Regeneration> result = regenerate(design, BoardPlacement {}, ratio);
         if (!result)
             std::abort();
     });
     // A run hands out fresh pictures, so the floor is allocating and filling them.
-    const double fresh = medianmilliseconds([&] {
+    const double fresh = medianmilliseconds(rounds, [&] {
         QImage a(edge, QImage::Format_RGB32);
         QImage b(end, QImage::Format_RGB32);
         a.fill(BoardCanvas::facecolour);
@@ -71,7 +59,7 @@ void compare(const char* name, const Design& design, double ratio = 1)
     });
     QImage a(edge, QImage::Format_RGB32);
     QImage b(end, QImage::Format_RGB32);
-    const double warm = medianmilliseconds([&] {
+    const double warm = medianmilliseconds(rounds, [&] {
         a.fill(BoardCanvas::facecolour);
         b.fill(BoardCanvas::facecolour);
     });

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/designfile.h"
+#include "median.h"
 #include "model/catalogue.h"
 #include "model/evaluation.h"
 #include "render/regenerate.h"
@@ -75,19 +76,6 @@ Child runreport(const QString& path)
     return child;
 }
 
-template <typename Work>
-double medianmilliseconds(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 double peakmegabytes()
 {
@@ -136,7 +124,7 @@ int main(int argc, char** argv)
         const double peak = std::max_element(runs.begin(), runs.end(), [](const Child& a, const Child& b) {
                                 return a.megabytes < b.megabytes;
                             })->megabytes;
-        const double inprocess = medianmilliseconds([&] {
+        const double inprocess = medianmilliseconds(rounds, [&] {
             const Result<QStringList> lines = reportlines(report.design);
             if (lines.ok() != (runs.front().status == 0))
                 std::abort();

@@ -25,6 +25,18 @@ inline Design layers(int count)
     return design;
 }
 
+// One layer of width 1 with these measurements at this scale; scale 0
+// keeps the canvases small whatever the figures.
+inline Design measured(int scale, const char* length, const char* kerf, const char* ripthickness)
+{
+    Design design = layers(1);
+    design.viewscale = scale;
+    design.length = QString::fromLatin1(length);
+    design.kerf = QString::fromLatin1(kerf);
+    design.ripthickness = QString::fromLatin1(ripthickness);
+    return design;
+}
+
 // Columns design, box, cause; one row per bad design.
 inline void addrows()
 {
@@ -142,24 +154,11 @@ inline void addrows()
     design.ripthickness = QStringLiteral("1e308");
     row("pitch beyond a double", design, "ripthickness",
         "The sum of the kerf and the ripping thickness is too large to compute.");
-    // At scale 0 the canvases stay small whatever the figures.
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1e300");
-    design.kerf = QStringLiteral("1e-300");
-    design.ripthickness = QStringLiteral("0");
+    design = measured(0, "1e300", "1e-300", "0");
     row("strips beyond a double", design, "length", "The number of strips is too large to compute.");
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1e300");
-    design.kerf = QStringLiteral("1e300");
-    design.ripthickness = QStringLiteral("-9.99999999999999e299");
+    design = measured(0, "1e300", "1e300", "-9.99999999999999e299");
     row("blade waste beyond a double", design, "kerf", "The amount wasted from the blade is too large to compute.");
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1.7976931348623157e308");
-    design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("1.2604000000000009");
+    design = measured(0, "1.7976931348623157e308", "0", "1.2604000000000009");
     row("leftover beyond a double", design, "length", "The width of the leftover strip is too large to compute.");
 
     // The thickness, after the cut figures.
@@ -192,11 +191,7 @@ inline void addrows()
     design.thickness = QStringLiteral("-0.03"); // columns -126 twips, the leftover strip 425 more
     design.showstrip = 1;
     row("negative thickness, leftover shown", design, "thickness", negativeendwidth);
-    design = layers(1);
-    design.viewscale = 1;
-    design.length = QStringLiteral("100");
-    design.kerf = QStringLiteral("-2");
-    design.ripthickness = QStringLiteral("1"); // -100 strips: -150 twips of columns
+    design = measured(1, "100", "-2", "1"); // -100 strips: -150 twips of columns
     design.showstrip = 1;
     row("negative strips, leftover shown", design, "", negativeendwidth);
     design = layers(1);
@@ -208,26 +203,15 @@ inline void addrows()
     design.viewscale = 1000;
     design.length = QStringLiteral("900");
     row("both canvases together", design, "", toolarge);
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1e300");
-    design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("1");
+    design = measured(0, "1e300", "0", "1");
     design.thickness = QStringLiteral("1e300");
     row("end-grain columns beyond a double", design, "", toolarge);
 
     // The three-decimal rounding of the result texts.
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1e307");
-    design.kerf = QStringLiteral("1e300");
-    design.ripthickness = QStringLiteral("1");
+    design = measured(0, "1e307", "1e300", "1");
     row("blade waste too large to round", design, "kerf",
         "The amount wasted from the blade is too large to compute.");
-    design = layers(1);
-    design.viewscale = 0;
-    design.length = QStringLiteral("1e307");
-    design.ripthickness = QStringLiteral("1e308");
+    design = measured(0, "1e307", "0.125", "1e308");
     row("leftover too large to round", design, "length", "The width of the leftover strip is too large to compute.");
 
     // The materials list, last.
