@@ -27,6 +27,7 @@
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/screenratiowatch.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -138,6 +139,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     buildendgrainsection();
     buildscrollbars();
     m_dragreorder = new DragReorder(m_panel, m_client, this);
+    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawatscreenratio);
     connectfields();
     connectcommands();
     fitcaptions();
@@ -717,6 +719,19 @@ void MainWindow::applyregeneration(const Regeneration& run)
     m_panelsize = run.panelsize;
     m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
     runresizelayout();
+}
+
+void MainWindow::redrawatscreenratio()
+{
+    // The same numbers drawn again: no design is read, so this is no
+    // regeneration, and a failure on show stays as it is.
+    if (!m_lastregeneration)
+        return;
+    Result<Regeneration> run = regenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
+    if (!run)
+        return;
+    m_lastregeneration = std::move(run).value();
+    applyregeneration(*m_lastregeneration);
 }
 
 void MainWindow::showfailure(const Failure& failure)
