@@ -5,10 +5,17 @@
 #include <cstring>
 #include <vector>
 
-
 namespace {
 
 constexpr qint32 black = 0;
+
+// Sizes and clears a canvas to a size the evaluation has checked.
+void resize(BoardCanvas& canvas, QSizeF size)
+{
+    [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
+    Q_ASSERT(sized);
+    canvas.clear();
+}
 
 // One cell of a column: its height in twips and its colour.
 struct Cell
@@ -137,18 +144,6 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
             line[p] = colours[kinds[p]];
         previous = colours;
     }
-}
-
-} // namespace
-
-namespace {
-
-// Sizes and clears a canvas to a size the evaluation has checked.
-void resize(BoardCanvas& canvas, QSizeF size)
-{
-    [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
-    Q_ASSERT(sized);
-    canvas.clear();
 }
 
 } // namespace
