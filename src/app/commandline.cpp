@@ -3,17 +3,32 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
+#include <new>
+#include <optional>
+#include <variant>
 
 #include "files/designfile.h"
+#include "files/safesave.h"
+#include "model/cutlist.h"
 #include "model/evaluation.h"
-#include "render/jpegexport.h"
+#include "model/printable.h"
+#include "model/shopsettings.h"
+#include "render/boardcanvas.h"
+#include "render/guardedregenerate.h"
+#include "render/pictureexport.h"
 #include "render/regenerate.h"
+#include "render/shopsheet.h"
 #include "ui/mainwindow.h"
+#include "ui/recovery.h"
 
 namespace {
 
@@ -25,24 +40,31 @@ constexpr int exitusage = 3;       // the command line itself is wrong
 
 const char* const calculationmessage = "Please put a number in the box(es)";
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 QTextStream& err()
 {
     static QTextStream stream(stderr);
     return stream;
 }
 
+// One message on standard error, its control characters (a CR in a value,
+// an escape sequence in a file name) written as escapes.
+void tell(const QString& message)
+{
+    err() << printable(message, true) << Qt::endl;
+}
+
+const QString nomemory = QStringLiteral("There is not enough memory to go on.");
+
 struct Options
 {
     QString report;
+    QString cutlist;
+    QString format = QStringLiteral("text"); // of the cut list
+    ShopSettings settings;
     QString exportedge;
     QString exportend;
     bool showstrip = false;
+    QString exportsheet;
     QString file;
 };
 
@@ -54,10 +76,10 @@ std::optional<Design> readdesign(const QString& path)
     case DesignFileReader::Outcome::Parsed:
         return reader.design();
     case DesignFileReader::Outcome::Rejected:
-        err() << QDir::toNativeSeparators(path) << ": " << rejectedfilemessage() << Qt::endl;
+        tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + rejectedfilemessage());
         return std::nullopt;
     case DesignFileReader::Outcome::Failed:
-        err() << reader.errorString() << Qt::endl;
+        tell(reader.errorString());
         return std::nullopt;
     }
     return std::nullopt;
@@ -66,9 +88,53 @@ std::optional<Design> readdesign(const QString& path)
 void printfailure(const Failure& failure)
 {
     if (!failure.cause.isEmpty()) {
-        err() << failure.cause << Qt::endl;
+        tell(failure.cause);
     }
-    err() << calculationmessage << Qt::endl;
+    // A board too large to draw, or too large for the memory, is no matter
+    // of a number in a box.
+    if (failure.cause != toolargecause && failure.cause != outofmemorycause) {
+        tell(QString::fromLatin1(calculationmessage));
+    }
+}
+
+// Standard output is written straight to its descriptor and every write
+// checked, so that a full device or a closed pipe is told, not lost.
+bool writestandardoutput(const QByteArray& bytes)
+{
+    QFile output;
+    QString cause;
+    if (output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        && writeall(output, bytes, &cause)) {
+        return true;
+    }
+    if (cause.isEmpty()) {
+        cause = output.errorString();
+    }
+    tell(QStringLiteral("Cannot write the report to standard output: %1.").arg(cause));
+    return false;
+}
+
+// The design of the file and its regeneration, or the exit status after
+// telling on standard error why there is none.
+struct Computed
+{
+    Design design;
+    Regeneration run;
+};
+
+std::variant<Computed, int> computedesign(const QString& path, bool showstrip = false)
+{
+    auto design = readdesign(path);
+    if (!design) {
+        return exitfile;
+    }
+    design->showstrip = showstrip ? 1 : 0;
+    auto run = guardedregenerate(*design);
+    if (!run) {
+        printfailure(run.failure());
+        return exitcalculation;
+    }
+    return Computed {std::move(*design), std::move(run).value()};
 }
 
 int runreport(const Options& options)
@@ -83,38 +149,91 @@ int runreport(const Options& options)
         printfailure(lines.failure());
         return exitcalculation;
     }
+    QString report;
     for (const QString& line : *lines) {
-        out() << line << '\n';
+        report += line + u'\n';
     }
-    out().flush();
-    return exitok;
+    return writestandardoutput(report.toUtf8()) ? exitok : exitfile;
+}
+
+int runcutlist(const Options& options)
+{
+    // The window shows no figures of a design it cannot draw, so neither
+    // does the cut list.
+    const auto computed = computedesign(options.cutlist);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const auto list = cutlist(std::get<Computed>(computed).design, options.settings);
+    if (!list) {
+        printfailure(list.failure());
+        return exitcalculation;
+    }
+    QByteArray output;
+    if (options.format == QLatin1String("csv")) {
+        output = cutlistcsv(*list).toUtf8();
+    } else if (options.format == QLatin1String("json")) {
+        const QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
+        output = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    } else {
+        output = cutlisttext(*list).toUtf8();
+    }
+    return writestandardoutput(output) ? exitok : exitfile;
+}
+
+// The picture in the format its name asks for, JPEG for any other name.
+bool writeexport(const Design& design, BoardView view, const QImage& picture, const QString& path, QString* error)
+{
+    return writepicture({design, view, picture}, pictureformatof(path).value_or(PictureFormat::Jpeg), path, error);
 }
 
 int runexport(const Options& options)
 {
-    auto design = readdesign(options.file);
-    if (!design) {
-        return exitfile;
+    const auto computed = computedesign(options.file, options.showstrip);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
     }
-    design->showstrip = options.showstrip ? 1 : 0;
-    const auto run = regenerate(*design);
-    if (!run) {
-        printfailure(run.failure());
-        return exitcalculation;
-    }
+    const auto& [design, run] = std::get<Computed>(computed);
     QString error;
-    if (!options.exportedge.isEmpty() && !writejpeg(run->edgegrain, options.exportedge, &error)) {
-        err() << error << Qt::endl;
+    if (!options.exportedge.isEmpty()
+        && !writeexport(design, BoardView::EdgeGrain, run.edgegrain, options.exportedge, &error)) {
+        tell(error);
         return exitfile;
     }
-    if (!options.exportend.isEmpty() && !writejpeg(run->endgrain, options.exportend, &error)) {
-        err() << error << Qt::endl;
+    if (!options.exportend.isEmpty()
+        && !writeexport(design, BoardView::EndGrain, run.endgrain, options.exportend, &error)) {
+        tell(error);
         return exitfile;
     }
     return exitok;
 }
 
-enum class Mode { Window, Report, Export, Info, Usage }; // Info: --help or --version
+int runsheet(const Options& options)
+{
+    const auto design = readdesign(options.file);
+    if (!design) {
+        return exitfile;
+    }
+    ShopSheet sheet;
+    sheet.title = QFileInfo(options.file).fileName();
+    sheet.date = QDate::currentDate();
+    sheet.design = *design;
+    sheet.settings = options.settings;
+    // The same failures as a run, told before any file is written.
+    const auto computes = checkshopsheet(sheet);
+    if (!computes) {
+        printfailure(computes.failure());
+        return exitcalculation;
+    }
+    QString error;
+    if (!writeshopsheetpdf(sheet, options.exportsheet, &error)) {
+        tell(error);
+        return exitfile;
+    }
+    return exitok;
+}
+
+enum class Mode { Window, Report, CutList, Export, Sheet, Info, Usage }; // Info: --help or --version
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -130,6 +249,41 @@ bool isqtoption(const QString& name)
         QStringLiteral("title"),
     };
     return names.contains(name);
+}
+
+// Qt's options that stand alone; the others take the next argument.
+bool isqtflag(const QString& name)
+{
+    static const QStringList flags = {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("sync"),
+    };
+    return flags.contains(name);
+}
+
+// The command line without Qt's own options and their values, which only a
+// window uses: a report or an export reads the rest.
+QStringList withoutqtoptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept += arguments.sliced(i);
+            break;
+        }
+        QString name = argument;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        const qsizetype equals = name.indexOf(u'=');
+        if (i == 0 || !argument.startsWith(u'-') || !isqtoption(name.left(equals))) {
+            kept << argument;
+            continue;
+        }
+        if (equals < 0 && !isqtflag(name))
+            ++i; // its value
+    }
+    return kept;
 }
 
 // Reads the command line into options. With tell set, a usage error is
@@ -150,42 +304,68 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                     QStringLiteral("Print the result texts and the materials list of the design in <file>."),
                                     QStringLiteral("file"));
     const QCommandLineOption exportedge(QStringLiteral("export-edge"),
-                                        QStringLiteral("Write the edge-grain picture of FILE as a JPEG image to <out>."),
+                                        QStringLiteral("Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
+                                                       "by the name's extension, otherwise JPEG."),
                                         QStringLiteral("out"));
     const QCommandLineOption exportend(QStringLiteral("export-end"),
-                                       QStringLiteral("Write the end-grain picture of FILE as a JPEG image to <out>."),
+                                       QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
+                                                      "name's extension as for --export-edge."),
                                        QStringLiteral("out"));
     const QCommandLineOption showstrip(QStringLiteral("show-strip"),
                                        QStringLiteral("Show the leftover strip in the exported end-grain picture."));
-    parser.addOptions({report, exportedge, exportend, showstrip});
+    const QCommandLineOption exportsheet(QStringLiteral("export-sheet"),
+                                         QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
+                                         QStringLiteral("out"));
+    const QCommandLineOption cutlistoption(
+        QStringLiteral("cut-list"), QStringLiteral("Print the buy list and the cut steps of the design in <file>."),
+        QStringLiteral("file"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("The form of the cut list: text (the default), csv or json."),
+                                    QStringLiteral("format"));
+    const QCommandLineOption setting(
+        QStringLiteral("setting"),
+        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
+                       "or price.SPECIES (repeatable)."),
+        QStringLiteral("key=value"));
+    parser.addOptions({report, exportedge, exportend, showstrip, cutlistoption, format, setting, exportsheet});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 
     const auto usage = [tell](const QString& message) {
         if (tell)
-            err() << message << Qt::endl;
+            ::tell(message);
         return Mode::Usage;
     };
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        // Options meant for QApplication: the window's command line, which
-        // is read again once QApplication has taken them out.
-        if (!tell && !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isqtoption))
-            return Mode::Window;
+    if (!parser.parse(arguments))
         return usage(parser.errorText());
-    }
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // --help-all is the help with Qt's own options: it needs no window either.
+    const QString helpall = QStringLiteral("help-all");
+    if (parser.isSet(help) || parser.isSet(helpall) || parser.isSet(version)) {
         if (!tell)
             return Mode::Info;
         if (parser.isSet(help))
             parser.showHelp(exitok);
+        if (parser.isSet(helpall))
+            parser.process(arguments); // prints the help with Qt's options and ends the program
         parser.showVersion();
+    }
+    // A second value would silently win over the first; only --setting
+    // gathers one value from each time it is given.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given) {
+        if (name != QLatin1String("setting") && given.count(name) > 1)
+            return usage(QStringLiteral("--%1 is given more than once.").arg(name));
+    }
+    for (const QCommandLineOption* option : {&report, &exportedge, &exportend}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
 
     options.report = parser.value(report);
     options.exportedge = parser.value(exportedge);
     options.exportend = parser.value(exportend);
     options.showstrip = parser.isSet(showstrip);
+    options.exportsheet = parser.value(exportsheet);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usage(QStringLiteral("Give at most one design file."));
@@ -197,6 +377,49 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
+    if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
+        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format and "
+                                    "--setting."));
+    if (parser.isSet(format) && !parser.isSet(cutlistoption))
+        return usage(QStringLiteral("--format goes with --cut-list."));
+    if (parser.isSet(setting) && !parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
+        return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
+    // The user's own settings first, then this run's changes to them;
+    // nothing is stored. Read only once the command is known to be right.
+    const auto readsettings = [&]() -> std::optional<QString> {
+        options.settings = tell ? loadshopsettings() : ShopSettings();
+        for (const QString& assignment : parser.values(setting)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
+            const Result<ShopSettings> changed =
+                withsetting(options.settings, assignment.left(equals), assignment.mid(equals + 1));
+            if (!changed)
+                return changed.failure().cause;
+            options.settings = *changed;
+        }
+        return std::nullopt;
+    };
+    if (parser.isSet(exportsheet)) {
+        if (parser.isSet(report) || exporting || parser.isSet(cutlistoption))
+            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        if (const auto problem = readsettings())
+            return usage(*problem);
+        return Mode::Sheet;
+    }
+    if (parser.isSet(cutlistoption)) {
+        options.cutlist = parser.value(cutlistoption);
+        if (parser.isSet(format))
+            options.format = parser.value(format);
+        static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+        if (!formats.contains(options.format))
+            return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
+        if (const auto problem = readsettings())
+            return usage(*problem);
+        return Mode::CutList;
+    }
     if (parser.isSet(report))
         return Mode::Report;
     return exporting ? Mode::Export : Mode::Window;
@@ -208,24 +431,53 @@ void describe(QCoreApplication& app)
     app.setApplicationVersion(QStringLiteral("1.3"));
 }
 
+int runcommand(int argc, char** argv);
+
 } // namespace
 
 int runlamellator(int argc, char** argv)
+{
+    // The commands end in a message on running out of memory, never in an
+    // abort; the window catches it in its own commands and goes on.
+    try {
+        return runcommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        tell(nomemory);
+        return exitfile;
+    }
+}
+
+namespace {
+
+int runcommand(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
-    if (parse(arguments, options, false) != Mode::Window) {
+    const Mode mode = parse(withoutqtoptions(arguments), options, false);
+    if (mode == Mode::Sheet) {
+        // The sheet sets text, which needs the fonts of a GUI application;
+        // the offscreen platform gives them without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        describe(app);
+        options = Options();
+        return parse(withoutqtoptions(app.arguments()), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
+    }
+    if (mode != Mode::Window) {
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
         options = Options();
-        switch (parse(app.arguments(), options, true)) {
+        switch (parse(withoutqtoptions(app.arguments()), options, true)) {
         case Mode::Report:
             return runreport(options);
+        case Mode::CutList:
+            return runcutlist(options);
         case Mode::Export:
             return runexport(options);
+        case Mode::Sheet:
         case Mode::Window:
         case Mode::Info: // printed, and the program has ended already
         case Mode::Usage:
@@ -239,12 +491,16 @@ int runlamellator(int argc, char** argv)
     // Ties the window to its desktop entry (icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
     options = Options();
-    if (parse(app.arguments(), options, true) != Mode::Window)
+    if (parse(withoutqtoptions(app.arguments()), options, true) != Mode::Window)
         return exitusage;
+    RecoveryStore recovery;
     MainWindow window;
+    window.setRecoveryStore(&recovery);
     window.show();
-    // A file that cannot be opened is told about and leaves the window untitled.
-    if (!options.file.isEmpty())
-        window.openfile(options.file);
+    // A design left unsaved by a run that did not end is offered first. A
+    // file that cannot be opened is told about and leaves the window untitled.
+    window.openAtStart(options.file);
     return app.exec();
 }
+
+} // namespace

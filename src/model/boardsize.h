@@ -26,7 +26,7 @@ inline constexpr int maxcanvasside = 65500;
 inline constexpr qint64 maxcanvaspixels = 256LL * 1000 * 1000;
 
 // The cause of a run whose pictures would break those limits.
-inline const QString toolargecause = QStringLiteral("the board is too large to draw at this scale");
+inline const QString toolargecause = QStringLiteral("The board is too large to draw at this scale.");
 
 // Pixel size of the drawing area inside a canvas of that outer size: the
 // frame taken off both sides, a part of a pixel counted as a whole one, so

@@ -41,12 +41,12 @@ QString getcolor(const QString& woodstring)
 
 namespace {
 
-// Both forms of the list: speciesof(i) is the catalogue position of layer
-// i (0-based) or -1, widthof(i) its width as Result<double>, kerfof() the
-// kerf. A width is read only for a counted layer, and the kerf after every
-// width, as the list has always read them.
+// Both forms of the stock widths: speciesof(i) is the catalogue position of
+// layer i (0-based) or -1, widthof(i) its width as Result<double>, kerfof()
+// the kerf. A width is read only for a counted layer, and the kerf after
+// every width, as the list has always read them.
 template <typename SpeciesOf, typename WidthOf, typename KerfOf>
-Result<MaterialsList> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, KerfOf kerfof)
+Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, KerfOf kerfof)
 {
     std::array<int, speciescount> counts {};
     std::array<double, speciescount> sums {};
@@ -67,22 +67,34 @@ Result<MaterialsList> stocklist(int count, SpeciesOf speciesof, WidthOf widthof,
     if (!kerf)
         return kerf.failure();
 
-    MaterialsList list;
-    const auto& catalogue = speciescatalogue();
+    StockWidths widths;
     for (int k = 0; k < speciescount; ++k) {
         if (counts[k] == 0)
             continue;
         const double stock = sums[k] + *kerf * (counts[k] - 1);
         if (!std::isfinite(stock))
             return tooLargeFailure(QStringLiteral("kerf"), Figure::StockWidth);
-        list[k] = {true, catalogue[k].captionprefix + totext(stock)};
+        widths[k] = stock;
+    }
+    return widths;
+}
+
+Result<MaterialsList> captions(const Result<StockWidths>& widths)
+{
+    if (!widths)
+        return widths.failure();
+    MaterialsList list;
+    const auto& catalogue = speciescatalogue();
+    for (int k = 0; k < speciescount; ++k) {
+        if ((*widths)[k])
+            list[k] = {true, catalogue[k].captionprefix + totext(*(*widths)[k])};
     }
     return list;
 }
 
 } // namespace
 
-Result<MaterialsList> materialslist(const Design& design)
+Result<StockWidths> stockwidths(const Design& design)
 {
     return stocklist(
         design.layerindex(), [&](int i) { return speciesindex(design.layers.at(i).woodtype); },
@@ -96,9 +108,19 @@ Result<MaterialsList> materialslist(const Design& design)
         [&] { return boxnumber(design.kerf, QStringLiteral("kerf")); });
 }
 
-Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf)
+Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf)
 {
     return stocklist(
         int(layers.size()), [&](int i) { return layers[i].species; },
         [&](int i) { return Result<double>(layers[i].width); }, [kerf] { return Result<double>(kerf); });
+}
+
+Result<MaterialsList> materialslist(const Design& design)
+{
+    return captions(stockwidths(design));
+}
+
+Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf)
+{
+    return captions(stockwidths(layers, kerf));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/design.h"
@@ -52,6 +53,16 @@ struct LayerValues
 
     bool operator==(const LayerValues&) const = default;
 };
+
+// The width of stock per species in catalogue order, none for a species no
+// layer uses: the widths plus one kerf between each two neighbouring strips.
+// Fails on a width of a counted layer, or the kerf, that is not a number,
+// and on a stock width too large for a double.
+using StockWidths = std::array<std::optional<double>, speciescount>;
+Result<StockWidths> stockwidths(const Design& design);
+
+// The same from layers whose species and widths are numbers already.
+Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf);
 
 // One line per species in catalogue order; a line shows when a layer uses
 // the species and tells the width of stock: the widths plus one kerf

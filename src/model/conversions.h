@@ -22,6 +22,9 @@ enum class IntegerWidth { Bits16, Bits32 };
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString totext(double value);
 
+// The nearest whole number, an exact half to the even neighbour.
+[[nodiscard]] double roundhalfeven(double value);
+
 // Times 1000, to the nearest whole number (halves to even), divided by 1000;
 // nothing when the value times 1000 is too large for a double.
 [[nodiscard]] std::optional<double> roundthree(double value);

@@ -19,7 +19,7 @@ Result<Measurements> convertmeasurements(const Design& design)
     return Measurements {*length, *kerf, *ripthickness};
 }
 
-Result<LayerWidths> layerwidths(const Design& design)
+Result<LayerWidths> checkedwidths(const Design& design)
 {
     LayerWidths result;
     result.widths.reserve(design.layers.size());
@@ -37,10 +37,20 @@ Result<LayerWidths> layerwidths(const Design& design)
 
 Result<double> totalwidth(const Design& design)
 {
-    const Result<LayerWidths> widths = layerwidths(design);
+    const Result<LayerWidths> widths = checkedwidths(design);
     if (!widths)
         return widths.failure();
     return widths->total;
+}
+
+Result<double> stripcount(double length, double pitch)
+{
+    if (pitch == 0)
+        return zeroPitchFailure();
+    const double quotient = length / pitch;
+    if (!std::isfinite(quotient))
+        return tooLargeFailure(QStringLiteral("length"), Figure::Strips);
+    return std::trunc(quotient);
 }
 
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements)
@@ -62,13 +72,10 @@ Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurement
     figures.pitch = kerf + measurements.ripthickness;
     if (!std::isfinite(figures.pitch))
         return tooLargeFailure(QStringLiteral("ripthickness"), Figure::Pitch);
-    if (figures.pitch == 0)
-        return zeroPitchFailure();
-
-    const double quotient = length / figures.pitch;
-    if (!std::isfinite(quotient))
-        return tooLargeFailure(QStringLiteral("length"), Figure::Strips);
-    figures.strips = std::trunc(quotient);
+    const Result<double> strips = stripcount(length, figures.pitch);
+    if (!strips)
+        return strips.failure();
+    figures.strips = *strips;
 
     figures.leftover = length - figures.pitch * figures.strips;
     if (!std::isfinite(figures.leftover))

@@ -40,10 +40,14 @@ struct LayerWidths
 
 // Fails at the first width that is not a number or that takes the sum
 // beyond a double.
-Result<LayerWidths> layerwidths(const Design& design);
+Result<LayerWidths> checkedwidths(const Design& design);
 
-// Sum of the layer widths; fails like layerwidths().
+// Sum of the layer widths; fails like checkedwidths().
 Result<double> totalwidth(const Design& design);
+
+// The strips a length yields at a pitch: the quotient truncated toward
+// zero. Fails on a pitch of zero or a quotient too large.
+Result<double> stripcount(double length, double pitch);
 
 // The figures from the panel width and the converted measurements. Fails
 // on a pitch of zero or a result too large.

@@ -43,7 +43,7 @@ Result<Evaluation> evaluate(const Design& design)
     if (!measurements)
         return measurements.failure();
     run.measurements = *measurements;
-    Result<LayerWidths> widths = layerwidths(design);
+    Result<LayerWidths> widths = checkedwidths(design);
     if (!widths)
         return widths.failure();
     const double total = widths->total;

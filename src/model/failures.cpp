@@ -14,6 +14,8 @@ QString boxsubject(const QString& box)
         return QStringLiteral("The ripping thickness");
     if (box == QLatin1String("thickness"))
         return QStringLiteral("The thickness");
+    if (box == QLatin1String("wantedlength"))
+        return QStringLiteral("The end-grain length wanted");
     static const QRegularExpression rowbox(QStringLiteral("^(widthobject|comboobject)\\((\\d+)\\)$"));
     const QRegularExpressionMatch match = rowbox.match(box);
     if (match.hasMatch()) {
@@ -44,6 +46,10 @@ QString figurename(Figure figure)
         return QStringLiteral("The length of the end-grain board");
     case Figure::StockWidth:
         return QStringLiteral("A width in the materials list");
+    case Figure::BoardFeet:
+        return QStringLiteral("The board feet of the stock");
+    case Figure::Cost:
+        return QStringLiteral("The cost of the stock");
     }
     return QString();
 }

@@ -13,7 +13,7 @@
 // of a run that breaks them are in model/boardsize.h.
 
 // The cause of a run whose pictures fit those limits but not the memory left.
-inline const QString outofmemorycause = QStringLiteral("there is not enough memory to draw the board at this scale");
+inline const QString outofmemorycause = QStringLiteral("There is not enough memory to draw the board at this scale.");
 
 // An off-screen drawing surface measured in twips: an outer size with a thin
 // sunken frame, and a drawing area inside it whose origin is its top-left

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <new>
+
 #include "files/designfile.h"
 #include "ui/prompter.h"
 
@@ -40,15 +42,13 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::newdesign()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to delete your current design?"),
-                        Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripwason = m_design.showstrip != 0;
     m_filetitle.clear();
     m_filepath.clear();
-    setWindowTitle(untitledcaption());
+    m_saveddesign = Design();
     setdesign(Design());
     // Run even when no box changed, so that both pictures show the empty board.
     regeneratewindow();
@@ -59,6 +59,8 @@ void MainWindow::newdesign()
 
 void MainWindow::opendesign()
 {
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
     const QString path = prompter()->openfilename(this, designfilerequest(false));
     if (path.isEmpty())
         return;
@@ -82,10 +84,26 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
-    setdesign(reader.design());
+    // Rows for a large design may not fit the memory left: the design
+    // shown before comes back, with its file.
+    const Design previous = m_design;
+    const std::optional<Design> previoussaved = m_saveddesign;
+    const QString previoustitle = m_filetitle;
+    const QString previouspath = m_filepath;
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
-    setWindowTitle(titledcaption(m_filetitle));
+    m_saveddesign = reader.design();
+    try {
+        setdesign(reader.design());
+    } catch (const std::bad_alloc&) {
+        m_filetitle = previoustitle;
+        m_filepath = previouspath;
+        m_saveddesign = previoussaved;
+        setdesign(previous);
+        regeneratewindow();
+        tell(QStringLiteral("There is not enough memory to open %1.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     regeneratewindow();
     return true;
 }
@@ -108,6 +126,7 @@ bool MainWindow::savable()
 bool MainWindow::writedesign(const QString& path)
 {
     DesignFileWriter writer;
+    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
     if (!writer.writeFile(m_design, path)) {
         tell(writer.errorString());
         return false;
@@ -115,34 +134,35 @@ bool MainWindow::writedesign(const QString& path)
     return true;
 }
 
-void MainWindow::savedesign()
+bool MainWindow::savedesign()
 {
-    if (m_filetitle.isEmpty()) {
-        savedesignas();
-        return;
-    }
+    if (m_filetitle.isEmpty())
+        return savedesignas();
     if (!savable() || !writedesign(m_filepath))
-        return;
-    setWindowTitle(titledcaption(m_filetitle));
+        return false;
+    m_saveddesign = m_design;
+    documentChanged();
+    return true;
 }
 
-void MainWindow::savedesignas()
+bool MainWindow::savedesignas()
 {
     if (!savable())
-        return;
+        return false;
     const QString path = prompter()->savefilename(this, designfilerequest(true));
     if (path.isEmpty() || !writedesign(path))
-        return;
+        return false;
     const QFileInfo file(path);
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
-    setWindowTitle(titledcaption(m_filetitle));
+    m_saveddesign = m_design;
+    documentChanged();
+    return true;
 }
 
 void MainWindow::exitprogram()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to quit?"), Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
         return;
     // Every window goes, then the event loop ends whatever else is open.
     close();

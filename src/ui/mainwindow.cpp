@@ -21,13 +21,16 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
+#include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/screenratiowatch.h"
+#include "ui/shopcommands.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -142,6 +145,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawatscreenratio);
     connectfields();
     connectcommands();
+    connectSession();
+    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -378,7 +383,10 @@ void MainWindow::connectfields()
 {
     // Each box writes into the design as it is edited; only Enter redraws.
     const auto field = [this](QLineEdit* edit, QString Design::*member) {
-        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) { m_design.*member = text; });
+        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) {
+            m_design.*member = text;
+            documentChanged();
+        });
         m_returnkeys->watch(edit);
     };
     field(m_thickness, &Design::thickness);
@@ -429,7 +437,14 @@ void MainWindow::connectcommands()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without a question, the About window with it.
+    // The close box ends the program without a question, the About window
+    // with it, unless unsaved changes are to be asked about.
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+        event->ignore();
+        return;
+    }
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
     if (m_aboutwindow)
         m_aboutwindow->close();
     event->accept();
@@ -579,8 +594,10 @@ void MainWindow::buildrow(int i)
         regeneratewindow();
     });
     connect(row.widthobject, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-        if (i <= m_design.layerindex())
+        if (i <= m_design.layerindex()) {
             m_design.layers[i - 1].width = text;
+            documentChanged();
+        }
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
@@ -659,6 +676,7 @@ void MainWindow::showdesign()
 
     placeendgrainsection();
     runresizelayout();
+    documentChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -676,7 +694,8 @@ bool MainWindow::regeneratewindow()
     ++m_regenerationcount;
     clearfailure();
     // Drawn at the screen's device pixels, so the pictures show sharp.
-    Result<Regeneration> result = regenerate(m_design, placement(), devicePixelRatioF());
+    Result<Regeneration> result = guardedregenerate(m_design, placement(), devicePixelRatioF());
+    documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
@@ -684,6 +703,7 @@ bool MainWindow::regeneratewindow()
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    Q_EMIT regenerated();
     return true;
 }
 
@@ -727,7 +747,7 @@ void MainWindow::redrawatscreenratio()
     // regeneration, and a failure on show stays as it is.
     if (!m_lastregeneration)
         return;
-    Result<Regeneration> run = regenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
+    Result<Regeneration> run = guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
     if (!run)
         return;
     m_lastregeneration = std::move(run).value();

@@ -28,7 +28,9 @@ class AboutWindow;
 class CommandButton;
 class DragReorder;
 class Prompter;
+class RecoveryStore;
 class ReturnKeyFilter;
+struct RecoveryCopy;
 
 // Form1: the program's working window. The Design member is the single
 // source of truth; the widgets show it and every edit writes into it at
@@ -92,8 +94,8 @@ public:
     // The File menu's commands as their items run them.
     void newdesign();
     void opendesign();
-    void savedesign();
-    void savedesignas();
+    bool savedesign();   // true when the design was written
+    bool savedesignas(); // the same
     void exitprogram();
     // Opens the design file as Open does after its dialog: all or nothing,
     // with a message when it cannot. True when the design was loaded.
@@ -110,6 +112,24 @@ public:
 
     void showaboutwindow();
     AboutWindow* aboutwindow() const; // null while there is none
+
+    // Modified while what the design file would hold differs from the design
+    // last opened, saved or started with; the caption carries the mark.
+    bool isModified() const;
+    // Where an unsaved design is kept against a crash; none while null.
+    void setRecoveryStore(RecoveryStore* store);
+    // Offers each copy that a run which did not end left behind; true when
+    // one was recovered into the window.
+    bool offerRecovery();
+    // The window's start with a file to open: a waiting copy is offered
+    // first, and a recovered design is not replaced unasked.
+    void openAtStart(const QString& path);
+    // The desktop session is ending: asks about unsaved changes when the
+    // session manager lets it. False when the user keeps the session.
+    bool sessionMayEnd(const std::function<bool()>& allowsinteraction);
+Q_SIGNALS:
+    // After every completed run, once the window shows it.
+    void regenerated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,6 +177,20 @@ private:
     // cannot keep; true when the design may be written.
     bool savable();
     bool writedesign(const QString& path);
+
+    // The question before a design with unsaved changes is left.
+    enum class Leaving { Closing, StartingNew, OpeningAnother };
+    enum class Unsaved { None, Saved, Discarded, Cancelled };
+    Unsaved askUnsaved(Leaving leaving);
+    // Exit's and New's own Yes/No question when nothing is unsaved, the
+    // question about unsaved changes in its place otherwise; true to go on.
+    bool confirmLeaving(Leaving leaving, const QString& plainquestion);
+    bool leaveApproved() const;
+    void connectSession();
+    // Brings the caption and the recovery copy up to the design; every path
+    // that changes the design or what it is compared with ends here.
+    void documentChanged();
+    void recover(const RecoveryCopy& copy);
     void tell(const QString& text); // an OK box titled with the program's name
     void exportpicture(const QString& dialogname, QImage Regeneration::*picture);
 
@@ -223,6 +257,11 @@ private:
 
     QString m_filetitle;
     QString m_filepath;
+    // The design as its file holds it; none when no file does (a recovered
+    // design whose file is gone), so that it stays modified until saved.
+    std::optional<Design> m_saveddesign = Design();
+    std::optional<Design> m_leaveapproved; // the design the user agreed to leave
+    RecoveryStore* m_recovery = nullptr;
     PrintStep m_printstep;
     QPointer<AboutWindow> m_aboutwindow; // Form2, while it exists
     DragReorder* m_dragreorder = nullptr;

@@ -47,7 +47,7 @@ inline void addrows()
     const auto row = [](const char* name, const Design& design, const char* box, const char* cause) {
         QTest::newRow(name) << design << QString::fromLatin1(box) << QString::fromLatin1(cause);
     };
-    const char* const toolarge = "the board is too large to draw at this scale";
+    const char* const toolarge = "The board is too large to draw at this scale.";
     const char* const negativeedgewidth = "The edge-grain picture would have a negative width.";
     const char* const negativeendwidth = "The end-grain picture would have a negative width.";
     const char* const notspecies3 = "The species of layer 3 is not one of the nine species.";

@@ -13,6 +13,7 @@
 
 #include "model/catalogue.h"
 #include "render/regenerate.h"
+#include "support/memorylimit.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void longFiguresFitTheirBoxes();
     void failureMarksTheBoxToBlame_data();
     void failureMarksTheBoxToBlame();
+    void drawingBeyondTheMemoryKeepsThePictures();
     void checkBoxesRegenerate_data();
     void checkBoxesRegenerate();
     void viewingScale_data();
@@ -106,7 +108,11 @@ void TestMainWindow::menus_data()
     QTest::newRow("save") << "save" << "&Save";
     QTest::newRow("saveas") << "saveas" << "Save &As...";
     QTest::newRow("print") << "print" << "&Print...";
+    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet...";
+    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF...";
     QTest::newRow("quit") << "quit" << "&Exit";
+    QTest::newRow("cutlist") << "cutlist" << "&Cut List...";
+    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings...";
     QTest::newRow("about") << "about" << "&About";
 }
 
@@ -122,15 +128,23 @@ void TestMainWindow::menus()
     const auto* file = window.findChild<QMenu*>(QStringLiteral("file"));
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
-    // About is a command on the bar itself; the others are in File, in order.
+    const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
+    QVERIFY(tools);
+    QCOMPARE(tools->title(), QStringLiteral("&Tools"));
+    // About is a command on the bar itself, after File and Tools.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0], file->menuAction());
-    QCOMPARE(bar[1]->objectName(), QStringLiteral("about"));
-    QStringList items;
-    for (const QAction* item : file->actions())
-        items << item->objectName();
-    QCOMPARE(items, QStringList({"new", "open", "save", "saveas", "print", "quit"}));
+    QCOMPARE(bar[1], tools->menuAction());
+    QCOMPARE(bar[2]->objectName(), QStringLiteral("about"));
+    const auto names = [](const QMenu* menu) {
+        QStringList items;
+        for (const QAction* item : menu->actions())
+            items << item->objectName();
+        return items;
+    };
+    QCOMPARE(names(file), QStringList({"new", "open", "save", "saveas", "print", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings"}));
 }
 
 void TestMainWindow::controlsInPlace_data()
@@ -406,6 +420,35 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     QVERIFY(label31->toolTip().isEmpty());
     for (QWidget* widget : window.findChildren<QWidget*>())
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
+}
+
+void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
+{
+    MainWindow window;
+    showandwait(window);
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    const QImage before = shownpicture(window, "Image1");
+    // Within the limits of a drawable board (some 2 GB of pictures), beyond
+    // the memory left.
+    Design large = window.design();
+    large.length = QStringLiteral("900");
+    large.viewscale = 1000;
+    large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
+    window.setdesign(large);
+
+    bool drawn = true;
+    {
+        MemoryLimit limited(300 * 1024 * 1024);
+        if (!limited.active())
+            QSKIP("needs an address-space limit, and no AddressSanitizer");
+        drawn = window.regeneratewindow();
+    }
+    QVERIFY(!drawn);
+    auto* label31 = control<QLabel>(window, "Label31");
+    QVERIFY(label31->isVisible());
+    QCOMPARE(label31->toolTip(), QStringLiteral("There is not enough memory to draw the board at this scale."));
+    QCOMPARE(window.design(), large);
+    QCOMPARE(shownpicture(window, "Image1"), before);
 }
 
 void TestMainWindow::checkBoxesRegenerate_data()

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -24,13 +27,6 @@ namespace {
 
 const QString printquestion = QStringLiteral("This will print the entire form to your default printer");
 const QColor white(Qt::white);
-
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
 
 Design twolayers()
 {
@@ -94,7 +90,11 @@ private Q_SLOTS:
     void exportCancelledWritesNothing();
     void exportWritesAJpegOfExactlyThatName_data();
     void exportWritesAJpegOfExactlyThatName();
+    void exportTakesTheFormatOfTheNameOrTheFilter_data();
+    void exportTakesTheFormatOfTheNameOrTheFilter();
     void exportIntoMissingFolderTellsThePath();
+    void failedExportTellsTheCauseAndKeepsTheFile_data();
+    void failedExportTellsTheCauseAndKeepsTheFile();
     void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
     void exportAfterFailedRunWritesNothing();
@@ -260,7 +260,8 @@ void TestOutput::exportCancelledWritesNothing()
     const PresetPrompter::Call& call = prompter.lastcall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
     QCOMPARE(call.request.dialogname, dialog);
-    QCOMPARE(call.request.namefilters, QStringList({"JPG (*.jpg)", "All files (*)"}));
+    QCOMPARE(call.request.namefilters,
+             QStringList({"JPG (*.jpg)", "PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "All files (*)"}));
     QCOMPARE(call.request.directory, QDir::currentPath());
     QVERIFY(call.request.confirmoverwrite);
     QCOMPARE(QDir::cleanPath(call.request.directory), QDir::cleanPath(QFileInfo(folder.path()).canonicalFilePath()));
@@ -335,6 +336,51 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
     PRESETPROMPTER_VERIFY(prompter);
 }
 
+void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("magic");
+
+    QTest::newRow("the extension over the filter") << "exportedge" << "board.PNG" << "JPG (*.jpg)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, PNG filter") << "exportend" << "board" << "PNG (*.png)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, SVG filter") << "exportedge" << "board" << "SVG (*.svg)" << QByteArray("<?xml");
+    QTest::newRow("other extension, PDF filter") << "exportend" << "board.txt" << "PDF (*.pdf)" << QByteArray("%PDF-");
+    QTest::newRow("pdf under All files") << "exportend" << "board.pdf" << "All files (*)" << QByteArray("%PDF-");
+    QTest::newRow("no extension, All files") << "exportedge" << "board" << "All files (*)" << QByteArray("\xff\xd8");
+    QTest::newRow("jpeg under the SVG filter") << "exportedge" << "board.jpeg" << "SVG (*.svg)" << QByteArray("\xff\xd8");
+}
+
+void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, magic);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+
+    prompter.choose(path, filter);
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+
+    // Written as typed: no extension is added.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({name}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
+    if (magic.startsWith("\x89PNG")) {
+        const QImage snapshot =
+            button == "exportedge" ? window.lastregeneration()->edgegrain : window.lastregeneration()->endgrain;
+        QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
+    }
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
 void TestOutput::exportIntoMissingFolderTellsThePath()
 {
     PresetPrompter prompter;
@@ -353,6 +399,59 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(folder.path()).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << false << QStringLiteral("File too large.");
+    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("it is not a regular file.");
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, fifo);
+    QFETCH(QString, cause);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("old.jpg"));
+    if (fifo) {
+        QVERIFY(makefifo(path));
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        // The pictures of two layers are far beyond 100 bytes.
+        std::optional<FileSizeLimit> limited;
+        if (!fifo)
+            limited.emplace(100);
+        QTest::mouseClick(control(window, button), Qt::LeftButton);
+    }
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("old.jpg")});
+    if (fifo) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -1,0 +1,72 @@
+#include "model/layerpatterns.h"
+
+#include <algorithm>
+
+namespace
+{
+
+Failure toomanylayers(qint64 count)
+{
+    return {QString(), QStringLiteral("The result would have %1 layers; a design holds at most %2.")
+                           .arg(count)
+                           .arg(layermaximum)};
+}
+
+} // namespace
+
+Result<Done> repeatlayers(Design& design, int first, int last, int times)
+{
+    const int n = design.layerindex();
+    if (first > last)
+        return Failure {QString(), QStringLiteral("The first row to repeat (%1) comes after the last (%2).")
+                                       .arg(first)
+                                       .arg(last)};
+    if (first < 1 || last > n)
+        return Failure {QString(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
+                                       .arg(first)
+                                       .arg(last)
+                                       .arg(n == 1 ? QStringLiteral("1 layer") : QStringLiteral("%1 layers").arg(n))};
+    if (times < 0)
+        return Failure {QString(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
+    const qint64 count = n + qint64(times) * (last - first + 1);
+    if (count > layermaximum)
+        return toomanylayers(count);
+
+    const QList<Layer> block = design.layers.mid(first - 1, last - first + 1);
+    QList<Layer> layers;
+    layers.reserve(count);
+    layers.append(design.layers.mid(0, last));
+    for (int i = 0; i < times; ++i)
+        layers.append(block);
+    layers.append(design.layers.mid(last));
+    replacelayers(design, layers);
+    return Done();
+}
+
+Result<Done> mirrorlayers(Design& design)
+{
+    const qint64 count = std::max<qint64>(2 * qint64(design.layerindex()) - 1, design.layerindex());
+    if (count > layermaximum)
+        return toomanylayers(count);
+    QList<Layer> layers = design.layers;
+    layers.reserve(count);
+    for (qsizetype i = design.layers.size() - 2; i >= 0; --i)
+        layers.append(design.layers.at(i));
+    replacelayers(design, layers);
+    return Done();
+}
+
+void reverselayers(Design& design)
+{
+    QList<Layer> layers = design.layers;
+    std::reverse(layers.begin(), layers.end());
+    replacelayers(design, layers);
+}
+
+void setallwidths(Design& design, const QString& width)
+{
+    QList<Layer> layers = design.layers;
+    for (Layer& layer : layers)
+        layer.width = width;
+    replacelayers(design, layers);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "model/design.h"
+#include "model/result.h"
+
+// Commands that rework the whole layer list at once. Each leaves the Add
+// command's state as Open leaves it when it replaces the rows, and each that
+// fails changes nothing.
+
+// The most layers a design can have: its file stores the count as a 16-bit
+// whole number.
+inline constexpr int layermaximum = 32767;
+
+// Rows first to last (1 <= first <= last <= n) repeated `times` more times,
+// the copies inserted after row last: A B C with rows 1 to 2 once more
+// becomes A B A B C. Fails on rows outside the list, a negative count, or a
+// result of more than layermaximum layers.
+Result<Done> repeatlayers(Design& design, int first, int last, int times);
+
+// Rows n - 1 down to 1 appended: A B C becomes A B C B A. Fails on a result
+// of more than layermaximum layers.
+Result<Done> mirrorlayers(Design& design);
+
+// The rows in the opposite order.
+void reverselayers(Design& design);
+
+// Every layer's width text set to `width`, the species kept.
+void setallwidths(Design& design, const QString& width);

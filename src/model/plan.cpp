@@ -1,0 +1,426 @@
+#include "model/plan.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "model/conversions.h"
+#include "model/failures.h"
+
+namespace
+{
+
+// The widths of the layers, converted after totalwidth has vouched for them.
+QList<double> layerwidths(const Design& design)
+{
+    QList<double> widths;
+    widths.reserve(design.layers.size());
+    for (const Layer& layer : design.layers)
+        widths.append(tonumber(layer.width).value_or(0));
+    return widths;
+}
+
+// Layers [begin, end) added in layer order, as totalwidth adds them. With
+// every width above 0 this never gets smaller when a panel takes in one more
+// layer at either end, since rounding keeps the order of sums; the searches
+// below rest on that, and never on differences of running sums, which can
+// round to another side of the planer width.
+double panelwidth(const QList<double>& widths, qsizetype begin, qsizetype end)
+{
+    double sum = 0;
+    for (qsizetype i = begin; i < end; ++i)
+        sum += widths[i];
+    return sum;
+}
+
+// The fewest panels of at most `capacity` each, filling every panel from the
+// first layer on as far as it goes. Every width must be at most `capacity`.
+int fewestpanels(const QList<double>& widths, double capacity)
+{
+    int count = 0;
+    qsizetype i = 0;
+    const qsizetype n = widths.size();
+    while (i < n) {
+        double sum = widths[i++];
+        while (i < n && sum + widths[i] <= capacity)
+            sum += widths[i++];
+        ++count;
+    }
+    return count;
+}
+
+// The narrowest widest panel for `count` panels: the smallest double that
+// still allows them. Positive doubles order as their bit patterns, so this is
+// a binary search over at most 64 bits, exact by construction.
+double narrowestcapacity(const QList<double>& widths, double planerwidth, int count)
+{
+    std::uint64_t low = std::bit_cast<std::uint64_t>(*std::max_element(widths.begin(), widths.end()));
+    std::uint64_t high = std::bit_cast<std::uint64_t>(planerwidth);
+    while (low < high) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (fewestpanels(widths, std::bit_cast<double>(middle)) <= count)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return std::bit_cast<double>(low);
+}
+
+// Panels of at most `capacity`, each as long as it goes from the last layer
+// backwards. Counted from the end, each of its cuts lies at or before the
+// matching cut of any other split within the capacity, so it has the fewest
+// panels and, among splits of that many, the cuts that come first.
+QList<Panel> panelsfromtheend(const QList<double>& widths, double capacity)
+{
+    QList<Panel> panels;
+    qsizetype end = widths.size();
+    while (end > 0) {
+        // Longest panel ending at `end`: double the length while it fits,
+        // then halve the gap between a length that fits and one that does not.
+        qsizetype fits = 1;
+        qsizetype toolong = 0;
+        while (fits < end) {
+            const qsizetype trial = std::min<qsizetype>(fits * 2, end);
+            if (panelwidth(widths, end - trial, end) <= capacity) {
+                fits = trial;
+            } else {
+                toolong = trial;
+                break;
+            }
+        }
+        while (toolong - fits > 1) {
+            const qsizetype middle = fits + (toolong - fits) / 2;
+            if (panelwidth(widths, end - middle, end) <= capacity)
+                fits = middle;
+            else
+                toolong = middle;
+        }
+        const qsizetype begin = end - fits;
+        panels.prepend(Panel {int(begin + 1), int(end), panelwidth(widths, begin, end)});
+        end = begin;
+    }
+    return panels;
+}
+
+QString inches(double value)
+{
+    return totext(value) + QStringLiteral(" in");
+}
+
+QString stripcounttext(double strips)
+{
+    return totext(strips) + (strips == 1 ? QStringLiteral(" strip") : QStringLiteral(" strips"));
+}
+
+QString layerrange(const Panel& panel)
+{
+    if (panel.first == panel.last)
+        return QString::number(panel.first);
+    return QStringLiteral("%1-%2").arg(panel.first).arg(panel.last);
+}
+
+// Above this, steps of 1/16 in or single strips are no longer whole doubles.
+constexpr double largestcount = 4503599627370496.0; // 2^52
+
+Failure nosuggestion(const QString& box, const QString& why)
+{
+    return {box, QStringLiteral("No length can be suggested: ") + why};
+}
+
+Failure toolargetoplan()
+{
+    return nosuggestion(QStringLiteral("wantedlength"), QStringLiteral("the end-grain length wanted is too large."));
+}
+
+// From an arithmetic estimate, the smallest whole number at or above
+// `lowest` for which `reaches` holds, `reaches` turning from false to true
+// once. Rounding puts the estimate within a step or two of it; more steps
+// than a few mean the numbers are too large for whole doubles.
+template <typename Reaches>
+std::optional<double> settle(double estimate, double lowest, Reaches reaches)
+{
+    constexpr int moststeps = 16;
+    double value = std::max(estimate, lowest);
+    for (int step = 0; value > lowest && reaches(value - 1); ++step) {
+        if (step == moststeps)
+            return std::nullopt;
+        --value;
+    }
+    for (int step = 0; !reaches(value); ++step) {
+        if (step == moststeps)
+            return std::nullopt;
+        ++value;
+    }
+    return value;
+}
+
+Failure nopitch()
+{
+    return nosuggestion(QStringLiteral("ripthickness"),
+                        QStringLiteral("the kerf and the ripping thickness need to add up to more than 0."));
+}
+
+bool iseven(double strips)
+{
+    return std::fmod(strips, 2.0) == 0;
+}
+
+// The split from widths that totalwidth has added up to `total`.
+PlanerSplit splitof(const QList<double>& widths, double total, double planerwidth)
+{
+    PlanerSplit split;
+    split.planerwidth = planerwidth;
+    split.panelwidth = total;
+    if (!(planerwidth > 0) || !std::isfinite(planerwidth)) {
+        split.kind = SplitKind::BadPlaner;
+        return split;
+    }
+    if (widths.isEmpty()) {
+        split.kind = SplitKind::NoLayers;
+        return split;
+    }
+    if (std::any_of(widths.begin(), widths.end(), [](double width) { return width <= 0; })) {
+        split.kind = SplitKind::NotPositive;
+        return split;
+    }
+    if (total <= planerwidth) {
+        split.kind = SplitKind::Fits;
+        split.panels = {Panel {1, int(widths.size()), total}};
+        return split;
+    }
+    const auto toowide = std::find_if(widths.begin(), widths.end(), [&](double width) { return width > planerwidth; });
+    if (toowide != widths.end()) {
+        split.kind = SplitKind::TooWide;
+        split.toowidelayer = int(toowide - widths.begin()) + 1;
+        split.toowidewidth = *toowide;
+        return split;
+    }
+    split.kind = SplitKind::Split;
+    const int count = fewestpanels(widths, planerwidth);
+    split.panels = panelsfromtheend(widths, narrowestcapacity(widths, planerwidth, count));
+    Q_ASSERT(split.panels.size() == count);
+    return split;
+}
+
+SideSymmetry sidesof(const Design& design, const QList<double>& widths)
+{
+    SideSymmetry sides;
+    const int n = design.layerindex();
+    for (int i = 0; i < n / 2; ++i) {
+        const int j = n - 1 - i;
+        if (design.layers[i].woodtype != design.layers[j].woodtype || widths[i] != widths[j]) {
+            sides.symmetric = false;
+            sides.layer = i + 1;
+            sides.facing = j + 1;
+            sides.layertexts = design.layers[i];
+            sides.facingtexts = design.layers[j];
+            break;
+        }
+    }
+    return sides;
+}
+
+} // namespace
+
+Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
+{
+    const Result<double> total = totalwidth(design);
+    if (!total)
+        return total.failure();
+    return splitof(layerwidths(design), *total, planerwidth);
+}
+
+QString splitsentence(const PlanerSplit& split)
+{
+    switch (split.kind) {
+    case SplitKind::Fits:
+        return QStringLiteral("The %1 panel fits the %2 planer.").arg(inches(split.panelwidth), inches(split.planerwidth));
+    case SplitKind::Split: {
+        QStringList parts;
+        for (const Panel& panel : split.panels)
+            parts.append(QStringLiteral("%1 (%2)").arg(layerrange(panel), inches(panel.width)));
+        const QString last = parts.takeLast();
+        return QStringLiteral("Glue up in %1 panels: layers %2 and %3; plane each, then join them.")
+            .arg(QString::number(split.panels.size()), parts.join(QStringLiteral(", ")), last);
+    }
+    case SplitKind::TooWide:
+        return QStringLiteral("Layer %1 (%2) is wider than the %3 planer.")
+            .arg(QString::number(split.toowidelayer), inches(split.toowidewidth), inches(split.planerwidth));
+    case SplitKind::NotPositive:
+        return QStringLiteral("The split needs every width above 0.");
+    case SplitKind::NoLayers:
+        return QStringLiteral("There are no layers to plane.");
+    case SplitKind::BadPlaner:
+        return QStringLiteral("The split needs a planer width above 0.");
+    }
+    return QString();
+}
+
+Result<double> panellengthfor(double strips, double pitch)
+{
+    if (!(pitch > 0))
+        return nopitch();
+    // Counted in sixteenths, whole numbers that doubles hold exactly; the
+    // truncated quotient of the cut figures decides, not the arithmetic.
+    const double estimate = std::ceil(strips * pitch * 16);
+    if (!(estimate <= largestcount))
+        return toolargetoplan();
+    const std::optional<double> sixteenths = settle(estimate, 0, [&](double count) {
+        const Result<double> cut = stripcount(count / 16, pitch);
+        return cut && *cut >= strips;
+    });
+    if (!sixteenths)
+        return toolargetoplan();
+    return *sixteenths / 16;
+}
+
+Result<Target> targetfor(double wanted, double thickness, double pitch)
+{
+    if (!(thickness > 0))
+        return nosuggestion(QStringLiteral("thickness"), QStringLiteral("the thickness needs to be above 0."));
+    if (!(pitch > 0))
+        return nopitch();
+    const double estimate = std::ceil(wanted / thickness);
+    if (!(estimate <= largestcount))
+        return toolargetoplan();
+    // The end-grain length is thickness times strips, as the result texts
+    // work it out.
+    const std::optional<double> strips =
+        settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
+    if (!strips)
+        return toolargetoplan();
+    const Result<double> length = panellengthfor(*strips, pitch);
+    if (!length)
+        return length.failure();
+    return Target {wanted, *strips, *length};
+}
+
+QString targetsentence(const Target& target)
+{
+    return QStringLiteral("For an end-grain board at least %1 long: %2 from a panel at least %3 long.")
+        .arg(totext(target.length), stripcounttext(target.strips), totext(target.panellength));
+}
+
+EndSymmetry endsymmetry(const Design& design, const CutFigures& figures)
+{
+    EndSymmetry ends;
+    ends.strips = figures.strips;
+    // A dimmed flip box draws as off.
+    ends.evenflip = design.flipcheck == 1 && figures.strips >= 2 && iseven(figures.strips);
+    if (!ends.evenflip || !(figures.pitch > 0))
+        return ends;
+    if (const Result<double> fewer = panellengthfor(figures.strips - 1, figures.pitch))
+        ends.fewerlength = *fewer;
+    if (const Result<double> more = panellengthfor(figures.strips + 1, figures.pitch))
+        ends.morelength = *more;
+    return ends;
+}
+
+QString endsentence(const EndSymmetry& ends)
+{
+    if (!ends.evenflip)
+        return QString();
+    const QString differ = QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(totext(ends.strips));
+    if (!ends.fewerlength || !ends.morelength)
+        return differ + QStringLiteral("an odd number of strips makes the board the same from both ends.");
+    return differ
+           + QStringLiteral("%1 (length %2) or %3 (length %4) make the board the same from both ends.")
+                 .arg(stripcounttext(ends.strips - 1), totext(*ends.fewerlength), stripcounttext(ends.strips + 1),
+                      totext(*ends.morelength));
+}
+
+Result<SideSymmetry> sidesymmetry(const Design& design)
+{
+    const Result<double> total = totalwidth(design);
+    if (!total)
+        return total.failure();
+    return sidesof(design, layerwidths(design));
+}
+
+QString sidesentence(const SideSymmetry& sides)
+{
+    if (sides.symmetric)
+        return QStringLiteral("The board is the same from both sides.");
+    return QStringLiteral("Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.")
+        .arg(QString::number(sides.layer), sides.layertexts.woodtype, sides.layertexts.width,
+             QString::number(sides.facing), sides.facingtexts.woodtype, sides.facingtexts.width);
+}
+
+Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
+{
+    // The same steps, in the same order, as a regeneration's figures.
+    const Result<Measurements> measurements = convertmeasurements(design);
+    if (!measurements)
+        return measurements.failure();
+    const Result<CutFigures> figures = cutfigures(design, *measurements);
+    if (!figures)
+        return figures.failure();
+    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    if (!thickness)
+        return thickness.failure();
+
+    Plan plan;
+    plan.layercount = design.layerindex();
+    // The cut figures have vouched for every width and added them up.
+    const QList<double> widths = layerwidths(design);
+    plan.split = splitof(widths, figures->totalwidth, settings.planerwidth);
+    plan.ends = endsymmetry(design, *figures);
+    plan.sides = sidesof(design, widths);
+    if (settings.wantedlength) {
+        const Result<double> wanted = boxnumber(*settings.wantedlength, QStringLiteral("wantedlength"));
+        if (wanted)
+            plan.target = targetfor(*wanted, *thickness, figures->pitch);
+        else
+            plan.target = Result<Target>(wanted.failure());
+    }
+    return plan;
+}
+
+QStringList planlines(const Plan& plan)
+{
+    QStringList lines {splitsentence(plan.split)};
+    if (plan.target)
+        lines.append(*plan.target ? targetsentence(**plan.target) : plan.target->failure().cause);
+    if (plan.ends.evenflip)
+        lines.append(endsentence(plan.ends));
+    // No layers: no sides to compare.
+    if (plan.layercount > 0)
+        lines.append(sidesentence(plan.sides));
+    return lines;
+}
+
+QJsonObject planjson(const Plan& plan)
+{
+    QJsonArray panels;
+    for (const Panel& panel : plan.split.panels)
+        panels.append(QJsonObject {{QStringLiteral("first"), panel.first},
+                                   {QStringLiteral("last"), panel.last},
+                                   {QStringLiteral("width"), panel.width}});
+    const QJsonValue toowide = plan.split.kind == SplitKind::TooWide
+                                   ? QJsonValue(QJsonObject {{QStringLiteral("layer"), plan.split.toowidelayer},
+                                                             {QStringLiteral("width"), plan.split.toowidewidth}})
+                                   : QJsonValue(QJsonValue::Null);
+    const QJsonValue asymmetry = plan.sides.symmetric
+                                     ? QJsonValue(QJsonValue::Null)
+                                     : QJsonValue(QJsonArray {plan.sides.layer, plan.sides.facing});
+    QJsonValue target(QJsonValue::Null);
+    if (plan.target && *plan.target) {
+        const Target& suggestion = **plan.target;
+        target = QJsonObject {{QStringLiteral("length"), suggestion.length},
+                              {QStringLiteral("strips"), suggestion.strips},
+                              {QStringLiteral("panellength"), suggestion.panellength}};
+    }
+    return QJsonObject {
+        {QStringLiteral("planerwidth"), std::isfinite(plan.split.planerwidth) ? QJsonValue(plan.split.planerwidth)
+                                                                              : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("panels"), panels},
+        {QStringLiteral("toowide"), toowide},
+        {QStringLiteral("symmetric"), plan.sides.symmetric},
+        {QStringLiteral("asymmetry"), asymmetry},
+        {QStringLiteral("evenflip"), plan.ends.evenflip},
+        {QStringLiteral("target"), target},
+    };
+}

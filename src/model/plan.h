@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "model/cutfigures.h"
+#include "model/design.h"
+#include "model/result.h"
+
+// Planning help worked out from a design: how to glue the panel up in parts
+// a planer takes, how long a panel a wanted end-grain board needs, and
+// whether the board reads the same from both ends and both sides. Nothing
+// here changes the design.
+
+inline constexpr double defaultplanerwidth = 13; // inches
+
+// Consecutive layers first to last (positions 1 to n), glued up and planed
+// together; width is their widths added in layer order, as totalwidth adds.
+struct Panel
+{
+    int first = 0;
+    int last = 0;
+    double width = 0;
+
+    bool operator==(const Panel&) const = default;
+};
+
+enum class SplitKind {
+    Fits,        // the whole panel goes through the planer
+    Split,       // glued up in two or more panels
+    TooWide,     // one layer alone is wider than the planer
+    NotPositive, // a layer width of 0 or below
+    NoLayers,
+    BadPlaner,   // a planer width of 0 or below
+};
+
+struct PlanerSplit
+{
+    SplitKind kind = SplitKind::NoLayers;
+    double planerwidth = defaultplanerwidth;
+    double panelwidth = 0;  // totalwidth of the design
+    QList<Panel> panels;    // one when it fits, two or more when split, else none
+    int toowidelayer = 0;   // TooWide: the first layer wider than the planer
+    double toowidewidth = 0;
+
+    bool operator==(const PlanerSplit&) const = default;
+};
+
+// Fewest panels of consecutive layers, each at most the planer width; among
+// those the split whose widest panel is narrowest; among those the one whose
+// cuts come first. Fails, as the cut figures do, on a width that is not a
+// number or a panel width too large. At most 64 passes over the layers find
+// the narrowest widest panel, then one logarithmic search per panel places
+// the cuts: O(n log n) in all.
+Result<PlanerSplit> planersplit(const Design& design, double planerwidth);
+
+// "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
+QString splitsentence(const PlanerSplit& split);
+
+// An end-grain board of at least `length`: `strips` strips (thickness times
+// strips reaching the length), cut from a panel at least `panellength` long.
+struct Target
+{
+    double length = 0;
+    double strips = 0;
+    double panellength = 0;
+
+    bool operator==(const Target&) const = default;
+};
+
+// The smallest length in steps of 1/16 in whose cut figures give at least
+// `strips` strips at the pitch. A pitch of 0 or below, or a length too large
+// to compute, gives no length; the failure's cause says why.
+Result<double> panellengthfor(double strips, double pitch);
+
+// The suggestion for a wanted end-grain length; a thickness or pitch of 0
+// or below gives no suggestion, and the failure tells why.
+Result<Target> targetfor(double wanted, double thickness, double pitch);
+
+// "For an end-grain board at least X long: S strips from a panel at least L long."
+QString targetsentence(const Target& target);
+
+// End to end: with flip on and an even count of strips the two ends of the
+// end-grain board differ. The lengths for one strip fewer and one more are
+// missing only when too large to compute.
+struct EndSymmetry
+{
+    bool evenflip = false;
+    double strips = 0;
+    std::optional<double> fewerlength;
+    std::optional<double> morelength;
+
+    bool operator==(const EndSymmetry&) const = default;
+};
+
+EndSymmetry endsymmetry(const Design& design, const CutFigures& figures);
+
+// Empty when the ends do not differ.
+QString endsentence(const EndSymmetry& ends);
+
+// Side to side: layer i faces layer n + 1 - i; they match with the same
+// species text and the same width by tonumber.
+struct SideSymmetry
+{
+    bool symmetric = true;
+    int layer = 0; // the first pair that differs, layer < facing
+    int facing = 0;
+    Layer layertexts;
+    Layer facingtexts;
+
+    bool operator==(const SideSymmetry&) const = default;
+};
+
+// Fails on a width that is not a number.
+Result<SideSymmetry> sidesymmetry(const Design& design);
+
+QString sidesentence(const SideSymmetry& sides);
+
+struct PlanSettings
+{
+    double planerwidth = defaultplanerwidth;
+    // The end-grain length wanted as typed; none when no suggestion is asked.
+    std::optional<QString> wantedlength;
+};
+
+struct Plan
+{
+    PlanerSplit split;
+    EndSymmetry ends;
+    SideSymmetry sides;
+    int layercount = 0;
+    // Asked for by a wanted length: the suggestion, or why there is none.
+    std::optional<Result<Target>> target;
+};
+
+// Fails exactly when the design's own figures do not compute (a box that is
+// not a number, a pitch of 0, a figure too large), with the same failure.
+Result<Plan> makeplan(const Design& design, const PlanSettings& settings);
+
+// The Plan section, one sentence a line: the planer split, the suggestion
+// when asked, the end-to-end note when the ends differ, the side-to-side note.
+QStringList planlines(const Plan& plan);
+
+// planerwidth, panels [{first, last, width}], toowide null or {layer, width},
+// symmetric, asymmetry null or [layer, facing], evenflip, target null or
+// {length, strips, panellength}.
+QJsonObject planjson(const Plan& plan);

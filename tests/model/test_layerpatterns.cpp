@@ -1,0 +1,211 @@
+#include <QTest>
+
+#include "model/layerpatterns.h"
+
+namespace
+{
+
+// Each letter a layer of its own texts, none of which an operation reads.
+Layer layerof(QChar name)
+{
+    return Layer {QStringLiteral("Wood ") + name, QString(name)};
+}
+
+Design designof(const QString& names)
+{
+    QList<Layer> layers;
+    for (QChar name : names)
+        layers.append(layerof(name));
+    Design design;
+    replacelayers(design, layers);
+    return design;
+}
+
+QString namesof(const Design& design)
+{
+    QString names;
+    for (const Layer& layer : design.layers)
+        names += layer == layerof(layer.width.front()) ? layer.width.front() : u'?';
+    return names;
+}
+
+Design designwithcount(int count)
+{
+    Design design;
+    replacelayers(design, QList<Layer>(count, Layer()));
+    return design;
+}
+
+} // namespace
+
+class TestLayerPatterns : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void repeat_data();
+    void repeat();
+    void mirrorAndReverse_data();
+    void mirrorAndReverse();
+    void setAllWidths();
+    void mostLayers_data();
+    void mostLayers();
+    void addCommandAsOpenLeavesIt_data();
+    void addCommandAsOpenLeavesIt();
+};
+
+void TestLayerPatterns::repeat_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("after"); // empty: refused
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("all, twice more") << "ABC" << 1 << 3 << 2 << "ABCABCABC" << "";
+    QTest::newRow("inside, after its last row") << "ABCD" << 2 << 3 << 1 << "ABCBCD" << "";
+    QTest::newRow("one row") << "ABC" << 3 << 3 << 3 << "ABCCCC" << "";
+    QTest::newRow("no more times") << "ABC" << 1 << 3 << 0 << "ABC" << "";
+    QTest::newRow("rows reversed") << "ABC" << 3 << 2 << 1 << ""
+                                   << "The first row to repeat (3) comes after the last (2).";
+    QTest::newRow("past the last row") << "ABC" << 2 << 4 << 1 << ""
+                                       << "Rows 2 to 4 are not all rows of the design, which has 3 layers.";
+    QTest::newRow("row 0") << "A" << 0 << 1 << 1 << "" << "Rows 0 to 1 are not all rows of the design, which has 1 layer.";
+    QTest::newRow("no layers") << "" << 1 << 1 << 1 << ""
+                               << "Rows 1 to 1 are not all rows of the design, which has 0 layers.";
+    QTest::newRow("negative times") << "ABC" << 1 << 3 << -1 << "" << "The layers cannot be repeated -1 times.";
+}
+
+void TestLayerPatterns::repeat()
+{
+    QFETCH(QString, before);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, times);
+    QFETCH(QString, after);
+    QFETCH(QString, cause);
+
+    Design design = designof(before);
+    const Design unchanged = design;
+    const Result<Done> done = repeatlayers(design, first, last, times);
+    QCOMPARE(done.ok(), cause.isEmpty());
+    if (done) {
+        QCOMPARE(namesof(design), after);
+    } else {
+        QCOMPARE(done.failure().cause, cause);
+        QCOMPARE(design, unchanged);
+    }
+}
+
+void TestLayerPatterns::mirrorAndReverse_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("mirrored");
+    QTest::addColumn<QString>("reversed");
+
+    QTest::newRow("three") << "ABC" << "ABCBA" << "CBA";
+    QTest::newRow("two") << "AB" << "ABA" << "BA";
+    QTest::newRow("one") << "A" << "A" << "A";
+    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("already mirrored") << "ABA" << "ABABA" << "ABA";
+}
+
+void TestLayerPatterns::mirrorAndReverse()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, mirrored);
+    QFETCH(QString, reversed);
+
+    Design design = designof(before);
+    QVERIFY(mirrorlayers(design));
+    QCOMPARE(namesof(design), mirrored);
+
+    design = designof(before);
+    reverselayers(design);
+    QCOMPARE(namesof(design), reversed);
+}
+
+void TestLayerPatterns::setAllWidths()
+{
+    Design design = designof("ABC");
+    setallwidths(design, QStringLiteral(" 0.75"));
+    QCOMPARE(design.layers, QList<Layer>({{"Wood A", " 0.75"}, {"Wood B", " 0.75"}, {"Wood C", " 0.75"}}));
+}
+
+// A file holds at most 32767 layers: reaching it is fine, passing it is
+// refused and changes nothing.
+void TestLayerPatterns::mostLayers_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("repeat up to the most") << "repeat" << 1 << 32766 << 32767;
+    QTest::newRow("repeat past the most") << "repeat" << 2 << 16383 << 32768;
+    QTest::newRow("repeat far past, no overflow") << "repeat" << 3 << 2147483647 << 0;
+    QTest::newRow("mirror up to the most") << "mirror" << 16384 << 0 << 32767;
+    QTest::newRow("mirror past the most") << "mirror" << 16385 << 0 << 32769;
+}
+
+void TestLayerPatterns::mostLayers()
+{
+    QFETCH(QString, command);
+    QFETCH(int, count);
+    QFETCH(int, times);
+    QFETCH(int, result);
+
+    Design design = designwithcount(count);
+    const Design unchanged = design;
+    const Result<Done> done = command == u"repeat" ? repeatlayers(design, 1, count, times) : mirrorlayers(design);
+    if (result > 0 && result <= layermaximum) {
+        QVERIFY(done);
+        QCOMPARE(design.layerindex(), result);
+        return;
+    }
+    QVERIFY(!done);
+    QCOMPARE(design, unchanged);
+    if (result > 0)
+        QCOMPARE(done.failure().cause,
+                 QStringLiteral("The result would have %1 layers; a design holds at most 32767.").arg(result));
+}
+
+void TestLayerPatterns::addCommandAsOpenLeavesIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("enabled");
+
+    // Each design has just lost its last layer, so its Add command is on;
+    // afterwards it is off exactly when the rows reach 200, as after Open.
+    QTest::newRow("mirror to 299") << "mirror" << 150 << false;
+    QTest::newRow("mirror to 199") << "mirror" << 100 << true;
+    QTest::newRow("repeat to 400") << "repeat" << 200 << false;
+    QTest::newRow("reverse 201") << "reverse" << 201 << false;
+    QTest::newRow("reverse 199") << "reverse" << 199 << true;
+    QTest::newRow("set widths of 201") << "widths" << 201 << false;
+}
+
+void TestLayerPatterns::addCommandAsOpenLeavesIt()
+{
+    QFETCH(QString, command);
+    QFETCH(int, count);
+    QFETCH(bool, enabled);
+
+    Design design = designwithcount(count + 1);
+    removelastlayer(design);
+    QVERIFY(design.addlayerenabled);
+    if (command == u"mirror")
+        QVERIFY(mirrorlayers(design));
+    else if (command == u"repeat")
+        QVERIFY(repeatlayers(design, 1, count, 1));
+    else if (command == u"reverse")
+        reverselayers(design);
+    else
+        setallwidths(design, QStringLiteral("2"));
+    QCOMPARE(design.addlayerenabled, enabled);
+}
+
+QTEST_APPLESS_MAIN(TestLayerPatterns)
+#include "test_layerpatterns.moc"
