@@ -31,6 +31,7 @@
 #include "ui/returnkeyfilter.h"
 #include "ui/screenratiowatch.h"
 #include "ui/shopcommands.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -159,6 +160,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->installEventFilter(this);
     m_panel->installEventFilter(this);
     resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    fittoscreen(this);
     runresizelayout();
 }
 
