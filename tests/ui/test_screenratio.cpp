@@ -1,11 +1,9 @@
 // A window moved between a screen of one device pixel to a pixel and one of
-// two: the pictures follow the screen without a regeneration.
+// two (tests/data/tworatioscreens.json): the pictures follow the screen
+// without a regeneration.
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -52,25 +50,5 @@ void TestScreenRatio::picturesFollowTheScreen()
     }
 }
 
-int main(int argc, char** argv)
-{
-    // Two screens side by side, the second of two device pixels to a pixel.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(R"({"screens": [
-            {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
-        ]})")
-               < 0)
-        return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    TestScreenRatio test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestScreenRatio)
 #include "test_screenratio.moc"
