@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "median.h"
 #include "model/catalogue.h"
 #include "render/jpegexport.h"
 #include "render/regenerate.h"
@@ -30,23 +31,12 @@ Design board(int layers)
     return design;
 }
 
-template <typename Work>
-double medianmilliseconds(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
-void compare(const char* name, const Design& design)
+// At a device pixel ratio of 2 the pictures have four times the pixels, and
+// the floor is filling those.
+void compare(const char* name, const Design& design, double ratio = 1)
 {
-    const Result<Regeneration> probe = regenerate(design);
+    const Result<Regeneration> probe = regenerate(design, BoardPlacement {}, ratio);
     if (!probe) {
         std::printf("%s: fails: %s\n", name, qPrintable(probe.failure().cause));
         return;
@@ -55,13 +45,13 @@ void compare(const char* name, const Design& design)
     const QSize end = probe->endgrain.size();
     const double megapixels = (qint64(edge.width()) * edge.height() + qint64(end.width()) * end.height()) / 1e6;
 
-    const double run = medianmilliseconds([&] {
-        const Result<Regeneration> result = regenerate(design);
+    const double run = medianmilliseconds(rounds, [&] {
+        const Result<Regeneration> result = regenerate(design, BoardPlacement {}, ratio);
         if (!result)
             std::abort();
     });
     // A run hands out fresh pictures, so the floor is allocating and filling them.
-    const double fresh = medianmilliseconds([&] {
+    const double fresh = medianmilliseconds(rounds, [&] {
         QImage a(edge, QImage::Format_RGB32);
         QImage b(end, QImage::Format_RGB32);
         a.fill(BoardCanvas::facecolour);
@@ -69,7 +59,7 @@ void compare(const char* name, const Design& design)
     });
     QImage a(edge, QImage::Format_RGB32);
     QImage b(end, QImage::Format_RGB32);
-    const double warm = medianmilliseconds([&] {
+    const double warm = medianmilliseconds(rounds, [&] {
         a.fill(BoardCanvas::facecolour);
         b.fill(BoardCanvas::facecolour);
     });
@@ -126,5 +116,16 @@ int main(int argc, char** argv)
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory %.0f MB\n", usage.ru_maxrss / 1024.0);
+
+    // Last, as they hold four times the pixels: a screen of device pixel
+    // ratio 2. 20,000 strips are too wide for twice the pixels; 10,000 are not.
+    scale1000.flipcheck = 0;
+    scale1000.showstrip = 0;
+    compare("200 layers at scale 1000, device pixel ratio 2", scale1000, 2);
+    strips.flipcheck = 0;
+    strips.length = QStringLiteral("10");
+    compare("200 layers, 10,000 strips at scale 20, device pixel ratio 2", strips, 2);
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory with those %.0f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

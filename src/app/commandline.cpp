@@ -19,6 +19,7 @@
 #include "files/designfile.h"
 #include "files/safesave.h"
 #include "model/cutlist.h"
+#include "model/evaluation.h"
 #include "model/printable.h"
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
@@ -138,19 +139,19 @@ std::variant<Computed, int> computedesign(const QString& path, bool showstrip = 
 
 int runreport(const Options& options)
 {
-    const auto computed = computedesign(options.report);
-    if (const int* status = std::get_if<int>(&computed)) {
-        return *status;
+    const auto design = readdesign(options.report);
+    if (!design) {
+        return exitfile;
     }
-    const Regeneration& run = std::get<Computed>(computed).run;
+    // The figures and the size check, without drawing the pictures.
+    const auto lines = reportlines(*design);
+    if (!lines) {
+        printfailure(lines.failure());
+        return exitcalculation;
+    }
     QString report;
-    for (const QString& text : run.texts) {
-        report += text + u'\n';
-    }
-    for (const MaterialsLine& line : run.materials) {
-        if (line.visible) {
-            report += line.caption + u'\n';
-        }
+    for (const QString& line : *lines) {
+        report += line + u'\n';
     }
     return writestandardoutput(report.toUtf8()) ? exitok : exitfile;
 }

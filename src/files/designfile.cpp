@@ -325,11 +325,18 @@ public:
     // it back: it holds a divider or a line break, or a character outside
     // Windows-1252. A value that opens a line goes without its leading
     // blanks, which reading would drop anyway: the number stays the same.
-    bool text(const QString& typed, const QString& box, bool opensLine)
+    // boxname() gives the objectName of the box the text is from; it is
+    // built only for a refusal, as the loop over the layers calls this
+    // twice per layer.
+    template <typename BoxName>
+    bool text(const QString& typed, BoxName boxname, bool opensLine)
     {
         QStringView value = typed;
         while (opensLine && value.startsWith(u' '))
             value = value.sliced(1);
+        if (plain(value))
+            return true;
+        const QString box = boxname();
         const qsizetype start = bytes.size();
         const qsizetype unencodable = encodeWindows1252(value, bytes);
         // Everything encoded so far is one byte per character.
@@ -369,6 +376,24 @@ public:
                        "cannot hold.")
                         .arg(boxsubject(box), what);
             return false;
+        }
+        return true;
+    }
+
+    // Appends a text of plain ASCII with neither divider nor line break, the
+    // common case, in one pass; anything else is left to text().
+    bool plain(QStringView value)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + value.size());
+        char* out = bytes.data() + start;
+        for (const QChar c : value) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || u == recordEnd || u == itemMark || u == '\r' || u == '\n') {
+                bytes.truncate(start);
+                return false;
+            }
+            *out++ = char(u);
         }
         return true;
     }
@@ -423,18 +448,18 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     out.append(magic);
     out.endRecord();
 
-    if (!out.text(design.thickness, QStringLiteral("thickness"), true))
+    if (!out.text(design.thickness, [] { return QStringLiteral("thickness"); }, true))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.length, QStringLiteral("length"), false))
+    if (!out.text(design.length, [] { return QStringLiteral("length"); }, false))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.kerf, QStringLiteral("kerf"), false))
+    if (!out.text(design.kerf, [] { return QStringLiteral("kerf"); }, false))
         return refuse(out.error);
     out.append(itemMark);
     out.number(design.viewscale);
     out.append(itemMark);
-    if (!out.text(design.ripthickness, QStringLiteral("ripthickness"), false))
+    if (!out.text(design.ripthickness, [] { return QStringLiteral("ripthickness"); }, false))
         return refuse(out.error);
     out.endRecord();
 
@@ -447,13 +472,13 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     out.endRecord();
 
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].woodtype, speciesbox(int(i + 1)), i == 0))
+        if (!out.text(design.layers[i].woodtype, [i] { return speciesbox(int(i + 1)); }, i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
     out.endRecord();
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].width, widthbox(int(i + 1)), i == 0))
+        if (!out.text(design.layers[i].width, [i] { return widthbox(int(i + 1)); }, i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }

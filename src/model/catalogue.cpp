@@ -39,27 +39,33 @@ QString getcolor(const QString& woodstring)
     return QString::number(speciescatalogue()[index].colorvalue());
 }
 
-Result<StockWidths> stockwidths(const Design& design)
+namespace {
+
+// Both forms of the stock widths: speciesof(i) is the catalogue position of
+// layer i (0-based) or -1, widthof(i) its width as Result<double>, kerfof()
+// the kerf. A width is read only for a counted layer, and the kerf after
+// every width, as the list has always read them.
+template <typename SpeciesOf, typename WidthOf, typename KerfOf>
+Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, KerfOf kerfof)
 {
     std::array<int, speciescount> counts {};
     std::array<double, speciescount> sums {};
-    for (int i = 0; i < design.layerindex(); ++i) {
-        const Layer& layer = design.layers.at(i);
-        const int index = speciesindex(layer.woodtype);
+    for (int i = 0; i < count; ++i) {
+        const int index = speciesof(i);
         if (index < 0)
             continue; // not counted, so its width is not read either
-        const std::optional<double> width = tonumber(layer.width);
+        const Result<double> width = widthof(i);
         if (!width)
-            return notNumberFailure(widthbox(i + 1));
+            return width.failure();
         counts[index] += 1;
         sums[index] += *width;
         if (!std::isfinite(sums[index]))
             return tooLargeFailure(widthbox(i + 1), Figure::StockWidth);
     }
 
-    const std::optional<double> kerf = tonumber(design.kerf);
+    const Result<double> kerf = kerfof();
     if (!kerf)
-        return notNumberFailure(QStringLiteral("kerf"));
+        return kerf.failure();
 
     StockWidths widths;
     for (int k = 0; k < speciescount; ++k) {
@@ -73,9 +79,8 @@ Result<StockWidths> stockwidths(const Design& design)
     return widths;
 }
 
-Result<MaterialsList> materialslist(const Design& design)
+Result<MaterialsList> captions(const Result<StockWidths>& widths)
 {
-    const Result<StockWidths> widths = stockwidths(design);
     if (!widths)
         return widths.failure();
     MaterialsList list;
@@ -85,4 +90,37 @@ Result<MaterialsList> materialslist(const Design& design)
             list[k] = {true, catalogue[k].captionprefix + totext(*(*widths)[k])};
     }
     return list;
+}
+
+} // namespace
+
+Result<StockWidths> stockwidths(const Design& design)
+{
+    return stocklist(
+        design.layerindex(), [&](int i) { return speciesindex(design.layers.at(i).woodtype); },
+        [&](int i) -> Result<double> {
+            // The box's name is built only for a failure: this runs per layer.
+            const std::optional<double> width = tonumber(design.layers.at(i).width);
+            if (!width)
+                return notNumberFailure(widthbox(i + 1));
+            return *width;
+        },
+        [&] { return boxnumber(design.kerf, QStringLiteral("kerf")); });
+}
+
+Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf)
+{
+    return stocklist(
+        int(layers.size()), [&](int i) { return layers[i].species; },
+        [&](int i) { return Result<double>(layers[i].width); }, [kerf] { return Result<double>(kerf); });
+}
+
+Result<MaterialsList> materialslist(const Design& design)
+{
+    return captions(stockwidths(design));
+}
+
+Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf)
+{
+    return captions(stockwidths(layers, kerf));
 }

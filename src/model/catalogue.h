@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/design.h"
 #include "model/result.h"
@@ -42,14 +43,33 @@ struct MaterialsLine
 
 using MaterialsList = std::array<MaterialsLine, speciescount>;
 
+// A layer as checked numbers: its species' catalogue position (0 to 8) and
+// colour value, and its width.
+struct LayerValues
+{
+    int species = 0;
+    qint32 colour = 0;
+    double width = 0;
+
+    bool operator==(const LayerValues&) const = default;
+};
+
 // The width of stock per species in catalogue order, none for a species no
 // layer uses: the widths plus one kerf between each two neighbouring strips.
-// Fails on a width of a counted layer, or the kerf, that is not a number.
+// Fails on a width of a counted layer, or the kerf, that is not a number,
+// and on a stock width too large for a double.
 using StockWidths = std::array<std::optional<double>, speciescount>;
 Result<StockWidths> stockwidths(const Design& design);
+
+// The same from layers whose species and widths are numbers already.
+Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf);
 
 // One line per species in catalogue order; a line shows when a layer uses
 // the species and tells the width of stock: the widths plus one kerf
 // between each two neighbouring strips. Fails on a width of a counted
-// layer, or the kerf, that is not a number.
+// layer, or the kerf, that is not a number, and on a stock width too large
+// for a double.
 Result<MaterialsList> materialslist(const Design& design);
+
+// The same from layers whose species and widths are numbers already.
+Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf);

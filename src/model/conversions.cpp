@@ -189,11 +189,11 @@ QString totext(double value)
     return QString::fromLatin1(buffer, ptr - buffer);
 }
 
-double roundthree(double value)
+std::optional<double> roundthree(double value)
 {
-    // Beyond about 1e305 the product overflows; such a value has no
-    // decimals left to round.
+    // Beyond about 1e305 the product overflows, like any other figure too
+    // large to compute.
     if (!std::isfinite(value * 1000.0))
-        return value;
+        return std::nullopt;
     return roundhalfeven(value * 1000.0) / 1000.0;
 }

@@ -25,5 +25,6 @@ enum class IntegerWidth { Bits16, Bits32 };
 // The nearest whole number, an exact half to the even neighbour.
 [[nodiscard]] double roundhalfeven(double value);
 
-// Times 1000, to the nearest whole number (halves to even), divided by 1000.
-[[nodiscard]] double roundthree(double value);
+// Times 1000, to the nearest whole number (halves to even), divided by 1000;
+// nothing when the value times 1000 is too large for a double.
+[[nodiscard]] std::optional<double> roundthree(double value);

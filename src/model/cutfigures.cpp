@@ -19,18 +19,28 @@ Result<Measurements> convertmeasurements(const Design& design)
     return Measurements {*length, *kerf, *ripthickness};
 }
 
-Result<double> totalwidth(const Design& design)
+Result<LayerWidths> checkedwidths(const Design& design)
 {
-    double sum = 0;
+    LayerWidths result;
+    result.widths.reserve(design.layers.size());
     for (int i = 0; i < design.layerindex(); ++i) {
         const std::optional<double> width = tonumber(design.layers.at(i).width);
         if (!width)
             return notNumberFailure(widthbox(i + 1));
-        sum += *width;
-        if (!std::isfinite(sum))
+        result.widths.push_back(*width);
+        result.total += *width;
+        if (!std::isfinite(result.total))
             return tooLargeFailure(widthbox(i + 1), Figure::TotalWidth);
     }
-    return sum;
+    return result;
+}
+
+Result<double> totalwidth(const Design& design)
+{
+    const Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    return widths->total;
 }
 
 Result<double> stripcount(double length, double pitch)
@@ -45,14 +55,19 @@ Result<double> stripcount(double length, double pitch)
 
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements)
 {
+    const Result<double> width = totalwidth(design);
+    if (!width)
+        return width.failure();
+    return cutfigures(*width, measurements);
+}
+
+Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurements)
+{
     const double length = measurements.length;
     const double kerf = measurements.kerf;
 
     CutFigures figures;
-    const Result<double> width = totalwidth(design);
-    if (!width)
-        return width.failure();
-    figures.totalwidth = *width;
+    figures.totalwidth = totalwidth;
 
     figures.pitch = kerf + measurements.ripthickness;
     if (!std::isfinite(figures.pitch))
@@ -74,12 +89,23 @@ Result<CutFigures> cutfigures(const Design& design, const Measurements& measurem
 
 Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures)
 {
-    const std::optional<double> thickness = tonumber(design.thickness);
+    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
     if (!thickness)
-        return notNumberFailure(QStringLiteral("thickness"));
-    const double endgrainlength = *thickness * figures.strips;
+        return thickness.failure();
+    return resulttexts(design, *thickness, figures);
+}
+
+Result<ResultTexts> resulttexts(const Design& design, double thickness, const CutFigures& figures)
+{
+    const double endgrainlength = thickness * figures.strips;
     if (!std::isfinite(endgrainlength))
         return tooLargeFailure(QStringLiteral("thickness"), Figure::EndGrainLength);
+    const std::optional<double> bladewaste = roundthree(figures.bladewaste);
+    if (!bladewaste)
+        return tooLargeFailure(QStringLiteral("kerf"), Figure::BladeWaste);
+    const std::optional<double> leftover = roundthree(figures.leftover);
+    if (!leftover)
+        return tooLargeFailure(QStringLiteral("length"), Figure::Leftover);
 
     const QString width = QStringLiteral("Width = ") + totext(figures.totalwidth);
     return ResultTexts {
@@ -90,7 +116,7 @@ Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures)
         width,                                                                             // Label16
         QStringLiteral("Thickness = ") + design.ripthickness,                             // Label17
         QStringLiteral("# of strips able to be cut = ") + totext(figures.strips),         // Label18
-        QStringLiteral("Amount wasted from blade = ") + totext(roundthree(figures.bladewaste)), // Label19
-        QStringLiteral("Width of Leftover Strip = ") + totext(roundthree(figures.leftover)),   // Label20
+        QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),              // Label19
+        QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),                 // Label20
     };
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "model/design.h"
 #include "model/result.h"
@@ -29,20 +30,39 @@ struct Measurements
 
 Result<Measurements> convertmeasurements(const Design& design);
 
-// Sum of the layer widths; fails at the first width that is not a number.
+// The layer widths as numbers, position 1 first, and their sum added in
+// that order.
+struct LayerWidths
+{
+    std::vector<double> widths;
+    double total = 0;
+};
+
+// Fails at the first width that is not a number or that takes the sum
+// beyond a double.
+Result<LayerWidths> checkedwidths(const Design& design);
+
+// Sum of the layer widths; fails like checkedwidths().
 Result<double> totalwidth(const Design& design);
 
 // The strips a length yields at a pitch: the quotient truncated toward
 // zero. Fails on a pitch of zero or a quotient too large.
 Result<double> stripcount(double length, double pitch);
 
-// The figures from converted measurements and the layer widths. Fails on a
-// width that is not a number, a pitch of zero, or a result too large.
+// The figures from the panel width and the converted measurements. Fails
+// on a pitch of zero or a result too large.
+Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurements);
+
+// The same from the design's layer widths, which may fail to convert.
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements);
 
 // The nine result texts, in the order of the labels Label12 to Label20.
 using ResultTexts = std::array<QString, 9>;
 
-// Fails when the thickness is not a number or the end-grain length is too
-// large for a double.
+// From the converted thickness; the design gives the texts shown as typed.
+// Fails when the end-grain length, or the blade waste or leftover times
+// 1000 for their rounding, is too large for a double.
+Result<ResultTexts> resulttexts(const Design& design, double thickness, const CutFigures& figures);
+
+// The same, converting the thickness first.
 Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures);

@@ -64,7 +64,8 @@ QStringList cutsteps(const Design& design, const Measurements& measurements, dou
                             "the leftover strip is %5 wide.")
                  .arg(count(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
                       totext(measurements.ripthickness), totext(measurements.kerf),
-                      totext(roundthree(figures.bladewaste)), totext(roundthree(figures.leftover)));
+                      // The result texts have rounded both already, so neither fails here.
+                      totext(*roundthree(figures.bladewaste)), totext(*roundthree(figures.leftover)));
     if (design.flipcheck == 1)
         steps << QStringLiteral("Turn every other strip end for end.");
     // The end-grain board's figures as its three result texts show them.

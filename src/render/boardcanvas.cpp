@@ -13,14 +13,6 @@ namespace {
 // QRect between two clamped pixels never overflows.
 constexpr double pixelclamp = 1 << 29;
 
-int pixelextent(double twips)
-{
-    const double pixels = std::ceil((twips - 2 * BoardCanvas::frametwips) / twipsperpixel);
-    if (!(pixels > 0)) // also NaN
-        return 0;
-    return pixels >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(pixels);
-}
-
 } // namespace
 
 Result<Done> BoardCanvas::checkSize(QSizeF outer)
@@ -41,13 +33,12 @@ Result<Done> BoardCanvas::setsize(QSizeF size)
 
 QSize BoardCanvas::pixelSizeFor(QSizeF outer)
 {
-    return QSize(pixelextent(outer.width()), pixelextent(outer.height()));
+    return canvaspixels(outer);
 }
 
 bool BoardCanvas::fitsLimits(QSize pixels)
 {
-    return pixels.width() <= maxcanvasside && pixels.height() <= maxcanvasside
-        && qint64(pixels.width()) * pixels.height() <= maxcanvaspixels;
+    return fitscanvaslimits(pixels);
 }
 
 void BoardCanvas::clear()
@@ -61,25 +52,28 @@ void BoardCanvas::clear()
     // anyway, and filling them directly saves copying what is erased.
     if (m_image.size() != pixels || !m_image.isDetached())
         m_image = pooledimage(pixels);
-    if (!m_image.isNull())
+    if (!m_image.isNull()) {
         m_image.fill(facecolour);
+        m_image.setDevicePixelRatio(m_pixelratio);
+    }
 }
 
 void BoardCanvas::fillbox(double x, double y, double w, double h, qint32 colour)
 {
-    fillpixels(m_image, boxpixels(x, y, w, h), torgb(colour));
+    fillpixels(m_image, boxpixels(x, y, w, h, m_pixelratio), torgb(colour));
 }
 
 void BoardCanvas::outlinebox(double x, double y, double w, double h, qint32 colour)
 {
-    outlinepixels(m_image, boxpixels(x, y, w, h), torgb(colour));
+    outlinepixels(m_image, boxpixels(x, y, w, h, m_pixelratio), torgb(colour));
 }
 
 QImage BoardCanvas::framedSnapshot() const
 {
     const QSize area = pixelsize();
-    const int frame = int(frametwips / twipsperpixel);
+    const int frame = int(std::lround(frametwips / twipsperpixel * m_pixelratio));
     QImage framed(area + QSize(2 * frame, 2 * frame), QImage::Format_RGB32);
+    framed.setDevicePixelRatio(m_pixelratio);
     framed.fill(facecolour);
     const int right = framed.width() - 1;
     const int bottom = framed.height() - 1;
@@ -101,22 +95,24 @@ QImage BoardCanvas::framedSnapshot() const
     return framed;
 }
 
-int BoardCanvas::topixel(double twips)
+int BoardCanvas::topixel(double twips, double ratio)
 {
-    const double pixels = std::ceil(twips / twipsperpixel - 0.5);
+    // Pixel p of ratio 1 reaches from 15p - 7.5 (excluded) to 15p + 7.5
+    // twips; the finer grid splits each of them into `ratio` pixels.
+    const double pixels = std::ceil(twips * ratio / twipsperpixel + (ratio / 2 - 1));
     if (std::isnan(pixels))
         return 0;
     return int(std::clamp(pixels, -pixelclamp, pixelclamp));
 }
 
-QRect BoardCanvas::boxpixels(double x, double y, double w, double h)
+QRect BoardCanvas::boxpixels(double x, double y, double w, double h, double ratio)
 {
     if (std::isnan(x) || std::isnan(y) || std::isnan(w) || std::isnan(h) || w == 0 || h == 0)
         return QRect();
-    const int left = topixel(std::min(x, x + w));
-    const int right = topixel(std::max(x, x + w));
-    const int top = topixel(std::min(y, y + h));
-    const int bottom = topixel(std::max(y, y + h));
+    const int left = topixel(std::min(x, x + w), ratio);
+    const int right = topixel(std::max(x, x + w), ratio);
+    const int top = topixel(std::min(y, y + h), ratio);
+    const int bottom = topixel(std::max(y, y + h), ratio);
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 

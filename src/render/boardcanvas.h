@@ -6,18 +6,12 @@
 #include <QSizeF>
 #include <QString>
 
+#include "model/boardsize.h"
 #include "model/result.h"
 
-// 1440 twips to the inch and 96 pixels to the inch at scale 1.
-inline constexpr double twipsperpixel = 15.0;
+// The twips to pixels figure, the limits of a drawable board and the cause
+// of a run that breaks them are in model/boardsize.h.
 
-// Limits of a drawable board: the JPEG format's largest side, and a memory
-// budget for both canvases together (4 bytes a pixel, so about 1 GB).
-inline constexpr int maxcanvasside = 65500;
-inline constexpr qint64 maxcanvaspixels = 256LL * 1000 * 1000;
-
-// The cause of a run whose pictures would break those limits.
-inline const QString toolargecause = QStringLiteral("The board is too large to draw at this scale.");
 // The cause of a run whose pictures fit those limits but not the memory left.
 inline const QString outofmemorycause = QStringLiteral("There is not enough memory to draw the board at this scale.");
 
@@ -30,11 +24,19 @@ inline const QString outofmemorycause = QStringLiteral("There is not enough memo
 // topixel(x + w) with both ends included, so boxes that meet share their edge
 // line and an outline sits on the box's own edge pixels. A box with a zero
 // width or height paints nothing.
+//
+// On a screen of a device pixel ratio above 1 the canvas is drawn at device
+// pixels: each pixel of 15 twips becomes `ratio` pixels across, a box's
+// edges fall on the finer grid and an outline is one device pixel wide.
+// At ratio 1 every pixel is what it has always been.
 class BoardCanvas
 {
 public:
     // Width of the frame on each side, in twips (2 pixels).
-    static constexpr double frametwips = 30.0;
+    static constexpr double frametwips = canvasframetwips;
+
+    explicit BoardCanvas(double pixelratio = 1) : m_pixelratio(pixelratio) {}
+    double pixelratio() const { return m_pixelratio; }
 
     // There is no widget palette here: the face colour is the light grey of
     // a desktop's buttons and dialogs.
@@ -51,7 +53,7 @@ public:
     Result<Done> setsize(QSizeF size);
 
     // Pixel size of the drawing area for the present outer size.
-    QSize pixelsize() const { return pixelSizeFor(m_size); }
+    QSize pixelsize() const { return canvaspixels(m_size, m_pixelratio); }
 
     // Erases the drawing area to the face colour, allocating it at the
     // present size. A size beyond fitsLimits() allocates nothing and leaves
@@ -60,8 +62,8 @@ public:
     void fillbox(double x, double y, double w, double h, qint32 colour);
     void outlinebox(double x, double y, double w, double h, qint32 colour);
 
-    // The drawing area as it is now; later drawing never changes it. Null
-    // for an area of no pixels.
+    // The drawing area as it is now, carrying the canvas's pixel ratio;
+    // later drawing never changes it. Null for an area of no pixels.
     QImage snapshot() const { return m_image; }
 
     // The drawing area inside its sunken frame, at the canvas's outer size.
@@ -79,14 +81,15 @@ public:
     // Whether an area of that many pixels may be allocated on its own.
     static bool fitsLimits(QSize pixels);
 
-    // The pixel of a twip coordinate: the nearest one, a half going down so
-    // that a box's far edge never falls outside an area sized by
-    // pixelSizeFor(). Clamped far outside any canvas.
-    static int topixel(double twips);
+    // The pixel of a twip coordinate: at ratio 1 the nearest one, a half
+    // going down so that a box's far edge never falls outside an area sized
+    // by pixelSizeFor(); at a higher ratio the one of the finer grid inside
+    // it. Clamped far outside any canvas.
+    static int topixel(double twips, double ratio = 1);
     // The pixels a box covers, both edges included; an empty rectangle for a
     // zero extent or a coordinate that is not a number. A negative extent
     // counts from the other corner.
-    static QRect boxpixels(double x, double y, double w, double h);
+    static QRect boxpixels(double x, double y, double w, double h, double ratio = 1);
     // Colour value to a pixel of the image.
     static constexpr QRgb torgb(qint32 colour)
     {
@@ -99,6 +102,7 @@ public:
     static void outlinepixels(QImage& image, const QRect& box, QRgb rgb);
 
 private:
+    double m_pixelratio = 1;
     QPointF m_position;
     QSizeF m_size;
     QImage m_image;

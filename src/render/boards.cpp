@@ -5,44 +5,16 @@
 #include <cstring>
 #include <vector>
 
-#include "model/conversions.h"
-#include "model/failures.h"
-#include "model/catalogue.h"
-
 namespace {
 
 constexpr qint32 black = 0;
 
-Result<double> layerwidth(const Design& design, int k)
+// Sizes and clears a canvas to a size the evaluation has checked.
+void resize(BoardCanvas& canvas, QSizeF size)
 {
-    return boxnumber(design.layers.at(k - 1).width, widthbox(k));
-}
-
-// The leftover width as the hidden field `wasted` holds it: written as text
-// and read back, so what is drawn is the value shown to 15 digits.
-Result<double> wastedwidth(const CutFigures& figures)
-{
-    const std::optional<double> wasted = tonumber(totext(figures.leftover));
-    if (!wasted)
-        return Failure {QString(), toolargecause};
-    return *wasted;
-}
-
-// A size that the canvas accepts and that the limits allow. Infinity and NaN
-// come only from numbers too large; a negative side names the box to blame
-// when one single box is.
-Result<QSizeF> checkedsize(QSizeF size, const QString& board, const QString& widthculprit)
-{
-    if (std::isnan(size.width()) || std::isnan(size.height()))
-        return Failure {QString(), toolargecause};
-    if (size.width() < 0)
-        return Failure {widthculprit, QStringLiteral("The %1 picture would have a negative width.").arg(board)};
-    if (size.height() < 0)
-        return Failure {QString(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
-    if (!std::isfinite(size.width()) || !std::isfinite(size.height())
-        || !BoardCanvas::fitsLimits(BoardCanvas::pixelSizeFor(size)))
-        return Failure {QString(), toolargecause};
-    return size;
+    [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
+    Q_ASSERT(sized);
+    canvas.clear();
 }
 
 // One cell of a column: its height in twips and its colour.
@@ -56,17 +28,17 @@ struct Cell
 // (column 0) and the inside (column 1), the far edge being like the near
 // one. Transparent where no cell paints, so that what lies under an edge
 // can show through as it does when every box is drawn.
-QImage columnimage(const std::vector<Cell>& cells, bool reversed, int height, bool border)
+QImage columnimage(const std::vector<Cell>& cells, bool reversed, int height, bool border, double ratio)
 {
     QImage column(3, height, QImage::Format_ARGB32);
     column.fill(0);
-    // Two pixels of extent give one inside column between the two edges.
-    constexpr double width = 2 * twipsperpixel;
     double y = 0;
     const int count = int(cells.size());
     for (int i = 0; i < count; ++i) {
         const Cell& cell = cells[reversed ? count - 1 - i : i];
-        const QRect box = BoardCanvas::boxpixels(0, y, width, cell.height);
+        // The rows of the box; across, one inside column between the two edges.
+        const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height, ratio);
+        const QRect box = rows.isEmpty() ? QRect() : QRect(0, rows.top(), 3, rows.height());
         BoardCanvas::fillpixels(column, box, cell.rgb);
         if (border)
             BoardCanvas::outlinepixels(column, box, BoardCanvas::torgb(black));
@@ -92,15 +64,15 @@ enum Kind : quint8 {
 // to that plus columnwidth and paints over column k - 1's far edge. Works per
 // pixel column, so a strip count far above the pixel width costs nothing.
 void drawcolumns(QImage& image, double strips, double columnwidth, const std::vector<Cell>& cells, bool border,
-                 bool flip)
+                 bool flip, double ratio)
 {
     if (image.isNull() || !(strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || cells.empty())
         return;
     // Beyond 2^53 a double no longer tells one strip from the next.
     const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
     const bool rightward = columnwidth > 0;
-    auto boundary = [columnwidth](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth); };
-    const int faredge = BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth);
+    auto boundary = [columnwidth, ratio](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth, ratio); };
+    const int faredge = BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth, ratio);
 
     const int width = image.width();
     std::vector<quint8> kinds(width, Background);
@@ -145,8 +117,8 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
         }
     }
 
-    const QImage plain = columnimage(cells, false, image.height(), border);
-    const QImage reversed = flip ? columnimage(cells, true, image.height(), border) : plain;
+    const QImage plain = columnimage(cells, false, image.height(), border, ratio);
+    const QImage reversed = flip ? columnimage(cells, true, image.height(), border, ratio) : plain;
     const QRgb face = BoardCanvas::facecolour;
     auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
     std::array<QRgb, Kinds> previous {};
@@ -176,51 +148,15 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
 
 } // namespace
 
-Result<qint32> layercolour(const Design& design, int k)
+EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1)
 {
-    const std::optional<qint32> colour = tointeger(getcolor(design.layers.at(k - 1).woodtype), IntegerWidth::Bits32);
-    if (!colour)
-        return unknownSpeciesFailure(k);
-    return *colour;
-}
-
-Result<QSizeF> edgegrainsize(const Design& design)
-{
-    const Result<double> total = totalwidth(design);
-    if (!total)
-        return total.failure();
-    const Result<double> length = boxnumber(design.length, QStringLiteral("length"));
-    if (!length)
-        return length.failure();
-    const double scale = design.viewscale;
-    const QSizeF size(*length * scale + edgegrainmargin, *total * scale + edgegrainmargin);
-    // Only the length can make the width negative.
-    return checkedsize(size, QStringLiteral("edge-grain"), QStringLiteral("length"));
-}
-
-Result<EdgeGrainPlaces> drawedgegrain(const Design& design, BoardCanvas& picture1)
-{
-    const Result<QSizeF> size = edgegrainsize(design);
-    if (!size) {
-        picture1.clear();
-        return size.failure();
-    }
-    const Result<Done> sized = picture1.setsize(*size);
-    if (!sized)
-        return sized.failure();
-    picture1.clear();
-
-    const double scale = design.viewscale;
-    const double length = *boxnumber(design.length, QStringLiteral("length")) * scale;
-    const bool border = design.bordercheck == 1;
+    resize(picture1, run.edgegrainsize);
+    const double length = run.measurements.length * run.scale;
     double y = 0;
-    for (int k = 1; k <= design.layerindex(); ++k) {
-        const double height = *layerwidth(design, k) * scale;
-        const Result<qint32> colour = layercolour(design, k);
-        if (!colour)
-            return colour.failure();
-        picture1.fillbox(0, y, length, height, *colour);
-        if (border)
+    for (const LayerValues& layer : run.layers) {
+        const double height = layer.width * run.scale;
+        picture1.fillbox(0, y, length, height, layer.colour);
+        if (run.border)
             picture1.outlinebox(0, y, length, height, black);
         y += height;
     }
@@ -231,67 +167,27 @@ Result<EdgeGrainPlaces> drawedgegrain(const Design& design, BoardCanvas& picture
     return places;
 }
 
-Result<QSizeF> endgrainsize(const Design& design, const CutFigures& figures)
-{
-    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
-    if (!thickness)
-        return thickness.failure();
-    const double scale = design.viewscale;
-    double width = *thickness * figures.strips * scale + endgrainwidthmargin;
-    if (design.showstrip == 1) {
-        const Result<double> wasted = wastedwidth(figures);
-        if (!wasted)
-            return wasted.failure();
-        width = width + *wasted * scale + leftovergap;
-    }
-    const QSizeF size(width, figures.totalwidth * scale + endgrainheightmargin);
-    // A negative thickness over a positive strip count is the thickness's
-    // fault; otherwise the strip count (pitch or length) is to blame.
-    const bool thicknessfault = *thickness < 0 && figures.strips > 0;
-    return checkedsize(size, QStringLiteral("end-grain"), thicknessfault ? QStringLiteral("thickness") : QString());
-}
-
-Result<EndGrainDrawn> drawendgrain(const Design& design, const CutFigures& figures, double label6top,
-                                   BoardCanvas& picture2)
+EndGrainDrawn drawendgrain(const Evaluation& run, double label6top, BoardCanvas& picture2)
 {
     picture2.settop(label6top + picture2gap);
-    const Result<QSizeF> size = endgrainsize(design, figures);
-    if (!size) {
-        picture2.clear();
-        return size.failure();
-    }
-    const Result<Done> sized = picture2.setsize(*size);
-    if (!sized)
-        return sized.failure();
-    picture2.clear();
+    resize(picture2, run.endgrainsize);
 
     EndGrainDrawn drawn;
-    if (design.layers.isEmpty()) {
+    if (run.layers.empty()) {
         drawn.label30visible = true;
         return drawn;
     }
 
-    const double scale = design.viewscale;
     std::vector<Cell> cells;
-    cells.reserve(design.layers.size());
-    for (int k = 1; k <= design.layerindex(); ++k) {
-        const Result<double> width = layerwidth(design, k);
-        if (!width)
-            return width.failure();
-        const Result<qint32> colour = layercolour(design, k);
-        if (!colour)
-            return colour.failure();
-        cells.push_back({*width * scale, BoardCanvas::torgb(*colour)});
-    }
-    const double columnwidth = *boxnumber(design.thickness, QStringLiteral("thickness")) * scale;
-    drawcolumns(picture2.image(), figures.strips, columnwidth, cells, design.bordercheck == 1,
-                design.flipcheck == 1);
+    cells.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        cells.push_back({layer.width * run.scale, BoardCanvas::torgb(layer.colour)});
+    const double columnwidth = run.thickness * run.scale;
+    const CutFigures& figures = run.figures;
+    drawcolumns(picture2.image(), figures.strips, columnwidth, cells, run.border, run.flip, picture2.pixelratio());
 
     // The right end of the last column, or 0 when there is none.
     const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    const Result<double> wasted = wastedwidth(figures);
-    if (!wasted)
-        return wasted.failure();
-    picture2.fillbox(x + leftovergap, 0, *wasted * scale, figures.totalwidth * scale, black);
+    picture2.fillbox(x + leftovergap, 0, run.wasted * run.scale, figures.totalwidth * run.scale, black);
     return drawn;
 }

@@ -10,9 +10,11 @@ namespace {
 constexpr qint64 smallestpooled = 1 << 20;
 // A run needs two pictures while the window still holds the previous two.
 constexpr std::size_t idlelimit = 4;
-// Between runs idle memory sits beside the pictures on screen; past this a
-// board is large enough that drawing it dwarfs the cost of fresh memory.
-constexpr qint64 idlebyteslimit = 256LL << 20;
+// Between runs idle memory sits beside the pictures on screen. Fresh memory
+// costs several times the drawing, so the limit holds both pictures of a
+// 200-layer board at scale 1000 even at a device pixel ratio of 2 (556 MB);
+// beyond it a run takes fresh memory.
+constexpr qint64 idlebyteslimit = 640LL << 20;
 
 struct Block
 {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/conversions.h"
 #include "render/boards.h"
 
 namespace {
@@ -17,55 +16,34 @@ QSizeF panelsize(const BoardPlacement& placement, const QRectF& picture1, const 
     return QSizeF(right + panelmargin, bottom + panelmargin);
 }
 
-qint64 pixelcount(QSizeF outer)
+// The ratio at which both pictures fit the limits: the one asked for, or 1.
+double drawableratio(const Evaluation& run, double ratio)
 {
-    const QSize pixels = BoardCanvas::pixelSizeFor(outer);
-    return qint64(pixels.width()) * pixels.height();
+    if (!(ratio > 1))
+        return 1;
+    return fitscanvaslimits(canvaspixels(run.edgegrainsize, ratio), canvaspixels(run.endgrainsize, ratio)) ? ratio
+                                                                                                          : 1;
 }
 
 } // namespace
 
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement)
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio)
 {
-    // Every check comes first, in the order in which a drawing run meets
-    // them; only a run that will complete allocates and draws.
-    const Result<Measurements> measurements = convertmeasurements(design);
-    if (!measurements)
-        return measurements.failure();
-    const Result<QSizeF> edgesize = edgegrainsize(design);
-    if (!edgesize)
-        return edgesize.failure();
-    for (int k = 1; k <= design.layerindex(); ++k) {
-        const Result<qint32> colour = layercolour(design, k);
-        if (!colour)
-            return colour.failure();
-    }
-    const Result<CutFigures> figures = cutfigures(design, *measurements);
-    if (!figures)
-        return figures.failure();
-    const Result<QSizeF> endsize = endgrainsize(design, *figures);
-    if (!endsize)
-        return endsize.failure();
-    // Each size alone has passed its limits; together they share one budget.
-    if (pixelcount(*edgesize) + pixelcount(*endsize) > maxcanvaspixels)
-        return Failure {QString(), toolargecause};
-    Result<ResultTexts> texts = resulttexts(design, *figures);
-    if (!texts)
-        return texts.failure();
-    Result<MaterialsList> materials = materialslist(design);
-    if (!materials)
-        return materials.failure();
+    Result<Evaluation> evaluation = evaluate(design);
+    if (!evaluation)
+        return evaluation.failure();
+    return regenerate(std::move(evaluation).value(), placement, devicepixelratio);
+}
 
-    BoardCanvas picture1;
+Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio)
+{
+    const double ratio = drawableratio(evaluation, devicepixelratio);
+    BoardCanvas picture1(ratio);
     picture1.setposition(placement.picture1);
-    const Result<EdgeGrainPlaces> places = drawedgegrain(design, picture1);
-    if (!places)
-        return places.failure();
-    BoardCanvas picture2;
+    const EdgeGrainPlaces places = drawedgegrain(evaluation, picture1);
+    BoardCanvas picture2(ratio);
     picture2.setleft(placement.picture2left);
-    const Result<EndGrainDrawn> drawn = drawendgrain(design, *figures, places->label6top, picture2);
-    if (!drawn)
-        return drawn.failure();
+    const EndGrainDrawn drawn = drawendgrain(evaluation, places.label6top, picture2);
 
     // Memory can run out below the budget: a picture that could not be had
     // fails the run rather than pass as an empty board.
@@ -77,17 +55,31 @@ Result<Regeneration> regenerate(const Design& design, const BoardPlacement& plac
     Regeneration run;
     run.edgegrain = picture1.snapshot();
     run.endgrain = picture2.snapshot();
+    run.pixelratio = ratio;
     run.picture1 = QRectF(picture1.position(), picture1.size());
     run.picture2 = QRectF(picture2.position(), picture2.size());
-    run.label6top = places->label6top;
-    run.exportendtop = places->exportendtop;
-    run.figures = *figures;
-    run.text1 = totext(figures->strips);
-    run.text2 = totext(figures->totalwidth);
-    run.wasted = totext(figures->leftover);
-    run.texts = std::move(texts).value();
-    run.materials = std::move(materials).value();
-    run.label30visible = drawn->label30visible;
+    run.label6top = places.label6top;
+    run.exportendtop = places.exportendtop;
+    run.figures = evaluation.figures;
+    run.text1 = evaluation.text1;
+    run.text2 = evaluation.text2;
+    run.wasted = evaluation.wastedtext;
+    run.texts = evaluation.texts;
+    run.materials = evaluation.materials;
+    run.label30visible = drawn.label30visible;
     run.panelsize = panelsize(placement, run.picture1, run.picture2);
+    run.evaluation = std::move(evaluation);
     return run;
+}
+
+QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture)
+{
+    if (run.pixelratio == 1)
+        return run.*picture;
+    BoardCanvas canvas;
+    if (picture == &Regeneration::edgegrain)
+        drawedgegrain(run.evaluation, canvas);
+    else
+        drawendgrain(run.evaluation, run.label6top, canvas);
+    return canvas.snapshot();
 }

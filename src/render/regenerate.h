@@ -6,10 +6,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include "model/catalogue.h"
 #include "model/cutfigures.h"
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/result.h"
-#include "model/catalogue.h"
 #include "render/boardcanvas.h"
 
 // Where the window has put the controls that a run reads, in twips within the
@@ -25,8 +26,11 @@ struct BoardPlacement
 // Everything one completed run puts on screen.
 struct Regeneration
 {
-    QImage edgegrain; // snapshot of the edge-grain canvas's drawing area
-    QImage endgrain;  // snapshot of the end-grain canvas's drawing area
+    // Snapshots of the canvases' drawing areas, drawn at pixelratio device
+    // pixels to a pixel of 15 twips and carrying it as their ratio.
+    QImage edgegrain;
+    QImage endgrain;
+    double pixelratio = 1;
     QRectF picture1;  // place and outer size of each canvas, in twips
     QRectF picture2;
     double label6top = 0;    // top of "End-Grain Cutting Board", Label6(1)
@@ -39,13 +43,27 @@ struct Regeneration
     MaterialsList materials; // Label21 to Label29
     bool label30visible = false; // "Add layers first ..."
     QSizeF panelsize;            // the content panel's new size, in twips
+    Evaluation evaluation;       // the numbers it was drawn from
 };
 
 // The limits of a drawable board, maxcanvasside and maxcanvaspixels, and the
-// cause of a run that breaks them, toolargecause, are in boardcanvas.h.
+// cause of a run that breaks them, toolargecause, are in model/boardsize.h.
 
 // One pass from the design to both pictures and every result text. Pure: on
 // a failure nothing of the run escapes, and the caller keeps what it showed.
-// Both canvas sizes are known and checked against the limits before either
-// is allocated.
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {});
+// The design is evaluated, and so checked against the limits, before either
+// canvas is allocated. The pictures are drawn at the device pixel ratio
+// asked for when both fit the limits at it, otherwise at ratio 1 (and
+// scaled on screen).
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {},
+                                double devicepixelratio = 1);
+
+// The same from a design evaluated already.
+Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement = {},
+                                double devicepixelratio = 1);
+
+// A picture of the run at one pixel per 15 twips, as exports write it: the
+// run's own when it was drawn at ratio 1, otherwise drawn again from its
+// numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
+// Null when the picture has no pixels or memory runs out.
+QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture);

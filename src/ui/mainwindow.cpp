@@ -33,6 +33,7 @@
 #include "ui/recentfiles.h"
 #include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/screenratiowatch.h"
 #include "ui/screenfit.h"
 #include "ui/shopcommands.h"
 #include "ui/twips.h"
@@ -149,6 +150,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     buildscrollbars();
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     m_rowview = new LayerRowView(m_design, m_panel, m_client, m_dragreorder, this);
+    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawatscreenratio);
     connectfields();
     connectcommands();
     chaintaborder();
@@ -683,7 +685,8 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = guardedregenerate(m_design, placement());
+    // Drawn at the screen's device pixels, so the pictures show sharp.
+    Result<Regeneration> result = guardedregenerate(m_design, placement(), devicePixelRatioF());
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
@@ -728,6 +731,19 @@ void MainWindow::applyregeneration(const Regeneration& run)
     m_panelsize = run.panelsize;
     m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
     runresizelayout();
+}
+
+void MainWindow::redrawatscreenratio()
+{
+    // The same numbers drawn again: no design is read, so this is no
+    // regeneration, and a failure on show stays as it is.
+    if (!m_lastregeneration)
+        return;
+    Result<Regeneration> run = guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
+    if (!run)
+        return;
+    m_lastregeneration = std::move(run).value();
+    applyregeneration(*m_lastregeneration);
 }
 
 void MainWindow::showfailure(const Failure& failure)

@@ -186,6 +186,8 @@ private:
 
     BoardPlacement placement() const;
     void applyregeneration(const Regeneration& regeneration);
+    // The pictures shown drawn again at the screen's present pixel ratio.
+    void redrawatscreenratio();
     void showfailure(const Failure& failure);
     void clearfailure();
 

@@ -67,7 +67,8 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
                  .arg(m_lastfailure.cause));
         return;
     }
-    const QImage image = (*m_lastregeneration).*picture;
+    // Exports keep 15 twips a pixel whatever the screen's pixel ratio.
+    const QImage image = onescalepicture(*m_lastregeneration, picture);
     // A length just below zero leaves a canvas without a single pixel: say
     // so before the user picks a file for it.
     if (image.isNull()) {

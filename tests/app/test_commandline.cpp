@@ -86,6 +86,7 @@ private Q_SLOTS:
     void initTestCase();
     void report_data();
     void report();
+    void reportDrawsNothing();
     void reportFailures_data();
     void reportFailures();
     void reportThatCannotBeWritten();
@@ -155,6 +156,60 @@ void TestCommandLine::report()
         QString(),
     };
     QCOMPARE(run.out.split(QLatin1Char('\n')), expected);
+}
+
+void TestCommandLine::reportDrawsNothing()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#else
+    // The largest board the limits let be drawn: 200 layers at scale 1000,
+    // whose pictures take 1 GB. In 200 MB of address space it is reported
+    // all the same, since a report draws nothing.
+    const QStringList species = {"Purpleheart", "Maple",     "Cherry",  "Walnut", "Mahogany",
+                                 "Yellowheart", "White Oak", "Bubinga", "Jatoba"};
+    QByteArray names;
+    QByteArray widths;
+    for (int i = 0; i < 200; ++i) {
+        names += species[i % 9].toLatin1() + '`';
+        widths += "1`";
+    }
+    const QString path = write(QStringLiteral("largest.lmt"),
+                               "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names + "|\r\n"
+                                   + widths + "|\r\n");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    const QString limited = QStringLiteral("ulimit -v 200000 && exec \"$0\" --report \"$1\"");
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), limited, QStringLiteral(LAMELLATOR_BINARY), path});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList expected = {
+        QStringLiteral("Length = 137.5"),
+        QStringLiteral("Width = 200"),
+        QStringLiteral("Thickness = 1.5"),
+        QStringLiteral("Length = 150"),
+        QStringLiteral("Width = 200"),
+        QStringLiteral("Thickness = 1.25"),
+        QStringLiteral("# of strips able to be cut = 100"),
+        QStringLiteral("Amount wasted from blade = 12.5"),
+        QStringLiteral("Width of Leftover Strip = 0"),
+        QStringLiteral("Purpleheart = 25.75"),
+        QStringLiteral("Maple = 25.75"),
+        QStringLiteral("Cherry = 24.625"),
+        QStringLiteral("Walnut = 24.625"),
+        QStringLiteral("Mahogany = 24.625"),
+        QStringLiteral("Yellowheart = 24.625"),
+        QStringLiteral("White Oak = 24.625"),
+        QStringLiteral("Bubinga = 24.625"),
+        QStringLiteral("Jatoba = 24.625"),
+        QString(),
+    };
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')), expected);
+#endif
 }
 
 void TestCommandLine::reportFailures_data()

@@ -214,14 +214,17 @@ void TestConversions::roundthreeHalves_data()
     QTest::newRow("already three decimals") << 1.75 << "1.75";
     QTest::newRow("just short of 0.1") << 0.09999999999999998 << "0.1";
     QTest::newRow("below a thousandth") << 0.0004 << "0";
-    QTest::newRow("too large to scale") << 1e307 << "1e+307";
+    // Times 1000 beyond a double: no number, like any other overflow.
+    QTest::newRow("too large to scale") << 1e307 << QString();
+    QTest::newRow("largest that scales") << 1e305 << "1e+305";
 }
 
 void TestConversions::roundthreeHalves()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(totext(roundthree(value)), text);
+    const std::optional<double> rounded = roundthree(value);
+    QCOMPARE(rounded ? totext(*rounded) : QString(), text);
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -6,23 +6,25 @@
 
 #include "boardfixture.h"
 #include "model/conversions.h"
-#include "model/cutfigures.h"
+#include "model/evaluation.h"
 #include "render/boards.h"
 
 namespace {
 
-// The figures of the default measurements (length 20, kerf 0.125, ripping
-// thickness 1.25) for a panel of the given width.
-CutFigures defaultfigures(double totalwidth)
+// The numbers of a design that evaluates; the drawings take no other.
+Evaluation evaluated(const Design& design)
 {
-    return CutFigures {totalwidth, 1.375, 14, 0.75, 1.75};
+    const Result<Evaluation> run = evaluate(design);
+    if (!run)
+        qFatal("%s", qPrintable(run.failure().cause));
+    return *run;
 }
 
 // The end-grain board drawn box by box, as the drawing's own steps put it,
 // to hold the column-copying drawing against.
-QImage endgrainbybox(const Design& design, const CutFigures& figures, QSizeF size)
+QImage endgrainbybox(const Design& design, const CutFigures& figures, QSizeF size, double ratio)
 {
-    BoardCanvas canvas;
+    BoardCanvas canvas(ratio);
     if (!canvas.setsize(size))
         return {};
     canvas.clear();
@@ -50,16 +52,16 @@ QImage endgrainbybox(const Design& design, const CutFigures& figures, QSizeF siz
 
 struct EndGrain
 {
-    Result<EndGrainDrawn> drawn;
+    EndGrainDrawn drawn;
     BoardCanvas canvas;
 };
 
-EndGrain drawend(const Design& design, const CutFigures& figures, double label6top = 2247.5)
+EndGrain drawend(const Design& design, double ratio = 1)
 {
-    BoardCanvas canvas;
+    BoardCanvas canvas(ratio);
     canvas.setleft(5280);
-    Result<EndGrainDrawn> drawn = drawendgrain(design, figures, label6top, canvas);
-    return {std::move(drawn), std::move(canvas)};
+    const EndGrainDrawn drawn = drawendgrain(evaluated(design), 2247.5, canvas);
+    return {drawn, std::move(canvas)};
 }
 
 // The species from the top down of the end-grain column that starts at x.
@@ -91,7 +93,7 @@ private Q_SLOTS:
     void edgeGrainOneLayer();
     void edgeGrainLayersStack();
     void edgeGrainWithoutLayersOrScale();
-    void edgeGrainFailures();
+    void edgeGrainAtDevicePixels();
     void endGrainDefault();
     void endGrainShowStrip();
     void endGrainFlip_data();
@@ -99,7 +101,6 @@ private Q_SLOTS:
     void endGrainWithoutLayers_data();
     void endGrainWithoutLayers();
     void endGrainWithoutStrips();
-    void endGrainFailures();
     void columnsAsEveryBox_data();
     void columnsAsEveryBox();
 };
@@ -119,13 +120,12 @@ void TestBoards::edgeGrainOneLayer()
     design.bordercheck = bordercheck;
     BoardCanvas canvas;
     canvas.setposition(QPointF(5280, 1680));
-    const Result<EdgeGrainPlaces> places = drawedgegrain(design, canvas);
-    QVERIFY(places.ok());
+    const EdgeGrainPlaces places = drawedgegrain(evaluated(design), canvas);
 
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5));
     QCOMPARE(canvas.position(), QPointF(5280, 1680)); // the layout's, never moved
-    QCOMPARE(places->label6top, 1680 + 367.5 + 200);
-    QCOMPARE(places->exportendtop, places->label6top);
+    QCOMPARE(places.label6top, 1680 + 367.5 + 200);
+    QCOMPARE(places.exportendtop, places.label6top);
 
     // The box from (0, 0) with extent (6000, 300) fills the whole area.
     const QImage image = canvas.snapshot();
@@ -146,7 +146,7 @@ void TestBoards::edgeGrainLayersStack()
     design.layers[1].width = QStringLiteral("2");
     design.layers[2].width = QStringLiteral("0.5");
     BoardCanvas canvas;
-    QVERIFY(drawedgegrain(design, canvas).ok());
+    drawedgegrain(evaluated(design), canvas);
     QCOMPARE(canvas.size(), QSizeF(6067.5, 1117.5));
     // Boxes at y = 0, 300 and 900 with heights 300, 600 and 150.
     QImage image = canvas.snapshot();
@@ -161,7 +161,7 @@ void TestBoards::edgeGrainLayersStack()
 
     // Without borders the layers meet colour to colour.
     design.bordercheck = 0;
-    QVERIFY(drawedgegrain(design, canvas).ok());
+    drawedgegrain(evaluated(design), canvas);
     image = canvas.snapshot();
     QCOMPARE(countpixels(image, blackrgb), 0);
     QCOMPARE(image.pixel(200, 19), speciesrgb(QStringLiteral("Maple")));
@@ -173,64 +173,46 @@ void TestBoards::edgeGrainWithoutLayersOrScale()
 {
     Design empty;
     BoardCanvas canvas;
-    QVERIFY(drawedgegrain(empty, canvas).ok());
+    drawedgegrain(evaluated(empty), canvas);
     QCOMPARE(canvas.size(), QSizeF(20 * 300 + 67.5, 67.5));
     QVERIFY(allpixels(canvas.snapshot(), facergb));
 
     Design unscaled = layereddesign({QStringLiteral("Maple"), QStringLiteral("Walnut")});
     unscaled.viewscale = 0;
-    QVERIFY(drawedgegrain(unscaled, canvas).ok());
+    drawedgegrain(evaluated(unscaled), canvas);
     QCOMPARE(canvas.size(), QSizeF(67.5, 67.5));
     QVERIFY(allpixels(canvas.snapshot(), facergb)); // every box has zero extent
 }
 
-void TestBoards::edgeGrainFailures()
+void TestBoards::edgeGrainAtDevicePixels()
 {
-    // A misspelt species in layer 3 of 5: layers 1 and 2 drawn on the new
-    // size, nothing after them.
-    Design design = layereddesign(cyclingspecies(5));
-    design.layers[2].woodtype = QStringLiteral("Chery");
-    BoardCanvas canvas;
-    Result<EdgeGrainPlaces> places = drawedgegrain(design, canvas);
-    QVERIFY(!places.ok());
-    QCOMPARE(places.failure().box, QStringLiteral("comboobject(3)"));
-    QVERIFY(!places.failure().cause.isEmpty());
-    QCOMPARE(canvas.size(), QSizeF(6067.5, 1567.5));
-    QImage image = canvas.snapshot();
-    QCOMPARE(image.pixel(200, 10), speciesrgb(design.layers[0].woodtype));
-    QCOMPARE(image.pixel(200, 30), speciesrgb(design.layers[1].woodtype));
-    QCOMPARE(image.pixel(200, 50), facergb);
-    QCOMPARE(image.pixel(200, 90), facergb);
-
-    // An empty width: the canvas is cleared but keeps its size.
-    design = layereddesign(cyclingspecies(5));
-    design.layers[3].width.clear();
-    places = drawedgegrain(design, canvas);
-    QVERIFY(!places.ok());
-    QCOMPARE(places.failure().box, QStringLiteral("widthobject(4)"));
-    QCOMPARE(canvas.size(), QSizeF(6067.5, 1567.5));
-    QVERIFY(allpixels(canvas.snapshot(), facergb));
-
-    // A length far enough below zero makes the width negative.
-    design = layereddesign(cyclingspecies(1));
-    design.length = QStringLiteral("-1");
-    places = drawedgegrain(design, canvas);
-    QVERIFY(!places.ok());
-    QCOMPARE(places.failure().box, QStringLiteral("length"));
-    QCOMPARE(canvas.size(), QSizeF(6067.5, 1567.5));
-
-    design.length = QStringLiteral("twenty");
-    places = drawedgegrain(design, canvas);
-    QVERIFY(!places.ok());
-    QCOMPARE(places.failure().box, QStringLiteral("length"));
+    // Layers of widths 1 and 0.55 at scale 300: the second box ends at 465
+    // twips, in the middle of pixel 31 at ratio 1 but on an edge of the
+    // finer grid at ratio 2.
+    Design design = layereddesign({QStringLiteral("Maple"), QStringLiteral("Cherry")});
+    design.layers[1].width = QStringLiteral("0.55");
+    BoardCanvas canvas(2);
+    drawedgegrain(evaluated(design), canvas);
+    QCOMPARE(canvas.size(), QSizeF(6067.5, 532.5));
+    const QImage image = canvas.snapshot();
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image.size(), 2 * BoardCanvas::pixelSizeFor(canvas.size())); // 802 x 64
+    // Outlines one device pixel wide: rows 0, 40 and 62 (465 / 7.5).
+    for (const int row : {0, 40, 62})
+        QCOMPARE(image.pixel(400, row), blackrgb);
+    QCOMPARE(image.pixel(400, 20), speciesrgb(QStringLiteral("Maple")));
+    QCOMPARE(image.pixel(400, 41), speciesrgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(400, 61), speciesrgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(400, 63), facergb); // the canvas reaches 7.5 twips beyond the board
+    QCOMPARE(image.pixel(800, 20), blackrgb); // the far end at 6000 twips
+    QCOMPARE(image.pixel(801, 20), facergb);
 }
 
 void TestBoards::endGrainDefault()
 {
     const Design design = layereddesign({QStringLiteral("Purpleheart")});
-    EndGrain end = drawend(design, defaultfigures(1));
-    QVERIFY(end.drawn.ok());
-    QVERIFY(!end.drawn->label30visible);
+    EndGrain end = drawend(design);
+    QVERIFY(!end.drawn.label30visible);
     QCOMPARE(end.canvas.position(), QPointF(5280, 2247.5 + 500));
     QCOMPARE(end.canvas.size(), QSizeF(6375, 373.6));
 
@@ -253,8 +235,7 @@ void TestBoards::endGrainShowStrip()
 {
     Design design = layereddesign({QStringLiteral("Purpleheart")});
     design.showstrip = 1;
-    EndGrain end = drawend(design, defaultfigures(1));
-    QVERIFY(end.drawn.ok());
+    EndGrain end = drawend(design);
     QCOMPARE(end.canvas.size(), QSizeF(6375 + 0.75 * 300 + 200, 373.6));
     // The black box at (6500, 0) with extent (225, 300): pixels 433 to 448.
     const QImage image = end.canvas.snapshot();
@@ -265,7 +246,7 @@ void TestBoards::endGrainShowStrip()
         QCOMPARE(image.pixel(gap, 10), facergb);
     // Black whatever bordercheck says.
     design.bordercheck = 0;
-    end = drawend(design, defaultfigures(1));
+    end = drawend(design);
     QCOMPARE(end.canvas.snapshot().pixel(440, 10), blackrgb);
     QCOMPARE(end.canvas.snapshot().pixel(0, 10), speciesrgb(QStringLiteral("Purpleheart")));
 }
@@ -288,8 +269,7 @@ void TestBoards::endGrainFlip()
     QFETCH(QStringList, second);
     Design design = layereddesign({QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Bubinga")});
     design.flipcheck = flipcheck;
-    EndGrain end = drawend(design, defaultfigures(3));
-    QVERIFY(end.drawn.ok());
+    EndGrain end = drawend(design);
     const QImage image = end.canvas.snapshot();
     const QStringList first {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Bubinga")};
     // Strip 1 always has layer 1 at the top; only the even ones turn.
@@ -315,9 +295,8 @@ void TestBoards::endGrainWithoutLayers()
     Design design;
     design.flipcheck = flipcheck;
     design.showstrip = showstrip;
-    EndGrain end = drawend(design, defaultfigures(0));
-    QVERIFY(end.drawn.ok());
-    QVERIFY(end.drawn->label30visible);
+    EndGrain end = drawend(design);
+    QVERIFY(end.drawn.label30visible);
     QCOMPARE(end.canvas.size(), QSizeF(width, 73.6));
     QVERIFY(allpixels(end.canvas.snapshot(), facergb)); // no cell and no leftover box
 }
@@ -329,54 +308,22 @@ void TestBoards::endGrainWithoutStrips()
     Design design = layereddesign({QStringLiteral("Cherry")});
     design.length = QStringLiteral("1");
     design.showstrip = 1;
-    EndGrain end = drawend(design, CutFigures {1, 1.375, 0, 1, 0});
-    QVERIFY(end.drawn.ok());
+    EndGrain end = drawend(design);
     QCOMPARE(end.canvas.size(), QSizeF(75 + 300 + 200, 373.6));
     const QImage image = end.canvas.snapshot();
     QCOMPARE(countpixels(image, speciesrgb(QStringLiteral("Cherry"))), 0);
     for (int x = 0; x < image.width(); ++x)
         QCOMPARE(image.pixel(x, 10), x >= 13 && x <= 33 ? blackrgb : facergb);
 
-    // At scale 0 even a negative strip count leaves the width at 75.
+    // At scale 0 even a negative strip count (kerf -2, ripping thickness 1:
+    // -20 strips) leaves the width at 75.
     design.viewscale = 0;
-    end = drawend(design, CutFigures {1, -1, -20, 0, 40});
-    QVERIFY(end.drawn.ok());
+    design.length = QStringLiteral("20");
+    design.kerf = QStringLiteral("-2");
+    design.ripthickness = QStringLiteral("1");
+    end = drawend(design);
     QCOMPARE(end.canvas.size(), QSizeF(75 + 200, 73.6));
     QVERIFY(allpixels(end.canvas.snapshot(), facergb));
-}
-
-void TestBoards::endGrainFailures()
-{
-    Design design = layereddesign({QStringLiteral("Cherry")});
-    BoardCanvas canvas;
-    QVERIFY(canvas.setsize(QSizeF(1000, 500)).ok());
-
-    // A thickness that is no number: moved, not resized.
-    design.thickness = QStringLiteral("1.5in");
-    Result<EndGrainDrawn> drawn = drawendgrain(design, defaultfigures(1), 3000, canvas);
-    QVERIFY(!drawn.ok());
-    QCOMPARE(drawn.failure().box, QStringLiteral("thickness"));
-    QCOMPARE(canvas.position().y(), 3500.0);
-    QCOMPARE(canvas.size(), QSizeF(1000, 500));
-
-    // A negative pitch (kerf -2, ripping thickness 1) gives -20 strips.
-    design.thickness = QStringLiteral("1.5");
-    drawn = drawendgrain(design, CutFigures {1, -1, -20, 0, 40}, 3000, canvas);
-    QVERIFY(!drawn.ok());
-    QVERIFY(!drawn.failure().cause.isEmpty());
-    QCOMPARE(canvas.size(), QSizeF(1000, 500));
-
-    // A negative thickness over positive strips names the thickness.
-    design.thickness = QStringLiteral("-1");
-    drawn = drawendgrain(design, defaultfigures(1), 3000, canvas);
-    QVERIFY(!drawn.ok());
-    QCOMPARE(drawn.failure().box, QStringLiteral("thickness"));
-
-    // An unknown species fails at its layer.
-    design = layereddesign({QStringLiteral("Cherry"), QStringLiteral("Teak")});
-    drawn = drawendgrain(design, defaultfigures(2), 3000, canvas);
-    QVERIFY(!drawn.ok());
-    QCOMPARE(drawn.failure().box, QStringLiteral("comboobject(2)"));
 }
 
 void TestBoards::columnsAsEveryBox_data()
@@ -387,9 +334,11 @@ void TestBoards::columnsAsEveryBox_data()
     QTest::addColumn<double>("strips");
     QTest::addColumn<int>("flipcheck");
     QTest::addColumn<int>("bordercheck");
+    QTest::addColumn<double>("ratio");
     const auto row = [](const char* name, const char* thickness, int scale, const QStringList& widths,
-                        double strips, int flip, int border) {
-        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border;
+                        double strips, int flip, int border, double ratio = 1) {
+        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border
+                            << ratio;
     };
     const QStringList three {QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("2")};
     row("whole pixels", "1.5", 300, three, 14, 1, 1);
@@ -407,6 +356,11 @@ void TestBoards::columnsAsEveryBox_data()
         {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445")}, 6, 1, 1);
     row("negative thickness", "-0.01", 300, three, 14, 1, 1);
     row("one strip", "1.5", 300, three, 1, 1, 1);
+    // At device pixels: columns of 60 and 13.3 pixels, and several a pixel.
+    row("whole pixels at ratio 2", "1.5", 300, three, 14, 1, 1, 2);
+    row("columns of 6.67 pixels at ratio 2", "1.25", 80, three, 23, 1, 1, 2);
+    row("many columns a pixel at ratio 2", "0.0009765625", 512, three, 20000, 1, 1, 2);
+    row("ratio 1.5", "1.25", 80, three, 23, 1, 1, 1.5);
 }
 
 // Copying two column images per column must give exactly the picture of
@@ -419,22 +373,24 @@ void TestBoards::columnsAsEveryBox()
     QFETCH(double, strips);
     QFETCH(int, flipcheck);
     QFETCH(int, bordercheck);
+    QFETCH(double, ratio);
     Design design = layereddesign(cyclingspecies(int(widths.size())));
-    double total = 0;
-    for (int i = 0; i < widths.size(); ++i) {
+    for (int i = 0; i < widths.size(); ++i)
         design.layers[i].width = widths[i];
-        total += *tonumber(widths[i]);
-    }
     design.thickness = thickness;
     design.viewscale = scale;
     design.flipcheck = flipcheck;
     design.bordercheck = bordercheck;
     design.showstrip = 1;
-    const CutFigures figures {total, 0.3, strips, 0.2, 0};
+    // A pitch of 2^-10 and half a pitch over: exactly `strips` strips.
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0.0009765625");
+    design.length = QString::number((strips + 0.5) / 1024, 'g', 17);
+    const Evaluation run = evaluated(design);
+    QCOMPARE(run.figures.strips, strips);
 
-    EndGrain end = drawend(design, figures);
-    QVERIFY2(end.drawn.ok(), qPrintable(end.drawn.ok() ? QString() : end.drawn.failure().cause));
-    const QImage expected = endgrainbybox(design, figures, end.canvas.size());
+    EndGrain end = drawend(design, ratio);
+    const QImage expected = endgrainbybox(design, run.figures, end.canvas.size(), ratio);
     QCOMPARE(end.canvas.snapshot().size(), expected.size());
     QCOMPARE(end.canvas.snapshot(), expected);
 }

@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QTest>
 
+#include <cmath>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "../model/baddesigns.h"
 #include "boardfixture.h"
 #include "render/regenerate.h"
-
-Q_DECLARE_METATYPE(Design)
 
 namespace {
 
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void outOfMemory();
     void earlierResultsStayWhole();
     void repeatable();
+    void devicePixels_data();
+    void devicePixels();
+    void devicePixelsBeyondTheLimits();
 };
 
 void TestRegenerate::defaultBoard()
@@ -137,91 +141,17 @@ void TestRegenerate::placements()
 
 void TestRegenerate::failures_data()
 {
-    QTest::addColumn<Design>("design");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("checkbox"); // whether the box to blame is one box
-    QTest::addColumn<QString>("cause");
-
-    const auto row = [](const char* name, const Design& design, const char* box, const char* cause,
-                        bool checkbox = true) {
-        QTest::newRow(name) << design << QString::fromLatin1(box) << checkbox << QString::fromLatin1(cause);
-    };
-    const char* const negativeendwidth = "The end-grain picture would have a negative width.";
-    Design design = withlayers(5);
-    design.length = QStringLiteral("long");
-    row("length no number", design, "length", "The length is not a number.");
-    design = withlayers(5);
-    design.kerf.clear();
-    row("empty kerf", design, "kerf", "The kerf is not a number.");
-    design = withlayers(5);
-    design.kerf = QStringLiteral("0.125in");
-    row("kerf with a unit", design, "kerf", "The kerf is not a number.");
-    design = withlayers(5);
-    design.ripthickness = QStringLiteral("1/4");
-    row("ripping thickness as a fraction", design, "ripthickness", "The ripping thickness is not a number.");
-    design = withlayers(5);
-    design.layers[2].width.clear();
-    row("empty width of layer 3", design, "widthobject(3)", "The width of layer 3 is not a number.");
-    design = withlayers(5);
-    design.layers[2].woodtype = QStringLiteral("Mapel");
-    row("misspelt species of layer 3", design, "comboobject(3)",
-        "The species of layer 3 is not one of the nine species.");
-    design = withlayers(5);
-    design.layers[0].woodtype = QStringLiteral("walnut");
-    row("species in lower case", design, "comboobject(1)", "The species of layer 1 is not one of the nine species.");
-    design = withlayers(5);
-    design.layers[0].woodtype = QStringLiteral("Walnut ");
-    row("species with a trailing blank", design, "comboobject(1)",
-        "The species of layer 1 is not one of the nine species.");
-    design = withlayers(5);
-    design.thickness = QStringLiteral("thick");
-    row("thickness no number", design, "thickness", "The thickness is not a number.");
-    design = withlayers(5);
-    design.thickness = QStringLiteral("-1");
-    row("negative thickness", design, "thickness", negativeendwidth);
-    design = withlayers(5);
-    design.length = QStringLiteral("-1000");
-    row("length far below zero", design, "length", "The edge-grain picture would have a negative width.");
-    design = withlayers(5);
-    design.layers[1].width = QStringLiteral("-7");
-    row("negative layer widths in all", design, "", "The edge-grain picture would have a negative height.");
-    design = withlayers(5);
-    design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0");
-    row("zero pitch", design, "", "The kerf and the ripping thickness add up to 0.", false);
-    design = withlayers(5);
-    design.kerf = QStringLiteral("-2");
-    design.ripthickness = QStringLiteral("1");
-    row("negative pitch", design, "", negativeendwidth, false);
-
-    // Which failure a run meets first: every width before any species, any
-    // species before the pitch.
-    design = withlayers(3);
-    design.layers[0].woodtype = QStringLiteral("Oak");
-    design.layers[1].width = QStringLiteral("x");
-    row("width before species", design, "widthobject(2)", "The width of layer 2 is not a number.");
-    design = withlayers(3);
-    design.layers[1].woodtype = QStringLiteral("Oak");
-    design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0");
-    row("species before pitch", design, "comboobject(2)", "The species of layer 2 is not one of the nine species.");
-    design = withlayers(3);
-    design.layers[1].woodtype = QStringLiteral("Oak");
-    design.thickness = QStringLiteral("x");
-    row("species before thickness", design, "comboobject(2)",
-        "The species of layer 2 is not one of the nine species.");
+    baddesigns::addrows();
 }
 
 void TestRegenerate::failures()
 {
     QFETCH(Design, design);
     QFETCH(QString, box);
-    QFETCH(bool, checkbox);
     QFETCH(QString, cause);
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
-    if (checkbox)
-        QCOMPARE(run.failure().box, box);
+    QCOMPARE(run.failure().box, box);
     QCOMPARE(run.failure().cause, cause);
 }
 
@@ -355,6 +285,60 @@ void TestRegenerate::repeatable()
     QCOMPARE(second->endgrain, first->endgrain);
     QCOMPARE(second->texts, first->texts);
     QCOMPARE(second->panelsize, first->panelsize);
+}
+
+void TestRegenerate::devicePixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("ratio 1.5") << 1.5;
+}
+
+void TestRegenerate::devicePixels()
+{
+    QFETCH(double, ratio);
+    Design design = withlayers(5);
+    design.layers[1].width = QStringLiteral("0.55");
+    design.flipcheck = 1;
+    design.showstrip = 1;
+    const Result<Regeneration> plain = regenerate(design);
+    const Result<Regeneration> fine = regenerate(design, BoardPlacement {}, ratio);
+    QVERIFY(plain.ok() && fine.ok());
+
+    // The same places and figures, the pictures at device pixels.
+    QCOMPARE(fine->pixelratio, ratio);
+    QCOMPARE(fine->picture1, plain->picture1);
+    QCOMPARE(fine->picture2, plain->picture2);
+    QCOMPARE(fine->panelsize, plain->panelsize);
+    QCOMPARE(fine->texts, plain->texts);
+    for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain}) {
+        const QImage& shown = (*fine).*picture;
+        const QSize logical = ((*plain).*picture).size();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        const QSize device(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+        QCOMPARE(shown.size(), device);
+        QVERIFY(shown != ((*plain).*picture).scaled(shown.size())); // drawn, not scaled up
+        // Exports keep 15 twips a pixel: the very picture of a run at ratio 1.
+        const QImage exported = onescalepicture(*fine, picture);
+        QCOMPARE(exported.devicePixelRatio(), 1.0);
+        QCOMPARE(exported, (*plain).*picture);
+        QCOMPARE(onescalepicture(*plain, picture), (*plain).*picture);
+    }
+}
+
+void TestRegenerate::devicePixelsBeyondTheLimits()
+{
+    // 33334 pixels long at ratio 1 is drawable; twice that is not, so the
+    // pictures are drawn at ratio 1 and left to the screen to scale.
+    Design design = withlayers(1);
+    design.viewscale = 1000;
+    design.length = QStringLiteral("500");
+    const Result<Regeneration> run = regenerate(design, BoardPlacement {}, 2);
+    QVERIFY(run.ok());
+    QCOMPARE(run->pixelratio, 1.0);
+    QCOMPARE(run->edgegrain.devicePixelRatio(), 1.0);
+    QCOMPARE(run->edgegrain.width(), 33334);
+    QCOMPARE(onescalepicture(*run, &Regeneration::edgegrain), run->edgegrain);
 }
 
 QTEST_GUILESS_MAIN(TestRegenerate)

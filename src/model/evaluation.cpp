@@ -1,0 +1,127 @@
+#include "model/evaluation.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+#include "model/boardsize.h"
+#include "model/conversions.h"
+#include "model/failures.h"
+
+namespace {
+
+const QString edgegrain = QStringLiteral("edge-grain");
+const QString endgrain = QStringLiteral("end-grain");
+
+Failure negativewidthfailure(const QString& board, const QString& culprit)
+{
+    return Failure {culprit, QStringLiteral("The %1 picture would have a negative width.").arg(board)};
+}
+
+// A size that the canvas accepts and that the limits allow. Infinity and NaN
+// come only from numbers too large; a negative side names the box to blame
+// when one single box is.
+Result<Done> checkedsize(QSizeF size, const QString& board, const QString& widthculprit)
+{
+    if (std::isnan(size.width()) || std::isnan(size.height()))
+        return Failure {QString(), toolargecause};
+    if (size.width() < 0)
+        return negativewidthfailure(board, widthculprit);
+    if (size.height() < 0)
+        return Failure {QString(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
+    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !fitscanvaslimits(canvaspixels(size)))
+        return Failure {QString(), toolargecause};
+    return Done {};
+}
+
+} // namespace
+
+Result<Evaluation> evaluate(const Design& design)
+{
+    Evaluation run;
+    const Result<Measurements> measurements = convertmeasurements(design);
+    if (!measurements)
+        return measurements.failure();
+    run.measurements = *measurements;
+    Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    const double total = widths->total;
+    const double scale = design.viewscale;
+    run.scale = scale;
+
+    // Only the length can make the edge-grain width negative.
+    run.edgegrainsize = QSizeF(measurements->length * scale + edgegrainmargin, total * scale + edgegrainmargin);
+    if (const Result<Done> size = checkedsize(run.edgegrainsize, edgegrain, QStringLiteral("length")); !size)
+        return size.failure();
+
+    const auto& catalogue = speciescatalogue();
+    run.layers.reserve(design.layers.size());
+    for (int k = 1; k <= design.layerindex(); ++k) {
+        const int species = speciesindex(design.layers.at(k - 1).woodtype);
+        if (species < 0)
+            return unknownSpeciesFailure(k);
+        run.layers.push_back({species, catalogue[species].colorvalue(), widths->widths[k - 1]});
+    }
+
+    const Result<CutFigures> figures = cutfigures(total, *measurements);
+    if (!figures)
+        return figures.failure();
+    run.figures = *figures;
+    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    if (!thickness)
+        return thickness.failure();
+    run.thickness = *thickness;
+
+    run.text1 = totext(figures->strips);
+    run.text2 = totext(total);
+    run.wastedtext = totext(figures->leftover);
+    const std::optional<double> wasted = tonumber(run.wastedtext);
+    if (!wasted) // totext writes every finite value so that it reads back
+        return Failure {QString(), toolargecause};
+    run.wasted = *wasted;
+
+    // A negative thickness over a positive strip count is the thickness's
+    // fault; otherwise the strip count (pitch or length) is to blame. The
+    // columns alone decide: the leftover strip shown beside them cannot
+    // make up for a negative width.
+    const QString culprit = *thickness < 0 && figures->strips > 0 ? QStringLiteral("thickness") : QString();
+    double width = *thickness * figures->strips * scale + endgrainwidthmargin;
+    if (width < 0)
+        return negativewidthfailure(endgrain, culprit);
+    run.showstrip = design.showstrip == 1;
+    if (run.showstrip)
+        width = width + run.wasted * scale + leftovergap;
+    run.endgrainsize = QSizeF(width, total * scale + endgrainheightmargin);
+    if (const Result<Done> size = checkedsize(run.endgrainsize, endgrain, culprit); !size)
+        return size.failure();
+    // Each size alone has passed its limits; together they share one budget.
+    if (!fitscanvaslimits(canvaspixels(run.edgegrainsize), canvaspixels(run.endgrainsize)))
+        return Failure {QString(), toolargecause};
+
+    Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
+    if (!texts)
+        return texts.failure();
+    run.texts = std::move(texts).value();
+    Result<MaterialsList> materials = materialslist(run.layers, measurements->kerf);
+    if (!materials)
+        return materials.failure();
+    run.materials = std::move(materials).value();
+
+    run.border = design.bordercheck == 1;
+    run.flip = design.flipcheck == 1;
+    return run;
+}
+
+Result<QStringList> reportlines(const Design& design)
+{
+    const Result<Evaluation> run = evaluate(design);
+    if (!run)
+        return run.failure();
+    QStringList lines(run->texts.begin(), run->texts.end());
+    for (const MaterialsLine& line : run->materials) {
+        if (line.visible)
+            lines.append(line.caption);
+    }
+    return lines;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/cutfigures.h"
+#include "model/design.h"
+#include "model/result.h"
+
+// A design read once into checked numbers: everything the pictures and the
+// window's figures need, so that drawing never converts a text and never
+// fails on one.
+struct Evaluation
+{
+    Measurements measurements; // length, kerf, ripping thickness
+    double thickness = 0;
+    double scale = 0; // the viewing scale, twips of picture per inch of wood
+    bool border = false;    // bordercheck is 1 (a dimmed box draws as off)
+    bool flip = false;      // flipcheck is 1
+    bool showstrip = false; // showstrip is 1
+    std::vector<LayerValues> layers; // position 1 first
+    CutFigures figures;
+    // The leftover width as the hidden field `wasted` holds it: written as
+    // text and read back, so what is drawn is the value shown to 15 digits.
+    double wasted = 0;
+    QString text1;      // strips, as text
+    QString text2;      // total width, as text
+    QString wastedtext; // leftover, as text
+    ResultTexts texts;       // Label12 to Label20
+    MaterialsList materials; // Label21 to Label29
+    // Outer sizes of the two canvases in twips, within the limits of a
+    // drawable board at one pixel per 15 twips.
+    QSizeF edgegrainsize;
+    QSizeF endgrainsize;
+};
+
+// Reads the design in the order in which a drawing run meets its faults:
+// the length, kerf and ripping thickness; every layer width; the edge-grain
+// canvas size; every species; the cut figures; the thickness; the end-grain
+// canvas size (a negative width before the leftover strip is added); both
+// sizes together; the result texts; the materials list. The first fault
+// found is the failure.
+Result<Evaluation> evaluate(const Design& design);
+
+// The result texts and then the captions of the materials lines in use, as
+// --report prints them: no picture is drawn.
+Result<QStringList> reportlines(const Design& design);

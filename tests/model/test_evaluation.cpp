@@ -1,0 +1,152 @@
+// A design read once into the numbers that the pictures and the window's
+// figures need, or the first fault in it.
+
+#include <QTest>
+
+#include "baddesigns.h"
+#include "model/boardsize.h"
+#include "model/evaluation.h"
+
+class TestEvaluation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultBoard();
+    void options_data();
+    void options();
+    void leftoverAsShown();
+    void failures_data();
+    void failures();
+    void report();
+};
+
+void TestEvaluation::defaultBoard()
+{
+    Design design = baddesigns::layers(2);
+    design.layers[1].width = QStringLiteral("0.5");
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(run.ok());
+
+    QCOMPARE(run->measurements.length, 20.0);
+    QCOMPARE(run->measurements.kerf, 0.125);
+    QCOMPARE(run->measurements.ripthickness, 1.25);
+    QCOMPARE(run->thickness, 1.5);
+    QCOMPARE(run->scale, 300.0);
+    // Colours as the canvas takes them, straight from the catalogue.
+    const std::vector<LayerValues> layers {{0, 4335195, 1}, {1, 8637161, 0.5}};
+    QCOMPARE(run->layers, layers);
+    QCOMPARE(run->figures, (CutFigures {1.5, 1.375, 14, 0.75, 1.75}));
+    QCOMPARE(run->wasted, 0.75);
+    QCOMPARE(run->text1, QStringLiteral("14"));
+    QCOMPARE(run->text2, QStringLiteral("1.5"));
+    QCOMPARE(run->wastedtext, QStringLiteral("0.75"));
+    QCOMPARE(run->texts[3], QStringLiteral("Length = 21"));
+    QCOMPARE(run->texts[8], QStringLiteral("Width of Leftover Strip = 0.75"));
+    QCOMPARE(run->materials[0].caption, QStringLiteral("Purpleheart = 1"));
+    QCOMPARE(run->materials[1].caption, QStringLiteral("Maple = 0.5"));
+    QVERIFY(!run->materials[2].visible);
+    QCOMPARE(run->edgegrainsize, QSizeF(6067.5, 1.5 * 300 + 67.5));
+    QCOMPARE(run->endgrainsize, QSizeF(6375, 1.5 * 300 + 73.6));
+}
+
+void TestEvaluation::options_data()
+{
+    QTest::addColumn<int>("flipcheck");
+    QTest::addColumn<int>("bordercheck");
+    QTest::addColumn<int>("showstrip");
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<double>("endgrainwidth");
+    QTest::newRow("all on") << 1 << 1 << 1 << true << true << 6375 + 0.75 * 300 + 200;
+    QTest::newRow("all off") << 0 << 0 << 0 << false << false << 6375.0;
+    QTest::newRow("dimmed boxes draw as off") << 2 << 2 << 0 << false << false << 6375.0;
+}
+
+void TestEvaluation::options()
+{
+    QFETCH(int, flipcheck);
+    QFETCH(int, bordercheck);
+    QFETCH(int, showstrip);
+    Design design = baddesigns::layers(1);
+    design.flipcheck = flipcheck;
+    design.bordercheck = bordercheck;
+    design.showstrip = showstrip;
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(run.ok());
+    QTEST(run->flip, "flip");
+    QTEST(run->border, "border");
+    QCOMPARE(run->showstrip, showstrip == 1);
+    QTEST(run->endgrainsize.width(), "endgrainwidth");
+}
+
+void TestEvaluation::leftoverAsShown()
+{
+    // 0.3 over a pitch of 0.1 leaves 0.09999999999999998; what is drawn and
+    // shown is that written with 15 digits and read back.
+    Design design = baddesigns::layers(1);
+    design.length = QStringLiteral("0.3");
+    design.kerf = QStringLiteral("0");
+    design.ripthickness = QStringLiteral("0.1");
+    design.showstrip = 1;
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(run.ok());
+    QCOMPARE(run->figures.strips, 2.0);
+    QVERIFY(run->figures.leftover != 0.1);
+    QCOMPARE(run->wastedtext, QStringLiteral("0.1"));
+    QCOMPARE(run->wasted, 0.1);
+    QCOMPARE(run->endgrainsize.width(), 1.5 * 2 * 300 + 75 + 0.1 * 300 + 200);
+}
+
+void TestEvaluation::failures_data()
+{
+    baddesigns::addrows();
+}
+
+void TestEvaluation::failures()
+{
+    QFETCH(Design, design);
+    QFETCH(QString, box);
+    QFETCH(QString, cause);
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(!run.ok());
+    QCOMPARE(run.failure().box, box);
+    QCOMPARE(run.failure().cause, cause);
+    // The report finds the same fault without drawing anything.
+    const Result<QStringList> lines = reportlines(design);
+    QVERIFY(!lines.ok());
+    QCOMPARE(lines.failure(), run.failure());
+}
+
+void TestEvaluation::report()
+{
+    Design design = baddesigns::layers(3);
+    design.layers[1].woodtype = QStringLiteral("Jatoba");
+    design.layers[2].woodtype = QStringLiteral("Purpleheart");
+    const Result<QStringList> lines = reportlines(design);
+    QVERIFY(lines.ok());
+    const QStringList expected {QStringLiteral("Length = 20"),
+                                QStringLiteral("Width = 3"),
+                                QStringLiteral("Thickness = 1.5"),
+                                QStringLiteral("Length = 21"),
+                                QStringLiteral("Width = 3"),
+                                QStringLiteral("Thickness = 1.25"),
+                                QStringLiteral("# of strips able to be cut = 14"),
+                                QStringLiteral("Amount wasted from blade = 1.75"),
+                                QStringLiteral("Width of Leftover Strip = 0.75"),
+                                QStringLiteral("Purpleheart = 2.125"),
+                                QStringLiteral("Jatoba = 1")};
+    QCOMPARE(*lines, expected);
+
+    // The largest board the limits allow at all: nothing of it is drawn,
+    // but a board beyond them fails as a drawing run would.
+    design = baddesigns::layers(200);
+    design.viewscale = 1000;
+    design.length = QStringLiteral("137.5"); // 255.6 megapixels in all
+    QVERIFY(reportlines(design).ok());
+    design.length = QStringLiteral("138");
+    QCOMPARE(reportlines(design).failure().cause, toolargecause);
+}
+
+QTEST_GUILESS_MAIN(TestEvaluation)
+#include "test_evaluation.moc"

@@ -1,0 +1,54 @@
+// A window moved between a screen of one device pixel to a pixel and one of
+// two (tests/data/tworatioscreens.json): the pictures follow the screen
+// without a regeneration.
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "ui/mainwindow.h"
+#include "uitesthelpers.h"
+
+class TestScreenRatio : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void picturesFollowTheScreen();
+};
+
+void TestScreenRatio::picturesFollowTheScreen()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    MainWindow window;
+    showandwait(window);
+    QCOMPARE(window.screen(), screens[0]);
+    Design design;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
+    window.setdesign(design);
+    QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
+    const QLabel* image1 = control<QLabel>(window, QStringLiteral("Image1"));
+    const QSize onescale = image1->pixmap().size();
+    QCOMPARE(image1->pixmap().devicePixelRatio(), 1.0);
+    const int runs = window.regenerationcount();
+
+    // A failed run on show stays so: only the pictures are drawn again.
+    design.length = QStringLiteral("long");
+    window.setdesign(design);
+    QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
+    QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
+
+    for (const auto& [screen, ratio] : {std::pair {screens[1], 2.0}, std::pair {screens[0], 1.0}}) {
+        window.windowHandle()->setScreen(screen);
+        QTRY_COMPARE(image1->pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(image1->pixmap().size(), onescale * ratio);
+        QCOMPARE(window.regenerationcount(), runs + 1);
+        QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
+        QCOMPARE(window.lastregeneration()->texts[0], QStringLiteral("Length = 20"));
+    }
+}
+
+QTEST_MAIN(TestScreenRatio)
+#include "test_screenratio.moc"
