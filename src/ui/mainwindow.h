@@ -85,7 +85,6 @@ public:
     // Scrolls the window as little as it takes to show row k whole, and
     // builds its controls even where the panel cannot scroll that far.
     void scrolltorow(int k);
-    const LayerRowView& rowview() const { return *m_rowview; }
 
     // The layout the window scroll bars were last given, with its true maxima.
     const ResizeLayout& currentresizelayout() const { return m_resizelayout; }
