@@ -75,6 +75,7 @@ private Q_SLOTS:
     void failureMarkStaysWithItsBox();
     void shrinkingTakesControlsAway();
     void accessibilityShowsEveryRow();
+    void rowsReachableWhileNoRunCompletes();
 
 private:
     void verifyrowsinview();
@@ -327,6 +328,26 @@ void TestRowView::accessibilityShowsEveryRow()
     expected.layers.removeAt(1799);
     pane->child(index(1800, 3))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(window.design().layers, expected.layers);
+}
+
+// A design whose runs fail has never had its panel sized by one: the panel
+// still reaches its last row, so that the user can get there and mend it.
+void TestRowView::rowsReachableWhileNoRunCompletes()
+{
+    MainWindow window;
+    showandwait(window);
+    Design design = longdesign();
+    design.layers[0].width = QStringLiteral("x");
+    window.setdesign(design);
+    QVERIFY(!window.regeneratewindow());
+
+    window.scrolltorow(longcount);
+    QWidget* last = control(window, rowname("widthobject", longcount));
+    QVERIFY(last);
+    const QRect inclient(last->mapTo(window.centralWidget(), QPoint()), last->size());
+    QVERIFY(window.centralWidget()->rect().contains(inclient));
+    QVERIFY(!last->visibleRegion().isEmpty());
+    QVERIFY(window.panelsize().height() >= rowtop(longcount) + 300);
 }
 
 QTEST_MAIN(TestRowView)
