@@ -10,7 +10,9 @@
 #include <new>
 
 #include "files/designfile.h"
+#include "ui/designhistory.h"
 #include "ui/prompter.h"
+#include "ui/recentfiles.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ void MainWindow::newdesign()
     m_filepath.clear();
     m_saveddesign = Design();
     setdesign(Design());
+    m_history->clear();
     // Run even when no box changed, so that both pictures show the empty board.
     regeneratewindow();
     // The message "Add layers first ..." ends as it always has after New:
@@ -104,8 +107,23 @@ bool MainWindow::openfile(const QString& path)
         tell(QStringLiteral("There is not enough memory to open %1.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    m_history->clear();
+    m_recentfiles->add(m_filepath);
     regeneratewindow();
     return true;
+}
+
+void MainWindow::openrecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recentfiles->remove(path);
+        tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
+    openfile(path);
 }
 
 bool MainWindow::savable()
@@ -141,6 +159,7 @@ bool MainWindow::savedesign()
     if (!savable() || !writedesign(m_filepath))
         return false;
     m_saveddesign = m_design;
+    m_recentfiles->add(m_filepath);
     documentChanged();
     return true;
 }
@@ -156,6 +175,7 @@ bool MainWindow::savedesignas()
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
     m_saveddesign = m_design;
+    m_recentfiles->add(m_filepath);
     documentChanged();
     return true;
 }

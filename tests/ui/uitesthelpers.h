@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "../support/testsettings.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
 
