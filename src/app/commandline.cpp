@@ -4,13 +4,18 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <variant>
 
 #include "files/designfile.h"
-#include "render/jpegexport.h"
+#include "model/cutlist.h"
+#include "model/shopsettings.h"
+#include "render/pictureexport.h"
 #include "render/regenerate.h"
 #include "ui/mainwindow.h"
 
@@ -39,6 +44,9 @@ QTextStream& err()
 struct Options
 {
     QString report;
+    QString cutlist;
+    QString format = QStringLiteral("text"); // of the cut list
+    ShopSettings settings;
     QString exportedge;
     QString exportend;
     bool showstrip = false;
@@ -70,21 +78,40 @@ void printfailure(const Failure& failure)
     err() << calculationmessage << Qt::endl;
 }
 
-int runreport(const Options& options)
+// The design of the file and its regeneration, or the exit status after
+// telling on standard error why there is none.
+struct Computed
 {
-    const auto design = readdesign(options.report);
+    Design design;
+    Regeneration run;
+};
+
+std::variant<Computed, int> computedesign(const QString& path, bool showstrip = false)
+{
+    auto design = readdesign(path);
     if (!design) {
         return exitfile;
     }
-    const auto run = regenerate(*design);
+    design->showstrip = showstrip ? 1 : 0;
+    auto run = regenerate(*design);
     if (!run) {
         printfailure(run.failure());
         return exitcalculation;
     }
-    for (const QString& text : run->texts) {
+    return Computed {std::move(*design), std::move(run).value()};
+}
+
+int runreport(const Options& options)
+{
+    const auto computed = computedesign(options.report);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const Regeneration& run = std::get<Computed>(computed).run;
+    for (const QString& text : run.texts) {
         out() << text << '\n';
     }
-    for (const MaterialsLine& line : run->materials) {
+    for (const MaterialsLine& line : run.materials) {
         if (line.visible) {
             out() << line.caption << '\n';
         }
@@ -93,31 +120,59 @@ int runreport(const Options& options)
     return exitok;
 }
 
-int runexport(const Options& options)
+int runcutlist(const Options& options)
 {
-    auto design = readdesign(options.file);
-    if (!design) {
-        return exitfile;
+    // The window shows no figures of a design it cannot draw, so neither
+    // does the cut list.
+    const auto computed = computedesign(options.cutlist);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
     }
-    design->showstrip = options.showstrip ? 1 : 0;
-    const auto run = regenerate(*design);
-    if (!run) {
-        printfailure(run.failure());
+    const auto list = cutlist(std::get<Computed>(computed).design, options.settings);
+    if (!list) {
+        printfailure(list.failure());
         return exitcalculation;
     }
+    if (options.format == QLatin1String("csv")) {
+        out() << cutlistcsv(*list);
+    } else if (options.format == QLatin1String("json")) {
+        const QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
+        out() << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    } else {
+        out() << cutlisttext(*list);
+    }
+    out().flush();
+    return exitok;
+}
+
+// The picture in the format its name asks for, JPEG for any other name.
+bool writeexport(const Design& design, BoardView view, const QImage& picture, const QString& path, QString* error)
+{
+    return writepicture({design, view, picture}, pictureformatof(path).value_or(PictureFormat::Jpeg), path, error);
+}
+
+int runexport(const Options& options)
+{
+    const auto computed = computedesign(options.file, options.showstrip);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const auto& [design, run] = std::get<Computed>(computed);
     QString error;
-    if (!options.exportedge.isEmpty() && !writejpeg(run->edgegrain, options.exportedge, &error)) {
+    if (!options.exportedge.isEmpty()
+        && !writeexport(design, BoardView::EdgeGrain, run.edgegrain, options.exportedge, &error)) {
         err() << error << Qt::endl;
         return exitfile;
     }
-    if (!options.exportend.isEmpty() && !writejpeg(run->endgrain, options.exportend, &error)) {
+    if (!options.exportend.isEmpty()
+        && !writeexport(design, BoardView::EndGrain, run.endgrain, options.exportend, &error)) {
         err() << error << Qt::endl;
         return exitfile;
     }
     return exitok;
 }
 
-enum class Mode { Window, Report, Export, Info, Usage }; // Info: --help or --version
+enum class Mode { Window, Report, CutList, Export, Info, Usage }; // Info: --help or --version
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -153,14 +208,27 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                     QStringLiteral("Print the result texts and the materials list of the design in <file>."),
                                     QStringLiteral("file"));
     const QCommandLineOption exportedge(QStringLiteral("export-edge"),
-                                        QStringLiteral("Write the edge-grain picture of FILE as a JPEG image to <out>."),
+                                        QStringLiteral("Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
+                                                       "by the name's extension, otherwise JPEG."),
                                         QStringLiteral("out"));
     const QCommandLineOption exportend(QStringLiteral("export-end"),
-                                       QStringLiteral("Write the end-grain picture of FILE as a JPEG image to <out>."),
+                                       QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
+                                                      "name's extension as for --export-edge."),
                                        QStringLiteral("out"));
     const QCommandLineOption showstrip(QStringLiteral("show-strip"),
                                        QStringLiteral("Show the leftover strip in the exported end-grain picture."));
-    parser.addOptions({report, exportedge, exportend, showstrip});
+    const QCommandLineOption cutlistoption(
+        QStringLiteral("cut-list"), QStringLiteral("Print the buy list and the cut steps of the design in <file>."),
+        QStringLiteral("file"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("The form of the cut list: text (the default), csv or json."),
+                                    QStringLiteral("format"));
+    const QCommandLineOption setting(
+        QStringLiteral("setting"),
+        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
+                       "or price.SPECIES (repeatable)."),
+        QStringLiteral("key=value"));
+    parser.addOptions({report, exportedge, exportend, showstrip, cutlistoption, format, setting});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 
@@ -200,6 +268,35 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
+    if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
+        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format and "
+                                    "--setting."));
+    if (parser.isSet(format) && !parser.isSet(cutlistoption))
+        return usage(QStringLiteral("--format goes with --cut-list."));
+    if (parser.isSet(setting) && !parser.isSet(cutlistoption))
+        return usage(QStringLiteral("--setting goes with --cut-list."));
+    if (parser.isSet(cutlistoption)) {
+        options.cutlist = parser.value(cutlistoption);
+        if (parser.isSet(format))
+            options.format = parser.value(format);
+        static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+        if (!formats.contains(options.format))
+            return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
+        // The user's own settings first, then this run's changes to them;
+        // nothing is stored. Read only once the command is known to be right.
+        options.settings = tell ? loadshopsettings() : ShopSettings();
+        for (const QString& assignment : parser.values(setting)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                return usage(QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment));
+            const Result<ShopSettings> changed =
+                withsetting(options.settings, assignment.left(equals), assignment.mid(equals + 1));
+            if (!changed)
+                return usage(changed.failure().cause);
+            options.settings = *changed;
+        }
+        return Mode::CutList;
+    }
     if (parser.isSet(report))
         return Mode::Report;
     return exporting ? Mode::Export : Mode::Window;
@@ -227,6 +324,8 @@ int runlamellator(int argc, char** argv)
         switch (parse(app.arguments(), options, true)) {
         case Mode::Report:
             return runreport(options);
+        case Mode::CutList:
+            return runcutlist(options);
         case Mode::Export:
             return runexport(options);
         case Mode::Window:

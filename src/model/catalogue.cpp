@@ -39,7 +39,7 @@ QString getcolor(const QString& woodstring)
     return QString::number(speciescatalogue()[index].colorvalue());
 }
 
-Result<MaterialsList> materialslist(const Design& design)
+Result<StockWidths> stockwidths(const Design& design)
 {
     std::array<int, speciescount> counts {};
     std::array<double, speciescount> sums {};
@@ -61,15 +61,28 @@ Result<MaterialsList> materialslist(const Design& design)
     if (!kerf)
         return notNumberFailure(QStringLiteral("kerf"));
 
-    MaterialsList list;
-    const auto& catalogue = speciescatalogue();
+    StockWidths widths;
     for (int k = 0; k < speciescount; ++k) {
         if (counts[k] == 0)
             continue;
         const double stock = sums[k] + *kerf * (counts[k] - 1);
         if (!std::isfinite(stock))
             return tooLargeFailure(QStringLiteral("kerf"), Figure::StockWidth);
-        list[k] = {true, catalogue[k].captionprefix + totext(stock)};
+        widths[k] = stock;
+    }
+    return widths;
+}
+
+Result<MaterialsList> materialslist(const Design& design)
+{
+    const Result<StockWidths> widths = stockwidths(design);
+    if (!widths)
+        return widths.failure();
+    MaterialsList list;
+    const auto& catalogue = speciescatalogue();
+    for (int k = 0; k < speciescount; ++k) {
+        if ((*widths)[k])
+            list[k] = {true, catalogue[k].captionprefix + totext(*(*widths)[k])};
     }
     return list;
 }

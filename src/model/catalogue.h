@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 #include "model/design.h"
 #include "model/result.h"
@@ -40,6 +41,12 @@ struct MaterialsLine
 };
 
 using MaterialsList = std::array<MaterialsLine, speciescount>;
+
+// The width of stock per species in catalogue order, none for a species no
+// layer uses: the widths plus one kerf between each two neighbouring strips.
+// Fails on a width of a counted layer, or the kerf, that is not a number.
+using StockWidths = std::array<std::optional<double>, speciescount>;
+Result<StockWidths> stockwidths(const Design& design);
 
 // One line per species in catalogue order; a line shows when a layer uses
 // the species and tells the width of stock: the widths plus one kerf

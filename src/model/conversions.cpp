@@ -87,17 +87,16 @@ bool isbelowone(const char* first, const char* last)
     return order + (negative ? -exponent : exponent) <= 0;
 }
 
-// Nearest whole number, an exact half to the even neighbour, whatever the
-// floating-point rounding mode happens to be.
+} // namespace
+
 double roundhalfeven(double value)
 {
+    // Whatever the floating-point rounding mode happens to be.
     double rounded = std::round(value); // halves away from zero
     if (std::fabs(rounded - value) == 0.5 && std::fmod(rounded, 2.0) != 0.0)
         rounded -= std::copysign(1.0, value);
     return rounded;
 }
-
-} // namespace
 
 std::optional<double> tonumber(const QString& text)
 {

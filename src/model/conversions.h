@@ -22,5 +22,8 @@ enum class IntegerWidth { Bits16, Bits32 };
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString totext(double value);
 
+// The nearest whole number, an exact half to the even neighbour.
+[[nodiscard]] double roundhalfeven(double value);
+
 // Times 1000, to the nearest whole number (halves to even), divided by 1000.
 [[nodiscard]] double roundthree(double value);

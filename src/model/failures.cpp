@@ -46,6 +46,10 @@ QString figurename(Figure figure)
         return QStringLiteral("The length of the end-grain board");
     case Figure::StockWidth:
         return QStringLiteral("A width in the materials list");
+    case Figure::BoardFeet:
+        return QStringLiteral("The board feet of the stock");
+    case Figure::Cost:
+        return QStringLiteral("The cost of the stock");
     }
     return QString();
 }

@@ -24,6 +24,8 @@ enum class Figure {
     BladeWaste,     // kerf * strips
     EndGrainLength, // thickness * strips
     StockWidth,     // one materials line
+    BoardFeet,      // the board feet of the stock of one species, or their sum
+    Cost,           // the cost of one species, or the sum
 };
 
 // "The length is not a number.", "The width of layer 3 is not a number."

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "render/jpegexport.h"
+#include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
 #include "ui/dragreorder.h"
 #include "ui/printing.h"
@@ -84,14 +84,21 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
 
     Prompter::FileRequest request;
     request.dialogname = dialogname;
-    request.namefilters = {QStringLiteral("JPG (*.jpg)"), QStringLiteral("All files (*)")};
+    request.namefilters = picturefilters();
     request.directory = QDir::currentPath();
     request.confirmoverwrite = true;
+    QString filter;
+    request.selectedfilter = &filter;
     const QString path = prompter()->savefilename(this, request);
     if (path.isEmpty())
         return;
+    // The name's own extension wins; a name without one of the four is
+    // written as typed, in the format of the chosen filter.
+    const PictureFormat format =
+        pictureformatof(path).value_or(pictureformatoffilter(filter).value_or(PictureFormat::Jpeg));
+    const BoardView view = picture == &Regeneration::edgegrain ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
-    if (!writejpeg(image, path, &error))
+    if (!writepicture({m_design, view, image}, format, path, &error))
         tell(error);
 }
 

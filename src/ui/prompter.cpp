@@ -42,6 +42,8 @@ QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileD
         dialog.setDirectory(request.directory);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (request.selectedfilter)
+        *request.selectedfilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 

@@ -19,6 +19,9 @@ public:
         QStringList namefilters; // design files or JPG first, then all files
         QString directory;       // the current working folder
         bool confirmoverwrite = false;
+        // When set, receives the name filter chosen when the dialog closed
+        // with a file, so that a name without an extension can take its format.
+        QString* selectedfilter = nullptr;
     };
 
     virtual ~Prompter() = default;

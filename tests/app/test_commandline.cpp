@@ -1,9 +1,14 @@
 // The window-less commands, run as a user runs them: the real binary, its
 // standard output, standard error and exit status.
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +16,19 @@ namespace {
 
 const QByteArray twolayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n2|\r\n"
                              "Purpleheart`Purpleheart`|\r\n1`1`|\r\n";
+
+// The home and settings folder of every run: the user's own settings are
+// never read or written.
+const QTemporaryDir& home()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+QString settingsfile()
+{
+    return home().filePath(QStringLiteral("config/Lamellator/Lamellator.ini"));
+}
 
 struct Run
 {
@@ -27,6 +45,8 @@ Run lamellator(const QStringList& arguments)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home().path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home().filePath(QStringLiteral("config")));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
     if (!process.waitForFinished(60000)) {
@@ -52,6 +72,7 @@ private Q_SLOTS:
     void reportFailures_data();
     void reportFailures();
     void exportPictures();
+    void cutListFormats();
     void exportFailures_data();
     void exportFailures();
     void helpAndVersion();
@@ -67,6 +88,7 @@ private:
 void TestCommandLine::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(home().isValid());
 }
 
 QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
@@ -118,6 +140,10 @@ void TestCommandLine::reportFailures_data()
     QTest::newRow("length not a number") << badlength << 1 << QStringLiteral("Please put a number in the box(es)");
     QTest::newRow("unknown species") << unknownspecies << 1 << QStringLiteral("Please put a number in the box(es)");
     QTest::newRow("too large to draw") << huge << 1 << QStringLiteral("too large to draw");
+    QByteArray badthickness = twolayers;
+    badthickness.replace("1.5`20`", "1/2`20`");
+    QTest::newRow("thickness not a number")
+        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n");
     QTest::newRow("rejected") << QByteArray("Lamellator 2|\r\n") << 2
                               << QStringLiteral("This is not a valid Lamellator save file");
     QTest::newRow("empty") << QByteArray() << 2 << QStringLiteral("case.lmt");
@@ -130,12 +156,18 @@ void TestCommandLine::reportFailures()
     QFETCH(QString, message);
 
     const QString path = write(QStringLiteral("case.lmt"), bytes);
-    const Run run = lamellator({QStringLiteral("--report"), path});
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QCOMPARE(run.out, QString());
-    if (status == 2) {
-        QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    // The cut list fails as the report does: no figures of a design that
+    // does not compute, or that the window could not draw.
+    for (const QStringList& command : {QStringList {QStringLiteral("--report"), path},
+                                       QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
+                                                    QStringLiteral("json")}}) {
+        const Run run = lamellator(command);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        if (status == 2) {
+            QVERIFY2(run.err.contains(path), qPrintable(run.err));
+        }
     }
 }
 
@@ -161,6 +193,93 @@ void TestCommandLine::exportPictures()
     QCOMPARE(stripreader.size().height(), endreader.size().height());
     // Two one-inch layers at 300 twips to the inch are 40 pixels high.
     QVERIFY(qAbs(edgereader.size().height() - 40) <= 1);
+
+    // Other formats by the name's extension, in any case.
+    const QString png = m_dir.filePath(QStringLiteral("edge.PNG"));
+    const QString svg = m_dir.filePath(QStringLiteral("end.svg"));
+    const QString pdf = m_dir.filePath(QStringLiteral("end.Pdf"));
+    QCOMPARE(lamellator({QStringLiteral("--export-edge"), png, QStringLiteral("--export-end"), svg, design}).status, 0);
+    QCOMPARE(lamellator({QStringLiteral("--export-end"), pdf, design}).status, 0);
+    QImageReader pngreader(png);
+    QCOMPARE(pngreader.format(), QByteArray("png"));
+    QCOMPARE(pngreader.size(), edgereader.size());
+    QFile svgfile(svg);
+    QVERIFY(svgfile.open(QIODevice::ReadOnly));
+    const QByteArray svgbytes = svgfile.readAll();
+    QVERIFY(svgbytes.contains("<svg"));
+    QVERIFY(svgbytes.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                  .arg(endreader.size().width())
+                                  .arg(endreader.size().height())
+                                  .toLatin1()));
+    QFile pdffile(pdf);
+    QVERIFY(pdffile.open(QIODevice::ReadOnly));
+    QVERIFY(pdffile.read(5) == "%PDF-");
+}
+
+void TestCommandLine::cutListFormats()
+{
+    const QString design = write(QStringLiteral("two.lmt"), twolayers);
+    // The user's own settings, of which one is changed for one run only.
+    QVERIFY(QDir().mkpath(QFileInfo(settingsfile()).path()));
+    QFile settings(settingsfile());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    const QByteArray stored = "[shop]\nwaste=20\nprice\\Purpleheart=10\nprice\\Maple=3\n";
+    QVERIFY(settings.write(stored) == stored.size());
+    settings.close();
+    const QStringList cutlist = {QStringLiteral("--cut-list"), design, QStringLiteral("--setting"),
+                                 QStringLiteral("waste=0"), QStringLiteral("--setting"), QStringLiteral("price.Maple=")};
+
+    // 1.75 x 2.125 x 22 cubic inches of Purpleheart at 10 a board foot.
+    const Run csv = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.err, QString());
+    QCOMPARE(csv.out, QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost\n"
+                                     "Purpleheart,2,1 1,1.75,2.125,22,0.568142361111111,5.68142361111111\n"));
+
+    const Run json = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(json.status, 0);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("design").toString(), QStringLiteral("two.lmt"));
+    const QJsonObject shop = object.value("settings").toObject();
+    QCOMPARE(shop.value("waste").toDouble(), 0.0);
+    QCOMPARE(shop.value("thicknessallowance").toDouble(), 0.25);
+    QCOMPARE(shop.value("lengthallowance").toDouble(), 2.0);
+    QCOMPARE(shop.value("prices").toObject(), QJsonObject({{"Purpleheart", 10}}));
+    const QJsonArray species = object.value("species").toArray();
+    QCOMPARE(species.size(), 1);
+    const QJsonObject row = species.at(0).toObject();
+    QCOMPARE(row.value("species").toString(), QStringLiteral("Purpleheart"));
+    QCOMPARE(row.value("strips").toInt(), 2);
+    QCOMPARE(row.value("widths").toArray(), QJsonArray({"1", "1"}));
+    QCOMPARE(row.value("stockthickness").toDouble(), 1.75);
+    QCOMPARE(row.value("stockwidth").toDouble(), 2.125);
+    QCOMPARE(row.value("stocklength").toDouble(), 22.0);
+    QCOMPARE(row.value("boardfeet").toDouble(), 81.8125 / 144);
+    QCOMPARE(row.value("cost").toDouble(), 81.8125 / 144 * 10);
+    QCOMPARE(object.value("totalboardfeet").toDouble(), 81.8125 / 144);
+    QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
+    const QJsonArray steps = object.value("steps").toArray();
+    QCOMPARE(steps.size(), 5);
+    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 1 and 1 wide, from stock 1.75 thick and 22 long."));
+
+    // Text is the default: the table with its totals, then the numbered steps.
+    const Run text = lamellator(cutlist);
+    QCOMPARE(text.status, 0);
+    QCOMPARE(lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
+    const QStringList lines = text.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Buy list"));
+    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +1 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
+             qPrintable(lines.value(2)));
+    QVERIFY2(lines.value(3).contains(QRegularExpression("^Total +0.57 +5.68$")), qPrintable(lines.value(3)));
+    QVERIFY(lines.contains(QStringLiteral("Steps")));
+    QVERIFY(lines.contains("1. " + steps.at(0).toString()));
+    QVERIFY(lines.contains("5. " + steps.at(4).toString()));
+
+    // Nothing of the run was stored.
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), stored);
 }
 
 void TestCommandLine::exportFailures_data()
@@ -199,6 +318,8 @@ void TestCommandLine::helpAndVersion()
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains(QStringLiteral("--report")));
     QVERIFY(help.out.contains(QStringLiteral("--export-edge")));
+    QVERIFY(help.out.contains(QStringLiteral("--cut-list")));
+    QVERIFY(help.out.contains(QStringLiteral("--setting")));
 
     const Run version = lamellator({QStringLiteral("--version")});
     QCOMPARE(version.status, 0);
@@ -232,6 +353,23 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("unknown option alone") << args({"--frobnicate"}) << QStringLiteral("Unknown option 'frobnicate'.");
     QTest::newRow("show-strip without an export") << args({"--show-strip", "a.lmt"})
                                                   << QStringLiteral("--show-strip goes with --export-end.");
+    QTest::newRow("cut list with a second file")
+        << args({"--cut-list", "a.lmt", "b.lmt"})
+        << QStringLiteral("--cut-list takes its design file and no other option or file but --format and --setting.");
+    QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
+                                    << QStringLiteral("--format is text, csv or json, not \"xml\".");
+    QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
+                                               << QStringLiteral("--format goes with --cut-list.");
+    QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
+                                                << QStringLiteral("--setting goes with --cut-list.");
+    QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
+                                             << QStringLiteral("--setting takes KEY=VALUE, not \"waste\".");
+    QTest::newRow("negative setting") << args({"--cut-list", "a.lmt", "--setting", "lengthallowance=-1"})
+                                      << QStringLiteral("The length allowance must be a number of 0 or more.");
+    QTest::newRow("price not a number") << args({"--cut-list", "a.lmt", "--setting", "price.White Oak=cheap"})
+                                        << QStringLiteral("The price of White Oak must be a number of 0 or more.");
+    QTest::newRow("unknown setting") << args({"--cut-list", "a.lmt", "--setting", "kerf=0.1"})
+                                     << QStringLiteral("There is no shop setting \"kerf\".");
 }
 
 void TestCommandLine::usageErrors()

@@ -17,6 +17,7 @@
 //     PresetPrompter prompter;
 //     prompter.answer(Prompter::Answer::Yes);
 //     prompter.choose(path);              // or prompter.cancel()
+//     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
@@ -37,8 +38,9 @@ public:
     };
 
     void answer(Answer answer) { m_answers.enqueue(answer); }
-    void choose(const QString& path) { m_files.enqueue(path); }
-    void cancel() { m_files.enqueue(QString()); }
+    // Without a filter the dialog's first one is the chosen one.
+    void choose(const QString& path, const QString& filter = QString()) { m_files.enqueue({path, filter}); }
+    void cancel() { m_files.enqueue({}); }
 
     const QList<Call>& calls() const { return m_calls; }
     const Call& lastcall() const { return m_calls.constLast(); }
@@ -113,13 +115,17 @@ private:
         call.kind = kind;
         call.parent = parent;
         call.request = request;
+        call.request.selectedfilter = nullptr; // only good during the call
         m_calls.append(call);
         if (m_files.isEmpty()) {
             fault(QStringLiteral("unexpected %1 dialog %2")
                       .arg(kind == Kind::Open ? QStringLiteral("open") : QStringLiteral("save"), request.dialogname));
             return QString();
         }
-        return m_files.dequeue();
+        const Chosen chosen = m_files.dequeue();
+        if (request.selectedfilter && !chosen.path.isEmpty())
+            *request.selectedfilter = chosen.filter.isEmpty() ? request.namefilters.value(0) : chosen.filter;
+        return chosen.path;
     }
 
     void fault(const QString& line)
@@ -130,7 +136,13 @@ private:
     }
 
     QQueue<Answer> m_answers;
-    QQueue<QString> m_files;
+    struct Chosen
+    {
+        QString path; // empty for a cancelled dialog
+        QString filter;
+    };
+
+    QQueue<Chosen> m_files;
     QList<Call> m_calls;
     QStringList m_faults;
 };

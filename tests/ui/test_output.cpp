@@ -94,6 +94,8 @@ private Q_SLOTS:
     void exportCancelledWritesNothing();
     void exportWritesAJpegOfExactlyThatName_data();
     void exportWritesAJpegOfExactlyThatName();
+    void exportTakesTheFormatOfTheNameOrTheFilter_data();
+    void exportTakesTheFormatOfTheNameOrTheFilter();
     void exportIntoMissingFolderTellsThePath();
     void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
@@ -260,7 +262,8 @@ void TestOutput::exportCancelledWritesNothing()
     const PresetPrompter::Call& call = prompter.lastcall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
     QCOMPARE(call.request.dialogname, dialog);
-    QCOMPARE(call.request.namefilters, QStringList({"JPG (*.jpg)", "All files (*)"}));
+    QCOMPARE(call.request.namefilters,
+             QStringList({"JPG (*.jpg)", "PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "All files (*)"}));
     QCOMPARE(call.request.directory, QDir::currentPath());
     QVERIFY(call.request.confirmoverwrite);
     QCOMPARE(QDir::cleanPath(call.request.directory), QDir::cleanPath(QFileInfo(folder.path()).canonicalFilePath()));
@@ -332,6 +335,51 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QCOMPARE(prompter.lastcall().text,
              QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("magic");
+
+    QTest::newRow("the extension over the filter") << "exportedge" << "board.PNG" << "JPG (*.jpg)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, PNG filter") << "exportend" << "board" << "PNG (*.png)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, SVG filter") << "exportedge" << "board" << "SVG (*.svg)" << QByteArray("<?xml");
+    QTest::newRow("other extension, PDF filter") << "exportend" << "board.txt" << "PDF (*.pdf)" << QByteArray("%PDF-");
+    QTest::newRow("pdf under All files") << "exportend" << "board.pdf" << "All files (*)" << QByteArray("%PDF-");
+    QTest::newRow("no extension, All files") << "exportedge" << "board" << "All files (*)" << QByteArray("\xff\xd8");
+    QTest::newRow("jpeg under the SVG filter") << "exportedge" << "board.jpeg" << "SVG (*.svg)" << QByteArray("\xff\xd8");
+}
+
+void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, magic);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+
+    prompter.choose(path, filter);
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+
+    // Written as typed: no extension is added.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({name}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
+    if (magic.startsWith("\x89PNG")) {
+        const QImage snapshot =
+            button == "exportedge" ? window.lastregeneration()->edgegrain : window.lastregeneration()->endgrain;
+        QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
+    }
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void fileDialogIsSetUpFromTheRequest();
     void fileDialogReturnsTheTypedNameAsTyped_data();
     void fileDialogReturnsTheTypedNameAsTyped();
+    void saveDialogReportsTheChosenFilter();
     void cancelledFileDialogReturnsNothing();
     void saveAsksBeforeOverwritingOnlyWhenRequested_data();
     void saveAsksBeforeOverwritingOnlyWhenRequested();
@@ -303,6 +304,39 @@ void TestPrompter::fileDialogReturnsTheTypedNameAsTyped()
 
     QVERIFY(!driver.stuck());
     QCOMPARE(chosen, QDir(directory.path()).absoluteFilePath(typed));
+}
+
+void TestPrompter::saveDialogReportsTheChosenFilter()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+
+    ModalDriver driver;
+    driver.when<QFileDialog>([](QFileDialog* dialog) {
+        dialog->selectNameFilter(QStringLiteral("All files (*)"));
+        typename_(dialog, QStringLiteral("board"));
+    });
+
+    WidgetPrompter prompter;
+    Prompter::FileRequest request = designrequest(directory.path(), true);
+    QString filter = QStringLiteral("untouched");
+    request.selectedfilter = &filter;
+    const QString chosen = prompter.savefilename(nullptr, request);
+
+    QVERIFY(!driver.stuck());
+    QCOMPARE(chosen, QDir(directory.path()).absoluteFilePath(QStringLiteral("board")));
+    QCOMPARE(filter, QStringLiteral("All files (*)"));
+
+    // The preset stand-in reports the filter it was given, or the first one.
+    PresetPrompter preset;
+    preset.choose(QStringLiteral("/tmp/a"), QStringLiteral("All files (*)"));
+    preset.choose(QStringLiteral("/tmp/b"));
+    filter.clear();
+    QCOMPARE(preset.savefilename(nullptr, request), QStringLiteral("/tmp/a"));
+    QCOMPARE(filter, QStringLiteral("All files (*)"));
+    QCOMPARE(preset.savefilename(nullptr, request), QStringLiteral("/tmp/b"));
+    QCOMPARE(filter, QStringLiteral("Lamellator files (*.lmt)"));
+    PRESETPROMPTER_VERIFY(preset);
 }
 
 void TestPrompter::cancelledFileDialogReturnsNothing()

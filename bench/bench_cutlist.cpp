@@ -1,0 +1,95 @@
+// `lamellator --cut-list` of a file of 32767 layers, the largest a file can
+// hold, in each of its three forms: the whole command as a user runs it,
+// and the cut list itself inside one process. Prints the best of several runs.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "files/designfile.h"
+#include "model/cutlist.h"
+#include "model/catalogue.h"
+
+namespace {
+
+constexpr int layercount = 32767;
+constexpr int rounds = 5;
+
+Design benchdesign()
+{
+    // Every species in varied widths; at scale 1 the pictures stay small,
+    // so the run measures the cut list rather than the drawing.
+    QList<Layer> layers;
+    layers.reserve(layercount);
+    const auto& catalogue = speciescatalogue();
+    for (int i = 0; i < layercount; ++i)
+        layers.append(Layer {catalogue[i % speciescount].name, QString::number(0.25 + (i % 13) * 0.125)});
+    Design design;
+    design.viewscale = 1;
+    replacelayers(design, layers);
+    return design;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.lmt"));
+    const Design design = benchdesign();
+    DesignFileWriter writer;
+    if (!dir.isValid() || !writer.writeFile(design, path)) {
+        std::fprintf(stderr, "cannot write the design file: %s\n", qPrintable(writer.errorString()));
+        return 1;
+    }
+
+    QTextStream out(stdout);
+    out << "--cut-list of " << layercount << " layers, best of " << rounds << " runs\n";
+
+    qint64 best = -1;
+    qsizetype sink = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const Result<CutList> list = cutlist(design, ShopSettings());
+        if (!list) {
+            std::fprintf(stderr, "the cut list failed\n");
+            return 1;
+        }
+        const QString text = cutlisttext(*list);
+        const qint64 ns = timer.nsecsElapsed();
+        sink += text.size();
+        best = best < 0 ? ns : std::min(best, ns);
+    }
+    out << "  cut list and its text, in process:  " << best / 1e6 << " ms\n";
+
+    for (const char* format : {"text", "csv", "json"}) {
+        qint64 fastest = -1;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), dir.path()); // not the user's own settings
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+            process.setProcessEnvironment(env);
+            QElapsedTimer timer;
+            timer.start();
+            process.start(QStringLiteral(LAMELLATOR_BINARY),
+                          {QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
+            if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+                std::fprintf(stderr, "lamellator --cut-list failed: %s\n", process.readAllStandardError().constData());
+                return 1;
+            }
+            const qint64 ns = timer.nsecsElapsed();
+            sink += process.readAllStandardOutput().size();
+            fastest = fastest < 0 ? ns : std::min(fastest, ns);
+        }
+        out << "  lamellator --cut-list --format " << QString::fromLatin1(format).leftJustified(4) << ":     "
+            << fastest / 1e6 << " ms\n";
+    }
+    out << "  (checksum " << sink << ")\n";
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "model/shopsettings.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStringList>
+
+#include "model/conversions.h"
+
+namespace {
+
+const QString group = QStringLiteral("shop");
+const QString pricekeyprefix = QStringLiteral("price.");
+
+// The settings file of the program: ~/.config/Lamellator/Lamellator.ini on
+// Linux, and the test folder while QStandardPaths' test mode is on.
+QSettings store()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lamellator"),
+                     QStringLiteral("Lamellator"));
+}
+
+// A stored value is text; anything but a number of 0 or more counts as absent.
+std::optional<double> storednumber(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    const std::optional<double> number = tonumber(value.toString());
+    if (!number || *number < 0)
+        return std::nullopt;
+    return number;
+}
+
+QString fieldname(const QString& key)
+{
+    if (key == QLatin1String("thicknessallowance"))
+        return QStringLiteral("The thickness allowance");
+    if (key == QLatin1String("lengthallowance"))
+        return QStringLiteral("The length allowance");
+    if (key == QLatin1String("waste"))
+        return QStringLiteral("The waste");
+    if (key == QLatin1String("planerwidth"))
+        return QStringLiteral("The planer width");
+    return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
+}
+
+// The shortest text that reads back as exactly the same double.
+QString exacttext(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+ShopSettings loadshopsettings()
+{
+    QSettings settings = store();
+    settings.beginGroup(group);
+    ShopSettings shop;
+    shop.thicknessallowance = storednumber(settings, QStringLiteral("thicknessallowance")).value_or(shop.thicknessallowance);
+    shop.lengthallowance = storednumber(settings, QStringLiteral("lengthallowance")).value_or(shop.lengthallowance);
+    shop.waste = storednumber(settings, QStringLiteral("waste")).value_or(shop.waste);
+    shop.planerwidth = storednumber(settings, QStringLiteral("planerwidth")).value_or(shop.planerwidth);
+    const auto& catalogue = speciescatalogue();
+    for (int k = 0; k < speciescount; ++k)
+        shop.prices[k] = storednumber(settings, QStringLiteral("price/") + catalogue[k].name);
+    return shop;
+}
+
+void saveshopsettings(const ShopSettings& shop)
+{
+    QSettings settings = store();
+    settings.beginGroup(group);
+    settings.setValue(QStringLiteral("thicknessallowance"), exacttext(shop.thicknessallowance));
+    settings.setValue(QStringLiteral("lengthallowance"), exacttext(shop.lengthallowance));
+    settings.setValue(QStringLiteral("waste"), exacttext(shop.waste));
+    settings.setValue(QStringLiteral("planerwidth"), exacttext(shop.planerwidth));
+    const auto& catalogue = speciescatalogue();
+    for (int k = 0; k < speciescount; ++k) {
+        const QString key = QStringLiteral("price/") + catalogue[k].name;
+        if (shop.prices[k])
+            settings.setValue(key, exacttext(*shop.prices[k]));
+        else
+            settings.remove(key);
+    }
+    settings.endGroup();
+    settings.sync();
+}
+
+QStringList shopsettingkeys()
+{
+    QStringList keys {QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"), QStringLiteral("waste"),
+                      QStringLiteral("planerwidth")};
+    for (const Species& species : speciescatalogue())
+        keys << pricekeyprefix + species.name;
+    return keys;
+}
+
+Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text)
+{
+    double* field = nullptr;
+    int species = -1;
+    if (key == QLatin1String("thicknessallowance"))
+        field = &settings.thicknessallowance;
+    else if (key == QLatin1String("lengthallowance"))
+        field = &settings.lengthallowance;
+    else if (key == QLatin1String("waste"))
+        field = &settings.waste;
+    else if (key == QLatin1String("planerwidth"))
+        field = &settings.planerwidth;
+    else if (key.startsWith(pricekeyprefix))
+        species = speciesindex(key.mid(pricekeyprefix.size()));
+    if (!field && species < 0)
+        return Failure {key, QStringLiteral("There is no shop setting \"%1\".").arg(key)};
+
+    if (species >= 0 && text.trimmed().isEmpty()) {
+        settings.prices[species].reset();
+        return settings;
+    }
+    const std::optional<double> value = tonumber(text);
+    if (!value || *value < 0)
+        return Failure {key, fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
+    if (field)
+        *field = *value;
+    else
+        settings.prices[species] = *value;
+    return settings;
+}

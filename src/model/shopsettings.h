@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "model/catalogue.h"
+#include "model/result.h"
+
+// What the workshop adds to a design before buying wood: allowances that are
+// cut away again, a share for waste, and what the wood costs. Kept with the
+// user's settings, never in a design file.
+struct ShopSettings
+{
+    double thicknessallowance = 0.25; // in, planed away after the glue-up
+    double lengthallowance = 2;       // in, trimmed off the ends
+    double waste = 10;                // percent added to the board feet
+    std::array<std::optional<double>, speciescount> prices {}; // per board foot, catalogue order; none by default
+    double planerwidth = 13;          // in, the widest board the planer takes
+
+    bool operator==(const ShopSettings&) const = default;
+};
+
+// QSettings group "shop" (keys thicknessallowance, lengthallowance, waste,
+// planerwidth, price/<Species name>); an absent or bad value gives its
+// default.
+ShopSettings loadshopsettings();
+void saveshopsettings(const ShopSettings& settings);
+
+// One field set from text, as the dialog and --setting KEY=VALUE do: keys
+// "thicknessallowance", "lengthallowance", "waste", "planerwidth" and
+// "price.<Species>" (the name as in the catalogue; an empty price text means
+// none). The value must be a number of 0 or more; the failure's cause names
+// the field in words ("The waste must be a number of 0 or more.").
+Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text);
+
+// The keys withsetting() takes, in the dialog's order.
+QStringList shopsettingkeys();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "model/design.h"
+#include "render/vectorboards.h"
+
+// The formats a board picture is exported in.
+enum class PictureFormat { Jpeg, Png, Svg, Pdf };
+
+// The format a name's extension asks for, in any case: .jpg and .jpeg,
+// .png, .svg, .pdf; nothing for any other name.
+std::optional<PictureFormat> pictureformatof(const QString& path);
+
+// The export dialogs' filters, one per format in the order above, then
+// "All files (*)"; and the format of one of them (nothing for All files).
+QStringList picturefilters();
+std::optional<PictureFormat> pictureformatoffilter(const QString& filter);
+
+// One board picture of a design that has regenerated: snapshot is its
+// picture from that run.
+struct BoardPicture
+{
+    Design design;
+    BoardView view = BoardView::EdgeGrain;
+    QImage snapshot;
+};
+
+// Writes the picture in the format, through savefileatomically: JPEG and
+// PNG hold the snapshot's pixels (PNG exactly), SVG and PDF the vector
+// drawing at the snapshot's pixel size. On failure sets errorString to the
+// path and the reason.
+bool writepicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString);

@@ -1,0 +1,190 @@
+#include "render/vectorboards.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/conversions.h"
+#include "model/cutfigures.h"
+#include "render/boardcanvas.h"
+#include "render/boards.h"
+#include "render/regenerate.h"
+
+namespace {
+
+// Above this many boxes a vector picture would be too large to be of use.
+constexpr double maxvectorboxes = 1000000;
+
+struct Cell
+{
+    double height = 0; // twips
+    QColor colour;
+};
+
+// The figures a drawing of the board needs, checked as a regeneration checks
+// them.
+struct BoardShape
+{
+    QSize pixels;
+    double scale = 0;
+    double length = 0;    // the board's length, twips (edge grain)
+    double thickness = 0; // a column's width, twips (end grain)
+    CutFigures figures;
+    double wasted = 0; // the leftover as the picture draws it
+    std::vector<Cell> cells;
+    QImage picture; // the regeneration's snapshot of the view
+};
+
+Result<BoardShape> boardshape(const Design& design, BoardView view, bool showstrip)
+{
+    Design drawn = design;
+    drawn.showstrip = showstrip ? 1 : 0;
+    // The whole run's checks, so that a picture is only painted of a design
+    // the window would draw.
+    const Result<Regeneration> check = regenerate(drawn);
+    if (!check)
+        return check.failure();
+
+    BoardShape shape;
+    shape.picture = view == BoardView::EdgeGrain ? check->edgegrain : check->endgrain;
+    shape.pixels = shape.picture.size();
+    shape.scale = design.viewscale;
+    shape.figures = check->figures;
+    shape.length = *tonumber(design.length) * shape.scale;
+    shape.thickness = *tonumber(design.thickness) * shape.scale;
+    shape.wasted = *tonumber(check->wasted) * shape.scale;
+    for (const Layer& layer : design.layers) {
+        const Species& species = speciescatalogue()[speciesindex(layer.woodtype)];
+        shape.cells.push_back({*tonumber(layer.width) * shape.scale, QColor(species.red, species.green, species.blue)});
+    }
+    return shape;
+}
+
+class BoxPainter
+{
+public:
+    BoxPainter(QPainter& painter, bool border) : m_painter(painter), m_border(border) {}
+
+    // The box on the pixels BoardCanvas::fillbox and outlinebox give it.
+    void box(double x, double y, double w, double h, const QColor& colour)
+    {
+        pixelbox(BoardCanvas::boxpixels(x, y, w, h), colour);
+    }
+
+    void pixelbox(const QRect& pixels, const QColor& colour)
+    {
+        if (pixels.isEmpty())
+            return;
+        const QRectF area(pixels.left(), pixels.top(), pixels.width(), pixels.height());
+        m_painter.fillRect(area, colour);
+        if (!m_border)
+            return;
+        // Each outline line runs through the middle of its pixel row or
+        // column; flat caps end it at the box's edge, and the sides leave
+        // the corners to the top and bottom lines.
+        m_painter.setPen(m_pen);
+        const double top = area.top() + 0.5;
+        const double bottom = area.bottom() - 0.5;
+        m_painter.drawLine(QLineF(area.left(), top, area.right(), top));
+        if (pixels.height() > 1)
+            m_painter.drawLine(QLineF(area.left(), bottom, area.right(), bottom));
+        if (pixels.height() > 2) {
+            const double left = area.left() + 0.5;
+            const double right = area.right() - 0.5;
+            m_painter.drawLine(QLineF(left, area.top() + 1, left, area.bottom() - 1));
+            if (pixels.width() > 1)
+                m_painter.drawLine(QLineF(right, area.top() + 1, right, area.bottom() - 1));
+        }
+    }
+
+private:
+    QPainter& m_painter;
+    bool m_border;
+    QPen m_pen {QBrush(Qt::black), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
+};
+
+void paintedgegrain(QPainter& painter, const BoardShape& shape, bool border)
+{
+    BoxPainter boxes(painter, border);
+    double y = 0;
+    for (const Cell& cell : shape.cells) {
+        boxes.box(0, y, shape.length, cell.height, cell.colour);
+        y += cell.height;
+    }
+}
+
+void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool flip)
+{
+    const double strips = shape.figures.strips;
+    const double columnwidth = shape.thickness;
+    if (strips >= 1 && columnwidth != 0 && !shape.cells.empty()) {
+        BoxPainter boxes(painter, border);
+        const qint64 count = qint64(std::floor(strips));
+        const qsizetype n = qsizetype(shape.cells.size());
+        // Column k spans from the pixel of (k - 1) x the width to that of
+        // k x the width, as the raster drawing places them; the last one
+        // ends where its own extent ends.
+        const auto boundary = [columnwidth](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth); };
+        for (qint64 column = 1; column <= count; ++column) {
+            const int nearedge = boundary(column - 1);
+            const int faredge = column < count ? boundary(column)
+                                               : BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth);
+            const int left = std::min(nearedge, faredge);
+            const int right = std::max(nearedge, faredge);
+            const bool reversed = flip && column % 2 == 0;
+            double y = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const Cell& cell = shape.cells[size_t(reversed ? n - 1 - i : i)];
+                const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height);
+                if (!rows.isEmpty())
+                    boxes.pixelbox(QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())), cell.colour);
+                y += cell.height;
+            }
+        }
+    }
+    // The leftover box has no outline, whatever the border setting.
+    const double x = strips >= 1 ? (strips - 1) * columnwidth + columnwidth : 0;
+    BoxPainter(painter, false).box(x + leftovergap, 0, shape.wasted, shape.figures.totalwidth * shape.scale, Qt::black);
+}
+
+} // namespace
+
+Result<QSize> boardpicturesize(const Design& design, BoardView view, bool showstrip)
+{
+    const Result<BoardShape> shape = boardshape(design, view, showstrip);
+    if (!shape)
+        return shape.failure();
+    return shape->pixels;
+}
+
+Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view, bool showstrip, bool background)
+{
+    const Result<BoardShape> shape = boardshape(design, view, showstrip);
+    if (!shape)
+        return shape.failure();
+    const QRectF area(QPointF(0, 0), QSizeF(shape->pixels));
+
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (background)
+        painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
+
+    const double boxes = view == BoardView::EdgeGrain
+                             ? double(shape->cells.size())
+                             : std::max(shape->figures.strips, 0.0) * double(shape->cells.size());
+    const bool border = design.bordercheck == 1;
+    if (boxes > maxvectorboxes) {
+        painter.drawImage(QPointF(0, 0), shape->picture);
+    } else {
+        if (view == BoardView::EdgeGrain)
+            paintedgegrain(painter, *shape, border);
+        else
+            paintendgrain(painter, *shape, border, design.flipcheck == 1);
+    }
+    painter.restore();
+    return QSizeF(shape->pixels);
+}

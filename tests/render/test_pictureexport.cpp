@@ -1,0 +1,263 @@
+// Board pictures in the format their name asks for: PNG with the snapshot's
+// pixels, SVG and PDF as vector drawings of the same picture.
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "boardfixture.h"
+#include "render/pictureexport.h"
+#include "render/regenerate.h"
+#include "render/vectorboards.h"
+
+Q_DECLARE_METATYPE(Design)
+Q_DECLARE_METATYPE(BoardView)
+
+namespace {
+
+BoardPicture pictureof(const Design& design, BoardView view)
+{
+    const Result<Regeneration> run = regenerate(design);
+    if (!run)
+        return {};
+    return {design, view, view == BoardView::EdgeGrain ? run->edgegrain : run->endgrain};
+}
+
+QString hexcolour(const QString& species)
+{
+    return QColor(speciesrgb(species)).name();
+}
+
+// The first pixel where two pictures differ, or the empty text.
+QString firstdifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestPictureExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatOfName_data();
+    void formatOfName();
+    void vectorDrawingMatchesSnapshot_data();
+    void vectorDrawingMatchesSnapshot();
+    void pngHoldsExactPixels();
+    void svgHoldsExactColoursAndLines();
+    void pdfIsOneVectorPage();
+    void failureLeavesNoFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPictureExport::formatOfName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format"); // -1 for none
+
+    QTest::newRow("png, any case") << "/tmp/board.PnG" << int(PictureFormat::Png);
+    QTest::newRow("svg") << "board.svg" << int(PictureFormat::Svg);
+    QTest::newRow("pdf") << "a.b/board.PDF" << int(PictureFormat::Pdf);
+    QTest::newRow("jpg") << "board.jpg" << int(PictureFormat::Jpeg);
+    QTest::newRow("jpeg") << "board.JPEG" << int(PictureFormat::Jpeg);
+    QTest::newRow("no extension") << "board" << -1;
+    QTest::newRow("only the folder's") << "pictures.png/board" << -1;
+    QTest::newRow("last extension counts") << "board.png.txt" << -1;
+}
+
+void TestPictureExport::formatOfName()
+{
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    const std::optional<PictureFormat> found = pictureformatof(path);
+    QCOMPARE(found ? int(*found) : -1, format);
+}
+
+void TestPictureExport::vectorDrawingMatchesSnapshot_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<BoardView>("view");
+
+    const Design five = layereddesign({"Purpleheart", "Maple", "Cherry", "Walnut", "Jatoba"}, "0.75");
+    QTest::newRow("edge grain") << five << BoardView::EdgeGrain;
+    QTest::newRow("end grain") << five << BoardView::EndGrain;
+    Design flipped = layereddesign({"Maple", "Walnut", "Yellowheart"}, "1.3");
+    flipped.flipcheck = 1;
+    flipped.showstrip = 1;
+    QTest::newRow("end grain flipped with the strip") << flipped << BoardView::EndGrain;
+    Design plain = five;
+    plain.bordercheck = 0;
+    plain.viewscale = 137; // edges off the pixel grid
+    plain.showstrip = 1;
+    QTest::newRow("edge grain, no borders, odd scale") << plain << BoardView::EdgeGrain;
+    QTest::newRow("end grain, no borders, odd scale") << plain << BoardView::EndGrain;
+    Design thin = layereddesign(cyclingspecies(12), "0.07");
+    thin.ripthickness = QStringLiteral("0.04"); // strips a pixel or two wide
+    thin.kerf = QStringLiteral("0.01");
+    thin.thickness = QStringLiteral("0.05");
+    thin.flipcheck = 1;
+    QTest::newRow("thin boxes") << thin << BoardView::EndGrain;
+    QTest::newRow("thin edge grain") << thin << BoardView::EdgeGrain;
+    Design empty;
+    QTest::newRow("no layers") << empty << BoardView::EndGrain;
+    Design dust = layereddesign({"Cherry", "Walnut"});
+    dust.thickness = QStringLiteral("0.00001"); // two million strips in 400 pixels: painted as the picture
+    dust.ripthickness = QStringLiteral("0.00001");
+    dust.kerf = QStringLiteral("0");
+    QTest::newRow("more boxes than shapes") << dust << BoardView::EndGrain;
+}
+
+void TestPictureExport::vectorDrawingMatchesSnapshot()
+{
+    QFETCH(Design, design);
+    QFETCH(BoardView, view);
+    const BoardPicture picture = pictureof(design, view);
+    QVERIFY(!picture.snapshot.isNull());
+
+    QImage painted(picture.snapshot.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    const Result<QSizeF> size = paintboard(painter, design, view, design.showstrip == 1);
+    painter.end();
+    QVERIFY(size.ok());
+    QCOMPARE(*size, QSizeF(picture.snapshot.size()));
+    const QString difference = firstdifference(painted, picture.snapshot.convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPictureExport::pngHoldsExactPixels()
+{
+    for (const BoardView view : {BoardView::EdgeGrain, BoardView::EndGrain}) {
+        Design design = layereddesign(cyclingspecies(9), "0.5");
+        design.flipcheck = 1;
+        const BoardPicture picture = pictureof(design, view);
+        const QString path = m_dir.filePath("board.PNG");
+        QString error;
+        QVERIFY2(writepicture(picture, PictureFormat::Png, path, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8).startsWith("\x89PNG"));
+        const QImage read(path);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture.snapshot.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void TestPictureExport::svgHoldsExactColoursAndLines()
+{
+    const QStringList species = {"Purpleheart", "White Oak", "Bubinga"};
+    const BoardPicture picture = pictureof(layereddesign(species), BoardView::EndGrain);
+    const QString path = m_dir.filePath("board.svg");
+    QString error;
+    QVERIFY2(writepicture(picture, PictureFormat::Svg, path, &error), qPrintable(error));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QSet<QString> fills;
+    QSet<QString> strokes;
+    QSet<QString> elements;
+    QString width;
+    QString viewbox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            width = attributes.value("width").toString();
+            viewbox = attributes.value("viewBox").toString();
+        }
+        elements << xml.name().toString();
+        if (attributes.hasAttribute("fill") && attributes.value("fill") != QLatin1String("none"))
+            fills << attributes.value("fill").toString();
+        if (attributes.hasAttribute("stroke") && attributes.value("stroke") != QLatin1String("none"))
+            strokes << attributes.value("stroke").toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(!elements.contains("image")); // no pixels inside
+    for (const QString& name : species)
+        QVERIFY2(fills.contains(hexcolour(name)), qPrintable(name));
+    QVERIFY(fills.contains(QColor(facergb).name()));
+    QVERIFY(fills.contains("#000000")); // the leftover box
+    QVERIFY(strokes.contains("#000000"));
+    QVERIFY(elements.contains("polyline") || elements.contains("line") || elements.contains("path"));
+
+    // The drawing's coordinates are the picture's pixels, shown at 96 to the inch.
+    QCOMPARE(viewbox, QStringLiteral("0 0 %1 %2").arg(picture.snapshot.width()).arg(picture.snapshot.height()));
+    QVERIFY2(width.endsWith("mm"), qPrintable(width));
+    QVERIFY(qAbs(width.chopped(2).toDouble() - picture.snapshot.width() / 96.0 * 25.4) < 0.1);
+}
+
+void TestPictureExport::pdfIsOneVectorPage()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    const BoardPicture picture = pictureof(layereddesign({"Maple", "Cherry"}), BoardView::EdgeGrain);
+    const QString path = m_dir.filePath("board.pdf");
+    QString error;
+    QVERIFY2(writepicture(picture, PictureFormat::Pdf, path, &error), qPrintable(error));
+
+    QProcess info;
+    info.start(pdfinfo, {path});
+    QVERIFY(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(out.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(out));
+    // The page is the picture at 96 pixels to the inch: 72 points per 96 pixels.
+    const QRegularExpressionMatch page = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(out);
+    QVERIFY2(page.hasMatch(), qPrintable(out));
+    QVERIFY(qAbs(page.captured(1).toDouble() - picture.snapshot.width() * 0.75) < 1);
+    QVERIFY(qAbs(page.captured(2).toDouble() - picture.snapshot.height() * 0.75) < 1);
+
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (!pdfimages.isEmpty()) {
+        QProcess images;
+        images.start(pdfimages, {"-list", path});
+        QVERIFY(images.waitForFinished());
+        // Only the header lines: the page holds no picture of pixels.
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 2);
+    }
+}
+
+void TestPictureExport::failureLeavesNoFile()
+{
+    const BoardPicture picture = pictureof(layereddesign({"Maple"}), BoardView::EdgeGrain);
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+        const QString path = m_dir.filePath("missing/board");
+        QString error;
+        QVERIFY(!writepicture(picture, format, path, &error));
+        QVERIFY2(error.startsWith("Cannot write file " + QDir::toNativeSeparators(path) + ": "), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+    }
+    QString error;
+    QVERIFY(!writepicture(BoardPicture(), PictureFormat::Svg, m_dir.filePath("empty.svg"), &error));
+    QVERIFY2(error.endsWith("the picture is empty."), qPrintable(error));
+    QVERIFY(!QFile::exists(m_dir.filePath("empty.svg")));
+}
+
+QTEST_GUILESS_MAIN(TestPictureExport)
+#include "test_pictureexport.moc"
