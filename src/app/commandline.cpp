@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <variant>
 
 #include "files/designfile.h"
@@ -17,6 +20,7 @@
 #include "model/shopsettings.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
+#include "render/shopsheet.h"
 #include "ui/mainwindow.h"
 
 namespace {
@@ -50,6 +54,7 @@ struct Options
     QString exportedge;
     QString exportend;
     bool showstrip = false;
+    QString exportsheet;
     QString file;
 };
 
@@ -172,7 +177,32 @@ int runexport(const Options& options)
     return exitok;
 }
 
-enum class Mode { Window, Report, CutList, Export, Info, Usage }; // Info: --help or --version
+int runsheet(const Options& options)
+{
+    const auto design = readdesign(options.file);
+    if (!design) {
+        return exitfile;
+    }
+    ShopSheet sheet;
+    sheet.title = QFileInfo(options.file).fileName();
+    sheet.date = QDate::currentDate();
+    sheet.design = *design;
+    sheet.settings = options.settings;
+    // The same failures as a run, told before any file is written.
+    const auto computes = checkshopsheet(sheet);
+    if (!computes) {
+        printfailure(computes.failure());
+        return exitcalculation;
+    }
+    QString error;
+    if (!writeshopsheetpdf(sheet, options.exportsheet, &error)) {
+        err() << error << Qt::endl;
+        return exitfile;
+    }
+    return exitok;
+}
+
+enum class Mode { Window, Report, CutList, Export, Sheet, Info, Usage }; // Info: --help or --version
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -217,6 +247,9 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                        QStringLiteral("out"));
     const QCommandLineOption showstrip(QStringLiteral("show-strip"),
                                        QStringLiteral("Show the leftover strip in the exported end-grain picture."));
+    const QCommandLineOption exportsheet(QStringLiteral("export-sheet"),
+                                         QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
+                                         QStringLiteral("out"));
     const QCommandLineOption cutlistoption(
         QStringLiteral("cut-list"), QStringLiteral("Print the buy list and the cut steps of the design in <file>."),
         QStringLiteral("file"));
@@ -228,7 +261,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
                        "or price.SPECIES (repeatable)."),
         QStringLiteral("key=value"));
-    parser.addOptions({report, exportedge, exportend, showstrip, cutlistoption, format, setting});
+    parser.addOptions({report, exportedge, exportend, showstrip, cutlistoption, format, setting, exportsheet});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 
@@ -257,6 +290,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     options.exportedge = parser.value(exportedge);
     options.exportend = parser.value(exportend);
     options.showstrip = parser.isSet(showstrip);
+    options.exportsheet = parser.value(exportsheet);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usage(QStringLiteral("Give at most one design file."));
@@ -273,8 +307,33 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                     "--setting."));
     if (parser.isSet(format) && !parser.isSet(cutlistoption))
         return usage(QStringLiteral("--format goes with --cut-list."));
-    if (parser.isSet(setting) && !parser.isSet(cutlistoption))
-        return usage(QStringLiteral("--setting goes with --cut-list."));
+    if (parser.isSet(setting) && !parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
+        return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
+    // The user's own settings first, then this run's changes to them;
+    // nothing is stored. Read only once the command is known to be right.
+    const auto readsettings = [&]() -> std::optional<QString> {
+        options.settings = tell ? loadshopsettings() : ShopSettings();
+        for (const QString& assignment : parser.values(setting)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
+            const Result<ShopSettings> changed =
+                withsetting(options.settings, assignment.left(equals), assignment.mid(equals + 1));
+            if (!changed)
+                return changed.failure().cause;
+            options.settings = *changed;
+        }
+        return std::nullopt;
+    };
+    if (parser.isSet(exportsheet)) {
+        if (parser.isSet(report) || exporting || parser.isSet(cutlistoption))
+            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        if (const auto problem = readsettings())
+            return usage(*problem);
+        return Mode::Sheet;
+    }
     if (parser.isSet(cutlistoption)) {
         options.cutlist = parser.value(cutlistoption);
         if (parser.isSet(format))
@@ -282,19 +341,8 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
         if (!formats.contains(options.format))
             return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
-        // The user's own settings first, then this run's changes to them;
-        // nothing is stored. Read only once the command is known to be right.
-        options.settings = tell ? loadshopsettings() : ShopSettings();
-        for (const QString& assignment : parser.values(setting)) {
-            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-            if (equals < 0)
-                return usage(QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment));
-            const Result<ShopSettings> changed =
-                withsetting(options.settings, assignment.left(equals), assignment.mid(equals + 1));
-            if (!changed)
-                return usage(changed.failure().cause);
-            options.settings = *changed;
-        }
+        if (const auto problem = readsettings())
+            return usage(*problem);
         return Mode::CutList;
     }
     if (parser.isSet(report))
@@ -316,7 +364,17 @@ int runlamellator(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
-    if (parse(arguments, options, false) != Mode::Window) {
+    const Mode mode = parse(arguments, options, false);
+    if (mode == Mode::Sheet) {
+        // The sheet sets text, which needs the fonts of a GUI application;
+        // the offscreen platform gives them without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        describe(app);
+        options = Options();
+        return parse(app.arguments(), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
+    }
+    if (mode != Mode::Window) {
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
@@ -328,6 +386,7 @@ int runlamellator(int argc, char** argv)
             return runcutlist(options);
         case Mode::Export:
             return runexport(options);
+        case Mode::Sheet:
         case Mode::Window:
         case Mode::Info: // printed, and the program has ended already
         case Mode::Usage:

@@ -27,6 +27,7 @@
 #include "ui/dragreorder.h"
 #include "ui/prompter.h"
 #include "ui/returnkeyfilter.h"
+#include "ui/shopcommands.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -140,6 +141,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
     connectcommands();
+    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -681,6 +683,7 @@ bool MainWindow::regeneratewindow()
     }
     m_lastregeneration = std::move(result).value();
     applyregeneration(*m_lastregeneration);
+    Q_EMIT regenerated();
     return true;
 }
 

@@ -111,6 +111,10 @@ public:
     void showaboutwindow();
     AboutWindow* aboutwindow() const; // null while there is none
 
+Q_SIGNALS:
+    // After every completed run, once the window shows it.
+    void regenerated();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -361,7 +361,7 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
                                                << QStringLiteral("--format goes with --cut-list.");
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
-                                                << QStringLiteral("--setting goes with --cut-list.");
+                                                << QStringLiteral("--setting goes with --cut-list or --export-sheet.");
     QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
                                              << QStringLiteral("--setting takes KEY=VALUE, not \"waste\".");
     QTest::newRow("negative setting") << args({"--cut-list", "a.lmt", "--setting", "lengthallowance=-1"})

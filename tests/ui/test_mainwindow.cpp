@@ -106,7 +106,11 @@ void TestMainWindow::menus_data()
     QTest::newRow("save") << "save" << "&Save";
     QTest::newRow("saveas") << "saveas" << "Save &As...";
     QTest::newRow("print") << "print" << "&Print...";
+    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet...";
+    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF...";
     QTest::newRow("quit") << "quit" << "&Exit";
+    QTest::newRow("cutlist") << "cutlist" << "&Cut List...";
+    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings...";
     QTest::newRow("about") << "about" << "&About";
 }
 
@@ -122,15 +126,23 @@ void TestMainWindow::menus()
     const auto* file = window.findChild<QMenu*>(QStringLiteral("file"));
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
-    // About is a command on the bar itself; the others are in File, in order.
+    const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
+    QVERIFY(tools);
+    QCOMPARE(tools->title(), QStringLiteral("&Tools"));
+    // About is a command on the bar itself, after File and Tools.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0], file->menuAction());
-    QCOMPARE(bar[1]->objectName(), QStringLiteral("about"));
-    QStringList items;
-    for (const QAction* item : file->actions())
-        items << item->objectName();
-    QCOMPARE(items, QStringList({"new", "open", "save", "saveas", "print", "quit"}));
+    QCOMPARE(bar[1], tools->menuAction());
+    QCOMPARE(bar[2]->objectName(), QStringLiteral("about"));
+    const auto names = [](const QMenu* menu) {
+        QStringList items;
+        for (const QAction* item : menu->actions())
+            items << item->objectName();
+        return items;
+    };
+    QCOMPARE(names(file), QStringList({"new", "open", "save", "saveas", "print", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

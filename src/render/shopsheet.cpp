@@ -1,0 +1,427 @@
+#include "render/shopsheet.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+#include "files/safesave.h"
+#include "model/conversions.h"
+#include "render/regenerate.h"
+#include "render/vectorboards.h"
+
+namespace {
+
+QString titleof(const ShopSheet& sheet)
+{
+    return sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
+}
+
+// What the sheet shows, all computed before the first page is begun.
+struct SheetContent
+{
+    Regeneration run;
+    CutList list;
+};
+
+Result<SheetContent> sheetcontent(const ShopSheet& sheet)
+{
+    Result<Regeneration> run = regenerate(sheet.design);
+    if (!run)
+        return run.failure();
+    Result<CutList> list = cutlist(sheet.design, sheet.settings);
+    if (!list)
+        return list.failure();
+    return SheetContent {std::move(run).value(), std::move(list).value()};
+}
+
+struct Table
+{
+    QStringList headings;
+    QList<QStringList> rows;
+    QList<int> rightaligned; // columns of figures
+    int wrapcolumn = -1;     // takes the width left over and wraps
+    bool boldlastrow = false;
+};
+
+// Lays the sheet out top to bottom in the printable area, in device pixels,
+// starting a new page where the next piece does not fit. Text is set line
+// by line, so a piece taller than a page goes on over the next with every
+// line on exactly one page.
+class SheetPainter
+{
+public:
+    SheetPainter(QPagedPaintDevice& device, QPainter& painter)
+        : m_device(device), m_painter(painter),
+          m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size())
+    {
+    }
+
+    double points(double value) const { return value * m_device.logicalDpiY() / 72.0; }
+    double width() const { return m_area.width(); }
+    double pageheight() const { return m_area.height(); }
+
+    QFont font(double pointsize, bool bold = false) const
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(pointsize);
+        font.setBold(bold);
+        return font;
+    }
+
+    double linespacing(const QFont& font) const { return QFontMetricsF(font, &m_device).lineSpacing(); }
+
+    double textwidth(const QString& text, const QFont& font) const
+    {
+        return QFontMetricsF(font, &m_device).horizontalAdvance(text);
+    }
+
+    // The lines the text breaks into at word boundaries within textwidth;
+    // one empty line for an empty text.
+    QStringList wrap(const QString& text, const QFont& font, double textwidth) const
+    {
+        QTextLayout layout(text, font, &m_device);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textwidth);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.isEmpty())
+            lines << QString();
+        return lines;
+    }
+
+    void gap(double pointsize) { m_y += points(pointsize); }
+
+    void newpage()
+    {
+        m_device.newPage();
+        m_y = 0;
+    }
+
+    // Moves to a new page unless height fits below the current place.
+    void room(double height)
+    {
+        if (m_y > 0 && m_y + height > pageheight())
+            newpage();
+    }
+
+    // A paragraph across the page, kept on one page when it fits one.
+    void paragraph(const QString& text, const QFont& font, double indent = 0)
+    {
+        const QStringList lines = wrap(text, font, width() - indent);
+        const double line = linespacing(font);
+        if (line * double(lines.size()) <= pageheight())
+            room(line * double(lines.size()));
+        m_painter.setFont(font);
+        for (const QString& piece : lines) {
+            room(line);
+            m_painter.drawText(QRectF(indent, m_y, width() - indent, line), Qt::AlignLeft | Qt::AlignVCenter, piece);
+            m_y += line;
+        }
+    }
+
+    // A heading stays on the page of what follows it.
+    void heading(const QString& text, double following)
+    {
+        const QFont bold = font(12, true);
+        gap(8);
+        room(linespacing(bold) + following);
+        paragraph(text, bold);
+        gap(2);
+    }
+
+    // The sheet's title on the left and the date on the right of one line.
+    void title(const QString& left, const QString& right)
+    {
+        const QFont big = font(18, true);
+        const double height = linespacing(big);
+        room(height);
+        m_painter.setFont(big);
+        m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignLeft | Qt::AlignBottom, left);
+        m_painter.setFont(font(10));
+        m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignRight | Qt::AlignBottom, right);
+        m_y += height;
+    }
+
+    // A board picture scaled to the page width, or smaller to leave room
+    // on the page for the rest.
+    Result<Done> picture(const Design& design, BoardView view)
+    {
+        const bool showstrip = design.showstrip == 1;
+        const Result<QSize> pixels = boardpicturesize(design, view, showstrip);
+        if (!pixels)
+            return pixels.failure();
+        const QSizeF size = *pixels;
+        // A board with no pixels at this scale has nothing to show.
+        if (size.isEmpty())
+            return Done {};
+        const double scale = std::min(width() / size.width(), pageheight() * 0.3 / size.height());
+        const double height = size.height() * scale;
+        room(height);
+        m_painter.save();
+        m_painter.translate(0, m_y);
+        m_painter.scale(scale, scale);
+        m_painter.setClipRect(QRectF(QPointF(0, 0), size));
+        const Result<QSizeF> painted = paintboard(m_painter, design, view, showstrip);
+        m_painter.restore();
+        if (!painted)
+            return painted.failure();
+        m_y += height;
+        return Done {};
+    }
+
+    void table(const Table& table)
+    {
+        const QFont plain = font(9);
+        const QFont bold = font(9, true);
+        const double padding = points(4);
+        const qsizetype columns = table.headings.size();
+
+        // Each column as wide as its widest cell; the wrapping column gets
+        // what is left, and every column shrinks alike when even that fails.
+        QList<double> widths(columns, 0);
+        for (qsizetype c = 0; c < columns; ++c) {
+            widths[c] = textwidth(table.headings.at(c), bold);
+            for (const QStringList& row : table.rows)
+                widths[c] = std::max(widths[c], textwidth(row.value(c), bold));
+            // A point to spare: wrapping measures a little wider than one line.
+            widths[c] += 2 * padding + points(1);
+        }
+        if (table.wrapcolumn >= 0) {
+            const double others = std::accumulate(widths.begin(), widths.end(), 0.0) - widths[table.wrapcolumn];
+            widths[table.wrapcolumn] = std::max(width() - others, points(60));
+        }
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        if (total > width()) {
+            for (double& w : widths)
+                w *= width() / total;
+        }
+        const double tablewidth = std::min(total, width());
+
+        std::function<void()> drawheadings;
+        // A row is as high as its tallest cell; one taller than a page (the
+        // widths of a species of thousands of strips) goes on line by line
+        // over the pages it needs, each page under the headings again.
+        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool isheading) {
+            QList<QStringList> lines;
+            qsizetype count = 0;
+            for (qsizetype c = 0; c < columns; ++c) {
+                lines << wrap(cells.value(c), rowfont, widths[c] - 2 * padding);
+                count = std::max(count, lines.last().size());
+            }
+            const double line = linespacing(rowfont);
+            const double height = line * double(count) + padding;
+            const auto breakpage = [&] {
+                newpage();
+                if (!isheading)
+                    drawheadings();
+                m_painter.setFont(rowfont);
+                m_y += padding / 2;
+            };
+            if (m_y + height > pageheight() && height <= pageheight())
+                breakpage();
+            m_painter.setFont(rowfont);
+            m_y += padding / 2;
+            for (qsizetype k = 0; k < count; ++k) {
+                if (m_y + line > pageheight())
+                    breakpage();
+                double x = 0;
+                for (qsizetype c = 0; c < columns; ++c) {
+                    const int align = table.rightaligned.contains(int(c)) ? Qt::AlignRight : Qt::AlignLeft;
+                    m_painter.drawText(QRectF(x + padding, m_y, widths[c] - 2 * padding, line),
+                                       align | Qt::AlignVCenter, lines[c].value(k));
+                    x += widths[c];
+                }
+                m_y += line;
+            }
+            m_y += padding / 2;
+            if (isheading) {
+                m_painter.save();
+                m_painter.setPen(QPen(Qt::black, points(0.75)));
+                m_painter.drawLine(QPointF(0, m_y), QPointF(tablewidth, m_y));
+                m_painter.restore();
+            }
+        };
+        drawheadings = [&] { drawrow(table.headings, bold, true); };
+
+        // The headings stay with the first row.
+        room(linespacing(bold) * 2 + padding * 2);
+        drawheadings();
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            const bool last = r == table.rows.size() - 1;
+            drawrow(table.rows.at(r), last && table.boldlastrow ? bold : plain, false);
+        }
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter& m_painter;
+    QSizeF m_area;
+    double m_y = 0;
+};
+
+QString joined(const ResultTexts& texts, std::size_t from)
+{
+    return QStringList {texts[from], texts[from + 1], texts[from + 2]}.join(QStringLiteral("     "));
+}
+
+Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Failure {QString(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    SheetPainter page(device, painter);
+    const Regeneration& run = content.run;
+    const ResultTexts& texts = run.texts;
+    const QFont body = page.font(10);
+
+    page.title(titleof(sheet), sheet.date.toString(Qt::ISODate));
+
+    // Each picture keeps its heading and its dimensions on its own page.
+    page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
+    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EdgeGrain); !drawn)
+        return drawn.failure();
+    page.gap(2);
+    page.paragraph(joined(texts, 0), body);
+
+    page.heading(QStringLiteral("End-Grain Cutting Board"), 0);
+    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EndGrain); !drawn)
+        return drawn.failure();
+    page.gap(2);
+    page.paragraph(joined(texts, 3), body);
+
+    page.heading(QStringLiteral("Cutting"), page.linespacing(body));
+    for (std::size_t k = 6; k < texts.size(); ++k)
+        page.paragraph(texts[k], body);
+
+    page.heading(QStringLiteral("Layers"), page.linespacing(body) * 2);
+    Table layers;
+    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width")};
+    layers.rightaligned = {0, 2};
+    for (int k = 1; k <= sheet.design.layerindex(); ++k) {
+        const Layer& layer = sheet.design.layers.at(k - 1);
+        layers.rows.append({QString::number(k), layer.woodtype, layer.width});
+    }
+    page.table(layers);
+
+    page.heading(QStringLiteral("Buy List"), page.linespacing(body) * 3);
+    page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
+                                  "%3 % waste.")
+                       .arg(totext(sheet.settings.thicknessallowance), totext(sheet.settings.lengthallowance),
+                            totext(sheet.settings.waste)),
+                   page.font(9));
+    page.gap(2);
+    Table buy;
+    buy.headings = buylistheadings();
+    buy.rightaligned = {1, 4, 5};
+    buy.wrapcolumn = 2;
+    buy.boldlastrow = true;
+    for (const CutListRow& row : content.list.rows)
+        buy.rows.append(buylistcells(row));
+    buy.rows.append(buylisttotals(content.list));
+    page.table(buy);
+
+    page.heading(QStringLiteral("Steps"), page.linespacing(body) * 2);
+    for (qsizetype k = 0; k < content.list.steps.size(); ++k)
+        page.paragraph(QStringLiteral("%1. %2").arg(k + 1).arg(content.list.steps.at(k)), body);
+
+    if (!sheet.planlines.isEmpty()) {
+        page.heading(QStringLiteral("Plan"), page.linespacing(body) * 2);
+        for (const QString& line : sheet.planlines)
+            page.paragraph(line, body);
+    }
+
+    if (!painter.end())
+        return Failure {QString(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
+    return Done {};
+}
+
+// Letter where inches are the rule, A4 elsewhere.
+QPageSize defaultpagesize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                        : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+QStringList buylistheadings()
+{
+    // The headings of the cut list's text, so that the window, the sheet and
+    // the copied text read alike.
+    return {QStringLiteral("Species"), QStringLiteral("Strips"),
+            QStringLiteral("Widths"),  QStringLiteral("Stock (thickness x width x length)"),
+            QStringLiteral("Board feet"), QStringLiteral("Cost")};
+}
+
+QStringList buylistcells(const CutListRow& row)
+{
+    return {row.name,
+            QString::number(row.strips),
+            row.widths.join(QLatin1Char(' ')),
+            QStringLiteral("%1 x %2 x %3").arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+            roundtwo(row.boardfeet),
+            row.cost ? roundtwo(*row.cost) : QString()};
+}
+
+QStringList buylisttotals(const CutList& list)
+{
+    return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
+            list.totalcost ? roundtwo(*list.totalcost) : QString()};
+}
+
+Result<Done> checkshopsheet(const ShopSheet& sheet)
+{
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content)
+        return content.failure();
+    return Done {};
+}
+
+Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet)
+{
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content)
+        return content.failure();
+    return paintcontent(device, sheet, *content);
+}
+
+bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString)
+{
+    // A design that does not compute leaves the file system as it was.
+    const Result<SheetContent> content = sheetcontent(sheet);
+    if (!content) {
+        if (errorString)
+            *errorString = content.failure().cause;
+        return false;
+    }
+    return savefileatomically(
+        path,
+        [&](QIODevice& device, QString* reason) {
+            QPdfWriter writer(&device);
+            writer.setResolution(300);
+            writer.setPageSize(defaultpagesize());
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            writer.setTitle(titleof(sheet));
+            writer.setCreator(QStringLiteral("Lamellator"));
+            const Result<Done> painted = paintcontent(writer, sheet, *content);
+            if (!painted && reason)
+                *reason = painted.failure().cause;
+            return bool(painted);
+        },
+        errorString);
+}

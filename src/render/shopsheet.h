@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "model/cutlist.h"
+#include "model/design.h"
+#include "model/result.h"
+#include "model/shopsettings.h"
+
+class QPagedPaintDevice;
+
+// Everything a shop sheet shows comes from these.
+struct ShopSheet
+{
+    QString title; // the file's title; empty for Untitled
+    QDate date;
+    Design design;
+    ShopSettings settings;
+    QStringList planlines; // extra lines at the end, none when empty
+};
+
+// Paints the shop sheet on a paged device (a printer or a PDF writer), page
+// after page as it needs: the title (or Untitled) and the date; both board
+// pictures as vector drawings scaled to the page width, each with its final
+// dimensions; the layer table; the strips, blade waste and leftover; the buy
+// list with its totals; the cut steps; the extra lines. Every text is real
+// text. A design that does not compute fails before anything is painted.
+Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet);
+
+// Whether the sheet's design computes, with the cause when it does not: the
+// failures of a regeneration, the too-large board included, and of the cut list.
+Result<Done> checkshopsheet(const ShopSheet& sheet);
+
+// The sheet as a PDF file, written whole or not at all. False with a sentence
+// in errorString when the design does not compute (its cause) or the file
+// cannot be written ("Cannot write file PATH: CAUSE").
+bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString);
+
+// The buy list as the sheet and the Cut List window show it: the column
+// headings, one row's cells and the totals row, in column order.
+QStringList buylistheadings();
+QStringList buylistcells(const CutListRow& row);
+QStringList buylisttotals(const CutList& list);

@@ -1,0 +1,151 @@
+#include "ui/cutlistwindow.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "render/shopsheet.h"
+#include "ui/appicon.h"
+
+namespace {
+
+// Counts and figures read best right-aligned; names and width lists left.
+bool isfigurecolumn(int column)
+{
+    return column == 1 || column >= 4;
+}
+
+void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
+{
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells.at(column));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (isfigurecolumn(column))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        table->setItem(row, column, item);
+    }
+}
+
+QString numbered(const QStringList& lines)
+{
+    QStringList out;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        out << QStringLiteral("%1. %2").arg(k + 1).arg(lines.at(k));
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Window)
+{
+    setObjectName(QStringLiteral("cutlistwindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Cut List"));
+    setWindowIcon(lamellatoricon());
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* buylist = new QLabel(QStringLiteral("Buy list"), this);
+    buylist->setObjectName(QStringLiteral("cutlistbuyheading"));
+    QFont heading = buylist->font();
+    heading.setBold(true);
+    buylist->setFont(heading);
+    layout->addWidget(buylist);
+
+    const QStringList headings = buylistheadings();
+    m_table = new QTableWidget(0, int(headings.size()), this);
+    m_table->setObjectName(QStringLiteral("cutlisttable"));
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The widths of a species with many strips take the room there is.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
+    layout->addWidget(m_table, 1);
+
+    auto* steps = new QLabel(QStringLiteral("Steps"), this);
+    steps->setObjectName(QStringLiteral("cutliststepsheading"));
+    steps->setFont(heading);
+    layout->addWidget(steps);
+    m_steps = new QLabel(this);
+    m_steps->setObjectName(QStringLiteral("cutliststeps"));
+    m_steps->setTextFormat(Qt::PlainText);
+    m_steps->setWordWrap(true);
+    m_steps->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_steps);
+
+    m_plan = new QGroupBox(QStringLiteral("Plan"), this);
+    m_plan->setObjectName(QStringLiteral("cutlistplan"));
+    auto* planlayout = new QVBoxLayout(m_plan);
+    m_planlines = new QLabel(m_plan);
+    m_planlines->setObjectName(QStringLiteral("cutlistplanlines"));
+    m_planlines->setTextFormat(Qt::PlainText);
+    m_planlines->setWordWrap(true);
+    m_planlines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    planlayout->addWidget(m_planlines);
+    m_plan->hide();
+    layout->addWidget(m_plan);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* copybutton = new QPushButton(QStringLiteral("&Copy"), this);
+    copybutton->setObjectName(QStringLiteral("cutlistcopy"));
+    auto* closebutton = new QPushButton(QStringLiteral("Close"), this);
+    closebutton->setObjectName(QStringLiteral("cutlistclose"));
+    buttons->addWidget(copybutton);
+    buttons->addWidget(closebutton);
+    layout->addLayout(buttons);
+    connect(copybutton, &QPushButton::clicked, this, &CutListWindow::copy);
+    connect(closebutton, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(760, 480);
+    showcutlist(CutList());
+}
+
+void CutListWindow::showcutlist(const CutList& list)
+{
+    m_list = list;
+    m_table->setRowCount(int(list.rows.size()) + 1);
+    int row = 0;
+    for (const CutListRow& species : list.rows)
+        fillrow(m_table, row++, buylistcells(species), false);
+    fillrow(m_table, row, buylisttotals(list), true);
+    m_table->resizeRowsToContents();
+    m_steps->setText(numbered(list.steps));
+}
+
+void CutListWindow::showplanlines(const QStringList& lines)
+{
+    m_planlinetexts = lines;
+    m_planlines->setText(lines.join(QLatin1Char('\n')));
+    m_plan->setVisible(!lines.isEmpty());
+}
+
+QString CutListWindow::copytext() const
+{
+    QString text = cutlisttext(m_list);
+    if (!m_planlinetexts.isEmpty()) {
+        if (!text.endsWith(QLatin1Char('\n')))
+            text += QLatin1Char('\n');
+        text += QLatin1Char('\n') + m_planlinetexts.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void CutListWindow::copy() const
+{
+    QGuiApplication::clipboard()->setText(copytext());
+}

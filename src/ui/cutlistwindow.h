@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "model/cutlist.h"
+
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+
+// The buy list as a table with its totals, the cut steps below it and a last
+// section of extra lines, hidden while there are none. Not modal: it stays
+// open beside the main window and shows whatever list it was last given.
+class CutListWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CutListWindow(QWidget* mainwindow = nullptr);
+
+    void showcutlist(const CutList& list);
+    void showplanlines(const QStringList& lines);
+
+    // What Copy puts on the clipboard: the list as a person reads it, then
+    // the extra lines.
+    QString copytext() const;
+    void copy() const;
+
+private:
+    QTableWidget* m_table = nullptr;
+    QLabel* m_steps = nullptr;
+    QGroupBox* m_plan = nullptr;
+    QLabel* m_planlines = nullptr;
+    CutList m_list;
+    QStringList m_planlinetexts;
+};

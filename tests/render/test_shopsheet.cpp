@@ -1,0 +1,245 @@
+// The shop sheet as a PDF, read back the way a user reads it: its text
+// through pdftotext, its pages, its pictures as vector shapes in the
+// species' colours.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../support/pdftext.h"
+#include "model/catalogue.h"
+#include "model/cutlist.h"
+#include "render/regenerate.h"
+#include "render/shopsheet.h"
+
+namespace {
+
+ShopSheet twospecies()
+{
+    ShopSheet sheet;
+    sheet.title = QStringLiteral("two.lmt");
+    sheet.date = QDate(2026, 3, 4);
+    sheet.design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
+                           {QStringLiteral("Walnut"), QStringLiteral("2")},
+                           {QStringLiteral("Maple"), QStringLiteral("1.5")}};
+    sheet.settings.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
+    return sheet;
+}
+
+// Whether the rendered page shows the colour somewhere, within one step of
+// rounding per channel.
+bool showscolour(const QImage& page, const QColor& colour)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) <= 1 && qAbs(pixel.green() - colour.green()) <= 1
+                && qAbs(pixel.blue() - colour.blue()) <= 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage renderfirstpage(const QString& pdf, const QString& prefix)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestShopSheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sheetShowsTheDesign();
+    void titleAndPlanLines_data();
+    void titleAndPlanLines();
+    void longLayerTableRunsOntoPages_data();
+    void longLayerTableRunsOntoPages();
+    void failures_data();
+    void failures();
+
+private:
+    QString write(const ShopSheet& sheet, const QString& name);
+
+    QTemporaryDir m_dir;
+};
+
+void TestShopSheet::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+}
+
+QString TestShopSheet::write(const ShopSheet& sheet, const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    QString error;
+    if (!writeshopsheetpdf(sheet, path, &error)) {
+        qWarning("%s", qPrintable(error));
+        return QString();
+    }
+    return path;
+}
+
+void TestShopSheet::sheetShowsTheDesign()
+{
+    const ShopSheet sheet = twospecies();
+    const QString path = write(sheet, QStringLiteral("two.pdf"));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(pdfpages(path), 1);
+    const QString text = pdftext(path);
+    const auto shows = [&text](const QString& piece) {
+        if (!text.contains(piece))
+            qWarning("not on the sheet: \"%s\"", qPrintable(piece));
+        return text.contains(piece);
+    };
+
+    QVERIFY(shows(QStringLiteral("two.lmt")));
+    QVERIFY(shows(QStringLiteral("2026-03-04")));
+    QVERIFY(shows(QStringLiteral("Edge-Grain Cutting Board")));
+    QVERIFY(shows(QStringLiteral("End-Grain Cutting Board")));
+    // Every figure of the result texts, as the window writes them.
+    const auto run = regenerate(sheet.design);
+    QVERIFY(run);
+    for (const QString& figure : run->texts)
+        QVERIFY(shows(figure));
+    // The layer table in layer order.
+    QVERIFY(shows(QStringLiteral("1 Maple 1 2 Walnut 2 3 Maple 1.5")));
+    // The buy list, its totals and the steps, as the model gives them.
+    const auto list = cutlist(sheet.design, sheet.settings);
+    QVERIFY(list);
+    QCOMPARE(list->rows.size(), 2);
+    for (const CutListRow& row : list->rows)
+        QVERIFY(shows(buylistcells(row).join(QLatin1Char(' ')).simplified()));
+    QVERIFY(shows(buylisttotals(*list).join(QLatin1Char(' ')).simplified()));
+    QVERIFY(!list->steps.isEmpty());
+    for (qsizetype k = 0; k < list->steps.size(); ++k)
+        QVERIFY(shows(QStringLiteral("%1. %2").arg(k + 1).arg(list->steps.at(k))));
+
+    // Both pictures are drawn as shapes, not pasted in as images, and show
+    // the species' own colours.
+    QCOMPARE(pdfimagecount(path), 0);
+    const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("two-page")));
+    QVERIFY(!page.isNull());
+    for (const char* name : {"Maple", "Walnut"}) {
+        const Species& species = speciescatalogue()[std::size_t(speciesindex(QLatin1String(name)))];
+        QVERIFY2(showscolour(page, QColor(species.red, species.green, species.blue)), name);
+    }
+}
+
+void TestShopSheet::titleAndPlanLines_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("planlines");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("untitled, no plan") << QString() << QStringList() << QStringLiteral("Untitled");
+    QTest::newRow("plan lines at the end")
+        << QStringLiteral("stripes.lmt")
+        << QStringList {QStringLiteral("Plane the panel in two passes."), QStringLiteral("Glue in the morning.")}
+        << QStringLiteral("stripes.lmt");
+}
+
+void TestShopSheet::titleAndPlanLines()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, planlines);
+    QFETCH(QString, heading);
+
+    ShopSheet sheet = twospecies();
+    sheet.title = title;
+    sheet.planlines = planlines;
+    const QString path = write(sheet, QStringLiteral("plan.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdftext(path);
+    QVERIFY2(text.startsWith(heading), qPrintable(text.left(80)));
+    QCOMPARE(text.contains(QStringLiteral("Plan ")), !planlines.isEmpty());
+    // The extra lines close the sheet, in their order.
+    if (!planlines.isEmpty())
+        QVERIFY2(text.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(text.right(120)));
+}
+
+void TestShopSheet::longLayerTableRunsOntoPages_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("species"); // taken in turn
+    QTest::addColumn<int>("viewscale");
+
+    QTest::newRow("200 layers, two species") << 200 << QStringList {"Cherry", "Jatoba"} << 300;
+    // Its buy list row holds 3000 widths: taller than a page.
+    QTest::newRow("3000 layers, one species") << 3000 << QStringList {"Maple"} << 10;
+}
+
+void TestShopSheet::longLayerTableRunsOntoPages()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, species);
+    QFETCH(int, viewscale);
+
+    ShopSheet sheet;
+    sheet.design.viewscale = viewscale;
+    for (int k = 1; k <= count; ++k)
+        sheet.design.layers.append({species.at((k - 1) % species.size()), QStringLiteral("0.7")});
+    const QString path = write(sheet, QStringLiteral("long.pdf"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
+    const QString text = pdftext(path);
+    // Nothing is lost or doubled at a page break: every layer row is there
+    // in order, and each width shows three times, in the layer table, the
+    // buy list and the step that rips it.
+    qsizetype from = 0;
+    for (int k = 1; k <= count; ++k) {
+        const QString row = QStringLiteral(" %1 %2 0.7 ").arg(k).arg(species.at((k - 1) % species.size()));
+        const qsizetype at = text.indexOf(row, from);
+        QVERIFY2(at >= 0, qPrintable(row));
+        from = at + row.size() - 1;
+    }
+    const QRegularExpression width(QStringLiteral("(?<![\\d.])0\\.7(?!\\d)"));
+    QCOMPARE(text.count(width), 3 * count);
+    QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
+    QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
+}
+
+void TestShopSheet::failures_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("design does not compute") << QStringLiteral("twenty") << QStringLiteral("bad.pdf")
+                                             << QStringLiteral("The length is not a number.");
+    QTest::newRow("folder missing") << QStringLiteral("20") << QStringLiteral("no/such/folder/sheet.pdf")
+                                    << QStringLiteral("Cannot write file ");
+}
+
+void TestShopSheet::failures()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    ShopSheet sheet = twospecies();
+    sheet.design.length = length;
+    const QString path = m_dir.filePath(name);
+    QString error;
+    QVERIFY(!writeshopsheetpdf(sheet, path, &error));
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestShopSheet)
+#include "test_shopsheet.moc"

@@ -1,0 +1,450 @@
+// The shop commands as the user meets them: the Cut List window beside the
+// main window, the Shop Settings dialog, and the shop sheet's print preview
+// and PDF export.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/catalogue.h"
+#include "model/cutlist.h"
+#include "render/shopsheet.h"
+#include "support/pdftext.h"
+#include "support/presetprompter.h"
+#include "ui/cutlistwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/shopcommands.h"
+#include "ui/shopsettingsdialog.h"
+#include "uitesthelpers.h"
+
+namespace {
+
+void trigger(MainWindow& window, const char* item)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+Design twospecies()
+{
+    Design design;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
+                     {QStringLiteral("Walnut"), QStringLiteral("2")},
+                     {QStringLiteral("Maple"), QStringLiteral("1.5")}};
+    return design;
+}
+
+ShopCommands* shop(MainWindow& window)
+{
+    return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
+}
+
+// The table's rows as the user reads them.
+QList<QStringList> shownrows(const QTableWidget* table)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        rows << cells;
+    }
+    return rows;
+}
+
+// The rows the table should show for the design: one per species, then the totals.
+QList<QStringList> expectedrows(const Design& design, const ShopSettings& settings)
+{
+    const Result<CutList> list = cutlist(design, settings);
+    if (!list)
+        return {};
+    QList<QStringList> rows;
+    for (const CutListRow& row : list->rows)
+        rows << buylistcells(row);
+    rows << buylisttotals(*list);
+    return rows;
+}
+
+void typeandenter(MainWindow& window, const char* name, const QString& text)
+{
+    auto* edit = control<QLineEdit>(window, QLatin1String(name));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+ShopSettingsDialog* opensettings(MainWindow& window)
+{
+    trigger(window, "shopsettings");
+    return window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
+}
+
+void clickok(QDialog* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("shopsettingsbuttons"));
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestShopCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cutListFollowsCompletedRuns();
+    void cutListIsOneWindow();
+    void copyPutsTheListOnTheClipboard();
+    void settingsDialogShowsTheSettings();
+    void badSettingIsNamed_data();
+    void badSettingIsNamed();
+    void settingsAreKeptAndRefreshTheList();
+    void printPreviewPaintsTheSheet();
+    void exportWritesThePdf();
+    void exportCancelledEndsQuietly();
+    void sheetOfAFailingDesignIsRefused_data();
+    void sheetOfAFailingDesignIsRefused();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestShopCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Test mode keeps the user's settings out of reach; a home of its own
+    // keeps other tests that run at the same time out of this one's.
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestShopCommands::init()
+{
+    saveshopsettings(ShopSettings());
+}
+
+void TestShopCommands::cutListFollowsCompletedRuns()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twospecies());
+    QVERIFY(window.regeneratewindow());
+
+    trigger(window, "cutlist");
+    auto* list = window.findChild<CutListWindow*>(QStringLiteral("cutlistwindow"));
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QVERIFY(list->isWindow());
+    QVERIFY(!list->isModal());
+    auto* table = control<QTableWidget>(*list, QStringLiteral("cutlisttable"));
+    QVERIFY(table);
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headings, buylistheadings());
+    QCOMPARE(shownrows(table), expectedrows(window.design(), ShopSettings()));
+    QCOMPARE(table->rowCount(), 3); // Maple, Walnut, totals
+
+    const auto steps = [list] { return control<QLabel>(*list, QStringLiteral("cutliststeps"))->text(); };
+    const Result<CutList> before = cutlist(window.design(), ShopSettings());
+    QVERIFY(before);
+    QVERIFY(steps().startsWith(QStringLiteral("1. ") + before->steps.first()));
+
+    // A completed run from the main window shows at once.
+    typeandenter(window, "length", QStringLiteral("30"));
+    QCOMPARE(window.design().length, QStringLiteral("30"));
+    const QList<QStringList> longer = expectedrows(window.design(), ShopSettings());
+    QCOMPARE(shownrows(table), longer);
+    const QString longersteps = steps();
+
+    // A failing run keeps the last figures.
+    typeandenter(window, "length", QStringLiteral("thirty"));
+    QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
+    QCOMPARE(shownrows(table), longer);
+    QCOMPARE(steps(), longersteps);
+    // Reopened, it still shows the figures of the last completed run.
+    list->close();
+    QTRY_VERIFY(!shop(window)->cutlistwindow());
+    trigger(window, "cutlist");
+    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"))), longer);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::cutListIsOneWindow()
+{
+    MainWindow window;
+    showandwait(window);
+    trigger(window, "cutlist");
+    CutListWindow* first = shop(window)->cutlistwindow();
+    QVERIFY(first);
+    first->showMinimized();
+    trigger(window, "cutlist");
+    QCOMPARE(shop(window)->cutlistwindow(), first);
+    QCOMPARE(window.findChildren<CutListWindow*>().size(), 1);
+    QVERIFY(first->isVisible());
+    // No layers yet: only the totals row, nothing to buy.
+    QCOMPARE(control<QTableWidget>(*first, QStringLiteral("cutlisttable"))->rowCount(), 1);
+}
+
+void TestShopCommands::copyPutsTheListOnTheClipboard()
+{
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(twospecies());
+    QVERIFY(window.regeneratewindow());
+    trigger(window, "cutlist");
+    CutListWindow* list = shop(window)->cutlistwindow();
+    QVERIFY(list);
+    const Result<CutList> expected = cutlist(window.design(), ShopSettings());
+    QVERIFY(expected);
+    QVERIFY(!control(*list, QStringLiteral("cutlistplan"))->isVisible());
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(control<QPushButton>(*list, QStringLiteral("cutlistcopy")), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
+
+    // Extra lines get a section of their own and follow the list on the clipboard.
+    shop(window)->setplanlines([](const Design& design, const ShopSettings&) {
+        return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
+    });
+    QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
+    QCOMPARE(control<QLabel>(*list, QStringLiteral("cutlistplanlines"))->text(), QStringLiteral("Layers: 3"));
+    QTest::mouseClick(control<QPushButton>(*list, QStringLiteral("cutlistcopy")), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(cutlisttext(*expected)));
+    QVERIFY(copied.trimmed().endsWith(QStringLiteral("Layers: 3")));
+}
+
+void TestShopCommands::settingsDialogShowsTheSettings()
+{
+    ShopSettings saved;
+    saved.waste = 15;
+    saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
+    saveshopsettings(saved);
+
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    ShopSettingsDialog* dialog = opensettings(window);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    const auto text = [dialog](const QString& name) { return control<QLineEdit>(*dialog, name)->text(); };
+    QCOMPARE(text(QStringLiteral("thicknessallowance")), QStringLiteral("0.25"));
+    QCOMPARE(text(QStringLiteral("lengthallowance")), QStringLiteral("2"));
+    QCOMPARE(text(QStringLiteral("waste")), QStringLiteral("15"));
+    QCOMPARE(text(QStringLiteral("planerwidth")), QStringLiteral("13"));
+    QCOMPARE(text(QStringLiteral("price.White Oak")), QStringLiteral("8.25"));
+    QCOMPARE(text(QStringLiteral("price.Maple")), QString());
+    // One dialog at a time.
+    QCOMPARE(opensettings(window), dialog);
+    // Cancel keeps nothing.
+    control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
+    dialog->reject();
+    QCOMPARE(loadshopsettings(), saved);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::badSettingIsNamed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("waste negative") << "waste" << "-5";
+    QTest::newRow("thickness allowance not a number") << "thicknessallowance" << "1/4";
+    QTest::newRow("length allowance empty") << "lengthallowance" << "";
+    QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
+    QTest::newRow("price not a number") << "price.Jatoba" << "ten";
+}
+
+void TestShopCommands::badSettingIsNamed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    ShopSettingsDialog* dialog = opensettings(window);
+    QVERIFY(dialog);
+    auto* edit = control<QLineEdit>(*dialog, field);
+    QVERIFY(edit);
+    edit->setText(text);
+    // A good change in another box is kept as typed, but not saved.
+    control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("4"));
+
+    prompter.answer(Prompter::Answer::Ok);
+    clickok(dialog);
+
+    const Result<ShopSettings> expected = withsetting(ShopSettings(), field, text);
+    QVERIFY(!expected);
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, expected.failure().cause);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->text(), QStringLiteral("4"));
+    QCOMPARE(loadshopsettings(), ShopSettings());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::settingsAreKeptAndRefreshTheList()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twospecies());
+    QVERIFY(window.regeneratewindow());
+    trigger(window, "cutlist");
+    auto* table = control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"));
+    QCOMPARE(table->item(0, 5)->text(), QString()); // no price yet
+
+    ShopSettingsDialog* dialog = opensettings(window);
+    QVERIFY(dialog);
+    control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("20"));
+    control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("6.5"));
+    const int runs = window.regenerationcount();
+    clickok(dialog);
+    QTRY_VERIFY(!shop(window)->shopsettingsdialog());
+
+    ShopSettings expected;
+    expected.waste = 20;
+    expected.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
+    QCOMPARE(loadshopsettings(), expected);
+    QCOMPARE(shop(window)->settings(), expected);
+    // The list shows the new figures without a run of the main window.
+    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(shownrows(table), expectedrows(window.design(), expected));
+    QVERIFY(!table->item(0, 5)->text().isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::printPreviewPaintsTheSheet()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twospecies());
+    const int runs = window.regenerationcount();
+
+    // In place of the user's printer: a PDF the preview paints, as it does
+    // for the page it shows and for the printer chosen in it.
+    const QString path = m_dir.filePath(QStringLiteral("preview.pdf"));
+    bool previewed = false;
+    shop(window)->setpreviewstep([&](QPrintPreviewDialog& dialog) {
+        previewed = true;
+        QCOMPARE(dialog.objectName(), QStringLiteral("shopsheetpreview"));
+        QCOMPARE(dialog.parentWidget(), &window);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        Q_EMIT dialog.paintRequested(&printer);
+    });
+    trigger(window, "printshopsheet");
+
+    QVERIFY(previewed);
+    QCOMPARE(window.regenerationcount(), runs + 1); // the sheet shows what the boxes hold
+    QCOMPARE(pdfpages(path), 1);
+    const QString text = pdftext(path);
+    QVERIFY2(text.startsWith(QStringLiteral("Untitled")), qPrintable(text.left(60)));
+    QVERIFY(text.contains(QStringLiteral("Buy List")));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::exportWritesThePdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twospecies());
+    const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
+
+    prompter.choose(path);
+    trigger(window, "exportshopsheet");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    const Prompter::FileRequest& request = prompter.lastcall().request;
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QCOMPARE(request.dialogname, QStringLiteral("CommonDialog4"));
+    QCOMPARE(request.namefilters.value(0), QStringLiteral("PDF (*.pdf)"));
+    QVERIFY(request.confirmoverwrite);
+    // Written under exactly the name chosen.
+    QCOMPARE(pdfpages(path), 1);
+    const QString text = pdftext(path);
+    const Result<CutList> list = cutlist(window.design(), ShopSettings());
+    QVERIFY(list);
+    QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::exportCancelledEndsQuietly()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twospecies());
+    prompter.cancel();
+    trigger(window, "exportshopsheet");
+    // The dialog, and no message after it.
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::sheetOfAFailingDesignIsRefused_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("print") << "printshopsheet" << "print";
+    QTest::newRow("export") << "exportshopsheet" << "export";
+}
+
+void TestShopCommands::sheetOfAFailingDesignIsRefused()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, verb);
+
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    Design design = twospecies();
+    design.kerf = QStringLiteral("1/8");
+    window.setdesign(design);
+    bool previewed = false;
+    shop(window)->setpreviewstep([&previewed](QPrintPreviewDialog&) { previewed = true; });
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, qPrintable(item));
+
+    // One message that says why, and neither a preview nor a file dialog.
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
+                 .arg(verb));
+    QVERIFY(!previewed);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+QTEST_MAIN(TestShopCommands)
+#include "test_shopcommands.moc"
