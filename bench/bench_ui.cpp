@@ -1,9 +1,12 @@
 // Times the window's layer commands on a long design: building 200 rows with
 // the Add button, then inserting before row 1 and deleting row 1, each as a
-// click, with the number of regenerations each action ran.
+// click, undoing and redoing the insert from the Edit menu, with the number
+// of regenerations each action ran.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +40,11 @@ void click(MainWindow& window, const char* name)
     window.findChild<QPushButton*>(QLatin1String(name))->click();
 }
 
+void trigger(MainWindow& window, const char* name)
+{
+    window.findChild<QAction*>(QLatin1String(name))->trigger();
+}
+
 void report(const char* what, const Timing& timing)
 {
     std::printf("%-34s %9.2f ms  %d regeneration(s)\n", what, timing.milliseconds, timing.regenerations);
@@ -48,6 +56,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the user's recent files stay as they are
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();
@@ -70,6 +79,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %9.2f ms  %d regeneration(s)\n", "Building 200 rows", build.milliseconds, build.regenerations);
 
     report("Insert before row 1 of 200", timed(window, [&] { click(window, "insertbutton(1)"); }));
+    report("Undo the insert (back to 200)", timed(window, [&] { trigger(window, "undo"); }));
+    report("Redo the insert (201 rows)", timed(window, [&] { trigger(window, "redo"); }));
     report("Delete row 1 of 201", timed(window, [&] { click(window, "removebutton(1)"); }));
     report("Remove Last Layer of 200", timed(window, [&] { click(window, "removelayercmd"); }));
     report("Regenerate 199 rows (big button)", timed(window, [&] { click(window, "generatecmd2"); }));

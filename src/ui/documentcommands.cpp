@@ -8,7 +8,9 @@
 #include <QLabel>
 
 #include "files/designfile.h"
+#include "ui/designhistory.h"
 #include "ui/prompter.h"
+#include "ui/recentfiles.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ void MainWindow::newdesign()
     m_filepath.clear();
     setWindowTitle(untitledcaption());
     setdesign(Design());
+    m_history->clear();
     // Run even when no box changed, so that both pictures show the empty board.
     regeneratewindow();
     // The message "Add layers first ..." ends as it always has after New:
@@ -83,11 +86,24 @@ bool MainWindow::openfile(const QString& path)
 
     const QFileInfo file(path);
     setdesign(reader.design());
+    m_history->clear();
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
+    m_recentfiles->add(m_filepath);
     setWindowTitle(titledcaption(m_filetitle));
     regeneratewindow();
     return true;
+}
+
+void MainWindow::openrecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recentfiles->remove(path);
+        tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openfile(path);
 }
 
 bool MainWindow::savable()
@@ -123,6 +139,7 @@ void MainWindow::savedesign()
     }
     if (!savable() || !writedesign(m_filepath))
         return;
+    m_recentfiles->add(m_filepath);
     setWindowTitle(titledcaption(m_filetitle));
 }
 
@@ -136,6 +153,7 @@ void MainWindow::savedesignas()
     const QFileInfo file(path);
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
+    m_recentfiles->add(m_filepath);
     setWindowTitle(titledcaption(m_filetitle));
 }
 

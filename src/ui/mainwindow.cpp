@@ -24,8 +24,11 @@
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
+#include "ui/designhistory.h"
 #include "ui/dragreorder.h"
+#include "ui/editboxwatcher.h"
 #include "ui/prompter.h"
+#include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/shopcommands.h"
 #include "ui/twips.h"
@@ -120,6 +123,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     setWindowIcon(lamellatoricon());
 
     m_returnkeys = new ReturnKeyFilter(this);
+    m_editboxes = new EditBoxWatcher(this);
+    m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -142,6 +147,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectfields();
     connectcommands();
     new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    chaintaborder();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -188,15 +194,22 @@ void MainWindow::buildmenus()
     };
     m_new = item("new", QStringLiteral("&New..."));
     m_open = item("open", QStringLiteral("&Open..."));
+    QMenu* recent = m_filemenu->addMenu(QStringLiteral("Open &Recent"));
+    recent->setObjectName(QStringLiteral("openrecent"));
+    recent->menuAction()->setObjectName(QStringLiteral("openrecent"));
+    m_recentfiles = new RecentFiles(recent, this);
     m_save = item("save", QStringLiteral("&Save"));
     m_saveas = item("saveas", QStringLiteral("Save &As..."));
     m_print = item("print", QStringLiteral("&Print..."));
     m_quit = item("quit", QStringLiteral("&Exit"));
 
+    buildeditmenu();
+
     // About is a command on the menu bar itself, with no menu under it.
     m_about = menuBar()->addAction(QStringLiteral("&About"));
     m_about->setObjectName(QStringLiteral("about"));
     m_about->setMenuRole(QAction::NoRole);
+    giveshortcuts();
 }
 
 void MainWindow::buildsettings()
@@ -376,35 +389,47 @@ void MainWindow::fitcaptions()
 
 void MainWindow::connectfields()
 {
-    // Each box writes into the design as it is edited; only Enter redraws.
-    const auto field = [this](QLineEdit* edit, QString Design::*member) {
-        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) { m_design.*member = text; });
+    // Each box writes into the design as it is edited; Enter or leaving the
+    // box redraws, and makes its typing one step.
+    const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
+            m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
+        });
         m_returnkeys->watch(edit);
+        m_editboxes->watch(edit);
     };
-    field(m_thickness, &Design::thickness);
-    field(m_length, &Design::length);
-    field(m_kerf, &Design::kerf);
-    field(m_ripthickness, &Design::ripthickness);
-    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, &MainWindow::regeneratewindow);
+    field(m_thickness, &Design::thickness, QStringLiteral("Thickness"));
+    field(m_length, &Design::length, QStringLiteral("Length"));
+    field(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
+    field(m_ripthickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
+    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this] {
+        m_history->commitedit();
+        regeneratewindow();
+    });
+    connect(m_editboxes, &EditBoxWatcher::left, this, &MainWindow::boxleft);
 
-    const auto option = [this](QCheckBox* box, int Design::*member) {
-        connect(box, &QCheckBox::clicked, this, [this, box, member] {
+    const auto option = [this](QCheckBox* box, int Design::*member, const QString& step) {
+        connect(box, &QCheckBox::clicked, this, [this, box, member, step] {
             // Only a file dims a box; a click leaves it two-state again, so
             // the user's clicks only ever tick and untick it.
             box->setTristate(false);
-            m_design.*member = checkvalue(box);
+            m_history->apply(step, [box, member](Design& design) { design.*member = checkvalue(box); });
             regeneratewindow();
         });
     };
-    option(m_flipcheck, &Design::flipcheck);
-    option(m_bordercheck, &Design::bordercheck);
-    option(m_showstrip, &Design::showstrip);
+    option(m_flipcheck, &Design::flipcheck, QStringLiteral("Flip Every Other Strip"));
+    option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
+    option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
     connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
     connect(m_scalescroll, &QScrollBar::valueChanged, this, &MainWindow::scalechanged);
+    connect(m_scalescroll, &QScrollBar::sliderReleased, this, [this] {
+        if (m_history->pendingsource() == m_scalescroll)
+            m_history->commitedit();
+    });
     connect(m_hscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
     connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
 }
@@ -413,6 +438,7 @@ void MainWindow::connectcommands()
 {
     connect(m_new, &QAction::triggered, this, &MainWindow::newdesign);
     connect(m_open, &QAction::triggered, this, &MainWindow::opendesign);
+    connect(m_recentfiles, &RecentFiles::chosen, this, &MainWindow::openrecent);
     connect(m_save, &QAction::triggered, this, &MainWindow::savedesign);
     connect(m_saveas, &QAction::triggered, this, &MainWindow::savedesignas);
     connect(m_print, &QAction::triggered, this, &MainWindow::printwindow);
@@ -437,7 +463,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::scalechanged(int value)
 {
-    m_design.viewscale = value;
+    const QString step = QStringLiteral("Viewing Scale");
+    const auto change = [value](Design& design) { design.viewscale = value; };
+    // A drag of the slider is one step, taken when the slider is let go.
+    if (m_scalescroll->isSliderDown())
+        m_history->edit(step, m_scalescroll, change);
+    else
+        m_history->apply(step, change);
     showscalelabel(value);
     regeneratewindow();
 }
@@ -458,6 +490,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             eventFilter(m_panel, event);
             return true;
         }
+    } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+        // A click beside the controls, on a label or on a picture leaves the
+        // box being typed in; the controls that act take the click themselves.
+        m_panel->setFocus(Qt::MouseFocusReason);
     } else if (watched == m_panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.
@@ -475,7 +511,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::addlayer()
 {
-    appendlayer(m_design);
+    m_history->apply(QStringLiteral("Add Layer"), appendlayer);
     layerschanged();
 }
 
@@ -483,7 +519,7 @@ void MainWindow::removelastlayerrow()
 {
     if (m_design.layers.isEmpty())
         return;
-    removelastlayer(m_design);
+    m_history->apply(QStringLiteral("Remove Last Layer"), removelastlayer);
     layerschanged();
 }
 
@@ -491,7 +527,7 @@ void MainWindow::insertlayerbefore(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    insertlayer(m_design, k);
+    m_history->apply(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
     layerschanged();
 }
 
@@ -499,7 +535,7 @@ void MainWindow::deletelayerat(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    deletelayer(m_design, k);
+    m_history->apply(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
     layerschanged();
 }
 
@@ -507,7 +543,7 @@ void MainWindow::movelayerto(int k, int d)
 {
     if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
         return;
-    if (movelayer(m_design, k, d))
+    if (m_history->apply(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); }))
         layerschanged();
 }
 
@@ -571,21 +607,31 @@ void MainWindow::buildrow(int i)
     const Layer& layer = m_design.layers.at(i - 1);
     LayerRow row = createlayerrow(m_panel, i, layer.woodtype, layer.width);
 
-    // A species chosen or typed redraws at once; a width waits for Enter.
-    connect(row.comboobject, &QComboBox::editTextChanged, this, [this, i](const QString& text) {
+    // A species chosen or typed redraws at once; a width waits for Enter or
+    // for the focus to leave it. The typing in one box is one step; a choice
+    // from the list is a step at once.
+    QComboBox* species = row.comboobject;
+    QLineEdit* width = row.widthobject;
+    connect(species, &QComboBox::editTextChanged, this, [this, i, species](const QString& text) {
         if (i > m_design.layerindex())
             return;
-        m_design.layers[i - 1].woodtype = text;
+        m_history->edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
+                        [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
         regeneratewindow();
     });
-    connect(row.widthobject, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+    connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
+    connect(width, &QLineEdit::textEdited, this, [this, i, width](const QString& text) {
         if (i <= m_design.layerindex())
-            m_design.layers[i - 1].width = text;
+            m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
+                            [i, &text](Design& design) { design.layers[i - 1].width = text; });
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
     m_returnkeys->watch(row.comboobject);
     m_returnkeys->watch(row.widthobject);
+    m_editboxes->watch(row.comboobject);
+    m_editboxes->watch(row.widthobject);
+    chainrow(row);
     row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
     row.comboobject->installEventFilter(this);
     m_dragreorder->watch(row.arrow, i);
@@ -632,8 +678,14 @@ void MainWindow::showdesign()
     for (int i = 1; i <= count; ++i) {
         const LayerRow& row = m_rows[std::size_t(i - 1)];
         const Layer& layer = m_design.layers[i - 1];
-        if (row.comboobject->currentText() != layer.woodtype) {
+        // The list's current name is the one shown, so that choosing it
+        // from the list again changes nothing.
+        const int listed = row.comboobject->findText(layer.woodtype);
+        if (row.comboobject->currentText() != layer.woodtype
+            || (listed >= 0 && row.comboobject->currentIndex() != listed)) {
             const QSignalBlocker blocker(row.comboobject);
+            if (listed >= 0)
+                row.comboobject->setCurrentIndex(listed);
             row.comboobject->setEditText(layer.woodtype);
         }
         showtext(row.widthobject, layer.width);

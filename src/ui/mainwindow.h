@@ -26,8 +26,11 @@ class QMenu;
 class QScrollBar;
 class AboutWindow;
 class CommandButton;
+class DesignHistory;
 class DragReorder;
+class EditBoxWatcher;
 class Prompter;
+class RecentFiles;
 class ReturnKeyFilter;
 
 // Form1: the program's working window. The Design member is the single
@@ -98,6 +101,12 @@ public:
     // Opens the design file as Open does after its dialog: all or nothing,
     // with a message when it cannot. True when the design was loaded.
     bool openfile(const QString& path);
+    // File > Open Recent: a file that has gone is taken off the list.
+    void openrecent(const QString& path);
+    RecentFiles* recentfiles() const { return m_recentfiles; }
+
+    // Edit > Undo and Redo: each user action that changes the design is one step.
+    const DesignHistory& history() const { return *m_history; }
 
     // Print and the two picture exports.
     void printwindow();
@@ -121,6 +130,10 @@ protected:
 
 private:
     void buildmenus();
+    void buildeditmenu();
+    void giveshortcuts();
+    void chaintaborder();
+    void chainrow(const LayerRow& row); // Tab through a new row
     void buildsettings();
     void buildcommands();
     void buildlayerlist();
@@ -148,6 +161,11 @@ private:
 
     // Design changes made by a layer command: shown, then one regeneration.
     void layerschanged();
+    // Shows a design that Undo or Redo brings back, with one regeneration.
+    void restoredesign(const Design& design);
+    // The focus has left a box: its typing becomes a step, and a box that
+    // waits for Enter redraws once.
+    void boxleft(QWidget* box);
 
     // The drag of a handle over the panel: where the marker goes, and the drop.
     void dragover(QWidget* control, bool overpanel);
@@ -163,9 +181,12 @@ private:
     void exportpicture(const QString& dialogname, QImage Regeneration::*picture);
 
     Design m_design;
+    std::unique_ptr<DesignHistory> m_history; // edits m_design, so declared after it
     Prompter* m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownedprompter;
     ReturnKeyFilter* m_returnkeys = nullptr;
+    EditBoxWatcher* m_editboxes = nullptr;
+    RecentFiles* m_recentfiles = nullptr;
 
     QWidget* m_client = nullptr; // the client area: the central widget
     QWidget* m_panel = nullptr;  // Picture3
@@ -182,6 +203,9 @@ private:
     QAction* m_print = nullptr;
     QAction* m_quit = nullptr;
     QAction* m_about = nullptr;
+    QMenu* m_editmenu = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 
     QLineEdit* m_thickness = nullptr;
     QLineEdit* m_length = nullptr;

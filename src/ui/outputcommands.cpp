@@ -11,6 +11,7 @@
 
 #include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
+#include "ui/designhistory.h"
 #include "ui/dragreorder.h"
 #include "ui/printing.h"
 #include "ui/prompter.h"
@@ -27,6 +28,8 @@ void MainWindow::printwindow()
                         Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return;
+    // The box being edited counts as it reads.
+    m_history->commitedit();
     regeneratewindow();
 
     PrintBackgrounds backgrounds;
@@ -68,7 +71,9 @@ void MainWindow::exportendgrain()
 void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*picture)
 {
     // A picture that does not match the boxes must not go out: when the run
-    // fails there is nothing to export, and the user hears why.
+    // fails there is nothing to export, and the user hears why. The box
+    // being edited counts as it reads.
+    m_history->commitedit();
     if (!regeneratewindow()) {
         tell(QStringLiteral("The board could not be drawn, so there is no picture to export.\n%1")
                  .arg(m_lastfailure.cause));

@@ -689,6 +689,27 @@ def check_export(check, path, reference, species, across):
 
 
 # ---------------------------------------------------------------------------
+# Undo and Redo from the keyboard
+
+
+def check_undo_redo(window, species):
+    """Add a layer, then take it back and bring it again with the keys of
+    Edit > Undo and Redo; ends with the design as it was."""
+    added = species + ["Purpleheart"]
+    window.click(*centre(*ADDLAYER))
+    window.park_pointer()
+    check_pictures(window, "a click on \"Add Additional Layer\" before the undo adds a band", added)
+    run(["xdotool", "windowfocus", window.id], timeout=10, check=False)
+    for keys, shown, what in (("Ctrl+Z", species, "takes the added band away"),
+                              ("Ctrl+Y", added, "brings it back"),
+                              ("Ctrl+Z", species, "takes it away again"),
+                              ("Ctrl+Shift+Z", added, "brings it back as well"),
+                              ("Ctrl+Z", species, "leaves the design as it was opened")):
+        xdotool("key", keys.lower())
+        check_pictures(window, "%s %s" % (keys, what), shown)
+
+
+# ---------------------------------------------------------------------------
 # The run
 
 
@@ -844,6 +865,7 @@ def main():
 
     window.park_pointer()
     screenshot("after-export")
+    check_undo_redo(window, ["Purpleheart", "Maple", "Walnut"])
     quit_program(window, "File > Exit answered Yes ends the reopened program")
 
 

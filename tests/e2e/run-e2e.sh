@@ -94,6 +94,8 @@ fi
 # Qt needs a runtime folder of its own; the program's dialogs start in $work.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Its settings (the recent designs) stay in $work, away from the user's own.
+export XDG_CONFIG_HOME=$work/config
 # The controls' places are checked in pixels at 15 twips each: no scaling.
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_STYLE_OVERRIDE
 # In the background, so that an interrupt reaches the traps above at once.

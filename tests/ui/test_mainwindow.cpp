@@ -101,17 +101,21 @@ void TestMainWindow::menus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("new") << "new" << "&New...";
-    QTest::newRow("open") << "open" << "&Open...";
-    QTest::newRow("save") << "save" << "&Save";
-    QTest::newRow("saveas") << "saveas" << "Save &As...";
-    QTest::newRow("print") << "print" << "&Print...";
-    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet...";
-    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF...";
-    QTest::newRow("quit") << "quit" << "&Exit";
-    QTest::newRow("cutlist") << "cutlist" << "&Cut List...";
-    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings...";
-    QTest::newRow("about") << "about" << "&About";
+    QTest::addColumn<QString>("keys"); // every shortcut, shown in the menu
+    QTest::newRow("new") << "new" << "&New..." << "Ctrl+N";
+    QTest::newRow("open") << "open" << "&Open..." << "Ctrl+O";
+    QTest::newRow("openrecent") << "openrecent" << "Open &Recent" << "";
+    QTest::newRow("save") << "save" << "&Save" << "Ctrl+S";
+    QTest::newRow("saveas") << "saveas" << "Save &As..." << "Ctrl+Shift+S";
+    QTest::newRow("print") << "print" << "&Print..." << "Ctrl+P";
+    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet..." << "";
+    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF..." << "";
+    QTest::newRow("quit") << "quit" << "&Exit" << "Ctrl+Q";
+    QTest::newRow("undo") << "undo" << "&Undo" << "Ctrl+Z, Alt+Backspace";
+    QTest::newRow("redo") << "redo" << "&Redo" << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("cutlist") << "cutlist" << "&Cut List..." << "";
+    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings..." << "";
+    QTest::newRow("about") << "about" << "&About" << "F1";
 }
 
 void TestMainWindow::menus()
@@ -121,27 +125,34 @@ void TestMainWindow::menus()
     const auto* action = window.findChild<QAction*>(name);
     QVERIFY(action);
     QTEST(action->text(), "caption");
-    QVERIFY(action->shortcut().isEmpty());
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::PortableText);
+    QTEST(keys.join(QStringLiteral(", ")), "keys");
 
     const auto* file = window.findChild<QMenu*>(QStringLiteral("file"));
-    QVERIFY(file);
+    const auto* edit = window.findChild<QMenu*>(QStringLiteral("edit"));
+    QVERIFY(file && edit);
     QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
     QVERIFY(tools);
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after File and Tools.
+    // About is a command on the bar itself, after the File, Edit and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0], file->menuAction());
-    QCOMPARE(bar[1], tools->menuAction());
-    QCOMPARE(bar[2]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[1], edit->menuAction());
+    QCOMPARE(bar[2], tools->menuAction());
+    QCOMPARE(bar[3]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "open", "save", "saveas", "print", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings"}));
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/presetprompter.h"
+#include "support/testsettings.h"
 #include "ui/mainwindow.h"
 #include "ui/printing.h"
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "../support/testsettings.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+
+#include "model/design.h"
+
+class QAction;
+
+// The undo history of the window's design. Every step holds the whole design
+// before and after it, so undoing is showing a design value again.
+//
+// Most actions are one step at once (apply). Typing is a pending edit: the
+// keystrokes in one box gather into one step, recorded when the box commits
+// (Enter, leaving it) or when any other step, undo or redo comes first.
+class DesignHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Shows a design the history restores; the window shows it and
+    // regenerates once.
+    using Restore = std::function<void(const Design&)>;
+
+    // The history edits `design` in place; it must outlive the history.
+    DesignHistory(Design& design, Restore restore, QObject* parent = nullptr);
+    ~DesignHistory() override;
+
+    // Runs `change` on the design as one step named `name`; a change that
+    // leaves the design as it was adds no step. True when it changed it.
+    bool apply(const QString& name, const std::function<void(Design&)>& change);
+
+    // Runs one keystroke's `change` from the box `source` into the pending
+    // edit; the first remembers the design as it was. A pending edit of
+    // another box is recorded first.
+    void edit(const QString& name, const QObject* source, const std::function<void(Design&)>& change);
+    bool pending() const { return m_pending; }
+    const QObject* pendingsource() const { return m_pendingsource; }
+    // Records the pending edit; true when it made a step (its box's text
+    // differs from where the edit began).
+    bool commitedit();
+
+    void undo();
+    void redo();
+    bool canundo() const;
+    bool canredo() const;
+    QString undotext() const; // the name of the step Undo takes back, empty when none
+    QString redotext() const;
+    // A fresh history, as New and Open start; a pending edit is dropped.
+    void clear();
+
+    // Edit > Undo and Edit > Redo, their texts and states kept up to date.
+    QAction* createundoaction(QObject* parent);
+    QAction* createredoaction(QObject* parent);
+
+    const QUndoStack& stack() const { return m_stack; }
+
+Q_SIGNALS:
+    void changed(); // what Undo and Redo offer has changed
+
+private:
+    void push(const QString& name, const Design& before);
+
+    Design& m_design;
+    Restore m_restore;
+    QUndoStack m_stack;
+    bool m_pending = false;
+    QString m_pendingname;
+    QPointer<const QObject> m_pendingsource;
+    Design m_pendingbefore;
+};

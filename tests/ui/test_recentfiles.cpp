@@ -1,0 +1,174 @@
+// File > Open Recent: the designs last opened or saved, newest first, kept
+// for the next start, a file that has gone taken off with a message, and
+// the item that clears the list.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/designfile.h"
+#include "support/presetprompter.h"
+#include "ui/mainwindow.h"
+#include "ui/recentfiles.h"
+#include "uitesthelpers.h"
+
+namespace {
+
+// The files the submenu offers, newest first, as the user reads them.
+QStringList offered(const MainWindow& window)
+{
+    QStringList paths;
+    for (const QAction* item : window.findChild<QMenu*>(QStringLiteral("openrecent"))->actions()) {
+        if (item->isVisible() && item->objectName().startsWith(QLatin1String("recentfile")))
+            paths << item->text().section(QLatin1Char(' '), 1, -1).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    return paths;
+}
+
+QAction* item(const MainWindow& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
+} // namespace
+
+class TestRecentFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void openedAndSavedNewestFirst();
+    void choosingAnItemOpensIt();
+    void goneFileIsTakenOffWithAMessage();
+    void clearEmptiesTheList();
+
+private:
+    QString design(const QString& name); // a one-layer design file in the folder
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_folder;
+};
+
+void TestRecentFiles::initTestCase()
+{
+    // Settings of this test's own, apart from every other test running beside it.
+    QVERIFY(QStandardPaths::isTestModeEnabled());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestRecentFiles::init()
+{
+    QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator")).clear();
+}
+
+QString TestRecentFiles::design(const QString& name)
+{
+    Design design;
+    design.layers = {{QStringLiteral("Cherry"), QStringLiteral("2")}};
+    const QString path = m_folder.filePath(name);
+    DesignFileWriter().writeFile(design, path);
+    return path;
+}
+
+void TestRecentFiles::openedAndSavedNewestFirst()
+{
+    PresetPrompter prompter;
+    QStringList paths;
+    {
+        MainWindow window(&prompter);
+        QVERIFY(!item(window, "openrecent")->isEnabled());
+        for (int k = 1; k <= 9; ++k) {
+            paths << design(QStringLiteral("board %1 & co.lmt").arg(k));
+            QVERIFY(window.openfile(paths.last()));
+        }
+        const QString saved = m_folder.filePath(QStringLiteral("saved.lmt"));
+        prompter.choose(saved);
+        item(window, "saveas")->trigger();
+        window.openfile(paths[4]); // opened again: to the top, once
+
+        const QStringList newest = {paths[4], saved, paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]};
+        QCOMPARE(window.recentfiles()->paths(), newest);
+        QStringList shown;
+        for (const QString& path : newest)
+            shown << QDir::toNativeSeparators(path);
+        QCOMPARE(offered(window), shown);
+        QCOMPARE(item(window, "recentfile1")->text().left(3), QStringLiteral("&1 "));
+        QVERIFY(item(window, "openrecent")->isEnabled());
+    }
+    // The next start offers the same list.
+    MainWindow next(&prompter);
+    QCOMPARE(next.recentfiles()->paths().size(), RecentFiles::limit);
+    QCOMPARE(next.recentfiles()->paths().first(), paths[4]);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecentFiles::choosingAnItemOpensIt()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    const QString first = design(QStringLiteral("first.lmt"));
+    const QString second = design(QStringLiteral("second.lmt"));
+    window.openfile(first);
+    window.openfile(second);
+    window.setdesign(Design());
+
+    item(window, "recentfile2")->trigger();
+    QCOMPARE(window.filepath(), first);
+    QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("first.lmt")));
+    QCOMPARE(window.design().layers.size(), 1);
+    QCOMPARE(window.recentfiles()->paths(), QStringList({first, second}));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecentFiles::goneFileIsTakenOffWithAMessage()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    const QString gone = design(QStringLiteral("gone.lmt"));
+    const QString kept = design(QStringLiteral("kept.lmt"));
+    window.openfile(gone);
+    window.openfile(kept);
+    QVERIFY(QFile::remove(gone));
+    const Design shown = window.design();
+    const int runs = window.regenerationcount();
+
+    prompter.answer(Prompter::Answer::Ok);
+    item(window, "recentfile2")->trigger();
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
+                 .arg(QDir::toNativeSeparators(gone)));
+    QCOMPARE(window.recentfiles()->paths(), QStringList({kept}));
+    QCOMPARE(offered(window), QStringList({QDir::toNativeSeparators(kept)}));
+    // The design being worked on stays as it was.
+    QCOMPARE(window.design(), shown);
+    QCOMPARE(window.filepath(), kept);
+    QCOMPARE(window.regenerationcount(), runs);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecentFiles::clearEmptiesTheList()
+{
+    PresetPrompter prompter;
+    {
+        MainWindow window(&prompter);
+        window.openfile(design(QStringLiteral("one.lmt")));
+        QVERIFY(item(window, "clearrecent")->isEnabled());
+        item(window, "clearrecent")->trigger();
+        QCOMPARE(offered(window), QStringList());
+        QVERIFY(!item(window, "openrecent")->isEnabled());
+    }
+    MainWindow next(&prompter);
+    QCOMPARE(next.recentfiles()->paths(), QStringList());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+QTEST_MAIN(TestRecentFiles)
+#include "test_recentfiles.moc"
