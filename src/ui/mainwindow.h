@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSizeF>
@@ -29,6 +30,7 @@ class CommandButton;
 class DesignHistory;
 class DragReorder;
 class EditBoxWatcher;
+class MeasurementConversion;
 class Prompter;
 class RecentFiles;
 class ReturnKeyFilter;
@@ -73,6 +75,10 @@ public:
     void deletelayerat(int k);
     // Drops the layer of row k on zone d; regenerates only when the order changes.
     void movelayerto(int k, int d);
+    // A command of a menu or another window: `change` on the design as one
+    // step named `name`, shown, then one regeneration. A change that leaves
+    // the design as it was does neither; false then.
+    bool applystep(const QString& name, const std::function<void(Design&)>& change);
 
     int layerrowcount() const { return int(m_rows.size()); }
     const LayerRow& layerrow(int i) const { return m_rows.at(std::size_t(i - 1)); }
@@ -107,6 +113,9 @@ public:
 
     // Edit > Undo and Redo: each user action that changes the design is one step.
     const DesignHistory& history() const { return *m_history; }
+
+    // Tools > Convert Fractions and Millimetres, applied as a box commits.
+    MeasurementConversion& measurementconversion() const { return *m_conversion; }
 
     // Print and the two picture exports.
     void printwindow();
@@ -166,6 +175,11 @@ private:
     // The focus has left a box: its typing becomes a step, and a box that
     // waits for Enter redraws once.
     void boxleft(QWidget* box);
+    // A measurement box: `typed` writes its text into the design as typing.
+    void watchmeasurement(QLineEdit* box, std::function<void(const QString&)> typed);
+    // As the box commits: its text replaced by inches, as part of its typing,
+    // when conversion is on and reads the text.
+    void convertmeasurement(QWidget* box);
 
     // The drag of a handle over the panel: where the marker goes, and the drop.
     void dragover(QWidget* control, bool overpanel);
@@ -187,6 +201,8 @@ private:
     ReturnKeyFilter* m_returnkeys = nullptr;
     EditBoxWatcher* m_editboxes = nullptr;
     RecentFiles* m_recentfiles = nullptr;
+    MeasurementConversion* m_conversion = nullptr;
+    QHash<const QWidget*, std::function<void(const QString&)>> m_measurementboxes;
 
     QWidget* m_client = nullptr; // the client area: the central widget
     QWidget* m_panel = nullptr;  // Picture3

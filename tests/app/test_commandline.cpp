@@ -355,7 +355,7 @@ void TestCommandLine::usageErrors_data()
                                                   << QStringLiteral("--show-strip goes with --export-end.");
     QTest::newRow("cut list with a second file")
         << args({"--cut-list", "a.lmt", "b.lmt"})
-        << QStringLiteral("--cut-list takes its design file and no other option or file but --format and --setting.");
+        << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting and --target-length.");
     QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
                                     << QStringLiteral("--format is text, csv or json, not \"xml\".");
     QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})

@@ -130,7 +130,7 @@ void TestSheetCommand::failures_data()
                                << QStringLiteral("--export-sheet needs the design FILE to put on the sheet.\n");
     QTest::newRow("with a picture export")
         << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
-        << 3 << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting.\n");
+        << 3 << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting and --target-length.\n");
     QTest::newRow("bad setting") << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
                                  << 3 << QStringLiteral("The waste must be a number of 0 or more.\n");
     QTest::newRow("with a format") << QStringList {sheet, out, QStringLiteral("--format"), QStringLiteral("csv"), good}
