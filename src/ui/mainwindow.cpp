@@ -28,6 +28,7 @@
 #include "ui/dragreorder.h"
 #include "ui/editboxwatcher.h"
 #include "ui/measurementconversion.h"
+#include "ui/plancommands.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/returnkeyfilter.h"
@@ -148,7 +149,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
     connectcommands();
-    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     chaintaborder();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
