@@ -107,6 +107,7 @@ private Q_SLOTS:
     void wantedLengthWithoutSuggestion();
     void layerCommandIsOneStep_data();
     void layerCommandIsOneStep();
+    void layerCommandsPass200Layers();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
     void measurementConvertedOnCommit_data();
@@ -332,6 +333,30 @@ void TestPlanner::layerCommandIsOneStep()
     trigger(window, "undo");
     QCOMPARE(window.design(), before);
     QCOMPARE(shownrows(window), QStringList({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+}
+
+void TestPlanner::layerCommandsPass200Layers()
+{
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+    QVERIFY(window.regeneratewindow());
+    auto* add = control<QPushButton>(window, QStringLiteral("addlayercmd"));
+    QVERIFY(add->isEnabled());
+
+    trigger(window, "repeatlayers");
+    auto* dialog = window.findChild<RepeatLayersDialog*>();
+    QVERIFY(dialog);
+    control<QSpinBox>(*dialog, QStringLiteral("repeattimes"))->setValue(70);
+    clickok(dialog, "repeatlayersbuttons");
+    // 213 rows; past 200 the Add command is off, as when Open loads as many.
+    QCOMPARE(window.layerrowcount(), 213);
+    QCOMPARE(shownrows(window).at(212), QStringLiteral("Cherry 0.5"));
+    QVERIFY(!add->isEnabled());
+
+    trigger(window, "undo");
+    QCOMPARE(window.layerrowcount(), 3);
+    QVERIFY(add->isEnabled());
 }
 
 void TestPlanner::refusalsChangeNothing_data()
