@@ -9,24 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/src/app/lamellator}
-if [[ ! -x "$program" ]]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
-    cmake --build build --target lamellator
-    program=build/src/app/lamellator
-fi
+. scripts/picture-common.sh
+choose_program "${1:-}"
 output=docs/cutlist-plan.png
 
 work=$(mktemp -d)
 mkdir -p "$work/config/Lamellator"
 printf '[shop]\nplanerwidth=8\n' >"$work/config/Lamellator/Lamellator.ini"
-
-# A display number that no other server holds.
-number=90
-while [[ -e /tmp/.X${number}-lock || -e /tmp/.X11-unix/X${number} ]]; do
-    number=$((number + 1))
-done
-export DISPLAY=:${number}
 
 xvfb_pid=
 app_pid=
@@ -38,27 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb 1280x1024x24
 
 HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" examples/wide-flipped.lmt &
 app_pid=$!
-
-find_window() {
-    local found=
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [[ -n "$found" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$found" ]] || { echo "no window named $1 opened" >&2; exit 1; }
-    echo "$found"
-}
 
 main=$(find_window '^Lamellator')
 sleep 0.5
