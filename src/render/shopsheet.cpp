@@ -373,7 +373,8 @@ QStringList buylistcells(const CutListRow& row)
     return {row.name,
             QString::number(row.strips),
             row.widths.join(QLatin1Char(' ')),
-            QStringLiteral("%1 x %2 x %3").arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+            QStringLiteral("%1 x %2 x %3")
+                .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
             roundtwo(row.boardfeet),
             row.cost ? roundtwo(*row.cost) : QString()};
 }
