@@ -13,16 +13,21 @@ output=docs/screenshot.png
 
 xvfb_pid=
 app_pid=
+# The program runs in a home of its own: the recovery copy of the design it is
+# ended with must not be offered at the user's own next start.
+home=$(mktemp -d)
 cleanup() {
     [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -rf "$home"
 }
 trap cleanup EXIT
 
 start_xvfb 1024x768x24
 
-QT_QPA_PLATFORM=xcb "$program" &
+HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 
 window=$(find_window '^Lamellator')

@@ -25,6 +25,7 @@
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
 #include "ui/mainwindow.h"
+#include "ui/recovery.h"
 
 namespace {
 
@@ -433,10 +434,12 @@ int runlamellator(int argc, char** argv)
     options = Options();
     if (parse(app.arguments(), options, true) != Mode::Window)
         return exitusage;
+    RecoveryStore recovery;
     MainWindow window;
+    window.setRecoveryStore(&recovery);
     window.show();
-    // A file that cannot be opened is told about and leaves the window untitled.
-    if (!options.file.isEmpty())
-        window.openfile(options.file);
+    // A design left unsaved by a run that did not end is offered first. A
+    // file that cannot be opened is told about and leaves the window untitled.
+    window.openAtStart(options.file);
     return app.exec();
 }

@@ -100,25 +100,30 @@ void DesignHistory::undo()
 
 void DesignHistory::redo()
 {
-    // A pending edit starts a new branch: there is nothing to redo then.
     if (commitedit())
-        return;
+        return; // the typing was the newest step: nothing is left to redo
     m_stack.redo();
+}
+
+bool DesignHistory::typed() const
+{
+    return m_pending && m_design != m_pendingbefore;
 }
 
 bool DesignHistory::canundo() const
 {
-    return (m_pending && m_design != m_pendingbefore) || m_stack.canUndo();
+    return typed() || m_stack.canUndo();
 }
 
 bool DesignHistory::canredo() const
 {
-    return !m_pending && m_stack.canRedo();
+    // Typing that changed the design starts a new branch of the history.
+    return !typed() && m_stack.canRedo();
 }
 
 QString DesignHistory::undotext() const
 {
-    if (m_pending && m_design != m_pendingbefore)
+    if (typed())
         return m_pendingname;
     return m_stack.canUndo() ? m_stack.undoText() : QString();
 }

@@ -38,7 +38,6 @@ public:
     // edit; the first remembers the design as it was. A pending edit of
     // another box is recorded first.
     void edit(const QString& name, const QObject* source, const std::function<void(Design&)>& change);
-    bool pending() const { return m_pending; }
     const QObject* pendingsource() const { return m_pendingsource; }
     // Records the pending edit; true when it made a step (its box's text
     // differs from where the edit began).
@@ -64,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void push(const QString& name, const Design& before);
+    bool typed() const; // a pending edit has changed the design
 
     Design& m_design;
     Restore m_restore;

@@ -42,15 +42,13 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::newdesign()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to delete your current design?"),
-                        Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripwason = m_design.showstrip != 0;
     m_filetitle.clear();
     m_filepath.clear();
-    setWindowTitle(untitledcaption());
+    m_saveddesign = Design();
     setdesign(Design());
     m_history->clear();
     // Run even when no box changed, so that both pictures show the empty board.
@@ -62,6 +60,8 @@ void MainWindow::newdesign()
 
 void MainWindow::opendesign()
 {
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
     const QString path = prompter()->openfilename(this, designfilerequest(false));
     if (path.isEmpty())
         return;
@@ -85,12 +85,12 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
-    setdesign(reader.design());
-    m_history->clear();
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
+    m_saveddesign = reader.design();
+    setdesign(reader.design());
+    m_history->clear();
     m_recentfiles->add(m_filepath);
-    setWindowTitle(titledcaption(m_filetitle));
     regeneratewindow();
     return true;
 }
@@ -103,6 +103,8 @@ void MainWindow::openrecent(const QString& path)
                  .arg(QDir::toNativeSeparators(path)));
         return;
     }
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
     openfile(path);
 }
 
@@ -131,36 +133,37 @@ bool MainWindow::writedesign(const QString& path)
     return true;
 }
 
-void MainWindow::savedesign()
+bool MainWindow::savedesign()
 {
-    if (m_filetitle.isEmpty()) {
-        savedesignas();
-        return;
-    }
+    if (m_filetitle.isEmpty())
+        return savedesignas();
     if (!savable() || !writedesign(m_filepath))
-        return;
+        return false;
+    m_saveddesign = m_design;
     m_recentfiles->add(m_filepath);
-    setWindowTitle(titledcaption(m_filetitle));
+    documentChanged();
+    return true;
 }
 
-void MainWindow::savedesignas()
+bool MainWindow::savedesignas()
 {
     if (!savable())
-        return;
+        return false;
     const QString path = prompter()->savefilename(this, designfilerequest(true));
     if (path.isEmpty() || !writedesign(path))
-        return;
+        return false;
     const QFileInfo file(path);
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
+    m_saveddesign = m_design;
     m_recentfiles->add(m_filepath);
-    setWindowTitle(titledcaption(m_filetitle));
+    documentChanged();
+    return true;
 }
 
 void MainWindow::exitprogram()
 {
-    if (prompter()->ask(this, alerttitle, QStringLiteral("Are you sure you want to quit?"), Prompter::Buttons::YesNo)
-        != Prompter::Answer::Yes)
+    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
         return;
     // Every window goes, then the event loop ends whatever else is open.
     close();

@@ -75,6 +75,14 @@ void MainWindow::chainrow(const LayerRow& row)
     }
 }
 
+bool MainWindow::applystep(const QString& name, const std::function<void(Design&)>& change)
+{
+    if (!m_history->apply(name, change))
+        return false;
+    layerschanged();
+    return true;
+}
+
 void MainWindow::restoredesign(const Design& design)
 {
     setdesign(design);

@@ -31,6 +31,7 @@
 #include "ui/plancommands.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
+#include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/shopcommands.h"
 #include "ui/twips.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
     new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     chaintaborder();
+    connectSession();
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -398,6 +400,7 @@ void MainWindow::connectfields()
     const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
         watchmeasurement(edit, [this, edit, member, step](const QString& text) {
             m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
+            documentChanged();
         });
         m_returnkeys->watch(edit);
         m_editboxes->watch(edit);
@@ -460,7 +463,14 @@ void MainWindow::connectcommands()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without a question, the About window with it.
+    // The close box ends the program without a question, the About window
+    // with it, unless unsaved changes are to be asked about.
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+        event->ignore();
+        return;
+    }
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
     if (m_aboutwindow)
         m_aboutwindow->close();
     event->accept();
@@ -516,48 +526,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::addlayer()
 {
-    m_history->apply(QStringLiteral("Add Layer"), appendlayer);
-    layerschanged();
+    applystep(QStringLiteral("Add Layer"), appendlayer);
 }
 
 void MainWindow::removelastlayerrow()
 {
     if (m_design.layers.isEmpty())
         return;
-    m_history->apply(QStringLiteral("Remove Last Layer"), removelastlayer);
-    layerschanged();
+    applystep(QStringLiteral("Remove Last Layer"), removelastlayer);
 }
 
 void MainWindow::insertlayerbefore(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
 }
 
 void MainWindow::deletelayerat(int k)
 {
     if (k < 1 || k > m_design.layerindex())
         return;
-    m_history->apply(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
-    layerschanged();
+    applystep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
 }
 
 void MainWindow::movelayerto(int k, int d)
 {
     if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
         return;
-    if (m_history->apply(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); }))
-        layerschanged();
-}
-
-bool MainWindow::applystep(const QString& name, const std::function<void(Design&)>& change)
-{
-    if (!m_history->apply(name, change))
-        return false;
-    layerschanged();
-    return true;
+    applystep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
 }
 
 void MainWindow::layerschanged()
@@ -634,9 +631,11 @@ void MainWindow::buildrow(int i)
     });
     connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
     watchmeasurement(width, [this, i, width](const QString& text) {
-        if (i <= m_design.layerindex())
+        if (i <= m_design.layerindex()) {
             m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
                             [i, &text](Design& design) { design.layers[i - 1].width = text; });
+            documentChanged();
+        }
     });
     connect(row.removebutton, &QPushButton::clicked, this, [this, i] { deletelayerat(i); });
     connect(row.insertbutton, &QPushButton::clicked, this, [this, i] { insertlayerbefore(i); });
@@ -725,6 +724,7 @@ void MainWindow::showdesign()
 
     placeendgrainsection();
     runresizelayout();
+    documentChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -742,6 +742,7 @@ bool MainWindow::regeneratewindow()
     ++m_regenerationcount;
     clearfailure();
     Result<Regeneration> result = regenerate(m_design, placement());
+    documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);

@@ -33,7 +33,9 @@ class EditBoxWatcher;
 class MeasurementConversion;
 class Prompter;
 class RecentFiles;
+class RecoveryStore;
 class ReturnKeyFilter;
+struct RecoveryCopy;
 
 // Form1: the program's working window. The Design member is the single
 // source of truth; the widgets show it and every edit writes into it at
@@ -75,10 +77,6 @@ public:
     void deletelayerat(int k);
     // Drops the layer of row k on zone d; regenerates only when the order changes.
     void movelayerto(int k, int d);
-    // A command of a menu or another window: `change` on the design as one
-    // step named `name`, shown, then one regeneration. A change that leaves
-    // the design as it was does neither; false then.
-    bool applystep(const QString& name, const std::function<void(Design&)>& change);
 
     int layerrowcount() const { return int(m_rows.size()); }
     const LayerRow& layerrow(int i) const { return m_rows.at(std::size_t(i - 1)); }
@@ -101,8 +99,8 @@ public:
     // The File menu's commands as their items run them.
     void newdesign();
     void opendesign();
-    void savedesign();
-    void savedesignas();
+    bool savedesign();   // true when the design was written
+    bool savedesignas(); // the same
     void exitprogram();
     // Opens the design file as Open does after its dialog: all or nothing,
     // with a message when it cannot. True when the design was loaded.
@@ -113,6 +111,10 @@ public:
 
     // Edit > Undo and Redo: each user action that changes the design is one step.
     const DesignHistory& history() const { return *m_history; }
+    // A command's change of the design as one step named `name` ("Add
+    // Layer"): shown, then one regeneration. A change that leaves the design
+    // as it was adds no step and runs nothing; then the result is false.
+    bool applystep(const QString& name, const std::function<void(Design&)>& change);
 
     // Tools > Convert Fractions and Millimetres, applied as a box commits.
     MeasurementConversion& measurementconversion() const { return *m_conversion; }
@@ -128,6 +130,21 @@ public:
 
     void showaboutwindow();
     AboutWindow* aboutwindow() const; // null while there is none
+
+    // Modified while what the design file would hold differs from the design
+    // last opened, saved or started with; the caption carries the mark.
+    bool isModified() const;
+    // Where an unsaved design is kept against a crash; none while null.
+    void setRecoveryStore(RecoveryStore* store);
+    // Offers each copy that a run which did not end left behind; true when
+    // one was recovered into the window.
+    bool offerRecovery();
+    // The window's start with a file to open: a waiting copy is offered
+    // first, and a recovered design is not replaced unasked.
+    void openAtStart(const QString& path);
+    // The desktop session is ending: asks about unsaved changes when the
+    // session manager lets it. False when the user keeps the session.
+    bool sessionMayEnd(const std::function<bool()>& allowsinteraction);
 
 Q_SIGNALS:
     // After every completed run, once the window shows it.
@@ -191,6 +208,20 @@ private:
     // cannot keep; true when the design may be written.
     bool savable();
     bool writedesign(const QString& path);
+
+    // The question before a design with unsaved changes is left.
+    enum class Leaving { Closing, StartingNew, OpeningAnother };
+    enum class Unsaved { None, Saved, Discarded, Cancelled };
+    Unsaved askUnsaved(Leaving leaving);
+    // Exit's and New's own Yes/No question when nothing is unsaved, the
+    // question about unsaved changes in its place otherwise; true to go on.
+    bool confirmLeaving(Leaving leaving, const QString& plainquestion);
+    bool leaveApproved() const;
+    void connectSession();
+    // Brings the caption and the recovery copy up to the design; every path
+    // that changes the design or what it is compared with ends here.
+    void documentChanged();
+    void recover(const RecoveryCopy& copy);
     void tell(const QString& text); // an OK box titled with the program's name
     void exportpicture(const QString& dialogname, QImage Regeneration::*picture);
 
@@ -265,6 +296,11 @@ private:
 
     QString m_filetitle;
     QString m_filepath;
+    // The design as its file holds it; none when no file does (a recovered
+    // design whose file is gone), so that it stays modified until saved.
+    std::optional<Design> m_saveddesign = Design();
+    std::optional<Design> m_leaveapproved; // the design the user agreed to leave
+    RecoveryStore* m_recovery = nullptr;
     PrintStep m_printstep;
     QPointer<AboutWindow> m_aboutwindow; // Form2, while it exists
     DragReorder* m_dragreorder = nullptr;

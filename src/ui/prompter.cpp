@@ -14,6 +14,8 @@ Prompter::Answer closinganswer(Prompter::Buttons buttons)
     case Prompter::Buttons::Ok:
         return Prompter::Answer::Ok;
     case Prompter::Buttons::OkCancel:
+    case Prompter::Buttons::SaveDiscardCancel:
+    case Prompter::Buttons::RecoverDiscard: // neither: the copy waits
         return Prompter::Answer::Cancel;
     case Prompter::Buttons::YesNo:
         break;
@@ -61,6 +63,7 @@ Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, cons
     {
         QMessageBox::StandardButton button;
         Answer answer;
+        QString text = QString(); // a button of its own, not a standard one
     };
     QList<Choice> choices;
     switch (buttons) {
@@ -73,13 +76,27 @@ Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, cons
     case Buttons::YesNo:
         choices = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
         break;
+    case Buttons::SaveDiscardCancel:
+        choices = {{QMessageBox::Save, Answer::Save},
+                   {QMessageBox::Discard, Answer::Discard},
+                   {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case Buttons::RecoverDiscard:
+        choices = {{QMessageBox::NoButton, Answer::Recover, QStringLiteral("&Recover")},
+                   {QMessageBox::Discard, Answer::Discard}};
+        break;
     }
     QList<QAbstractButton*> added;
-    for (const Choice& choice : choices)
-        added.append(box.addButton(choice.button));
+    for (const Choice& choice : choices) {
+        added.append(choice.text.isEmpty() ? box.addButton(choice.button)
+                                           : box.addButton(choice.text, QMessageBox::AcceptRole));
+    }
     box.setDefaultButton(static_cast<QPushButton*>(added.constFirst()));
-    // The close box and Escape give the same answer as closing without a choice.
-    box.setEscapeButton(added.constLast());
+    // The close box and Escape give the same answer as closing without a
+    // choice; an offer of a recovery copy has no such answer and is only
+    // left by one of its buttons.
+    if (buttons != Buttons::RecoverDiscard)
+        box.setEscapeButton(added.constLast());
 
     box.exec();
     const int index = int(added.indexOf(box.clickedButton()));

@@ -10,8 +10,10 @@ class QWidget;
 class Prompter
 {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo };
-    enum class Answer { Ok, Cancel, Yes, No };
+    // SaveDiscardCancel: the question before unsaved changes are left;
+    // RecoverDiscard: the offer of a design left by a run that did not end.
+    enum class Buttons { Ok, OkCancel, YesNo, SaveDiscardCancel, RecoverDiscard };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, Recover };
 
     struct FileRequest
     {
@@ -27,7 +29,9 @@ public:
     virtual ~Prompter() = default;
 
     // A modal box without icon whose first button is the default. A box
-    // closed without a choice answers No (YesNo), Cancel (OkCancel) or Ok.
+    // closed without a choice answers No (YesNo), Cancel (OkCancel and
+    // SaveDiscardCancel) or Ok; a RecoverDiscard box cannot be closed
+    // without a choice, since either choice decides the fate of a design.
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openfilename(QWidget* parent, const FileRequest& request) = 0;

@@ -621,6 +621,27 @@ def quit_program(window, check):
 
 
 # ---------------------------------------------------------------------------
+# Recovery copies
+
+# The program's data folder: run-e2e.sh gives it a home of its own.
+RECOVERY = os.path.join(os.environ["XDG_DATA_HOME"], "Lamellator", "recovery")
+MARKED_TITLE = "Lamellator  v1.3  three-layers.lmt*"
+
+
+def recovery_copies():
+    if not os.path.isdir(RECOVERY):
+        return []
+    return sorted(f for f in os.listdir(RECOVERY) if f.endswith((".lmt", ".json")))
+
+
+def recovery_holds(expected):
+    for name in recovery_copies():
+        if name.endswith(".lmt") and open(os.path.join(RECOVERY, name), "rb").read() == expected:
+            return True
+    return False
+
+
+# ---------------------------------------------------------------------------
 # JPEG files
 
 
@@ -814,6 +835,9 @@ def main():
     passed("the title names the saved file: %r" % window.title())
 
     quit_program(window, "File > Exit answered Yes ends the program")
+    if recovery_copies():
+        fail("a saved design leaves no recovery copy", "%s holds %s" % (RECOVERY, recovery_copies()))
+    passed("a saved design leaves no recovery copy")
 
     # --- The file opened again from the command line -----------------------
     second = Program(binary, [design], "second-run")
@@ -867,6 +891,52 @@ def main():
     screenshot("after-export")
     check_undo_redo(window, ["Purpleheart", "Maple", "Walnut"])
     quit_program(window, "File > Exit answered Yes ends the reopened program")
+
+    # --- Unsaved changes outlive a kill ------------------------------------
+    third = Program(binary, [design], "killed-run")
+    window = Window(third)
+    window.type_into(species_box_point(3), "Cherry")
+    window.park_pointer()
+    recovered = ["Purpleheart", "Maple", "Cherry"]
+    check_pictures(window, "layer 3 changed to Cherry before the kill", recovered)
+    check = "the unsaved change marks the title with \"*\""
+    wait_for(check, lambda: window.title() == MARKED_TITLE, timeout=5)
+    passed(check)
+    check = "a recovery copy of the unsaved design is written"
+    wait_for(check, lambda: recovery_holds(expected_file(recovered)), timeout=5)
+    passed(check)
+    third.process.send_signal(signal.SIGKILL)
+    if not third.wait_exit(10):
+        fail("SIGKILL ends the program", "it still runs")
+    passed("SIGKILL ends the program with the change unsaved")
+
+    # The same command again: the copy is offered before the file is opened.
+    fourth = Program(binary, [design], "recovering-run")
+    check = "the next start offers the unsaved design"
+    offer = wait_dialog(check, "Alert")
+    screenshot("recovery-offer")
+    xdotool("key", "Return")  # Recover is the default button
+    wait_for(check + ": the question closes", lambda: dialog_gone(offer), timeout=10)
+    passed(check + ", answered Recover")
+    window = Window(fourth)
+    window.park_pointer()
+    check_pictures(window, "the recovered design shows the unsaved Cherry layer", recovered)
+    check = "the recovered design keeps the file's name, marked unsaved"
+    if window.title() != MARKED_TITLE:
+        fail(check, "the title reads %r, expected %r" % (window.title(), MARKED_TITLE))
+    if open(design, "rb").read() != expected_file(["Purpleheart", "Maple", "Walnut"]):
+        fail(check, "%s changed before it was saved" % design)
+    passed(check)
+
+    check = "File > Save writes the recovered design to its file"
+    open_file_menu_item(window, "s")
+    wait_for(check, lambda: open(design, "rb").read() == expected_file(recovered), timeout=10)
+    wait_for(check + " (the title loses its mark)", lambda: window.title() == MARKED_TITLE[:-1], timeout=5)
+    passed(check)
+    quit_program(window, "File > Exit answered Yes ends the recovering program")
+    if recovery_copies():
+        fail("a clean end leaves no recovery copy", "%s holds %s" % (RECOVERY, recovery_copies()))
+    passed("a clean end leaves no recovery copy")
 
 
 def stop_on_signal(number, _frame):

@@ -94,8 +94,12 @@ fi
 # Qt needs a runtime folder of its own; the program's dialogs start in $work.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Its settings (the recent designs) stay in $work, away from the user's own.
-export XDG_CONFIG_HOME=$work/config
+# A home and data folders of its own: the recovery copies the checks look at
+# are written there, and nothing of the user's own is read or touched.
+export HOME=$work/home
+export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
+    XDG_STATE_HOME=$HOME/.local/state
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 # The controls' places are checked in pixels at 15 twips each: no scaling.
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_STYLE_OVERRIDE
 # In the background, so that an interrupt reaches the traps above at once.

@@ -71,8 +71,8 @@ public:
         m_calls.append(call);
 
         const Answer closed = buttons == Buttons::YesNo ? Answer::No
-                              : buttons == Buttons::OkCancel ? Answer::Cancel
-                                                             : Answer::Ok;
+                              : buttons == Buttons::Ok     ? Answer::Ok
+                                                           : Answer::Cancel;
         if (m_answers.isEmpty()) {
             fault(QStringLiteral("unexpected message box \"%1\": \"%2\"").arg(title, text));
             return closed;
@@ -105,6 +105,10 @@ private:
             return answer == Answer::Ok || answer == Answer::Cancel;
         case Buttons::YesNo:
             return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::SaveDiscardCancel:
+            return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
+        case Buttons::RecoverDiscard:
+            return answer == Answer::Recover || answer == Answer::Discard;
         }
         return false;
     }

@@ -30,13 +30,6 @@ const QString quitquestion = QStringLiteral("Are you sure you want to quit?");
 const QString nolayers = QStringLiteral("Please add at least one layer before you can save");
 const QString rejected = QStringLiteral("This is not a valid Lamellator save file");
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
 // A design file from its six records, each closed by "|" and CR LF.
 QByteArray filebytes(const QStringList& records)
 {
@@ -323,7 +316,7 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
     trigger(window, "saveas");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  ")); // still unsaved
     QVERIFY(window.filetitle().isEmpty());
     QVERIFY(window.filepath().isEmpty());
     QVERIFY(QDir(folder.path()).isEmpty());
@@ -415,12 +408,14 @@ void TestDocumentCommands::openCancelledChangesNothing()
     showandwait(window);
     window.setdesign(unusualdesign());
 
+    // The unsaved design is discarded, and then the dialog cancelled.
+    prompter.answer(Prompter::Answer::Discard);
     prompter.cancel();
     trigger(window, "open");
 
     QCOMPARE(window.design(), unusualdesign());
     QCOMPARE(window.regenerationcount(), 0);
-    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
+    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -443,6 +438,7 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
     const int runs = window.regenerationcount();
     prompter.clearcalls();
 
+    prompter.answer(Prompter::Answer::Discard); // the unsaved second layer
     prompter.choose(foreign);
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "open");
@@ -565,6 +561,7 @@ void TestDocumentCommands::openWithNoLayers()
     QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "0", "", ""})));
     window.setdesign(unusualdesign());
 
+    prompter.answer(Prompter::Answer::Discard); // the unsaved design
     prompter.choose(path);
     trigger(window, "open");
     QCOMPARE(window.layerrowcount(), 0);
@@ -658,7 +655,8 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    // A design as its file holds it: nothing unsaved to ask about.
+    QVERIFY(window.openfile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
 
     prompter.answer(Prompter::Answer::No);
     trigger(window, "quit");
@@ -667,7 +665,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     QCOMPARE(prompter.lastcall().text, quitquestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.layerrowcount(), 1);
+    QCOMPARE(window.layerrowcount(), 2);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -177,24 +177,26 @@ void TestEditHistory::eachActionIsOneStep_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("redokey");
-    QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z";
-    QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y";
-    QTest::newRow("X") << "click removebutton(2)" << "Delete Layer 2" << "Ctrl+Shift+Z";
-    QTest::newRow("<") << "click insertbutton(3)" << "Insert Layer 3" << "Ctrl+Y";
-    QTest::newRow("drag") << "drop 3 0" << "Move Layer 3" << "Ctrl+Shift+Z";
-    QTest::newRow("flip") << "click flipcheck" << "Flip Every Other Strip" << "Ctrl+Y";
-    QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z";
-    QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y";
-    QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z";
-    QTest::newRow("scale dragged") << "drag scale" << "Viewing Scale" << "Ctrl+Y";
-    QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y";
-    QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z";
-    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y";
-    QTest::newRow("width, left") << "leave widthobject(3) 1.5" << "Width of Layer 3" << "Ctrl+Shift+Z";
-    QTest::newRow("thickness") << "enter thickness 2" << "Thickness" << "Ctrl+Y";
-    QTest::newRow("length") << "leave length 18" << "Length" << "Ctrl+Shift+Z";
-    QTest::newRow("kerf") << "enter kerf 0.1" << "Blade Kerf" << "Ctrl+Y";
-    QTest::newRow("ripping thickness") << "leave ripthickness 1" << "Ripping Thickness" << "Ctrl+Shift+Z";
+    QTest::addColumn<bool>("stored"); // the file keeps it: the design is modified until undone
+    QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y" << true;
+    QTest::newRow("X") << "click removebutton(2)" << "Delete Layer 2" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("<") << "click insertbutton(3)" << "Insert Layer 3" << "Ctrl+Y" << true;
+    QTest::newRow("drag") << "drop 3 0" << "Move Layer 3" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("flip") << "click flipcheck" << "Flip Every Other Strip" << "Ctrl+Y" << true;
+    QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y" << false;
+    QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("scale dragged") << "drag scale" << "Viewing Scale" << "Ctrl+Y" << true;
+    QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y" << true;
+    QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z"
+                                   << true;
+    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y" << true;
+    QTest::newRow("width, left") << "leave widthobject(3) 1.5" << "Width of Layer 3" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("thickness") << "enter thickness 2" << "Thickness" << "Ctrl+Y" << true;
+    QTest::newRow("length") << "leave length 18" << "Length" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("kerf") << "enter kerf 0.1" << "Blade Kerf" << "Ctrl+Y" << true;
+    QTest::newRow("ripping thickness") << "leave ripthickness 1" << "Ripping Thickness" << "Ctrl+Shift+Z" << true;
 }
 
 void TestEditHistory::eachActionIsOneStep()
@@ -202,6 +204,7 @@ void TestEditHistory::eachActionIsOneStep()
     QFETCH(QString, action);
     QFETCH(QString, step);
     QFETCH(QString, redokey);
+    QFETCH(bool, stored);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -212,6 +215,7 @@ void TestEditHistory::eachActionIsOneStep()
     act(window, action);
     const Design after = window.design();
     QVERIFY(after != before);
+    QCOMPARE(window.isModified(), stored);
     QCOMPARE(window.history().stack().count(), 1); // every keystroke of a box in one step
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
@@ -220,12 +224,14 @@ void TestEditHistory::eachActionIsOneStep()
     restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     QVERIFY(!item(window, "undo")->isEnabled());
+    QVERIFY(!window.isModified()); // back where the file was opened
     // The file stays the one the design came from.
     QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.filepath(), QFileInfo(fixture.path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("board.lmt")));
 
     restores(window, keys(window, redokey), after);
+    QCOMPARE(window.isModified(), stored);
     QCOMPARE(shownpicture(window, "Image1"), changed);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
@@ -264,12 +270,21 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedin);
 
-    // Typing again starts a new step; there is nothing to redo any more.
+    // A keystroke taken back by hand leaves Redo as it was; typing that
+    // stays is a new step in place of the one that could be redone.
     press(window, QStringLiteral("Ctrl+Z"));
-    QTest::keyClick(control(window, box), Qt::Key_End);
-    QTest::keyClick(control(window, box), '1');
+    QWidget* edited = control(window, box);
+    QTest::keyClick(edited, Qt::Key_End);
+    QTest::keyClick(edited, '1');
+    QVERIFY(!item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, Qt::Key_Backspace);
+    QVERIFY(item(window, "redo")->isEnabled());
+    QTest::keyClick(edited, '1');
+    QTest::keyClick(edited, Qt::Key_Tab);
     QVERIFY(!item(window, "redo")->isEnabled());
     QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+    QVERIFY(window.design() != typedin && window.design() != before);
 }
 
 void TestEditHistory::actionsThatChangeNothingAddNoStep_data()
@@ -327,7 +342,7 @@ void TestEditHistory::newAndOpenStartAFreshHistory()
     act(window, QStringLiteral("click addlayercmd"));
     QVERIFY(item(window, "undo")->isEnabled());
 
-    fixture.prompter.answer(Prompter::Answer::Yes);
+    fixture.prompter.answer(Prompter::Answer::Discard); // the added layer is not kept
     item(window, "new")->trigger();
     QCOMPARE(window.design(), Design());
     QVERIFY(!item(window, "undo")->isEnabled());

@@ -25,13 +25,6 @@ namespace {
 const QString printquestion = QStringLiteral("This will print the entire form to your default printer");
 const QColor white(Qt::white);
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
 Design twolayers()
 {
     Design design;

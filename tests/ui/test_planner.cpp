@@ -47,13 +47,6 @@ QStringList shownrows(const MainWindow& window)
     return rows;
 }
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
 ShopCommands* shop(MainWindow& window)
 {
     return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
@@ -83,8 +76,7 @@ void clickok(QWidget* dialog, const char* buttons)
 void typeandcommit(QWidget* box, const QString& text, bool enter)
 {
     box->setFocus(Qt::MouseFocusReason);
-    static_cast<QLineEdit*>(box)->selectAll();
-    QTest::keyClicks(box, text);
+    retype(static_cast<QLineEdit*>(box), text);
     if (enter)
         QTest::keyClick(box, Qt::Key_Return);
     else

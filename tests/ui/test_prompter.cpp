@@ -138,6 +138,10 @@ void TestPrompter::askShowsThePlainBox_data()
     QTest::newRow("ok") << Prompter::Buttons::Ok << QStringList {"OK"} << "OK";
     QTest::newRow("ok cancel") << Prompter::Buttons::OkCancel << QStringList {"Cancel", "OK"} << "OK";
     QTest::newRow("yes no") << Prompter::Buttons::YesNo << QStringList {"No", "Yes"} << "Yes";
+    QTest::newRow("save discard cancel")
+        << Prompter::Buttons::SaveDiscardCancel << QStringList {"Cancel", "Discard", "Save"} << "Save";
+    QTest::newRow("recover discard") << Prompter::Buttons::RecoverDiscard << QStringList {"Discard", "Recover"}
+                                     << "Recover";
 }
 
 void TestPrompter::askShowsThePlainBox()
@@ -161,6 +165,8 @@ void TestPrompter::askShowsThePlainBox()
         shown = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
         shownparent = box->parentWidget();
         box->close();
+        if (box->isVisible()) // a box that needs a choice
+            box->defaultButton()->click();
     });
 
     WidgetPrompter prompter;
@@ -179,7 +185,9 @@ void TestPrompter::askShowsThePlainBox()
 void TestPrompter::askAnswers_data()
 {
     QTest::addColumn<Prompter::Buttons>("buttons");
-    QTest::addColumn<QString>("how"); // a button's text, "enter", "escape" or "close"
+    // a button's text, "enter", "escape", "close", or "close, then X": the
+    // close box, then a click on X when the box is still there
+    QTest::addColumn<QString>("how");
     QTest::addColumn<Prompter::Answer>("expected");
 
     using B = Prompter::Buttons;
@@ -196,6 +204,17 @@ void TestPrompter::askAnswers_data()
     QTest::newRow("yes no: Enter takes the first") << B::YesNo << "enter" << A::Yes;
     QTest::newRow("yes no: Escape") << B::YesNo << "escape" << A::No;
     QTest::newRow("yes no: close box") << B::YesNo << "close" << A::No;
+    QTest::newRow("save: click Save") << B::SaveDiscardCancel << "Save" << A::Save;
+    QTest::newRow("save: click Discard") << B::SaveDiscardCancel << "Discard" << A::Discard;
+    QTest::newRow("save: click Cancel") << B::SaveDiscardCancel << "Cancel" << A::Cancel;
+    QTest::newRow("save: Enter takes the first") << B::SaveDiscardCancel << "enter" << A::Save;
+    QTest::newRow("save: Escape") << B::SaveDiscardCancel << "escape" << A::Cancel;
+    QTest::newRow("save: close box") << B::SaveDiscardCancel << "close" << A::Cancel;
+    QTest::newRow("recover: click Recover") << B::RecoverDiscard << "Recover" << A::Recover;
+    QTest::newRow("recover: click Discard") << B::RecoverDiscard << "Discard" << A::Discard;
+    QTest::newRow("recover: Enter takes the first") << B::RecoverDiscard << "enter" << A::Recover;
+    QTest::newRow("recover: the close box needs a choice") << B::RecoverDiscard << "close, then Discard"
+                                                          << A::Discard;
 }
 
 void TestPrompter::askAnswers()
@@ -213,8 +232,16 @@ void TestPrompter::askAnswers()
         } else if (how == QLatin1String("close")) {
             box->close(); // what the title bar's close box does
         } else {
+            QString text = how;
+            if (how.startsWith(QLatin1String("close, then "))) {
+                box->close();
+                QCoreApplication::processEvents();
+                if (!box->isVisible())
+                    return; // closed without the choice: the answer tells
+                text = how.mid(12);
+            }
             for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove(QLatin1Char('&')) == how)
+                if (button->text().remove(QLatin1Char('&')) == text)
                     QTest::mouseClick(button, Qt::LeftButton);
             }
         }

@@ -116,8 +116,16 @@ void TestRecentFiles::choosingAnItemOpensIt()
     const QString second = design(QStringLiteral("second.lmt"));
     window.openfile(first);
     window.openfile(second);
-    window.setdesign(Design());
+    window.addlayer();
 
+    // Unsaved changes are asked about first, as for Open.
+    prompter.answer(Prompter::Answer::Cancel);
+    item(window, "recentfile2")->trigger();
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::SaveDiscardCancel);
+    QCOMPARE(window.filepath(), second);
+    QCOMPARE(window.design().layers.size(), 2);
+
+    prompter.answer(Prompter::Answer::Discard);
     item(window, "recentfile2")->trigger();
     QCOMPARE(window.filepath(), first);
     QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("first.lmt")));

@@ -30,13 +30,6 @@
 
 namespace {
 
-void trigger(MainWindow& window, const char* item)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
-
 Design twospecies()
 {
     Design design;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "../support/testsettings.h"
 #include "ui/mainwindow.h"
@@ -32,4 +35,30 @@ inline void showandwait(MainWindow& window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// The caption as the title bar shows it: Qt's modified marker as "*", or gone.
+inline QString showncaption(const QWidget& window)
+{
+    return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// Runs a menu item or the About command, found by its name.
+inline void trigger(MainWindow& window, const char* item)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+// What a user types into a box, over what it held.
+inline void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+inline void retype(MainWindow& window, const char* box, const QString& text)
+{
+    retype(control<QLineEdit>(window, QLatin1String(box)), text);
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "model/design.h"
+
+// A design that a run of the program kept while it was unsaved: the design,
+// the file it came from (both empty while untitled) and when it was written.
+struct RecoveryCopy
+{
+    QString id; // the run that wrote it
+    Design design;
+    QString filetitle;
+    QString filepath;
+    QDateTime time;
+};
+
+// The recovery copies in one folder, one per running program. Each run holds
+// a lock of its own there for as long as it lives; a copy whose lock can be
+// taken was left by a run that ended without removing it (killed, crashed,
+// power lost). Each copy is a design file beside a small description of
+// where it came from, both replaced atomically.
+class RecoveryStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The user's data folder: AppDataLocation, then "recovery".
+    static QString defaultfolder();
+
+    explicit RecoveryStore(const QString& folder = defaultfolder(), QObject* parent = nullptr);
+    // Lets go of the lock but keeps this run's copy: a run that ends with
+    // its design unsaved leaves the copy to be offered at the next start.
+    ~RecoveryStore() override;
+
+    QString folder() const { return m_folder; }
+    // This run's copy, while one is written.
+    QString copypath() const;
+    bool hascopy() const { return m_written; }
+
+    // The design as it now stands, kept within a second: the first change
+    // after a write starts the clock, later ones only replace what the
+    // write will hold, so steady typing still reaches the disk every second.
+    void keep(const Design& design, const QString& filetitle, const QString& filepath);
+    // Writes what keep() was given at once; true when it is on disk.
+    bool writenow();
+    // Removes this run's copy and forgets any write to come.
+    void remove();
+
+    // The copies of runs that are no longer running, newest first. Each is
+    // held by this store until forget() or release(), so that two programs
+    // started together never offer the same copy.
+    QList<RecoveryCopy> orphans();
+    // Removes an orphan's files.
+    void forget(const RecoveryCopy& copy);
+    // Lets go of every orphan still held; they wait for another start.
+    void release();
+
+private:
+    QString filepath(const QString& id, const char* suffix) const;
+    void removefiles(const QString& id) const;
+    std::optional<RecoveryCopy> readcopy(const QString& id) const;
+
+    QString m_folder;
+    QString m_id;
+    std::unique_ptr<QLockFile> m_lock;
+    QTimer m_timer;
+
+    struct Pending
+    {
+        Design design;
+        QString filetitle;
+        QString filepath;
+    };
+    std::optional<Pending> m_pending;
+    bool m_written = false;
+    bool m_warned = false; // a failing write is told once per run, not every second
+
+    std::map<QString, std::unique_ptr<QLockFile>> m_orphanlocks;
+};

@@ -1,0 +1,68 @@
+// Whether two designs count as the same document: exactly when the design
+// file holds the same bytes for both.
+#include <QTest>
+
+#include <functional>
+
+#include "files/designfile.h"
+#include "files/storedfields.h"
+
+using Change = std::function<void(Design&)>;
+Q_DECLARE_METATYPE(Change)
+
+class TestStoredFields : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameExactlyWhenTheFileIsTheSame_data();
+    void sameExactlyWhenTheFileIsTheSame();
+};
+
+void TestStoredFields::sameExactlyWhenTheFileIsTheSame_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("thickness") << Change([](Design& d) { d.thickness = QStringLiteral("2"); }) << false;
+    QTest::newRow("length") << Change([](Design& d) { d.length = QStringLiteral("20.0"); }) << false;
+    QTest::newRow("kerf") << Change([](Design& d) { d.kerf = QStringLiteral("0.1"); }) << false;
+    QTest::newRow("ripping thickness") << Change([](Design& d) { d.ripthickness = QStringLiteral("1"); }) << false;
+    QTest::newRow("viewing scale") << Change([](Design& d) { d.viewscale = 350; }) << false;
+    QTest::newRow("flip") << Change([](Design& d) { d.flipcheck = 1; }) << false;
+    QTest::newRow("borders dimmed") << Change([](Design& d) { d.bordercheck = 2; }) << false;
+    QTest::newRow("a species") << Change([](Design& d) { d.layers[1].woodtype = QStringLiteral("Walnut"); }) << false;
+    QTest::newRow("a width") << Change([](Design& d) { d.layers[0].width = QStringLiteral("1.5"); }) << false;
+    QTest::newRow("a layer more") << Change([](Design& d) { appendlayer(d); }) << false;
+    QTest::newRow("two layers swapped") << Change([](Design& d) { movelayer(d, 2, 0); }) << false;
+    QTest::newRow("leftover strip shown") << Change([](Design& d) { d.showstrip = 1; }) << true;
+    QTest::newRow("Add disabled") << Change([](Design& d) { d.addlayerenabled = false; }) << true;
+    QTest::newRow("width changed and typed back")
+        << Change([](Design& d) {
+               d.layers[0].width = QStringLiteral("3");
+               d.layers[0].width = QStringLiteral("1");
+           })
+        << true;
+    QTest::newRow("layer added and removed") << Change([](Design& d) {
+        appendlayer(d);
+        removelastlayer(d);
+    }) << true;
+}
+
+void TestStoredFields::sameExactlyWhenTheFileIsTheSame()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, same);
+    Design saved;
+    saved.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Cherry"), QStringLiteral("2")}};
+    Design edited = saved;
+    change(edited);
+
+    QCOMPARE(samestoredvalues(saved, edited), same);
+    QCOMPARE(samestoredvalues(edited, saved), same);
+    // The file itself agrees.
+    DesignFileWriter writer;
+    QCOMPARE(writer.encode(saved) == writer.encode(edited), same);
+}
+
+QTEST_MAIN(TestStoredFields)
+#include "test_storedfields.moc"

@@ -1,0 +1,332 @@
+// The recovery copy of an unsaved design: written within two seconds of a
+// change, gone once nothing is unsaved, left behind by a run that is killed,
+// never taken from a program that still runs, and offered at the next start.
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/designfile.h"
+#include "files/storedfields.h"
+#include "support/presetprompter.h"
+#include "ui/mainwindow.h"
+#include "ui/recovery.h"
+#include "uitesthelpers.h"
+
+using A = Prompter::Answer;
+Q_DECLARE_METATYPE(Prompter::Answer)
+
+namespace {
+
+// Within two seconds of the last change, as the user is promised.
+constexpr int copydelay = 2000;
+
+// What this run's copy holds, or nothing while there is none.
+std::optional<Design> copied(const RecoveryStore& store)
+{
+    DesignFileReader reader;
+    if (!QFileInfo::exists(store.copypath()) || reader.readFile(store.copypath()) != DesignFileReader::Outcome::Parsed)
+        return std::nullopt;
+    return reader.design();
+}
+
+bool copiedlength(const RecoveryStore& store, const QString& length)
+{
+    const std::optional<Design> design = copied(store);
+    return design && design->length == length;
+}
+
+// The design files of recovery copies in the folder, of every run.
+QStringList copiesin(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.lmt"), QStringLiteral("*.json")}, QDir::Files);
+}
+
+// What a run that was killed with its design unsaved leaves behind.
+void leavecopy(const QString& folder, const Design& design, const QString& filetitle, const QString& filepath)
+{
+    RecoveryStore dead(folder);
+    dead.keep(design, filetitle, filepath);
+    QVERIFY(dead.writenow());
+}
+
+Design saveddesign()
+{
+    Design design;
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}};
+    return design;
+}
+
+Design unsaveddesign()
+{
+    Design design = saveddesign();
+    design.length = QStringLiteral("16");
+    design.layers.append({QStringLiteral("Walnut"), QStringLiteral("2")});
+    return design;
+}
+
+QString question(const QString& name, const QDateTime& time)
+{
+    return QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
+        .arg(name, QLocale().toString(time, QLocale::ShortFormat));
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void folderIsInTheUsersDataFolder();
+    void copyFollowsTheUnsavedDesign();
+    void designWithoutLayersIsKeptToo();
+    void takenOnlyFromARunThatIsGone();
+    void offeredAtStart_data();
+    void offeredAtStart();
+    void fileOnTheCommandLineWaitsForTheOffer_data();
+    void fileOnTheCommandLineWaitsForTheOffer();
+};
+
+void TestRecovery::folderIsInTheUsersDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!data.isEmpty());
+    QCOMPARE(RecoveryStore::defaultfolder(), data + QStringLiteral("/recovery"));
+}
+
+void TestRecovery::copyFollowsTheUnsavedDesign()
+{
+    PresetPrompter prompter;
+    QTemporaryDir folder;
+    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    RecoveryStore store(recoveryfolder);
+    MainWindow window(&prompter);
+    window.setRecoveryStore(&store);
+    showandwait(window);
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
+    trigger(window, "saveas");
+    QVERIFY(!QFileInfo::exists(store.copypath()));
+
+    // Typed, not yet entered: on disk within two seconds, and again as the
+    // typing goes on.
+    retype(window, "length", QStringLiteral("16"));
+    QVERIFY(QTest::qWaitFor([&] { return copiedlength(store, QStringLiteral("16")); }, copydelay));
+    QTest::keyClicks(control<QLineEdit>(window, "length"), QStringLiteral("5"));
+    QVERIFY(QTest::qWaitFor([&] { return copiedlength(store, QStringLiteral("165")); }, copydelay));
+
+    // Typed back to what the file holds: nothing unsaved, no copy.
+    retype(window, "length", QStringLiteral("20"));
+    QVERIFY(!QFileInfo::exists(store.copypath()));
+    // No write that was due brings it back.
+    QVERIFY(!QTest::qWaitFor([&] { return !copiesin(recoveryfolder).isEmpty(); }, copydelay));
+
+    // Removed by a save.
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->layers.size() == 2; }, copydelay));
+    trigger(window, "save");
+    QVERIFY(copiesin(recoveryfolder).isEmpty());
+
+    // Removed by Discard when the window closes.
+    QTest::mouseClick(control(window, "flipcheck"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipcheck == 1; }, copydelay));
+    prompter.answer(A::Discard);
+    QVERIFY(window.close());
+    QVERIFY(copiesin(recoveryfolder).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecovery::designWithoutLayersIsKeptToo()
+{
+    // A design without layers cannot be saved, but its settings are the
+    // user's work all the same, and a design file may hold no layers.
+    PresetPrompter prompter;
+    QTemporaryDir folder;
+    RecoveryStore store(folder.path());
+    MainWindow window(&prompter);
+    window.setRecoveryStore(&store);
+    showandwait(window);
+
+    retype(window, "kerf", QStringLiteral("0.1"));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store).has_value(); }, copydelay));
+    QCOMPARE(copied(store)->kerf, QStringLiteral("0.1"));
+    QVERIFY(copied(store)->layers.isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecovery::takenOnlyFromARunThatIsGone()
+{
+    QTemporaryDir folder;
+    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+
+    // Two programs running side by side see nothing of each other's.
+    {
+        RecoveryStore first(recoveryfolder);
+        RecoveryStore second(recoveryfolder);
+        first.keep(unsaveddesign(), QString(), QString());
+        QVERIFY(first.writenow());
+        QVERIFY(second.orphans().isEmpty());
+        QVERIFY(first.orphans().isEmpty()); // nor its own
+        first.remove();
+    }
+
+    // A program of its own, killed.
+    QProcess holder;
+    holder.start(QStringLiteral(RECOVERYHOLDER), {recoveryfolder});
+    QVERIFY2(holder.waitForReadyRead(20000), qPrintable(holder.errorString()));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+    RecoveryStore mine(recoveryfolder);
+    QVERIFY(mine.orphans().isEmpty());
+
+    holder.kill(); // SIGKILL: the program ends without a word
+    QVERIFY(holder.waitForFinished(20000));
+    const QList<RecoveryCopy> found = mine.orphans();
+    QCOMPARE(found.size(), 1);
+    const RecoveryCopy& copy = found.constFirst();
+    QCOMPARE(copy.filetitle, QStringLiteral("held.lmt"));
+    QCOMPARE(copy.filepath, QStringLiteral("/nowhere/held.lmt"));
+    QCOMPARE(copy.design.layers, QList<Layer>({{QStringLiteral("Walnut"), QStringLiteral("2")}}));
+    QVERIFY(qAbs(copy.time.secsTo(QDateTime::currentDateTime())) < 120);
+
+    // While one start holds it, another one does not offer it too.
+    RecoveryStore other(recoveryfolder);
+    QVERIFY(other.orphans().isEmpty());
+    mine.release();
+    const QList<RecoveryCopy> again = other.orphans();
+    QCOMPARE(again.size(), 1);
+    other.forget(again.constFirst());
+    QVERIFY(copiesin(recoveryfolder).isEmpty());
+}
+
+void TestRecovery::offeredAtStart_data()
+{
+    QTest::addColumn<QString>("origin"); // the file the unsaved design came from
+    QTest::addColumn<Prompter::Answer>("answer");
+    QTest::newRow("saved file, Recover") << "board.lmt" << A::Recover;
+    QTest::newRow("untitled, Recover") << "" << A::Recover;
+    QTest::newRow("file since removed, Recover") << "gone.lmt" << A::Recover;
+    QTest::newRow("saved file, Discard") << "board.lmt" << A::Discard;
+}
+
+void TestRecovery::offeredAtStart()
+{
+    QFETCH(QString, origin);
+    QFETCH(Prompter::Answer, answer);
+    QTemporaryDir folder;
+    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    const QString board = folder.filePath(QStringLiteral("board.lmt"));
+    QVERIFY(DesignFileWriter().writeFile(saveddesign(), board));
+    const QString path = origin.isEmpty() ? QString() : folder.filePath(origin);
+    const QDateTime before = QDateTime::currentDateTime();
+    leavecopy(recoveryfolder, unsaveddesign(), origin, path);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    PresetPrompter prompter;
+    RecoveryStore store(recoveryfolder);
+    MainWindow window(&prompter);
+    window.setRecoveryStore(&store);
+    showandwait(window);
+    prompter.answer(answer);
+    QCOMPARE(window.offerRecovery(), answer == A::Recover);
+
+    const QString name = origin.isEmpty() ? QStringLiteral("Untitled") : origin;
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Alert"));
+    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::RecoverDiscard);
+    const QString text = prompter.lastcall().text;
+    QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
+    PRESETPROMPTER_VERIFY(prompter);
+    // The next start finds nothing: discarded, or now this run's own copy.
+    QVERIFY(RecoveryStore(recoveryfolder).orphans().isEmpty());
+
+    if (answer == A::Discard) {
+        QCOMPARE(window.design(), Design());
+        QVERIFY(!window.isModified());
+        QVERIFY(copiesin(recoveryfolder).isEmpty());
+        return;
+    }
+    QVERIFY(samestoredvalues(window.design(), unsaveddesign()));
+    QCOMPARE(window.layerrowcount(), 2);
+    QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("16"));
+    QVERIFY(!control(window, "Label31")->isVisible());
+    QCOMPARE(window.filetitle(), origin);
+    QCOMPARE(window.filepath(), path);
+    QVERIFY(window.isModified());
+    QCOMPARE(showncaption(window), origin.isEmpty() ? QStringLiteral("Lamellator  v1.3  Untitled*  ")
+                                                    : QStringLiteral("Lamellator  v1.3  %1*").arg(origin));
+    QVERIFY(store.hascopy());
+    QCOMPARE(copiesin(recoveryfolder).size(), 2); // this run's design and its description
+
+    // Against the file as it is on disk: typed back to it, nothing is unsaved;
+    // a file that is gone holds nothing to go back to.
+    retype(window, "length", QStringLiteral("20"));
+    QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
+    QCOMPARE(window.isModified(), origin != QLatin1String("board.lmt"));
+    if (origin == QLatin1String("gone.lmt")) {
+        trigger(window, "save");
+        QVERIFY(!window.isModified());
+        QVERIFY(samestoredvalues(window.design(), saveddesign()));
+        QVERIFY(QFileInfo::exists(path));
+    }
+}
+
+void TestRecovery::fileOnTheCommandLineWaitsForTheOffer_data()
+{
+    QTest::addColumn<QString>("copyof");          // none: no copy waits
+    QTest::addColumn<Prompter::Answer>("recover"); // the offer's answer
+    QTest::addColumn<Prompter::Answer>("save");    // Ok: the save question is not asked
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no copy waiting") << "none" << A::Ok << A::Ok << true;
+    QTest::newRow("copy discarded") << "other.lmt" << A::Discard << A::Ok << true;
+    QTest::newRow("other file's copy recovered, then discarded for the file")
+        << "other.lmt" << A::Recover << A::Discard << true;
+    QTest::newRow("other file's copy recovered and kept") << "other.lmt" << A::Recover << A::Cancel << false;
+    QTest::newRow("the file's own copy recovered") << "board.lmt" << A::Recover << A::Ok << false;
+}
+
+void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
+{
+    QFETCH(QString, copyof);
+    QFETCH(Prompter::Answer, recover);
+    QFETCH(Prompter::Answer, save);
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    const QString board = folder.filePath(QStringLiteral("board.lmt"));
+    QVERIFY(DesignFileWriter().writeFile(saveddesign(), board));
+    if (copyof != QLatin1String("none"))
+        leavecopy(recoveryfolder, unsaveddesign(), copyof, folder.filePath(copyof));
+
+    PresetPrompter prompter;
+    RecoveryStore store(recoveryfolder);
+    MainWindow window(&prompter);
+    window.setRecoveryStore(&store);
+    showandwait(window);
+    if (recover != A::Ok)
+        prompter.answer(recover);
+    if (save != A::Ok)
+        prompter.answer(save);
+    window.openAtStart(board);
+
+    PRESETPROMPTER_VERIFY(prompter);
+    QCOMPARE(prompter.calls().size(), int(recover != A::Ok) + int(save != A::Ok));
+    if (recover != A::Ok)
+        QVERIFY(prompter.calls().constFirst().text.startsWith(QLatin1String("Lamellator did not close properly.")));
+    if (save != A::Ok)
+        QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
+    QCOMPARE(window.isModified(), !opened);
+    QVERIFY(samestoredvalues(window.design(), opened ? saveddesign() : unsaveddesign()));
+    QCOMPARE(window.filetitle(), opened ? QStringLiteral("board.lmt") : copyof);
+}
+
+QTEST_MAIN(TestRecovery)
+#include "test_recovery.moc"
