@@ -77,7 +77,8 @@ void LayerPatternCommands::repeatlayers()
 void LayerPatternCommands::mirrorlayers()
 {
     Result<Done> outcome = Done {};
-    m_window.applystep(QStringLiteral("Mirror Layers"), [&outcome](Design& design) { outcome = ::mirrorlayers(design); });
+    m_window.applystep(QStringLiteral("Mirror Layers"),
+                       [&outcome](Design& design) { outcome = ::mirrorlayers(design); });
     if (!outcome)
         tell(outcome.failure().cause);
 }

@@ -51,5 +51,6 @@ QString MeasurementConversion::failuretip(const QString& cause, const QString& t
 {
     if (m_enabled || !convertedmeasurement(text))
         return cause;
-    return cause + QStringLiteral("\nFractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
+    return cause
+           + QStringLiteral("\nFractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
 }

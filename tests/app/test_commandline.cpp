@@ -335,7 +335,8 @@ void TestCommandLine::cutListPlan_data()
               "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
               "target": {"length": 12, "strips": 8, "panellength": 11}})")
         << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
-                        QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long."),
+                        QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least "
+                                       "11 long."),
                         QStringLiteral("With flip on, 14 strips make the two ends differ; 13 strips (length 17.875) or "
                                        "15 strips (length 20.625) make the board the same from both ends."),
                         QStringLiteral("Layer 1 (Walnut, 1) faces layer 3 (Cherry, 1): the board is not the same from "
@@ -442,7 +443,8 @@ void TestCommandLine::usageErrors_data()
                                                   << QStringLiteral("--show-strip goes with --export-end.");
     QTest::newRow("cut list with a second file")
         << args({"--cut-list", "a.lmt", "b.lmt"})
-        << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting and --target-length.");
+        << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting "
+                          "and --target-length.");
     QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
                                     << QStringLiteral("--format is text, csv or json, not \"xml\".");
     QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
@@ -457,8 +459,9 @@ void TestCommandLine::usageErrors_data()
                                         << QStringLiteral("The price of White Oak must be a number of 0 or more.");
     QTest::newRow("unknown setting") << args({"--cut-list", "a.lmt", "--setting", "kerf=0.1"})
                                      << QStringLiteral("There is no shop setting \"kerf\".");
-    QTest::newRow("target without a cut list") << args({"--report", "a.lmt", "--target-length", "12"})
-                                               << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");
+    QTest::newRow("target without a cut list")
+        << args({"--report", "a.lmt", "--target-length", "12"})
+        << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");
     QTest::newRow("target with csv") << args({"--cut-list", "a.lmt", "--format", "csv", "--target-length", "12"})
                                      << QStringLiteral("--target-length goes with the text or json cut list, not csv.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})

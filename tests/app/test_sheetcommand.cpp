@@ -138,7 +138,8 @@ void TestSheetCommand::failures_data()
     QTest::newRow("with a picture export")
         << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
         << 3
-        << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting and --target-length.\n");
+        << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting and "
+                          "--target-length.\n");
     QTest::newRow("bad setting")
         << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
                                  << 3 << QStringLiteral("The waste must be a number of 0 or more.\n");

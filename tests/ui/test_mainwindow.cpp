@@ -159,7 +159,8 @@ void TestMainWindow::menus()
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet",
+                                       "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));

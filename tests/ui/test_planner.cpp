@@ -28,7 +28,8 @@ Q_DECLARE_METATYPE(Design)
 
 namespace {
 
-const QString converthint = QStringLiteral("Fractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
+const QString converthint =
+    QStringLiteral("Fractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
 
 Design layersof(const QStringList& rows) // "Species width" each
 {
@@ -43,7 +44,8 @@ QStringList shownrows(const MainWindow& window)
 {
     QStringList rows;
     for (int i = 1; i <= window.layerrowcount(); ++i)
-        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ') + window.layerrow(i).widthobject->text();
+        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ')
+                    + window.layerrow(i).widthobject->text();
     return rows;
 }
 
@@ -127,8 +129,8 @@ void TestPlanner::planSectionFollowsTheDesign_data()
     QTest::newRow("fits") << layersof({"Maple 1", "Walnut 2", "Maple 1"})
                           << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
     QTest::newRow("split") << layersof(QStringList(20, QStringLiteral("Cherry 0.75")))
-                           << QStringList {QStringLiteral("Glue up in 2 panels: layers 1-10 (7.5 in) and 11-20 (7.5 in); "
-                                                          "plane each, then join them."),
+                           << QStringList {QStringLiteral("Glue up in 2 panels: layers 1-10 (7.5 in) and "
+                                                          "11-20 (7.5 in); plane each, then join them."),
                                            same};
     QTest::newRow("too wide") << layersof({"Maple 1", "Walnut 14"})
                               << QStringList {QStringLiteral("Layer 2 (14 in) is wider than the 13 in planer."),
@@ -197,7 +199,8 @@ void TestPlanner::useThisLengthIsOneStep()
     // 8 strips of 1.5 reach 12; a panel of 11 gives 8 strips at 1.375.
     wanted->setText(QStringLiteral("12"));
     QTest::keyClick(wanted, Qt::Key_Return);
-    const QString suggestion = QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
+    const QString suggestion =
+        QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
     QCOMPARE(planshown(list).value(1), suggestion);
     QVERIFY(shop(window)->shopsheet().planlines.contains(suggestion));
     QVERIFY(use->isEnabled());
@@ -211,7 +214,8 @@ void TestPlanner::useThisLengthIsOneStep()
     QCOMPARE(window.history().stack().count(), steps + 1);
     QCOMPARE(window.history().undotext(), QStringLiteral("Use This Length"));
     // The window follows the new length: the suggestion's 8 strips.
-    QCOMPARE(control<QLabel>(window, QStringLiteral("Label18"))->text(), QStringLiteral("# of strips able to be cut = 8"));
+    QCOMPARE(control<QLabel>(window, QStringLiteral("Label18"))->text(),
+             QStringLiteral("# of strips able to be cut = 8"));
 
     trigger(window, "undo");
     QCOMPARE(window.design().length, QStringLiteral("20"));
