@@ -266,7 +266,8 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                          QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
                                          QStringLiteral("out"));
     const QCommandLineOption cutlistoption(
-        QStringLiteral("cut-list"), QStringLiteral("Print the buy list and the cut steps of the design in <file>."),
+        QStringLiteral("cut-list"),
+        QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
         QStringLiteral("file"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("The form of the cut list: text (the default), csv or json."),
