@@ -1,8 +1,11 @@
 // Writing and reading a design file should cost the same per layer at any
-// size: prints bytes and times for designs of growing layer counts.
+// size: prints bytes and times for designs of growing layer counts. Then a
+// 63 MB file whose width list is nothing but item marks: reading it must
+// cost memory in proportion to the file, not to its millions of items.
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -23,6 +26,53 @@ Design designOf(int layers)
     Design design;
     replacelayers(design, list);
     return design;
+}
+
+// The process's resident memory now and its peak, in bytes, from
+// /proc/self/status; and a way to start the peak afresh (Linux 4.0 on).
+qint64 statusfigure(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetpeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+int readitemmarks(QTextStream& out)
+{
+    QByteArray bytes = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n2|\r\nPurpleheart`Purpleheart`|\r\n1`1`";
+    bytes += QByteArray(63 * 1024 * 1024, '`');
+    bytes += "|\r\n";
+    QBuffer input(&bytes);
+    input.open(QIODevice::ReadOnly);
+    DesignFileReader reader;
+    resetpeak();
+    const qint64 before = statusfigure("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const DesignFileReader::Outcome outcome = reader.read(&input);
+    const qint64 ns = timer.nsecsElapsed();
+    const qint64 peak = statusfigure("VmHWM:") - before;
+    if (outcome != DesignFileReader::Outcome::Parsed || reader.design().layerindex() != 2) {
+        std::fprintf(stderr, "read failed: %s\n", qPrintable(reader.errorString()));
+        return 1;
+    }
+    out << "\n63 MB of item marks in the width list (" << bytes.size() << " bytes): read in "
+        << QString::number(ns / 1e6, 'f', 1) << " ms, peak memory of the read "
+        << QString::number(peak / 1048576.0, 'f', 1) << " MB, " << QString::number(double(peak) / bytes.size(), 'f', 2)
+        << " times the file\n";
+    return 0;
 }
 
 } // namespace
@@ -68,5 +118,5 @@ int main()
             << qSetFieldWidth(16) << writeNs / layers << qSetFieldWidth(15) << readNs / layers << qSetFieldWidth(0)
             << '\n';
     }
-    return 0;
+    return readitemmarks(out);
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the design file reader. Whatever it parses must be
 // a design the window can hold, and writing it and reading that back must
-// give the same design again.
+// give the same design again, but for the blanks that open a line, which the
+// writer leaves out; writing that design once more gives the same bytes.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -42,6 +43,26 @@ void checkdesign(const Design& design)
     require(design.layerindex() <= 32767, "more layers than a 16-bit count");
 }
 
+QString withoutopeningblanks(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == u' ')
+        ++blanks;
+    return text.sliced(blanks);
+}
+
+// The design as its file keeps it: the values that open a line (thickness,
+// the first species and the first width) without their leading blanks.
+Design askept(Design design)
+{
+    design.thickness = withoutopeningblanks(design.thickness);
+    if (!design.layers.isEmpty()) {
+        design.layers[0].woodtype = withoutopeningblanks(design.layers[0].woodtype);
+        design.layers[0].width = withoutopeningblanks(design.layers[0].width);
+    }
+    return design;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DesignFileReader second;
     require(readbytes(second, *written) == DesignFileReader::Outcome::Parsed,
             "the reader does not take what the writer wrote");
-    require(second.design() == design, "writing and reading back changes the design");
+    require(second.design() == askept(design), "writing and reading back changes the design");
+    require(writer.encode(second.design()) == written, "writing the design read back gives other bytes");
     return 0;
 }

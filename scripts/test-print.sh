@@ -140,7 +140,9 @@ cmake --build "$build" --target test_print_cups
 
 say "printing"
 set +e
-LAMELLATOR_PRINT_OUTPUT="$pdfs/out" LAMELLATOR_PRINT_QUEUE="$queue" QT_QPA_PLATFORM=offscreen \
+# On the desktop-sized screen of the other widget tests, so the window prints whole.
+LAMELLATOR_PRINT_OUTPUT="$pdfs/out" LAMELLATOR_PRINT_QUEUE="$queue" \
+    QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/data/desktopscreen.json" \
     "$build/tests/ui/test_print_cups" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e

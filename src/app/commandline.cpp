@@ -5,22 +5,27 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <variant>
 
 #include "files/designfile.h"
+#include "files/safesave.h"
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/plan.h"
+#include "model/printable.h"
 #include "model/shopplan.h"
 #include "model/shopsettings.h"
+#include "render/boardcanvas.h"
+#include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
@@ -37,17 +42,20 @@ constexpr int exitusage = 3;       // the command line itself is wrong
 
 const char* const calculationmessage = "Please put a number in the box(es)";
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 QTextStream& err()
 {
     static QTextStream stream(stderr);
     return stream;
 }
+
+// One message on standard error, its control characters (a CR in a value,
+// an escape sequence in a file name) written as escapes.
+void tell(const QString& message)
+{
+    err() << printable(message, true) << Qt::endl;
+}
+
+const QString nomemory = QStringLiteral("There is not enough memory to go on.");
 
 struct Options
 {
@@ -71,10 +79,10 @@ std::optional<Design> readdesign(const QString& path)
     case DesignFileReader::Outcome::Parsed:
         return reader.design();
     case DesignFileReader::Outcome::Rejected:
-        err() << QDir::toNativeSeparators(path) << ": " << rejectedfilemessage() << Qt::endl;
+        tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + rejectedfilemessage());
         return std::nullopt;
     case DesignFileReader::Outcome::Failed:
-        err() << reader.errorString() << Qt::endl;
+        tell(reader.errorString());
         return std::nullopt;
     }
     return std::nullopt;
@@ -83,9 +91,30 @@ std::optional<Design> readdesign(const QString& path)
 void printfailure(const Failure& failure)
 {
     if (!failure.cause.isEmpty()) {
-        err() << failure.cause << Qt::endl;
+        tell(failure.cause);
     }
-    err() << calculationmessage << Qt::endl;
+    // A board too large to draw, or too large for the memory, is no matter
+    // of a number in a box.
+    if (failure.cause != toolargecause && failure.cause != outofmemorycause) {
+        tell(QString::fromLatin1(calculationmessage));
+    }
+}
+
+// Standard output is written straight to its descriptor and every write
+// checked, so that a full device or a closed pipe is told, not lost.
+bool writestandardoutput(const QByteArray& bytes)
+{
+    QFile output;
+    QString cause;
+    if (output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        && writeall(output, bytes, &cause)) {
+        return true;
+    }
+    if (cause.isEmpty()) {
+        cause = output.errorString();
+    }
+    tell(QStringLiteral("Cannot write the report to standard output: %1.").arg(cause));
+    return false;
 }
 
 // The design of the file and its regeneration, or the exit status after
@@ -103,7 +132,7 @@ std::variant<Computed, int> computedesign(const QString& path, bool showstrip = 
         return exitfile;
     }
     design->showstrip = showstrip ? 1 : 0;
-    auto run = regenerate(*design);
+    auto run = guardedregenerate(*design);
     if (!run) {
         printfailure(run.failure());
         return exitcalculation;
@@ -118,16 +147,16 @@ int runreport(const Options& options)
         return *status;
     }
     const Regeneration& run = std::get<Computed>(computed).run;
+    QString report;
     for (const QString& text : run.texts) {
-        out() << text << '\n';
+        report += text + u'\n';
     }
     for (const MaterialsLine& line : run.materials) {
         if (line.visible) {
-            out() << line.caption << '\n';
+            report += line.caption + u'\n';
         }
     }
-    out().flush();
-    return exitok;
+    return writestandardoutput(report.toUtf8()) ? exitok : exitfile;
 }
 
 int runcutlist(const Options& options)
@@ -150,18 +179,19 @@ int runcutlist(const Options& options)
         printfailure(plan.failure());
         return exitcalculation;
     }
+    QByteArray output;
     if (options.format == QLatin1String("csv")) {
-        out() << cutlistcsv(*list);
+        output = cutlistcsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
         QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
         json.insert(QStringLiteral("plan"), planjson(*plan));
-        out() << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        out() << cutlisttext(*list) << QStringLiteral("\nPlan\n") << planlines(*plan).join(QLatin1Char('\n'))
-              << QLatin1Char('\n');
+        output = (cutlisttext(*list) + QStringLiteral("\nPlan\n") + planlines(*plan).join(QLatin1Char('\n'))
+                  + QLatin1Char('\n'))
+                     .toUtf8();
     }
-    out().flush();
-    return exitok;
+    return writestandardoutput(output) ? exitok : exitfile;
 }
 
 // The picture in the format its name asks for, JPEG for any other name.
@@ -180,12 +210,12 @@ int runexport(const Options& options)
     QString error;
     if (!options.exportedge.isEmpty()
         && !writeexport(design, BoardView::EdgeGrain, run.edgegrain, options.exportedge, &error)) {
-        err() << error << Qt::endl;
+        tell(error);
         return exitfile;
     }
     if (!options.exportend.isEmpty()
         && !writeexport(design, BoardView::EndGrain, run.endgrain, options.exportend, &error)) {
-        err() << error << Qt::endl;
+        tell(error);
         return exitfile;
     }
     return exitok;
@@ -211,7 +241,7 @@ int runsheet(const Options& options)
     }
     QString error;
     if (!writeshopsheetpdf(sheet, options.exportsheet, &error)) {
-        err() << error << Qt::endl;
+        tell(error);
         return exitfile;
     }
     return exitok;
@@ -233,6 +263,41 @@ bool isqtoption(const QString& name)
         QStringLiteral("title"),
     };
     return names.contains(name);
+}
+
+// Qt's options that stand alone; the others take the next argument.
+bool isqtflag(const QString& name)
+{
+    static const QStringList flags = {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("sync"),
+    };
+    return flags.contains(name);
+}
+
+// The command line without Qt's own options and their values, which only a
+// window uses: a report or an export reads the rest.
+QStringList withoutqtoptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept += arguments.sliced(i);
+            break;
+        }
+        QString name = argument;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        const qsizetype equals = name.indexOf(u'=');
+        if (i == 0 || !argument.startsWith(u'-') || !isqtoption(name.left(equals))) {
+            kept << argument;
+            continue;
+        }
+        if (equals < 0 && !isqtflag(name))
+            ++i; // its value
+    }
+    return kept;
 }
 
 // Reads the command line into options. With tell set, a usage error is
@@ -289,23 +354,32 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
 
     const auto usage = [tell](const QString& message) {
         if (tell)
-            err() << message << Qt::endl;
+            ::tell(message);
         return Mode::Usage;
     };
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        // Options meant for QApplication: the window's command line, which
-        // is read again once QApplication has taken them out.
-        if (!tell && !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isqtoption))
-            return Mode::Window;
+    if (!parser.parse(arguments))
         return usage(parser.errorText());
-    }
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // --help-all is the help with Qt's own options: it needs no window either.
+    const QString helpall = QStringLiteral("help-all");
+    if (parser.isSet(help) || parser.isSet(helpall) || parser.isSet(version)) {
         if (!tell)
             return Mode::Info;
         if (parser.isSet(help))
             parser.showHelp(exitok);
+        if (parser.isSet(helpall))
+            parser.process(arguments); // prints the help with Qt's options and ends the program
         parser.showVersion();
+    }
+    // A second value would silently win over the first; only --setting
+    // gathers one value from each time it is given.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given) {
+        if (name != QLatin1String("setting") && given.count(name) > 1)
+            return usage(QStringLiteral("--%1 is given more than once.").arg(name));
+    }
+    for (const QCommandLineOption* option : {&report, &exportedge, &exportend}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
 
     options.report = parser.value(report);
@@ -389,15 +463,31 @@ void describe(QCoreApplication& app)
     app.setApplicationVersion(QStringLiteral("1.3"));
 }
 
+int runcommand(int argc, char** argv);
+
 } // namespace
 
 int runlamellator(int argc, char** argv)
+{
+    // The commands end in a message on running out of memory, never in an
+    // abort; the window catches it in its own commands and goes on.
+    try {
+        return runcommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        tell(nomemory);
+        return exitfile;
+    }
+}
+
+namespace {
+
+int runcommand(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
-    const Mode mode = parse(arguments, options, false);
+    const Mode mode = parse(withoutqtoptions(arguments), options, false);
     if (mode == Mode::Sheet) {
         // The sheet sets text, which needs the fonts of a GUI application;
         // the offscreen platform gives them without a display.
@@ -405,14 +495,14 @@ int runlamellator(int argc, char** argv)
         QGuiApplication app(argc, argv);
         describe(app);
         options = Options();
-        return parse(app.arguments(), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
+        return parse(withoutqtoptions(app.arguments()), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
     }
     if (mode != Mode::Window) {
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
         options = Options();
-        switch (parse(app.arguments(), options, true)) {
+        switch (parse(withoutqtoptions(app.arguments()), options, true)) {
         case Mode::Report:
             return runreport(options);
         case Mode::CutList:
@@ -433,7 +523,7 @@ int runlamellator(int argc, char** argv)
     // Ties the window to its desktop entry (icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
     options = Options();
-    if (parse(app.arguments(), options, true) != Mode::Window)
+    if (parse(withoutqtoptions(app.arguments()), options, true) != Mode::Window)
         return exitusage;
     RecoveryStore recovery;
     MainWindow window;
@@ -444,3 +534,5 @@ int runlamellator(int argc, char** argv)
     window.openAtStart(options.file);
     return app.exec();
 }
+
+} // namespace

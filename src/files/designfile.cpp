@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QIODevice>
 #include <QList>
-#include <QSaveFile>
 
+#include <new>
+#include <utility>
+
+#include "files/safesave.h"
 #include "files/windows1252.h"
 #include "model/conversions.h"
 #include "model/failures.h"
+#include "model/printable.h"
 
 namespace {
 
@@ -35,24 +39,25 @@ QString tr(const char* text)
     return QCoreApplication::translate("DesignFile", text);
 }
 
+// The system's reasons come in any case and without a stop ("file to open
+// is a directory"); a message is a sentence.
 QString sentence(const QString& reason)
 {
-    if (reason.endsWith(u'.') || reason.endsWith(u'?') || reason.endsWith(u'!'))
-        return reason;
-    return reason + u'.';
+    QString text = reason;
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    if (text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!'))
+        return text;
+    return text + u'.';
 }
 
 // A value of the file as it may appear inside a message: short, and with
-// control characters that a message box could not show replaced.
+// control characters that a message box or a terminal could not show
+// written as escapes.
 QString shown(const QString& value)
 {
     constexpr qsizetype longest = 40;
-    QString text = value.size() > longest ? value.left(longest) + u'\u2026' : value;
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
+    return value.size() > longest ? printable(QStringView(value).left(longest)) + u'\u2026' : printable(value);
 }
 
 QString counted(qsizetype n, const char* one, const char* many)
@@ -60,45 +65,53 @@ QString counted(qsizetype n, const char* one, const char* many)
     return n == 1 ? tr(one) : tr(many).arg(n);
 }
 
-QList<QByteArrayView> splitItems(QByteArrayView record)
+// The first `wanted` items of a record at most: a record of nothing but item
+// marks must not become millions of items that nobody uses.
+QList<QByteArrayView> splitItems(QByteArrayView record, qsizetype wanted)
 {
     QList<QByteArrayView> items;
     if (record.isEmpty())
         return items;
+    items.reserve(qMin<qsizetype>(wanted, 1024));
     qsizetype from = 0;
-    for (;;) {
+    while (items.size() < wanted) {
         const qsizetype at = record.indexOf(itemMark, from);
         if (at < 0) {
             items.append(record.sliced(from));
-            return items;
+            break;
         }
         items.append(record.sliced(from, at - from));
         from = at + 1;
     }
+    return items;
 }
 
-// The records' bytes with the line ends and the blanks that open a line
-// taken out: on reading, only the bars divide records.
-QByteArray joinLines(const QByteArray& bytes)
+// The records' bytes with the line ends (CR LF, LF or a bare CR) and the
+// blanks that open a line taken out: on reading, only the bars divide
+// records. Done in place, as the result is never longer: a large file is not
+// held twice.
+QByteArray joinLines(QByteArray bytes)
 {
-    QByteArray joined(bytes.size(), Qt::Uninitialized);
-    char* out = joined.data();
-    const char* in = bytes.constData();
+    char* const start = bytes.data();
+    char* out = start;
+    const char* in = start;
     const char* const end = in + bytes.size();
     bool lineStart = true;
     for (; in != end; ++in) {
         const char c = *in;
         if (c == '\n') {
             lineStart = true;
-        } else if (c == '\r' && in + 1 != end && in[1] == '\n') {
-            // the LF that follows ends the line
+        } else if (c == '\r') {
+            // A bare CR ends a line as well (old Mac files); before an LF
+            // it is the first half of the line end.
+            lineStart = in + 1 == end || in[1] != '\n';
         } else if (!(lineStart && c == ' ')) {
             lineStart = false;
             *out++ = c;
         }
     }
-    joined.truncate(out - joined.constData());
-    return joined;
+    bytes.truncate(out - start);
+    return bytes;
 }
 
 enum class IntegerProblem { None, NotNumber, OutOfRange };
@@ -128,6 +141,15 @@ DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 
 DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 {
+    try {
+        return readdevice(device);
+    } catch (const std::bad_alloc&) {
+        return fail(tr("There is not enough memory to read the file."));
+    }
+}
+
+DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
+{
     if (!device || !device->isReadable())
         return fail(tr("The file is not open for reading."));
 
@@ -153,8 +175,7 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 
     if (bytes.isEmpty())
         return fail(tr("The file is empty."));
-    const QByteArray joined = joinLines(bytes);
-    bytes = QByteArray();
+    const QByteArray joined = joinLines(std::move(bytes));
     if (joined.isEmpty())
         return fail(tr("The file holds nothing but blanks and line ends."));
 
@@ -170,6 +191,12 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
         from = at + 1;
     }
     const QByteArrayView rest = QByteArrayView(joined).sliced(from);
+    // The width list may lack its closing bar (a file written by hand); it
+    // then counts only when it holds a whole list, each width closed by its
+    // item mark, so that a file cut short inside it still fails.
+    const bool widthsUnclosed = records.size() == recordCount - 1 && !rest.isEmpty();
+    if (widthsUnclosed)
+        records.append(rest);
 
     if ((records.isEmpty() ? rest : records.first()) != magic) {
         m_design = Design{};
@@ -195,7 +222,7 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 
     Design design;
 
-    const QList<QByteArrayView> settings = splitItems(records[1]);
+    const QList<QByteArrayView> settings = splitItems(records[1], settingsCount);
     if (settings.size() < settingsCount)
         return fail(tr("The file holds only %1 of the %2 settings.").arg(settings.size()).arg(settingsCount));
     const QString scaleText = decodeWindows1252(settings[3]);
@@ -215,7 +242,7 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
     design.kerf = decodeWindows1252(settings[2]);
     design.ripthickness = decodeWindows1252(settings[4]);
 
-    const QList<QByteArrayView> options = splitItems(records[2]);
+    const QList<QByteArrayView> options = splitItems(records[2], optionsCount);
     if (options.size() < optionsCount)
         return fail(tr("The file holds only %1 of the %2 board options.").arg(options.size()).arg(optionsCount));
     const struct {
@@ -248,13 +275,15 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
     }
     count = qMax(count, 0);
 
-    const QList<QByteArrayView> species = splitItems(records[4]);
+    const QList<QByteArrayView> species = splitItems(records[4], count);
     if (species.size() < count) {
         return fail(tr("The file lists %1 for %2.")
                         .arg(counted(species.size(), "1 species", "%1 species"),
                              counted(count, "1 layer", "%1 layers")));
     }
-    const QList<QByteArrayView> widths = splitItems(records[5]);
+    const QList<QByteArrayView> widths = splitItems(records[5], count);
+    if (widthsUnclosed && records[5].count(itemMark) < count)
+        return fail(tr("The file ends within its layer widths."));
     if (widths.size() < count) {
         return fail(tr("The file lists %1 for %2.")
                         .arg(counted(widths.size(), "1 width", "%1 widths"),
@@ -293,16 +322,14 @@ public:
     QString error;
 
     // Appends the text as typed, or refuses it when reading could not give
-    // it back: it holds a divider or a line break, a character outside
-    // Windows-1252, or it opens a line with a blank that reading skips.
-    bool text(const QString& value, const QString& box, bool opensLine)
+    // it back: it holds a divider or a line break, or a character outside
+    // Windows-1252. A value that opens a line goes without its leading
+    // blanks, which reading would drop anyway: the number stays the same.
+    bool text(const QString& typed, const QString& box, bool opensLine)
     {
-        if (opensLine && value.startsWith(u' ')) {
-            error = tr("%1 begins with a blank, which a Lamellator save file cannot keep "
-                       "at the start of a line.")
-                        .arg(boxsubject(box));
-            return false;
-        }
+        QStringView value = typed;
+        while (opensLine && value.startsWith(u' '))
+            value = value.sliced(1);
         const qsizetype start = bytes.size();
         const qsizetype unencodable = encodeWindows1252(value, bytes);
         // Everything encoded so far is one byte per character.
@@ -359,6 +386,16 @@ public:
 } // namespace
 
 std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
+{
+    try {
+        return encodedesign(design);
+    } catch (const std::bad_alloc&) {
+        m_errorString = tr("There is not enough memory to write the design.");
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
 {
     m_errorString.clear();
     const auto refuse = [this](const QString& reason) -> std::optional<QByteArray> {
@@ -427,54 +464,26 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     return std::move(out.bytes);
 }
 
-namespace {
-
-bool writeAll(QIODevice* device, QByteArrayView bytes, QString& error)
-{
-    if (!device || !device->isWritable()) {
-        error = tr("The file is not open for writing.");
-        return false;
-    }
-    const char* data = bytes.data();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 n = device->write(data, left);
-        if (n <= 0) {
-            error = sentence(device->errorString());
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
-} // namespace
-
 bool DesignFileWriter::write(const Design& design, QIODevice* device)
 {
     const std::optional<QByteArray> bytes = encode(design);
-    return bytes && writeAll(device, *bytes, m_errorString);
+    if (!bytes)
+        return false;
+    if (!device || !device->isWritable()) {
+        m_errorString = tr("The file is not open for writing.");
+        return false;
+    }
+    QString cause;
+    if (!writeall(*device, *bytes, &cause)) {
+        m_errorString = sentence(cause);
+        return false;
+    }
+    return true;
 }
 
 bool DesignFileWriter::writeFile(const Design& design, const QString& path)
 {
     // Refused before the file is opened, so that nothing on disk changes.
     const std::optional<QByteArray> bytes = encode(design);
-    if (!bytes)
-        return false;
-
-    const auto failed = [this, &path](const QString& reason) {
-        m_errorString = tr("Cannot write file %1:\n%2").arg(QDir::toNativeSeparators(path), sentence(reason));
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    QString reason;
-    if (!writeAll(&file, *bytes, reason))
-        return failed(reason);
-    if (!file.commit())
-        return failed(file.errorString());
-    return true;
+    return bytes && savefileatomically(path, *bytes, &m_errorString);
 }

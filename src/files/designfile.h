@@ -26,6 +26,7 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
+    Outcome readdevice(QIODevice* device);
     Outcome fail(const QString& reason);
 
     Design m_design;
@@ -44,11 +45,15 @@ public:
     std::optional<QByteArray> encode(const Design& design);
 
     bool write(const Design& design, QIODevice* device);
-    // Through QSaveFile: on failure the previous file stays whole.
+    // Saved whole or not at all (savefileatomically): on failure the previous
+    // file stays byte for byte, and errorString() is "Cannot write file
+    // PATH: CAUSE".
     bool writeFile(const Design& design, const QString& path);
 
     QString errorString() const { return m_errorString; }
 
 private:
+    std::optional<QByteArray> encodedesign(const Design& design);
+
     QString m_errorString;
 };

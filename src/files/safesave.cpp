@@ -1,15 +1,65 @@
 #include "files/safesave.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-QString cannotwritemessage(const QString& path, const QString& cause)
+#include <cerrno>
+#include <new>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A cause as the end of a sentence: the system's texts come without a stop.
+QString sentence(const QString& cause)
 {
-    return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause);
+    if (cause.isEmpty() || cause.endsWith(u'.'))
+        return cause;
+    return cause + u'.';
 }
 
-bool savefileatomically(const QString& path, const SaveContent& write, QString* errorString)
+// The system's text for the error of the last failed call, when the device
+// itself has none to give ("Unknown error" is what Qt says then).
+QString causeof(const QIODevice& device, int error)
+{
+    const QString said = device.errorString();
+    if (!said.isEmpty() && said != QLatin1String("Unknown error"))
+        return said;
+    if (error != 0)
+        return qt_error_string(error);
+    return said.isEmpty() ? QStringLiteral("Unknown error") : said;
+}
+
+} // namespace
+
+QString cannotwritemessage(const QString& path, const QString& cause)
+{
+    return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), sentence(cause));
+}
+
+bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
+{
+    const char* data = bytes.data();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        errno = 0;
+        const qint64 n = device.write(data, left);
+        if (n <= 0) {
+            if (cause)
+                *cause = causeof(device, errno);
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool savefileatomically(const QString& path, QByteArrayView bytes, QString* errorString)
 {
     const auto failed = [&](const QString& cause) {
         if (errorString)
@@ -22,21 +72,48 @@ bool savefileatomically(const QString& path, const SaveContent& write, QString* 
     if (target.exists() && !target.isFile())
         return failed(QStringLiteral("it is not a regular file."));
 
+    // Unbuffered: QSaveFile's own buffer is flushed by commit(), which on
+    // Qt 6.4 then reports success even when that flush failed; written
+    // straight through, every write shows its failure with the system's cause.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    QString reason;
-    if (!write(file, &reason)) {
-        file.cancelWriting();
-        return failed(reason.isEmpty() ? file.errorString() : reason);
-    }
-    // commit() does not report a flush that failed: flush first and look.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString cause = file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(causeof(file, errno));
+    QString cause;
+    if (!writeall(file, bytes, &cause)) {
         file.cancelWriting();
         return failed(cause);
     }
+#ifdef Q_OS_UNIX
+    // Some file systems tell of a full disk or a lost connection only here;
+    // commit() syncs too but does not look at the outcome.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        const int error = errno;
+        file.cancelWriting();
+        return failed(qt_error_string(error));
+    }
+#endif
+    errno = 0;
     if (!file.commit())
-        return failed(file.errorString());
+        return failed(causeof(file, errno));
     return true;
+}
+
+bool savefileatomically(const QString& path, const SaveContent& write, QString* errorString)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        QString reason;
+        if (!write(buffer, &reason)) {
+            if (errorString)
+                *errorString = cannotwritemessage(path, reason.isEmpty() ? buffer.errorString() : reason);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        if (errorString)
+            *errorString = cannotwritemessage(path, QStringLiteral("There is not enough memory to make its content."));
+        return false;
+    }
+    return savefileatomically(path, QByteArrayView(buffer.data()), errorString);
 }

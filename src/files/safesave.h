@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -7,16 +8,26 @@
 class QIODevice;
 
 // Writes a whole file or nothing: the bytes go to a temporary file beside the
-// target that replaces it only when every write and the final flush have
-// succeeded, so a failure leaves an existing file byte for byte as it was and
-// no temporary file behind. An existing target that is not a regular file
-// (after following symlinks) is refused untouched.
+// target that replaces it only when every write, the flush and the sync to
+// the disk have succeeded, so a failure leaves an existing file byte for byte
+// as it was and no temporary file behind. An existing target that is not a
+// regular file (after following symlinks) is refused untouched: a FIFO or a
+// device must not be replaced by a regular file.
 //
-// `write` puts the content on the device and returns false with a reason on
-// failure. On failure errorString is "Cannot write file PATH: CAUSE" with the
-// native path and the system's own cause.
+// On failure errorString is "Cannot write file PATH: CAUSE" with the native
+// path and the system's own cause ("No space left on device.").
+bool savefileatomically(const QString& path, QByteArrayView bytes, QString* errorString);
+
+// The same for content made by a writer on a device (an image or document
+// writer): it writes into memory first, so that it never meets a failing
+// device, and those bytes are then saved as above. `write` returns false with
+// a reason when it cannot make the content.
 using SaveContent = std::function<bool(QIODevice& device, QString* reason)>;
 bool savefileatomically(const QString& path, const SaveContent& write, QString* errorString);
+
+// Puts all the bytes on the device, going on after a short write; false with
+// the device's cause when a write fails or takes nothing.
+bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause);
 
 // "Cannot write file PATH: CAUSE", the one wording of a failed save.
 QString cannotwritemessage(const QString& path, const QString& cause);

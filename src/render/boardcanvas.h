@@ -17,9 +17,9 @@ inline constexpr int maxcanvasside = 65500;
 inline constexpr qint64 maxcanvaspixels = 256LL * 1000 * 1000;
 
 // The cause of a run whose pictures would break those limits.
-inline const QString toolargecause = QStringLiteral("the board is too large to draw at this scale");
+inline const QString toolargecause = QStringLiteral("The board is too large to draw at this scale.");
 // The cause of a run whose pictures fit those limits but not the memory left.
-inline const QString outofmemorycause = QStringLiteral("there is not enough memory to draw the board at this scale");
+inline const QString outofmemorycause = QStringLiteral("There is not enough memory to draw the board at this scale.");
 
 // An off-screen drawing surface measured in twips: an outer size with a thin
 // sunken frame, and a drawing area inside it whose origin is its top-left

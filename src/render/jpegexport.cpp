@@ -1,8 +1,10 @@
 #include "render/jpegexport.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QtGlobal>
+
+#include "files/safesave.h"
 
 namespace {
 
@@ -10,38 +12,82 @@ namespace {
 // colour, so the files stay small anyway.
 constexpr int jpegquality = 95;
 
-bool fail(QString* errorString, const QString& path, const QString& reason)
+// While it lives, what the JPEG library says through Qt's warnings is kept
+// here instead of reaching standard error; everything else goes on to the
+// handler that was there before. The program draws on one thread only.
+class JpegMessages
 {
-    if (errorString)
-        *errorString = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
-    return false;
+public:
+    JpegMessages()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&JpegMessages::handle);
+    }
+    ~JpegMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    JpegMessages(const JpegMessages&) = delete;
+    JpegMessages& operator=(const JpegMessages&) = delete;
+
+    const QString& last() const { return m_last; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        JpegMessages* self = s_current;
+        if (self && context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0) {
+            self->m_last = message;
+            return;
+        }
+        if (self && self->m_previous)
+            self->m_previous(type, context, message);
+    }
+
+    static inline JpegMessages* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QString m_last;
+};
+
+// A cause as a sentence: the library's texts start in any case.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 } // namespace
 
 bool writejpeg(const QImage& image, const QString& path, QString* errorString)
 {
+    const auto fail = [&](const QString& cause) {
+        if (errorString)
+            *errorString = cannotwritemessage(path, cause);
+        return false;
+    };
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
-        return fail(errorString, path, QStringLiteral("this system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
+        return fail(QStringLiteral("This system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
     if (image.isNull())
-        return fail(errorString, path, QStringLiteral("the picture is empty."));
+        return fail(QStringLiteral("The picture is empty."));
 
-    // The picture goes to a temporary file that replaces the named one only
-    // when complete, so a failure leaves an existing file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errorString, path, file.errorString());
-    // The format is given, so the name's extension plays no part.
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(jpegquality);
-    writer.setOptimizedWrite(true);      // optimal Huffman tables: smaller, same picture
-    writer.setProgressiveScanWrite(false); // baseline, readable everywhere
-    if (!writer.write(image)) {
-        const QString reason = writer.errorString();
-        file.cancelWriting();
-        return fail(errorString, path, reason);
-    }
-    if (!file.commit())
-        return fail(errorString, path, file.errorString());
-    return true;
+    // Encoded in memory first: the JPEG library never meets a failing file
+    // (its messages on one mean nothing to a user), and the file is then
+    // saved whole or not at all.
+    return savefileatomically(
+        path,
+        [&image](QIODevice& device, QString* reason) {
+            JpegMessages messages;
+            // The format is given, so the name's extension plays no part.
+            QImageWriter writer(&device, "jpeg");
+            writer.setQuality(jpegquality);
+            writer.setOptimizedWrite(true);        // optimal Huffman tables: smaller, same picture
+            writer.setProgressiveScanWrite(false); // baseline, readable everywhere
+            if (writer.write(image))
+                return true;
+            *reason = capitalised(messages.last().isEmpty() ? writer.errorString() : messages.last());
+            return false;
+        },
+        errorString);
 }

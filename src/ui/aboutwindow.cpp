@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "ui/appicon.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -58,12 +63,38 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     setWindowIcon(lamellatoricon());
     setFont(defaultuifont());
 
+    // The window's content, in a scroll area that shows it whole where the
+    // window fits its screen and lets it be scrolled where it must be cut.
     const QSize client(twips(clientwidth), twips(clientheight));
-    setFixedSize(client);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFixedSize(client);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scroll->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(m_content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(scroll);
+
     QScreen* screen = mainwindow ? mainwindow->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QRect desktop = screen ? screen->geometry() : QRect(QPoint(), client);
+    const QRect available = screen ? screen->availableGeometry() : desktop;
     // setGeometry places the client area, not the frame around it.
-    setGeometry(QRect(origin + QPoint(twips(openleft), twips(opentop)), client));
+    QRect place = fitclient(QRect(desktop.topLeft() + QPoint(twips(openleft), twips(opentop)), client),
+                            expectedframe(this), available);
+    // Cut in height, the window is made wider by the scroll bar, so that
+    // the lines keep their whole width beside it.
+    if (place.height() < client.height()) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->verticalScrollBar());
+        place = fitclient(QRect(place.topLeft(), QSize(client.width() + bar, place.height())), expectedframe(this),
+                          available);
+    }
+    setFixedSize(place.size());
+    setGeometry(place);
 
     QLabel* title = addlabel(QStringLiteral("Label1"), QStringLiteral("Lamellator"), 1200, 120, 3255, 495);
     title->setFont(uifont(Face::Arial, 14.25));
@@ -79,7 +110,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     centred(QStringLiteral("Label5"), QStringLiteral("Pass it on to anyone who glues up boards."), 120, 1680, 5460);
     centred(QStringLiteral("Label6"), QStringLiteral("THANKS!!!   :)"), 2400, 2280, 1095);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), m_content);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsrect(2280, 2640, 1095, 495));
     // Enter presses it, as in a dialog; it is the only control with focus.
@@ -109,7 +140,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
 
 QLabel* AboutWindow::addlabel(const QString& name, const QString& text, int left, int top, int width, int height)
 {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(text, m_content);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

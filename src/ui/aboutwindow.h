@@ -22,12 +22,15 @@ public:
     static AboutWindow* showabout(QPointer<AboutWindow>& slot, QWidget* mainwindow);
 
     // The client area in twips, and where its top-left corner opens, in
-    // twips from the screen's top-left corner.
+    // twips from the screen's top-left corner. On a screen too small for it
+    // the window is moved and cut to the screen's free area, and its content
+    // scrolls.
     static constexpr int clientwidth = 5700;
     static constexpr int clientheight = 10335;
     static constexpr int openleft = 5040;
     static constexpr int opentop = 5430;
 
 private:
+    QWidget* m_content = nullptr; // every control, at its place in the full-size window
     QLabel* addlabel(const QString& name, const QString& text, int left, int top, int width, int height);
 };

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <new>
+
 #include "files/designfile.h"
 #include "ui/designhistory.h"
 #include "ui/prompter.h"
@@ -85,10 +87,26 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
+    // Rows for a large design may not fit the memory left: the design
+    // shown before comes back, with its file.
+    const Design previous = m_design;
+    const std::optional<Design> previoussaved = m_saveddesign;
+    const QString previoustitle = m_filetitle;
+    const QString previouspath = m_filepath;
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
     m_saveddesign = reader.design();
-    setdesign(reader.design());
+    try {
+        setdesign(reader.design());
+    } catch (const std::bad_alloc&) {
+        m_filetitle = previoustitle;
+        m_filepath = previouspath;
+        m_saveddesign = previoussaved;
+        setdesign(previous);
+        regeneratewindow();
+        tell(QStringLiteral("There is not enough memory to open %1.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     m_history->clear();
     m_recentfiles->add(m_filepath);
     regeneratewindow();
@@ -126,6 +144,7 @@ bool MainWindow::savable()
 bool MainWindow::writedesign(const QString& path)
 {
     DesignFileWriter writer;
+    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
     if (!writer.writeFile(m_design, path)) {
         tell(writer.errorString());
         return false;

@@ -8,6 +8,7 @@
 
 #include "model/catalogue.h"
 #include "ui/commandbutton.h"
+#include "ui/speciesbox.h"
 #include "ui/twips.h"
 
 namespace {
@@ -69,10 +70,12 @@ LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QS
 
     row.comboobject->setEditable(true);
     row.comboobject->setInsertPolicy(QComboBox::NoInsert);
-    // Without the completer a half-typed name stays what the user typed.
+    // Without the box's own completer a half-typed name stays what the user
+    // typed; the species box brings a pop-up that only offers.
     row.comboobject->setCompleter(nullptr);
     row.comboobject->addItems(speciesnames());
     row.comboobject->setMaxVisibleItems(speciescount);
+    setupspeciesbox(row.comboobject);
     row.comboobject->setEditText(woodtype);
     const QRect combo = twipsrect(650, top, 1250, 0);
     row.comboobject->setGeometry(combo.x(), combo.y(), combo.width(), row.comboobject->sizeHint().height());

@@ -21,6 +21,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
@@ -34,6 +35,7 @@
 #include "ui/recovery.h"
 #include "ui/returnkeyfilter.h"
 #include "ui/shopcommands.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -150,10 +152,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_dragreorder = new DragReorder(m_panel, m_client, this);
     connectfields();
     connectcommands();
-    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
-    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     chaintaborder();
     connectSession();
+    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -166,10 +168,18 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->installEventFilter(this);
     m_panel->installEventFilter(this);
     resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    fittoscreen(this);
     runresizelayout();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The widgets go after the design and its history: a box that loses the
+    // focus or changes its text while they are taken down must reach neither.
+    m_editboxes->blockSignals(true);
+    for (QWidget* control : m_panel->findChildren<QWidget*>())
+        control->blockSignals(true);
+}
 
 QString MainWindow::untitledcaption()
 {
@@ -741,7 +751,7 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    Result<Regeneration> result = regenerate(m_design, placement());
+    Result<Regeneration> result = guardedregenerate(m_design, placement());
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();

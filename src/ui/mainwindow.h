@@ -145,7 +145,6 @@ public:
     // The desktop session is ending: asks about unsaved changes when the
     // session manager lets it. False when the user keeps the session.
     bool sessionMayEnd(const std::function<bool()>& allowsinteraction);
-
 Q_SIGNALS:
     // After every completed run, once the window shows it.
     void regenerated();

@@ -2,12 +2,8 @@
 // two picture exports, and the About window beside it.
 #include "ui/mainwindow.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 
 #include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
@@ -32,15 +28,9 @@ void MainWindow::printwindow()
     m_history->commitedit();
     regeneratewindow();
 
-    PrintBackgrounds backgrounds;
-    backgrounds.window = this;
-    backgrounds.settingboxes = {m_thickness, m_length, m_kerf, m_ripthickness};
-    for (const LayerRow& row : m_rows)
-        backgrounds.rowboxes << row.widthobject << row.comboobject;
-    backgrounds.face = QGuiApplication::palette().color(QPalette::Button);
     // The pictures, the marker line and the unseen drop zones keep the look
     // they have: coloured, a zone or the drag outline would become a patch.
-    backgrounds.passover = [this](const QWidget* widget) {
+    const auto passover = [this](const QWidget* widget) {
         if (widget == m_image1 || widget == m_image2 || widget == m_insertmarker || widget == m_insertdrop0
             || widget == m_dragreorder->outline())
             return true;
@@ -53,7 +43,7 @@ void MainWindow::printwindow()
 
     const PrintStep& step = m_printstep ? m_printstep : PrintStep(printtodefaultprinter);
     QString error;
-    if (!printwhitened(backgrounds, [this, &step](QString* reason) { return step(clientimage(this), reason); },
+    if (!printwhitened(this, passover, [this, &step](QString* reason) { return step(clientimage(this), reason); },
                        &error))
         tell(error);
 }

@@ -90,20 +90,34 @@ void collect(QWidget* parent, const std::function<bool(const QWidget*)>& passove
     }
 }
 
-using Widgets = QList<QPointer<QWidget>>;
-
-Widgets guarded(const QList<QWidget*>& widgets)
+// What Print changes on a control, to be put back as it was.
+struct Look
 {
-    return Widgets(widgets.cbegin(), widgets.cend());
+    QPointer<QWidget> widget;
+    bool ownpalette = false;
+    QPalette palette;
+    bool autofill = false;
+    QString stylesheet;
+};
+
+Look lookof(QWidget* widget)
+{
+    return {widget, widget->testAttribute(Qt::WA_SetPalette), widget->palette(), widget->autoFillBackground(),
+            widget->styleSheet()};
 }
 
 // A control that went away meanwhile is passed over.
-void setall(const Widgets& widgets, const QColor& colour)
+void restorelook(const Look& look)
 {
-    for (const QPointer<QWidget>& widget : widgets) {
-        if (widget)
-            setbackground(widget, colour);
-    }
+    QWidget* widget = look.widget;
+    if (!widget)
+        return;
+    // An empty palette hands the widget back to its parent's and the system's.
+    widget->setPalette(look.ownpalette ? look.palette : QPalette());
+    widget->setAutoFillBackground(look.autofill);
+    // Setting even the same sheet again would polish the widget anew.
+    if (widget->styleSheet() != look.stylesheet)
+        widget->setStyleSheet(look.stylesheet);
 }
 
 } // namespace
@@ -175,8 +189,6 @@ QPalette::ColorRole backgroundrole(const QWidget* widget)
 {
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->isEditable() ? QPalette::Base : QPalette::Button;
-    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
-        return QPalette::Window;
     if (qobject_cast<const QAbstractButton*>(widget))
         return QPalette::Button;
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
@@ -205,6 +217,9 @@ void setbackground(QWidget* widget, const QColor& colour)
     const QPalette::ColorRole role = backgroundrole(widget);
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
+    // The little box of a check box is painted like a text box.
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+        palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     if (role == QPalette::Window)
         widget->setAutoFillBackground(true);
@@ -223,37 +238,31 @@ QList<QWidget*> backgroundcontrols(QWidget* window, const std::function<bool(con
     return controls;
 }
 
-bool printwhitened(const PrintBackgrounds& backgrounds, const std::function<bool(QString*)>& print,
-                   QString* errorString)
+bool printwhitened(QWidget* window, const std::function<bool(const QWidget*)>& passover,
+                   const std::function<bool(QString*)>& print, QString* errorString)
 {
-    const QColor white(Qt::white);
+    QList<QWidget*> whitened;
+    if (window) {
+        whitened = backgroundcontrols(window, passover);
+        whitened.prepend(window);
+    }
 
-    // The colours come back on every way out, an exception from print included.
+    // The looks come back on every way out, an exception from print included.
     struct Restore
     {
-        Widgets window;
-        Widgets controls;
-        Widgets settingboxes;
-        Widgets rowboxes;
-        QColor face;
-        QColor boxes;
+        QList<Look> looks;
         ~Restore()
         {
-            setall(controls, face);
-            setall(settingboxes, boxes);
-            setall(window, face);
-            setall(rowboxes, boxes);
+            // Children first, so each parent's palette reaches them last.
+            for (auto look = looks.crbegin(); look != looks.crend(); ++look)
+                restorelook(*look);
         }
-    } restore {Widgets {backgrounds.window},
-               guarded(backgrounds.window ? backgroundcontrols(backgrounds.window, backgrounds.passover)
-                                          : QList<QWidget*>()),
-               guarded(backgrounds.settingboxes),
-               guarded(backgrounds.rowboxes),
-               backgrounds.face,
-               backgrounds.boxes};
+    } restore;
+    for (QWidget* widget : whitened)
+        restore.looks.append(lookof(widget));
 
-    setall(restore.controls, white);
-    setall(restore.window, white);
+    for (QWidget* widget : whitened)
+        setbackground(widget, Qt::white);
 
     QString failure;
     bool printed = false;

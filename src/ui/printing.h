@@ -26,15 +26,17 @@ bool printtodefaultprinter(const QImage& image, QString* errorString = nullptr);
 QImage clientimage(QWidget* window);
 
 // The palette role a widget's background is painted with: Base for text
-// boxes and editable combo boxes, Button for push buttons and plain combo
-// boxes, Window for everything else (labels, frames, check boxes, panels).
+// boxes and editable combo boxes, Button for push buttons, check boxes and
+// plain combo boxes (Qt fills a check box with Button), Window for everything
+// else (labels, frames, panels).
 QPalette::ColorRole backgroundrole(const QWidget* widget);
 // False for the controls that have no background of their own: scroll bars,
 // menus and the menu bar, labels that show a picture, and Qt's internal parts
 // of composite widgets.
 bool hasbackground(const QWidget* widget);
 // Sets the background colour through backgroundrole(); a Window background is
-// made opaque so the colour shows whatever lies behind it.
+// made opaque so the colour shows whatever lies behind it. A check box's own
+// little box takes the colour too.
 void setbackground(QWidget* widget, const QColor& colour);
 QColor background(const QWidget* widget);
 
@@ -45,23 +47,11 @@ QColor background(const QWidget* widget);
 // background or that passover names.
 QList<QWidget*> backgroundcontrols(QWidget* window, const std::function<bool(const QWidget*)>& passover = {});
 
-// What Print colours, and how it puts the colours back.
-struct PrintBackgrounds
-{
-    QWidget* window = nullptr;
-    QList<QWidget*> settingboxes; // thickness, length, kerf, ripthickness, in that order
-    QList<QWidget*> rowboxes;     // for each layer in order: its width box, then its species box
-    QColor face;                  // the button face: what every other background returns to
-    QColor boxes = QColor(Qt::white);             // what the boxes return to
-    std::function<bool(const QWidget*)> passover; // more controls without a background (Image1, Image2)
-};
-
-// Whitens every background of the window and the window itself, runs print
-// (which grabs and prints the window; it reports its failure through its
-// argument), then gives every background the face colour, the setting boxes
-// the boxes colour, the window the face colour and each layer's width and
-// species boxes the boxes colour, in that order. The colours come back also
-// when print fails or throws; a std::exception from print becomes a failure
-// with its message.
-bool printwhitened(const PrintBackgrounds& backgrounds, const std::function<bool(QString*)>& print,
-                   QString* errorString = nullptr);
+// Whitens the window and every background of backgroundcontrols(window,
+// passover), runs print (which grabs and prints the window; it reports its
+// failure through its argument), then gives every one of them back the
+// palette, background filling and style sheet it had, so the window looks
+// exactly as before. That happens also when print fails or throws; a
+// std::exception from print becomes a failure with its message.
+bool printwhitened(QWidget* window, const std::function<bool(const QWidget*)>& passover,
+                   const std::function<bool(QString*)>& print, QString* errorString = nullptr);

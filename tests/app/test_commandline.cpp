@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/filefaults.h"
+#include "support/memorylimit.h"
 
 namespace {
 
@@ -37,9 +41,15 @@ struct Run
     QString err;
 };
 
-Run lamellator(const QStringList& arguments)
+const QString numberhint = QStringLiteral("Please put a number in the box(es)");
+
+// The program under a shell that first runs `setup` (a limit, say), then
+// execs it with the arguments; standard output goes to `output` when given.
+Run lamellator(const QStringList& arguments, const QString& setup = QString(), const QString& output = QString())
 {
     QProcess process;
+    if (!output.isEmpty())
+        process.setStandardOutputFile(output);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Window-less commands must not need a display at all.
     env.remove(QStringLiteral("DISPLAY"));
@@ -48,7 +58,13 @@ Run lamellator(const QStringList& arguments)
     env.insert(QStringLiteral("HOME"), home().path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home().filePath(QStringLiteral("config")));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
+    if (setup.isEmpty()) {
+        process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
+    } else {
+        process.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""),
+                                                         QStringLiteral(LAMELLATOR_BINARY)}
+                                                + arguments);
+    }
     if (!process.waitForFinished(60000)) {
         process.kill();
         return {};
@@ -80,15 +96,22 @@ class TestCommandLine : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void report_data();
     void report();
     void reportFailures_data();
     void reportFailures();
+    void reportThatCannotBeWritten();
+    void underAnAddressSpaceLimit_data();
+    void underAnAddressSpaceLimit();
+    void messagesShowControlCharactersAsEscapes();
     void exportPictures();
     void cutListFormats();
     void cutListPlan_data();
     void cutListPlan();
     void exportFailures_data();
     void exportFailures();
+    void failedExportKeepsWhatWasThere_data();
+    void failedExportKeepsWhatWasThere();
     void helpAndVersion();
     void usageErrors_data();
     void usageErrors();
@@ -115,10 +138,20 @@ QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
     return path;
 }
 
+void TestCommandLine::report_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("alone") << QStringList();
+    // Qt's own options, meant for a window, are let through.
+    QTest::newRow("with Qt's -platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("with Qt's -reverse and -style=") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style=fusion")};
+}
+
 void TestCommandLine::report()
 {
+    QFETCH(QStringList, before);
     const QString path = write(QStringLiteral("two.lmt"), twolayers);
-    const Run run = lamellator({QStringLiteral("--report"), path});
+    const Run run = lamellator(before + QStringList{QStringLiteral("--report"), path});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     // Label12 to Label20 in label order, then the materials lines in use.
@@ -143,6 +176,7 @@ void TestCommandLine::reportFailures_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("hint"); // followed by the request for a number
 
     QByteArray badlength = twolayers;
     badlength.replace("`20`", "`twenty`");
@@ -151,16 +185,19 @@ void TestCommandLine::reportFailures_data()
     QByteArray huge = twolayers;
     huge.replace("`20`0.125`300`", "`100000`0.125`1000`");
 
-    QTest::newRow("length not a number") << badlength << 1 << QStringLiteral("Please put a number in the box(es)");
-    QTest::newRow("unknown species") << unknownspecies << 1 << QStringLiteral("Please put a number in the box(es)");
-    QTest::newRow("too large to draw") << huge << 1 << QStringLiteral("too large to draw");
+    QTest::newRow("length not a number") << badlength << 1 << QStringLiteral("The length is not a number.") << true;
+    QTest::newRow("unknown species") << unknownspecies << 1 << QStringLiteral("layer 2") << true;
+    // No box holds a wrong number: the board is only too large.
+    QTest::newRow("too large to draw") << huge << 1 << QStringLiteral("The board is too large to draw at this scale.")
+                                       << false;
     QByteArray badthickness = twolayers;
     badthickness.replace("1.5`20`", "1/2`20`");
     QTest::newRow("thickness not a number")
-        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n");
+        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n")
+        << true;
     QTest::newRow("rejected") << QByteArray("Lamellator 2|\r\n") << 2
-                              << QStringLiteral("This is not a valid Lamellator save file");
-    QTest::newRow("empty") << QByteArray() << 2 << QStringLiteral("case.lmt");
+                              << QStringLiteral("This is not a valid Lamellator save file") << false;
+    QTest::newRow("empty") << QByteArray() << 2 << QStringLiteral("case.lmt") << false;
 }
 
 void TestCommandLine::reportFailures()
@@ -168,6 +205,7 @@ void TestCommandLine::reportFailures()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, message);
+    QFETCH(bool, hint);
 
     const QString path = write(QStringLiteral("case.lmt"), bytes);
     // The cut list fails as the report does: no figures of a design that
@@ -178,11 +216,77 @@ void TestCommandLine::reportFailures()
         const Run run = lamellator(command);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.err.contains(numberhint) == hint, qPrintable(run.err));
         QCOMPARE(run.out, QString());
         if (status == 2) {
             QVERIFY2(run.err.contains(path), qPrintable(run.err));
         }
     }
+}
+
+void TestCommandLine::reportThatCannotBeWritten()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    const QString path = write(QStringLiteral("full.lmt"), twolayers);
+    const Run run = lamellator({QStringLiteral("--report"), path}, QString(), QStringLiteral("/dev/full"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("Cannot write the report to standard output: No space left on device.\n"));
+}
+
+void TestCommandLine::underAnAddressSpaceLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+
+    // 63 MB of item marks after the two widths that are used: read item by
+    // item, they are some 66 million items and more than a gigabyte.
+    QByteArray marks = twolayers;
+    marks.insert(marks.lastIndexOf('|'), QByteArray(63 * 1024 * 1024, '`'));
+    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString() << QStringLiteral("Length = 20\nWidth = 2\n");
+    // Within the drawing limits, beyond the memory: no box is to blame.
+    QByteArray large = "Lamellator|\r\n1.5`900`0.125`1000`1.25|\r\n0`1|\r\n30|\r\n" + QByteArray("Maple`").repeated(30)
+        + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
+    QTest::newRow("board beyond the memory") << large << true << 1
+                                             << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
+                                             << QString();
+}
+
+void TestCommandLine::underAnAddressSpaceLimit()
+{
+#ifdef LAMELLATOR_SANITIZED
+    QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exporting);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    const QString path = write(QStringLiteral("limited.lmt"), bytes);
+    QVERIFY(!path.isEmpty());
+    const QString picture = m_dir.filePath(QStringLiteral("limited.jpg"));
+    const QStringList arguments = exporting ? QStringList{QStringLiteral("--export-edge"), picture, path}
+                                            : QStringList{QStringLiteral("--report"), path};
+    const Run run = lamellator(arguments, QStringLiteral("ulimit -v 1048576"));
+    QFile::remove(path);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    QVERIFY(!QFileInfo::exists(picture));
+}
+
+void TestCommandLine::messagesShowControlCharactersAsEscapes()
+{
+    const QString path = m_dir.filePath(QStringLiteral("a\rb\x1b[31m.lmt"));
+    const Run run = lamellator({QStringLiteral("--report"), path});
+    QCOMPARE(run.status, 2);
+    const QString shown = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("a\\rb\\x1b[31m.lmt")));
+    QVERIFY2(run.err.startsWith(QStringLiteral("Cannot read file %1:\n").arg(shown)), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QLatin1Char('\r')));
+    QVERIFY(!run.err.contains(QLatin1Char('\x1b')));
 }
 
 void TestCommandLine::exportPictures()
@@ -400,6 +504,51 @@ void TestCommandLine::exportFailures()
     QVERIFY(!QFile::exists(target));
 }
 
+void TestCommandLine::failedExportKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("cause");
+    // The file size limit fails write() with EFBIG, as a full disk fails it
+    // with ENOSPC, but without root; SIGXFSZ ignored lets the program see it.
+    QTest::newRow("file size limit") << QStringLiteral("old.jpg") << QStringLiteral("trap '' XFSZ; ulimit -f 2")
+                                     << QStringLiteral("File too large.");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("it is not a regular file.");
+}
+
+void TestCommandLine::failedExportKeepsWhatWasThere()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, setup);
+    QFETCH(QString, cause);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString old = folder.filePath(target);
+    if (target == QLatin1String("fifo")) {
+        QVERIFY(makefifo(old));
+    } else {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);
+    }
+    const QString fresh = folder.filePath(QStringLiteral("new.jpg"));
+    const QString design = QStringLiteral(LAMELLATOR_SOURCE_DIR "/examples/wide-flipped.lmt");
+
+    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design}, setup);
+    QCOMPARE(run.status, 2);
+    // The cause alone: no word from the JPEG library, no second message.
+    QCOMPARE(run.err, QStringLiteral("Cannot write file %1: %2\n").arg(QDir::toNativeSeparators(old), cause));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{target});
+    const QFileInfo kept(old);
+    if (target == QLatin1String("fifo")) {
+        QVERIFY(kept.exists() && !kept.isFile());
+    } else {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+    }
+}
+
 void TestCommandLine::helpAndVersion()
 {
     const Run help = lamellator({QStringLiteral("--help")});
@@ -408,6 +557,11 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(help.out.contains(QStringLiteral("--export-edge")));
     QVERIFY(help.out.contains(QStringLiteral("--cut-list")));
     QVERIFY(help.out.contains(QStringLiteral("--setting")));
+    // Without a display, so it must not make a window.
+    const Run helpall = lamellator({QStringLiteral("--help-all")});
+    QCOMPARE(helpall.status, 0);
+    QVERIFY(helpall.out.contains(QStringLiteral("--report")));
+    QVERIFY(helpall.out.contains(QStringLiteral("--help-all")));
 
     const Run version = lamellator({QStringLiteral("--version")});
     QCOMPARE(version.status, 0);
@@ -459,6 +613,13 @@ void TestCommandLine::usageErrors_data()
                                         << QStringLiteral("The price of White Oak must be a number of 0 or more.");
     QTest::newRow("unknown setting") << args({"--cut-list", "a.lmt", "--setting", "kerf=0.1"})
                                      << QStringLiteral("There is no shop setting \"kerf\".");
+    QTest::newRow("empty export name") << args({"--export-edge", "", "a.lmt"})
+                                       << QStringLiteral("--export-edge needs a file name.");
+    QTest::newRow("empty report name") << args({"--report="}) << QStringLiteral("--report needs a file name.");
+    QTest::newRow("export given twice") << args({"--export-end", "a.jpg", "--export-end", "b.jpg", "a.lmt"})
+                                        << QStringLiteral("--export-end is given more than once.");
+    QTest::newRow("show-strip given twice") << args({"--export-end", "a.jpg", "--show-strip", "--show-strip", "a.lmt"})
+                                            << QStringLiteral("--show-strip is given more than once.");
     QTest::newRow("target without a cut list")
         << args({"--report", "a.lmt", "--target-length", "12"})
         << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");

@@ -10,10 +10,8 @@
 
 #include "files/designfile.h"
 
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/filefaults.h"
+#include "support/memorylimit.h"
 
 using Mutation = std::function<void(Design&)>;
 Q_DECLARE_METATYPE(Mutation)
@@ -176,6 +174,7 @@ private Q_SLOTS:
     void failsOnFailingDevice_data();
     void failsOnFailingDevice();
     void failsOnEndlessDevice();
+    void failsWhenMemoryRunsOut();
 
     void roundTrip_data();
     void roundTrip();
@@ -184,12 +183,15 @@ private Q_SLOTS:
     void keepsEveryByte();
     void refuses_data();
     void refuses();
+    void savesWithoutOpeningBlanks_data();
+    void savesWithoutOpeningBlanks();
     void reportsFailingDevice();
 
     void readFileNamesPath();
     void writeFileReplaces();
     void writeFileFails_data();
     void writeFileFails();
+    void writeFileKeepsOldFileOnFullDisk_data();
     void writeFileKeepsOldFileOnFullDisk();
 };
 
@@ -248,6 +250,11 @@ void TestDesignFile::readsSameDesign_data()
         << QByteArray("Lamellator|\r\n  1.5`20`0.125`300`1.25|\r\n 0`1|\r\n 2|\r\n  Purpleheart`Purpleheart`|\r\n"
                       "    1`1`|\r\n");
     QTest::newRow("no line end after the last record") << example.chopped(2);
+    QTest::newRow("no bar after the last record") << example.first(example.lastIndexOf('|'));
+    QTest::newRow("no bar, but a line end") << example.first(example.lastIndexOf('|')) + "\r\n";
+    QTest::newRow("bare CR line ends") << QByteArray(example).replace("\r\n", "\r");
+    QTest::newRow("bare CR line ends opened by blanks") << QByteArray(example).replace("\r\n", "\r  ");
+    QTest::newRow("LF CR line ends") << QByteArray(example).replace("\r\n", "\n\r");
     QTest::newRow("records after the sixth") << example + "extra|Lamellator|\r\nmore";
     QTest::newRow("items beyond those used")
         << QByteArray("Lamellator|\r\n1.5`20`0.125`300`1.25`9`9|\r\n0`1`7|\r\n2|\r\n"
@@ -350,8 +357,10 @@ void TestDesignFile::fails_data()
     QTest::newRow("inside the settings") << QByteArray("Lamellator|\r\n1.5`20`0.1")
                                          << "The file ends within its settings.";
     QTest::newRow("before the count") << example.first(example.indexOf("2|")) << "The file ends before its layer count.";
-    QTest::newRow("without the last bar") << example.first(example.lastIndexOf('|'))
-                                          << "The file ends within its layer widths.";
+    QTest::newRow("without the last bar, cut inside a width") << example.first(example.lastIndexOf('|') - 1)
+                                                              << "The file ends within its layer widths.";
+    QTest::newRow("without the last bar, a width short") << withLayers("3", "A`B`C`", "1`2`3`").chopped(4)
+                                                         << "The file ends within its layer widths.";
     QTest::newRow("before the widths") << example.first(example.lastIndexOf('1') - 2)
                                        << "The file ends before its layer widths.";
 
@@ -368,6 +377,9 @@ void TestDesignFile::fails_data()
     QTest::newRow("flip 3") << replaced("0`1|", "3`1|") << "The flip option 3 is not 0, 1 or 2.";
     QTest::newRow("flip on") << replaced("0`1|", "on`1|") << "The flip option \"on\" is not a number.";
     QTest::newRow("border -1") << replaced("0`1|", "0`-1|") << "The border option -1 is not 0, 1 or 2.";
+    // A control character is shown as an escape, never as itself.
+    QTest::newRow("flip with a terminal escape") << replaced("0`1|", "\x1b[31m\t`1|")
+                                                 << "The flip option \"\\x1b[31m\\t\" is not a number.";
 
     QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|") << "The layer count 40000 is outside -32768 to 32767.";
     QTest::newRow("count abc") << replaced("\r\n2|", "\r\nabc|") << "The layer count \"abc\" is not a number.";
@@ -399,7 +411,8 @@ void TestDesignFile::failsOnEveryTruncation()
 {
     // Each record must be closed by its bar, so no cut through the file
     // passes as a shorter design.
-    const qsizetype complete = example.lastIndexOf('|') + 1;
+    // The last list may go without its bar once its last item mark is in.
+    const qsizetype complete = example.lastIndexOf('|');
     for (qsizetype size = 0; size <= example.size(); ++size) {
         DesignFileReader reader;
         const DesignFileReader::Outcome outcome = readBytes(reader, example.first(size));
@@ -459,6 +472,25 @@ void TestDesignFile::failsOnEndlessDevice()
     DesignFileReader reader;
     QCOMPARE(reader.read(&device), DesignFileReader::Outcome::Failed);
     QVERIFY2(reader.errorString().contains(QStringLiteral("too large")), qPrintable(reader.errorString()));
+}
+
+void TestDesignFile::failsWhenMemoryRunsOut()
+{
+    // One width of 60 MB: as text it takes 120 MB more than the file.
+    QByteArray bytes = withLayers("1", "Walnut`", QByteArray(60 * 1024 * 1024, '1') + '`');
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DesignFileReader reader;
+    DesignFileReader::Outcome outcome = DesignFileReader::Outcome::Parsed;
+    {
+        MemoryLimit limited(100 * 1024 * 1024);
+        if (!limited.active())
+            QSKIP("needs an address-space limit, and no AddressSanitizer");
+        outcome = reader.read(&buffer);
+    }
+    QCOMPARE(outcome, DesignFileReader::Outcome::Failed);
+    QCOMPARE(reader.errorString(), QStringLiteral("There is not enough memory to read the file."));
+    QCOMPARE(reader.design(), Design{});
 }
 
 void TestDesignFile::roundTrip_data()
@@ -583,12 +615,6 @@ void TestDesignFile::refuses_data()
     QTest::newRow("C1 control outside Windows-1252")
         << Mutation([](Design& d) { d.layers[2].width = QStringLiteral("\u0080"); }) << "The width of layer 3"
         << "U+0080";
-    QTest::newRow("blank opening the thickness") << Mutation([](Design& d) { d.thickness = " 1.5"; })
-                                                 << "The thickness" << "begins with a blank";
-    QTest::newRow("blank opening the first species") << Mutation([](Design& d) { d.layers[0].woodtype = " Oak"; })
-                                                     << "The species of layer 1" << "begins with a blank";
-    QTest::newRow("blank opening the first width") << Mutation([](Design& d) { d.layers[0].width = "  "; })
-                                                   << "The width of layer 1" << "begins with a blank";
     // The species come before the widths in the file.
     QTest::newRow("first in file order") << Mutation([](Design& d) {
         d.layers[0].width = "|";
@@ -636,6 +662,47 @@ void TestDesignFile::refuses()
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.lmt"});
 }
 
+void TestDesignFile::savesWithoutOpeningBlanks_data()
+{
+    QTest::addColumn<Mutation>("typed");
+    QTest::addColumn<Mutation>("saved");
+
+    QTest::newRow("thickness") << Mutation([](Design& d) { d.thickness = "  1.5"; })
+                               << Mutation([](Design& d) { d.thickness = "1.5"; });
+    QTest::newRow("first species") << Mutation([](Design& d) { d.layers[0].woodtype = " Walnut "; })
+                                   << Mutation([](Design& d) { d.layers[0].woodtype = "Walnut "; });
+    QTest::newRow("first width, blanks only") << Mutation([](Design& d) { d.layers[0].width = "   "; })
+                                              << Mutation([](Design& d) { d.layers[0].width = ""; });
+    // A tab is kept by reading, and so by writing; values inside a line keep
+    // their blanks.
+    QTest::newRow("tab, then blanks") << Mutation([](Design& d) { d.layers[0].width = "\t 2"; })
+                                      << Mutation([](Design& d) { d.layers[0].width = "\t 2"; });
+    QTest::newRow("second width and the length") << Mutation([](Design& d) {
+        d.layers[1].width = "  2";
+        d.length = " 20";
+    }) << Mutation([](Design& d) {
+        d.layers[1].width = "  2";
+        d.length = " 20";
+    });
+}
+
+void TestDesignFile::savesWithoutOpeningBlanks()
+{
+    QFETCH(Mutation, typed);
+    QFETCH(Mutation, saved);
+    Design design = designWith({{"Walnut", "1"}, {"Maple", "2"}});
+    Design expected = design;
+    typed(design);
+    saved(expected);
+
+    DesignFileWriter writer;
+    const std::optional<QByteArray> bytes = writer.encode(design);
+    QVERIFY2(bytes, qPrintable(writer.errorString()));
+    DesignFileReader reader;
+    QCOMPARE(readBytes(reader, *bytes), DesignFileReader::Outcome::Parsed);
+    QCOMPARE(reader.design(), expected);
+}
+
 void TestDesignFile::reportsFailingDevice()
 {
     DesignFileWriter writer;
@@ -664,7 +731,8 @@ void TestDesignFile::readFileNamesPath()
     QVERIFY2(reader.errorString().contains(QStringLiteral("No such file")), qPrintable(reader.errorString()));
 
     QCOMPARE(reader.readFile(folder.path()), DesignFileReader::Outcome::Failed);
-    QVERIFY2(reader.errorString().contains(QDir::toNativeSeparators(folder.path())), qPrintable(reader.errorString()));
+    QCOMPARE(reader.errorString(), QStringLiteral("Cannot read file %1:\nFile to open is a directory.")
+                                       .arg(QDir::toNativeSeparators(folder.path())));
 
     const QString cut = folder.filePath(QStringLiteral("cut.lmt"));
     QVERIFY(putFile(cut, example.first(60)));
@@ -737,37 +805,39 @@ void TestDesignFile::writeFileFails()
     QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
 }
 
+void TestDesignFile::writeFileKeepsOldFileOnFullDisk_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("limit");
+    // A small design sits in a write buffer until the very end; a large one
+    // fails while it is written.
+    QTest::newRow("two layers") << 2 << 40;
+    QTest::newRow("2000 layers") << 2000 << 4096;
+}
+
 void TestDesignFile::writeFileKeepsOldFileOnFullDisk()
 {
-#ifdef Q_OS_LINUX
-    // A file size limit makes the disk "full" for this process alone, even
-    // for root: the save fails while writing, after the file was opened.
+    QFETCH(int, layers);
+    QFETCH(int, limit);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("design.lmt"));
     QVERIFY(putFile(path, example));
 
-    const Design large = designWith(QList<Layer>(2000, {"Purpleheart", "1.25"}));
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     DesignFileWriter writer;
-    const bool written = writer.writeFile(large, path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        // The disk is "full" for this process alone, even for root.
+        FileSizeLimit limited(limit);
+        if (!limited.active())
+            QSKIP("needs a per-process file size limit");
+        written = writer.writeFile(designWith(QList<Layer>(layers, {"Purpleheart", "1.25"})), path);
+    }
     QVERIFY(!written);
-    QVERIFY2(writer.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(writer.errorString()));
-    QVERIFY2(writer.errorString().contains(QStringLiteral("too large"), Qt::CaseInsensitive),
-             qPrintable(writer.errorString()));
+    QCOMPARE(writer.errorString(),
+             QStringLiteral("Cannot write file %1: File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(fileBytes(path), example);
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"design.lmt"});
-#else
-    QSKIP("needs a per-process file size limit");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

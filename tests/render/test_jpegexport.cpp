@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,9 +119,13 @@ void TestJpegExport::failedWriteKeepsTheOldFile()
     // Wider than any JPEG can be: the encoder refuses after the file opened.
     QImage toowide(maxcanvasside + 100, 2, QImage::Format_RGB32);
     toowide.fill(facergb);
+    // The JPEG library's own complaint is the cause, not a warning on the
+    // terminal.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QString error;
     QVERIFY(!writejpeg(toowide, path, &error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("Cannot write file %1: Maximum supported image dimension is 65500 pixels.")
+                        .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(contents(path), QByteArray("the previous picture"));
     // No half-written temporary file is left beside it.
     QDir dir(m_dir.path());

@@ -256,7 +256,7 @@ void TestRegenerate::tooLarge()
     const long before = peakkilobytes();
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
-    QCOMPARE(run.failure().cause, QStringLiteral("the board is too large to draw at this scale"));
+    QCOMPARE(run.failure().cause, QStringLiteral("The board is too large to draw at this scale."));
     QCOMPARE(run.failure().box, QString());
     // Nothing was allocated for the refused pictures: each would take far
     // more than a gigabyte.
@@ -286,7 +286,7 @@ void TestRegenerate::outOfMemory()
     setrlimit(RLIMIT_AS, &old);
 
     QVERIFY(!run.ok());
-    QCOMPARE(run.failure().cause, QStringLiteral("there is not enough memory to draw the board at this scale"));
+    QCOMPARE(run.failure().cause, QStringLiteral("There is not enough memory to draw the board at this scale."));
     QCOMPARE(run.failure().box, QString());
 #endif
 }

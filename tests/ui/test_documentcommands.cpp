@@ -14,8 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include "files/designfile.h"
 #include "render/regenerate.h"
+#include "support/filefaults.h"
+#include "support/memorylimit.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -125,6 +129,8 @@ private Q_SLOTS:
     void unsavableCharacterIsRefusedBeforeWriting_data();
     void unsavableCharacterIsRefusedBeforeWriting();
     void saveIntoVanishedFolderTellsAndKeepsTheFile();
+    void failedSaveTellsTheCauseAndKeepsTheFile_data();
+    void failedSaveTellsTheCauseAndKeepsTheFile();
     void exitAnsweredNoLeavesTheWindow();
     void exitAnsweredYesEndsTheProgram();
     void closeBoxEndsWithoutAQuestion();
@@ -463,25 +469,31 @@ void TestDocumentCommands::openInvalidFileChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no such file
     QTest::addColumn<QString>("why");      // a part of the message
+    QTest::addColumn<qint64>("memory");    // the memory left while opening, 0 when not limited
     const QString settings = QStringLiteral("1.5`20`0.125`300`1.25");
     QTest::newRow("scale out of range")
-        << filebytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001";
-    QTest::newRow("truncated") << filebytes({"Lamellator", settings, "0`1"}) << "ends";
-    QTest::newRow("option out of range") << filebytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3";
+        << filebytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001" << qint64(0);
+    QTest::newRow("truncated") << filebytes({"Lamellator", settings, "0`1"}) << "ends" << qint64(0);
+    QTest::newRow("option out of range") << filebytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3" << qint64(0);
     QTest::newRow("count not a number") << filebytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
-                                        << "two";
+                                        << "two" << qint64(0);
     // An item ends at each divider, so "1`2" holds two widths.
     QTest::newRow("widths short of the count")
-        << filebytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths";
+        << filebytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths" << qint64(0);
     QTest::newRow("missing setting") << filebytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
-                                     << "";
-    QTest::newRow("no such file") << QByteArray() << "";
+                                     << "" << qint64(0);
+    QTest::newRow("no such file") << QByteArray() << "" << qint64(0);
+    // A width of 60 MB takes twice that as text: the window goes on.
+    QTest::newRow("more than the memory left")
+        << filebytes({"Lamellator", settings, "0`1", "1", "Maple`", QString(60 * 1024 * 1024, u'1') + u'`'})
+        << "There is not enough memory to read the file." << qint64(100 * 1024 * 1024);
 }
 
 void TestDocumentCommands::openInvalidFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
+    QFETCH(qint64, memory);
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
@@ -500,7 +512,15 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
 
     prompter.choose(bad);
     prompter.answer(Prompter::Answer::Ok);
-    trigger(window, "open");
+    {
+        std::optional<MemoryLimit> limited;
+        if (memory > 0) {
+            limited.emplace(memory);
+            if (!limited->active())
+                QSKIP("needs an address-space limit, and no AddressSanitizer");
+        }
+        trigger(window, "open");
+    }
 
     const PresetPrompter::Call& message = prompter.lastcall();
     QCOMPARE(message.kind, PresetPrompter::Kind::Ask);
@@ -647,6 +667,69 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     trigger(window, "saveas");
     QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
     QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("cause");
+    // A titled design saved with the disk "full" (a file size limit, for
+    // this process alone); and Save As onto a FIFO, which must stay one.
+    QTest::newRow("Save, file size limit") << false << QStringLiteral("File too large.");
+    QTest::newRow("Save As, FIFO") << true << QStringLiteral("it is not a regular file.");
+}
+
+void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, cause);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt")))
+                             .absoluteFilePath();
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    if (fifo) {
+        QVERIFY(makefifo(path));
+    } else {
+        prompter.choose(path);
+        trigger(window, "saveas");
+        QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    }
+    const QByteArray before = fifo ? QByteArray() : readbytes(path);
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    const QString caption = window.windowTitle();
+    prompter.clearcalls();
+
+    prompter.answer(Prompter::Answer::Ok);
+    if (fifo) {
+        prompter.choose(path);
+        trigger(window, "saveas");
+    } else {
+        FileSizeLimit limited(40);
+        if (!limited.active())
+            QSKIP("needs a per-process file size limit");
+        trigger(window, "save");
+    }
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, lamellator);
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    // The design stays unsaved, and marked so.
+    QCOMPARE(window.windowTitle(), caption);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.filetitle(), fifo ? QString() : QStringLiteral("board.lmt"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(path).fileName()});
+    if (fifo) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QCOMPARE(readbytes(path), before);
+    }
+    QCOMPARE(window.design().layers.size(), 2); // the design stays as it was
     PRESETPROMPTER_VERIFY(prompter);
 }
 

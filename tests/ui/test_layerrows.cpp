@@ -1,5 +1,7 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +29,12 @@ private Q_SLOTS:
     void widthWaitsForEnter();
     void speciesTypedLetterByLetter();
     void speciesChosenFromTheList();
+    void typingOffersMatchingSpecies_data();
+    void typingOffersMatchingSpecies();
+    void speciesPickedFromThePopup_data();
+    void speciesPickedFromThePopup();
+    void listRowsHoldTheirText_data();
+    void listRowsHoldTheirText();
     void wheelOverSpeciesBoxScrollsWindow();
     void endGrainSectionMovesBeyondThirteenRows_data();
     void endGrainSectionMovesBeyondThirteenRows();
@@ -40,6 +48,8 @@ private Q_SLOTS:
 
 private:
     static void add(MainWindow& window, int times = 1);
+    static QStringList offered(QCompleter* completer);
+    static QComboBox* firstspeciesbox(MainWindow& window);
     static QStringList shownlayers(const MainWindow& window);
     static Design threelayers();
 };
@@ -281,6 +291,157 @@ void TestLayerRows::speciesChosenFromTheList()
     QCOMPARE(window.design().layers[0].woodtype, QStringLiteral("Maple"));
     QCOMPARE(window.regenerationcount(), 2);
     QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
+}
+
+// The window shown with one layer, its species box focused, the text selected.
+QComboBox* TestLayerRows::firstspeciesbox(MainWindow& window)
+{
+    showandwait(window);
+    add(window);
+    auto* combo = control<QComboBox>(window, "comboobject(1)");
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    return combo;
+}
+
+// The names the pop-up shows, top to bottom.
+QStringList TestLayerRows::offered(QCompleter* completer)
+{
+    QStringList names;
+    const QAbstractItemModel* model = completer->popup()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+
+void TestLayerRows::typingOffersMatchingSpecies_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offers"); // empty: no pop-up
+    QTest::newRow("start of a name") << "wal" << QStringList {"Walnut"};
+    QTest::newRow("inside a name, any case") << "OAK" << QStringList {"White Oak"};
+    QTest::newRow("several, in list order") << "heart" << QStringList {"Purpleheart", "Yellowheart"};
+    QTest::newRow("a whole name in another case") << "walnut" << QStringList {"Walnut"};
+    QTest::newRow("no species") << "teak" << QStringList {};
+}
+
+void TestLayerRows::typingOffersMatchingSpecies()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offers);
+    MainWindow window;
+    QComboBox* combo = firstspeciesbox(window);
+    auto* completer = combo->findChild<QCompleter*>();
+    QVERIFY(completer);
+    QTest::keyClick(combo, Qt::Key_Delete);
+    const int before = window.regenerationcount();
+
+    QTest::keyClicks(combo, typed);
+
+    // The box holds what was typed, nothing more: the pop-up only offers.
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(window.design().layers.at(0).woodtype, typed);
+    QCOMPARE(window.regenerationcount(), before + typed.size());
+    QCOMPARE(completer->popup()->isVisible(), !offers.isEmpty());
+    if (!offers.isEmpty())
+        QCOMPARE(offered(completer), offers);
+    QVERIFY(!completer->popup()->currentIndex().isValid()); // nothing highlighted by itself
+
+    // Leaving the box with Tab keeps what was typed, in its case too.
+    QTest::keyClick(completer->popup()->isVisible() ? static_cast<QWidget*>(completer->popup()) : combo, Qt::Key_Tab);
+    QVERIFY(!combo->hasFocus());
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(window.design().layers.at(0).woodtype, typed);
+    QVERIFY(!completer->popup()->isVisible());
+}
+
+void TestLayerRows::speciesPickedFromThePopup_data()
+{
+    QTest::addColumn<QString>("how"); // click, highlight and Enter, or Enter alone
+    QTest::addColumn<QString>("result");
+    QTest::newRow("clicked") << "click" << "White Oak";
+    QTest::newRow("highlighted and Enter") << "down enter" << "White Oak";
+    QTest::newRow("Enter with nothing highlighted") << "enter" << "w";
+}
+
+void TestLayerRows::speciesPickedFromThePopup()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, result);
+    MainWindow window;
+    QComboBox* combo = firstspeciesbox(window);
+    auto* completer = combo->findChild<QCompleter*>();
+    QTest::keyClicks(combo, "w"); // Walnut, Yellowheart, White Oak
+    QAbstractItemView* popup = completer->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(offered(completer).value(2), QStringLiteral("White Oak"));
+    const int before = window.regenerationcount();
+
+    if (how == QLatin1String("click")) {
+        const QRect item = popup->visualRect(popup->model()->index(2, 0));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        if (how.startsWith(QLatin1String("down"))) {
+            for (int k = 0; k < 3; ++k)
+                QTest::keyClick(popup, Qt::Key_Down);
+            QCOMPARE(combo->currentText(), QStringLiteral("w")); // highlighting writes nothing
+            QCOMPARE(window.regenerationcount(), before);
+        }
+        QTest::keyClick(popup, Qt::Key_Return);
+    }
+
+    // A pick is an edit of the species; Enter alone redraws as Enter does.
+    QCOMPARE(combo->currentText(), result);
+    QCOMPARE(window.design().layers.at(0).woodtype, result);
+    QCOMPARE(window.regenerationcount(), before + 1);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(combo->count(), speciescount); // nothing inserted
+    QCOMPARE(control(window, "Label31")->isVisible(), result == QLatin1String("w"));
+}
+
+void TestLayerRows::listRowsHoldTheirText_data()
+{
+    QTest::addColumn<bool>("popup"); // the typing pop-up, else the drop-down list
+    QTest::newRow("drop-down list") << false;
+    QTest::newRow("typing pop-up") << true;
+}
+
+void TestLayerRows::listRowsHoldTheirText()
+{
+    QFETCH(bool, popup);
+    MainWindow window;
+    QComboBox* combo = firstspeciesbox(window);
+    QAbstractItemView* view = nullptr;
+    if (popup) {
+        QTest::keyClicks(combo, "a"); // most names, among them Bubinga and Jatoba with their descenders
+        view = combo->findChild<QCompleter*>()->popup();
+    } else {
+        combo->showPopup();
+        view = combo->view();
+    }
+    QVERIFY(view->isVisible());
+    const QFontMetrics metrics(view->font());
+    const QImage image = view->viewport()->grab().toImage();
+    QVERIFY(view->model()->rowCount() >= 5);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index == view->currentIndex())
+            continue; // framed as the current one
+        const QRect rect = view->visualRect(index);
+        const QString name = index.data().toString();
+        // The whole line of the font, ascent and descent, with room to spare.
+        QVERIFY2(rect.height() >= metrics.height() + 2,
+                 qPrintable(QStringLiteral("%1: %2 px row for a %3 px line").arg(name).arg(rect.height()).arg(metrics.height())));
+        // No ink on the row's first and last pixel lines: nothing is cut there.
+        const QRect inside = rect & image.rect();
+        const QRgb back = image.pixel(inside.right() - 1, inside.center().y());
+        for (int y : {inside.top(), inside.bottom()}) {
+            for (int x = inside.left(); x < inside.right(); ++x)
+                QVERIFY2(image.pixel(x, y) == back, qPrintable(QStringLiteral("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
+        }
+    }
+    if (!popup)
+        combo->hidePopup();
 }
 
 void TestLayerRows::endGrainSectionMovesBeyondThirteenRows_data()

@@ -13,6 +13,7 @@
 
 #include "model/catalogue.h"
 #include "render/regenerate.h"
+#include "support/memorylimit.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void longFiguresFitTheirBoxes();
     void failureMarksTheBoxToBlame_data();
     void failureMarksTheBoxToBlame();
+    void drawingBeyondTheMemoryKeepsThePictures();
     void checkBoxesRegenerate_data();
     void checkBoxesRegenerate();
     void viewingScale_data();
@@ -439,6 +441,35 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     QVERIFY(label31->toolTip().isEmpty());
     for (QWidget* widget : window.findChildren<QWidget*>())
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
+}
+
+void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
+{
+    MainWindow window;
+    showandwait(window);
+    QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
+    const QImage before = shownpicture(window, "Image1");
+    // Within the limits of a drawable board (some 2 GB of pictures), beyond
+    // the memory left.
+    Design large = window.design();
+    large.length = QStringLiteral("900");
+    large.viewscale = 1000;
+    large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
+    window.setdesign(large);
+
+    bool drawn = true;
+    {
+        MemoryLimit limited(300 * 1024 * 1024);
+        if (!limited.active())
+            QSKIP("needs an address-space limit, and no AddressSanitizer");
+        drawn = window.regeneratewindow();
+    }
+    QVERIFY(!drawn);
+    auto* label31 = control<QLabel>(window, "Label31");
+    QVERIFY(label31->isVisible());
+    QCOMPARE(label31->toolTip(), QStringLiteral("There is not enough memory to draw the board at this scale."));
+    QCOMPARE(window.design(), large);
+    QCOMPARE(shownpicture(window, "Image1"), before);
 }
 
 void TestMainWindow::checkBoxesRegenerate_data()

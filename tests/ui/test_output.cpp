@@ -10,15 +10,21 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/printing.h"
 #include "uitesthelpers.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -30,21 +36,6 @@ Design twolayers()
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("2")}};
     return design;
-}
-
-// The background a fresh window's command buttons have: the button face.
-QColor buttonface()
-{
-    MainWindow fresh;
-    return background(control(fresh, QStringLiteral("generatecmd2")));
-}
-
-// The boxes that Print gives back white.
-bool isbox(const QString& name)
-{
-    static const QStringList settings = {"thickness", "length", "kerf", "ripthickness"};
-    return settings.contains(name) || name.startsWith(QLatin1String("widthobject("))
-           || name.startsWith(QLatin1String("comboobject("));
 }
 
 // The named controls of the window that have a background of their own, but
@@ -80,6 +71,7 @@ class TestOutput : public QObject
 
 private Q_SLOTS:
     void printCancelledChangesNothing();
+    void printWhitensPrintsAndRestores_data();
     void printWhitensPrintsAndRestores();
     void printFailureIsToldAndColoursComeBack();
     void printWithNoDefaultPrinter();
@@ -90,6 +82,8 @@ private Q_SLOTS:
     void exportTakesTheFormatOfTheNameOrTheFilter_data();
     void exportTakesTheFormatOfTheNameOrTheFilter();
     void exportIntoMissingFolderTellsThePath();
+    void failedExportTellsTheCauseAndKeepsTheFile_data();
+    void failedExportTellsTheCauseAndKeepsTheFile();
     void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
     void exportAfterFailedRunWritesNothing();
@@ -122,19 +116,26 @@ void TestOutput::printCancelledChangesNothing()
     PRESETPROMPTER_VERIFY(prompter);
 }
 
+void TestOutput::printWhitensPrintsAndRestores_data()
+{
+    QTest::addColumn<QString>("width"); // of layer 2
+    QTest::newRow("a drawn board") << "2";
+    QTest::newRow("a box marked as not a number") << "two";
+}
+
 void TestOutput::printWhitensPrintsAndRestores()
 {
+    QFETCH(QString, width);
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
     addlayers(window, 3);
-    const QColor face = buttonface();
-    // Whatever colours they had before.
-    setbackground(control(window, QStringLiteral("Label1")), Qt::red);
-    setbackground(control(window, QStringLiteral("thickness")), Qt::yellow);
-    setbackground(control(window, QStringLiteral("widthobject(2)")), Qt::green);
-    setbackground(control(window, QStringLiteral("addlayercmd")), Qt::blue);
-    setbackground(control(window, QStringLiteral("Frame1")), Qt::cyan);
+    auto* box = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
+    box->selectAll();
+    QTest::keyClicks(box, width);
+    QTest::keyClick(box, Qt::Key_Return);
+    const QStringList looks = widgetlooks(window);
+    const QImage shown = window.centralWidget()->grab().toImage();
     const int runs = window.regenerationcount();
 
     QImage page;
@@ -157,21 +158,29 @@ void TestOutput::printWhitensPrintsAndRestores()
     QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(QLatin1String(", "))));
     // One page: the client area as it looks, white where the labels stand.
     QCOMPARE(page.size(), window.centralWidget()->grab().size());
-    QWidget* label = control(window, QStringLiteral("Label9"));
-    const QPoint corner = label->mapTo(window.centralWidget(), QPoint(1, 1)) * page.devicePixelRatio();
-    QCOMPARE(page.pixelColor(corner), white);
-
-    int boxes = 0;
-    for (QWidget* widget : colouredcontrols(window)) {
-        const bool box = isbox(widget->objectName());
-        boxes += box;
-        QVERIFY2(background(widget) == (box ? white : face), qPrintable(widget->objectName()));
+    const auto onpage = [&](const QString& name, QPoint spot) {
+        QWidget* widget = control(window, name);
+        return page.pixelColor(widget->mapTo(window.centralWidget(), spot) * page.devicePixelRatio());
+    };
+    QCOMPARE(onpage(QStringLiteral("Label9"), QPoint(1, 1)), white);
+    // The check boxes too: around their captions and inside the little box.
+    for (const char* name : {"flipcheck", "showstrip", "bordercheck"}) {
+        const QWidget* check = control(window, QLatin1String(name));
+        for (const QPoint spot : {QPoint(0, 0), QPoint(check->width() - 1, 0), QPoint(0, check->height() - 1),
+                                  QPoint(check->width() - 2, check->height() / 2)})
+            QVERIFY2(onpage(QLatin1String(name), spot) == white, name);
     }
-    QCOMPARE(boxes, 4 + 2 * 3);
-    QCOMPARE(background(&window), face);
-    QCOMPARE(background(window.centralWidget()), face);
-    // The marker line stays blue.
-    QCOMPARE(control(window, QStringLiteral("insertmarker"))->palette().color(QPalette::Window), QColor(0, 0, 255));
+    for (const char* name : {"flipcheck", "showstrip"}) { // unticked: the box is empty
+        QStyleOptionButton option;
+        option.initFrom(control(window, QLatin1String(name)));
+        const QRect indicator =
+            window.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control(window, QLatin1String(name)));
+        QVERIFY2(onpage(QLatin1String(name), indicator.center()) == white, name);
+    }
+
+    // Afterwards every widget is as it was, and so is the window to the pixel.
+    QCOMPARE(widgetlooks(window), looks);
+    QCOMPARE(window.centralWidget()->grab().toImage(), shown);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -182,6 +191,7 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     showandwait(window);
     addlayers(window, 1);
     setbackground(control(window, QStringLiteral("Label2")), Qt::red);
+    const QStringList looks = widgetlooks(window);
     window.setprintstep([](const QImage&, QString* error) {
         *error = QStringLiteral("The printer \"desk\" is out of paper.");
         return false;
@@ -195,9 +205,7 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QCOMPARE(prompter.lastcall().text, QStringLiteral("The printer \"desk\" is out of paper."));
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
-    const QColor face = buttonface();
-    for (QWidget* widget : colouredcontrols(window))
-        QVERIFY2(background(widget) == (isbox(widget->objectName()) ? white : face), qPrintable(widget->objectName()));
+    QCOMPARE(widgetlooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -209,6 +217,7 @@ void TestOutput::printWithNoDefaultPrinter()
     MainWindow window(&prompter);
     showandwait(window);
     addlayers(window, 1);
+    const QStringList looks = widgetlooks(window);
     const int runs = window.regenerationcount();
 
     prompter.answer(Prompter::Answer::Ok);
@@ -219,9 +228,7 @@ void TestOutput::printWithNoDefaultPrinter()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
              qPrintable(prompter.lastcall().text));
-    const QColor face = buttonface();
-    for (QWidget* widget : colouredcontrols(window))
-        QVERIFY2(background(widget) == (isbox(widget->objectName()) ? white : face), qPrintable(widget->objectName()));
+    QCOMPARE(widgetlooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -394,6 +401,59 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(folder.path()).isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << false << QStringLiteral("File too large.");
+    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("it is not a regular file.");
+}
+
+void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, fifo);
+    QFETCH(QString, cause);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.setdesign(twolayers());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("old.jpg"));
+    if (fifo) {
+        QVERIFY(makefifo(path));
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        // The pictures of two layers are far beyond 100 bytes.
+        std::optional<FileSizeLimit> limited;
+        if (!fifo)
+            limited.emplace(100);
+        QTest::mouseClick(control(window, button), Qt::LeftButton);
+    }
+
+    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("old.jpg")});
+    if (fifo) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
     PRESETPROMPTER_VERIFY(prompter);
 }
 

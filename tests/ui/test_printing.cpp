@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "ui/printing.h"
+#include "widgetlooks.h"
 
 namespace {
 
@@ -189,16 +190,16 @@ struct Scene
         return widget;
     }
 
-    PrintBackgrounds backgrounds() const
+    // Image1, empty, is passed over by name, as the main window names its pictures.
+    std::function<bool(const QWidget*)> passover() const
     {
-        PrintBackgrounds result;
-        result.window = const_cast<QMainWindow*>(&window);
-        result.settingboxes = settingboxes;
-        result.rowboxes = rowboxes;
-        result.face = face;
         QLabel* passed = image1;
-        result.passover = [passed](const QWidget* widget) { return widget == passed; };
-        return result;
+        return [passed](const QWidget* widget) { return widget == passed; };
+    }
+
+    bool printwhitened(const std::function<bool(QString*)>& print, QString* error = nullptr)
+    {
+        return ::printwhitened(&window, passover(), print, error);
     }
 
     // What the user sees of widget's background, in the client area's image:
@@ -356,35 +357,44 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
 {
     QFETCH(QString, outcome);
     Scene scene;
-    scene.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-
-    // Colours from before, which must not matter for what comes after.
+    // Looks of their own that Print must give back as they were: colours,
+    // an opaque label, a box marked by a style sheet, a coloured window.
     setbackground(scene.label, Qt::red);
     setbackground(scene.settingboxes.at(0), Qt::yellow);
     setbackground(scene.rowboxes.at(1), Qt::green);
     setbackground(scene.button, Qt::cyan);
-    setbackground(&scene.window, Qt::blue);
-    // Controls passed over keep their own palette settings: none were made.
+    setbackground(&scene.window, walnut);
+    scene.settingboxes.at(2)->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
+    scene.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    const QStringList before = widgetlooks(scene.window);
+    const QImage shown = clientimage(&scene.window);
+
+    // Passed over: no background of their own, or not the main window's.
     const QList<QWidget*> passedover {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
                                       scene.window.menuBar(), scene.aboutlabel, scene.about};
-    QList<quint64> ownsettings;
-    for (QWidget* widget : passedover)
-        ownsettings.append(widget->palette().resolveMask());
-    const QColor aboutcolour = background(scene.aboutlabel);
-
     const QList<QWidget*> coloured {scene.panel, scene.label, scene.frame, scene.framelabel, scene.check,
                                     scene.button, scene.plaincombo, scene.holder, scene.window.centralWidget()};
-    QList<QWidget*> boxes = scene.settingboxes + scene.rowboxes;
+    const QList<QWidget*> boxes = scene.settingboxes + scene.rowboxes;
 
     QStringList notwhite;
+    QStringList touched;
     QImage whileprinting;
     const auto print = [&](QString* error) -> bool {
         for (QWidget* widget : coloured + boxes + QList<QWidget*> {&scene.window}) {
             if (background(widget) != white)
                 notwhite.append(widget->objectName() + QLatin1Char('/') + QLatin1String(widget->metaObject()->className()));
         }
+        for (QWidget* widget : passedover) {
+            if (widget->testAttribute(Qt::WA_SetPalette))
+                touched.append(widget->objectName());
+        }
         whileprinting = clientimage(&scene.window);
+        // An editable species box is white in its own text part too.
+        for (QComboBox* combo : scene.combos) {
+            if (combo->lineEdit()->palette().color(QPalette::Base) != white)
+                notwhite.append(combo->objectName() + QStringLiteral("'s text"));
+        }
         if (outcome == QLatin1String("failed")) {
             *error = QStringLiteral("Printing on \"Office\" failed: the printer reports an error.");
             return false;
@@ -394,54 +404,38 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
         return true;
     };
     QString error;
-    const bool printed = printwhitened(scene.backgrounds(), print, &error);
+    const bool printed = scene.printwhitened(print, &error);
 
-    // While printing: every background white, as the page shows them.
+    // While printing: every background white, as the page shows them, and
+    // the controls without one left alone.
     QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(", ")));
+    QVERIFY2(touched.isEmpty(), qPrintable(touched.join(", ")));
     for (const QWidget* widget : {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
-                                  static_cast<QWidget*>(scene.framelabel), scene.settingboxes.at(1),
-                                  scene.rowboxes.at(0)})
+                                  static_cast<QWidget*>(scene.framelabel), scene.settingboxes.at(1), scene.rowboxes.at(0)})
         QVERIFY2(scene.seen(whileprinting, widget) == white, qPrintable(widget->objectName()));
-
     QCOMPARE(printed, outcome == QLatin1String("printed"));
     if (outcome == QLatin1String("failed"))
         QCOMPARE(error, QStringLiteral("Printing on \"Office\" failed: the printer reports an error."));
     else if (outcome == QLatin1String("threw"))
         QVERIFY2(error.contains(QStringLiteral("out of paper")), qPrintable(error));
 
-    // After: the face colour everywhere but the boxes, which are white,
-    // whatever colour they had before.
-    for (QWidget* widget : coloured)
-        QVERIFY2(background(widget) == face, qPrintable(widget->objectName()));
-    QCOMPARE(background(&scene.window), face);
-    for (QWidget* box : boxes)
-        QVERIFY2(background(box) == white, qPrintable(box->objectName()));
-    // An editable species box is white in its own text part too.
-    for (QComboBox* combo : scene.combos)
-        QCOMPARE(combo->lineEdit()->palette().color(QPalette::Base), white);
-
-    // Passed over: no background of their own, or not the main window's.
-    for (int i = 0; i < passedover.size(); ++i)
-        QVERIFY2(passedover.at(i)->palette().resolveMask() == ownsettings.at(i),
-                 qPrintable(passedover.at(i)->objectName()));
-    QCOMPARE(background(scene.aboutlabel), aboutcolour);
-
-    // What the user sees afterwards.
-    const QImage after = clientimage(&scene.window);
-    QCOMPARE(scene.seen(after, scene.label), face);
-    QCOMPARE(scene.seen(after, scene.panel), face);
-    QCOMPARE(scene.seen(after, scene.framelabel), face);
-    QCOMPARE(scene.seen(after, scene.settingboxes.at(0)), white);
-    QCOMPARE(scene.seen(after, scene.rowboxes.at(0)), white);
+    // After: every widget exactly as it was, and so the window to the pixel.
+    QCOMPARE(widgetlooks(scene.window), before);
+    QCOMPARE(clientimage(&scene.window), shown);
 }
 
 void TestPrinting::whitenedWindowReachesThePage()
 {
     Scene scene;
+    // The classic button face as the window's colours, so that a page that
+    // was not whitened shows it unmistakably.
+    QPalette palette = scene.window.palette();
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    scene.window.setPalette(palette);
+    scene.panel->setAutoFillBackground(true);
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-    // As after an earlier Print: the face colour everywhere.
-    printwhitened(scene.backgrounds(), [](QString*) { return true; });
     QCOMPARE(scene.seen(clientimage(&scene.window), scene.panel), face);
 
     QTemporaryDir directory;
@@ -449,11 +443,11 @@ void TestPrinting::whitenedWindowReachesThePage()
     const QString path = directory.filePath(QStringLiteral("window.pdf"));
     auto printer = pdfprinter(path);
     QString error;
-    const bool printed = printwhitened(
-        scene.backgrounds(),
+    const bool printed = scene.printwhitened(
         [&](QString* failure) { return printimage(clientimage(&scene.window), *printer, failure); }, &error);
     QVERIFY2(printed, qPrintable(error));
     QCOMPARE(pdfpages(path), 1);
+    QCOMPARE(scene.seen(clientimage(&scene.window), scene.panel), face);
 
     const QImage page = renderpage(path, 40);
     if (page.isNull())

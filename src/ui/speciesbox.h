@@ -1,0 +1,12 @@
+#pragma once
+
+class QComboBox;
+
+// Gives a row's editable species box its two ways of offering the species:
+// the drop-down list, with rows tall enough for their text, and a pop-up of
+// the names that hold what the user types, anywhere in the name and in any
+// case. The pop-up never writes into the box by itself: only a name the user
+// picks from it (a click, or Enter on the highlighted name) replaces the
+// text, as if it had been typed. Enter with no name highlighted is Enter in
+// the box.
+void setupspeciesbox(QComboBox* combo);
