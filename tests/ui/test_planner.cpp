@@ -39,16 +39,6 @@ Design layersof(const QStringList& rows) // "Species width" each
     return design;
 }
 
-// The layer rows as the window shows them, "Species width" each.
-QStringList shownrows(const MainWindow& window)
-{
-    QStringList rows;
-    for (int i = 1; i <= window.layerrowcount(); ++i)
-        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ')
-                    + window.layerrow(i).widthobject->text();
-    return rows;
-}
-
 ShopCommands* shop(MainWindow& window)
 {
     return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
