@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -439,7 +440,12 @@ void MainWindow::connectfields()
     option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
     option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
-    connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
+    connect(m_generatecmd2, &QPushButton::clicked, this, [this] {
+        // The button takes no focus from the box being typed in, whose text
+        // is read as it will be when the box commits.
+        convertmeasurement(QApplication::focusWidget());
+        regeneratewindow();
+    });
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
