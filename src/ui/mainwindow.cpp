@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
 #include "ui/editboxwatcher.h"
+#include "ui/measurementconversion.h"
+#include "ui/plancommands.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/recovery.h"
@@ -128,6 +131,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
     m_returnkeys = new ReturnKeyFilter(this);
     m_editboxes = new EditBoxWatcher(this);
+    m_conversion = new MeasurementConversion(this);
     m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
 
     m_client = new QWidget(this);
@@ -153,7 +157,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connectcommands();
     chaintaborder();
     connectSession();
-    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -406,7 +411,7 @@ void MainWindow::connectfields()
     // Each box writes into the design as it is edited; Enter or leaving the
     // box redraws, and makes its typing one step.
     const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
+        watchmeasurement(edit, [this, edit, member, step](const QString& text) {
             m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
             documentChanged();
         });
@@ -417,7 +422,8 @@ void MainWindow::connectfields()
     field(m_length, &Design::length, QStringLiteral("Length"));
     field(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
     field(m_ripthickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
-    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this] {
+    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this](QWidget* box) {
+        convertmeasurement(box);
         m_history->commitedit();
         regeneratewindow();
     });
@@ -436,7 +442,12 @@ void MainWindow::connectfields()
     option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
     option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
-    connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
+    connect(m_generatecmd2, &QPushButton::clicked, this, [this] {
+        // The button takes no focus from the box being typed in, whose text
+        // is read as it will be when the box commits.
+        convertmeasurement(QApplication::focusWidget());
+        regeneratewindow();
+    });
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
@@ -637,7 +648,7 @@ void MainWindow::buildrow(int i)
         regeneratewindow();
     });
     connect(species, &QComboBox::activated, this, [this] { m_history->commitedit(); });
-    connect(width, &QLineEdit::textEdited, this, [this, i, width](const QString& text) {
+    watchmeasurement(width, [this, i, width](const QString& text) {
         if (i <= m_design.layerindex()) {
             m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
                             [i, &text](Design& design) { design.layers[i - 1].width = text; });
@@ -688,6 +699,7 @@ void MainWindow::showdesign()
         for (QObject* control : std::initializer_list<QObject*> {last.comboobject, last.widthobject,
                                                                   last.removebutton, last.insertbutton})
             disconnect(control, nullptr, this, nullptr);
+        m_measurementboxes.remove(last.widthobject);
         destroylayerrow(last);
         m_rows.pop_back();
     }
@@ -818,13 +830,17 @@ void MainWindow::showfailure(const Failure& failure)
     QWidget* box = m_panel->findChild<QWidget*>(failure.box);
     if (!box)
         return;
+    QString tip = failure.cause;
+    if (const auto* edit = qobject_cast<QLineEdit*>(box))
+        tip = m_conversion->failuretip(failure.cause, edit->text());
+    m_label31->setToolTip(tip);
     // A style sheet on a box whose font is inherited puts the application's
     // font in its place; a font of its own keeps the box as it was.
     box->setFont(box->font());
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
         combo->lineEdit()->setFont(box->font());
     box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
-    box->setToolTip(failure.cause);
+    box->setToolTip(tip);
     m_markedbox = box;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,16 @@ inline void trigger(MainWindow& window, const char* item)
     auto* action = window.findChild<QAction*>(QLatin1String(item));
     QVERIFY2(action, item);
     action->trigger();
+}
+
+// What the layer rows show, as "species width" per row.
+inline QStringList shownrows(const MainWindow& window)
+{
+    QStringList rows;
+    for (int i = 1; i <= window.layerrowcount(); ++i)
+        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ')
+                    + window.layerrow(i).widthobject->text();
+    return rows;
 }
 
 // What a user types into a box, over what it held.
