@@ -7,20 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/src/app/lamellator}
-if [[ ! -x "$program" ]]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
-    cmake --build build --target lamellator
-    program=build/src/app/lamellator
-fi
+. scripts/picture-common.sh
+choose_program "${1:-}"
 output=docs/screenshot.png
-
-# A display number that no other server holds.
-number=90
-while [[ -e /tmp/.X${number}-lock || -e /tmp/.X11-unix/X${number} ]]; do
-    number=$((number + 1))
-done
-export DISPLAY=:${number}
 
 xvfb_pid=
 app_pid=
@@ -35,25 +24,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb 1024x768x24
 
 HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
     QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Lamellator' 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || { echo "the window did not open" >&2; exit 1; }
+window=$(find_window '^Lamellator')
 sleep 0.5
 
 # The window's place on the screen; the client area is 822 x 700 pixels at

@@ -7,12 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/src/app/lamellator}
-if [[ ! -x "$program" ]]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
-    cmake --build build --target lamellator
-    program=build/src/app/lamellator
-fi
+. scripts/picture-common.sh
+choose_program "${1:-}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -18,9 +18,12 @@
 
 #include "files/designfile.h"
 #include "files/safesave.h"
+#include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/evaluation.h"
+#include "model/plan.h"
 #include "model/printable.h"
+#include "model/shopplan.h"
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
 #include "render/guardedregenerate.h"
@@ -61,6 +64,7 @@ struct Options
     QString cutlist;
     QString format = QStringLiteral("text"); // of the cut list
     ShopSettings settings;
+    std::optional<QString> targetlength; // the end-grain length wanted, for the plan
     QString exportedge;
     QString exportend;
     bool showstrip = false;
@@ -164,19 +168,29 @@ int runcutlist(const Options& options)
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
-    const auto list = cutlist(std::get<Computed>(computed).design, options.settings);
+    const Design& design = std::get<Computed>(computed).design;
+    const auto list = cutlist(design, options.settings);
     if (!list) {
         printfailure(list.failure());
+        return exitcalculation;
+    }
+    // A design that draws has figures, and so a plan.
+    const auto plan = makeplan(design, shopplansettings(options.settings, options.targetlength));
+    if (!plan) {
+        printfailure(plan.failure());
         return exitcalculation;
     }
     QByteArray output;
     if (options.format == QLatin1String("csv")) {
         output = cutlistcsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
-        const QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
+        QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
+        json.insert(QStringLiteral("plan"), planjson(*plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = cutlisttext(*list).toUtf8();
+        output = (cutlisttext(*list) + QStringLiteral("\nPlan\n") + planlines(*plan).join(QLatin1Char('\n'))
+                  + QLatin1Char('\n'))
+                     .toUtf8();
     }
     return writestandardoutput(output) ? exitok : exitfile;
 }
@@ -219,6 +233,7 @@ int runsheet(const Options& options)
     sheet.date = QDate::currentDate();
     sheet.design = *design;
     sheet.settings = options.settings;
+    sheet.planlines = shopplanlines(*design, options.settings, options.targetlength);
     // The same failures as a run, told before any file is written.
     const auto computes = checkshopsheet(sheet);
     if (!computes) {
@@ -317,7 +332,8 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                          QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
                                          QStringLiteral("out"));
     const QCommandLineOption cutlistoption(
-        QStringLiteral("cut-list"), QStringLiteral("Print the buy list and the cut steps of the design in <file>."),
+        QStringLiteral("cut-list"),
+        QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
         QStringLiteral("file"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("The form of the cut list: text (the default), csv or json."),
@@ -327,7 +343,13 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
                        "or price.SPECIES (repeatable)."),
         QStringLiteral("key=value"));
-    parser.addOptions({report, exportedge, exportend, showstrip, cutlistoption, format, setting, exportsheet});
+    const QCommandLineOption targetlength(
+        QStringLiteral("target-length"),
+        QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
+                       "(with --cut-list in text or json, or --export-sheet)."),
+        QStringLiteral("inches"));
+    parser.addOptions(
+        {report, exportedge, exportend, showstrip, cutlistoption, format, setting, exportsheet, targetlength});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 
@@ -378,12 +400,22 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
-        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format and "
-                                    "--setting."));
+        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
+                                    "--setting and --target-length."));
     if (parser.isSet(format) && !parser.isSet(cutlistoption))
         return usage(QStringLiteral("--format goes with --cut-list."));
     if (parser.isSet(setting) && !parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
+    if (parser.isSet(targetlength)) {
+        if (!parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
+            return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
+        if (parser.value(format) == QLatin1String("csv"))
+            return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
+        if (!tonumber(parser.value(targetlength)))
+            return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".")
+                             .arg(parser.value(targetlength)));
+        options.targetlength = parser.value(targetlength);
+    }
     // The user's own settings first, then this run's changes to them;
     // nothing is stored. Read only once the command is known to be right.
     const auto readsettings = [&]() -> std::optional<QString> {
@@ -402,7 +434,8 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     };
     if (parser.isSet(exportsheet)) {
         if (parser.isSet(report) || exporting || parser.isSet(cutlistoption))
-            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting."));
+            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
+                                        "and --target-length."));
         if (options.file.isEmpty())
             return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
         if (const auto problem = readsettings())

@@ -134,6 +134,12 @@ void CutListWindow::showplanlines(const QStringList& lines)
     m_plan->setVisible(!lines.isEmpty());
 }
 
+void CutListWindow::addplancontrols(QWidget* controls)
+{
+    controls->setParent(m_plan);
+    m_plan->layout()->addWidget(controls);
+}
+
 QString CutListWindow::copytext() const
 {
     QString text = cutlisttext(m_list);

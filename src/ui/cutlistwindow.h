@@ -21,6 +21,8 @@ public:
 
     void showcutlist(const CutList& list);
     void showplanlines(const QStringList& lines);
+    // Controls of the Plan section, below its lines.
+    void addplancontrols(QWidget* controls);
 
     // What Copy puts on the clipboard: the list as a person reads it, then
     // the extra lines.

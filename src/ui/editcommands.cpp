@@ -77,6 +77,7 @@ void MainWindow::restoredesign(const Design& design)
 
 void MainWindow::boxleft(QWidget* box)
 {
+    convertmeasurement(box);
     if (m_history->pendingsource() != box)
         return;
     // A species box has redrawn at every keystroke already.

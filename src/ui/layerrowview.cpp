@@ -242,6 +242,8 @@ void LayerRowView::destroy(std::unique_ptr<LayerRow> row)
         m_owners.remove(control);
         disconnect(control, nullptr, this, nullptr);
     }
+    if (m_teardown)
+        m_teardown(*row);
     destroylayerrow(*row);
 }
 

@@ -36,8 +36,10 @@ public:
                  QObject* parent = nullptr);
     ~LayerRowView() override;
 
-    // Hooks up each set of row controls once, when it is created.
+    // Hooks up each set of row controls once, when it is created, and lets
+    // go of it as it is taken away.
     void setsetup(std::function<void(const LayerRow&)> setup) { m_setup = std::move(setup); }
+    void setteardown(std::function<void(const LayerRow&)> teardown) { m_teardown = std::move(teardown); }
     // Brings row i into view with its controls, as the window scrolls to it.
     void setbringer(std::function<void(int)> bring) { m_bring = std::move(bring); }
     void bring(int i) const
@@ -101,6 +103,7 @@ private:
     QPointer<QWidget> m_viewport;
     DragReorder* m_drag = nullptr;
     std::function<void(const LayerRow&)> m_setup;
+    std::function<void(const LayerRow&)> m_teardown;
     std::function<void(int)> m_bring;
     QPointer<QWidget> m_tabbefore;
     QPointer<QWidget> m_tabafter;

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 #include "ui/dragreorder.h"
 #include "ui/editboxwatcher.h"
 #include "ui/layerrowview.h"
+#include "ui/measurementconversion.h"
+#include "ui/plancommands.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
 #include "ui/recovery.h"
@@ -129,6 +132,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
     m_returnkeys = new ReturnKeyFilter(this);
     m_editboxes = new EditBoxWatcher(this);
+    m_conversion = new MeasurementConversion(this);
     m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
 
     m_client = new QWidget(this);
@@ -156,7 +160,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     chaintaborder();
     bindrows();
     connectSession();
-    new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
+    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
     fitcaptions();
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
         m_resultfonts[k] = m_resultlabels[k]->font();
@@ -409,7 +414,7 @@ void MainWindow::connectfields()
     // Each box writes into the design as it is edited; Enter or leaving the
     // box redraws, and makes its typing one step.
     const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, member, step](const QString& text) {
+        watchmeasurement(edit, [this, edit, member, step](const QString& text) {
             m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
             documentChanged();
         });
@@ -420,7 +425,8 @@ void MainWindow::connectfields()
     field(m_length, &Design::length, QStringLiteral("Length"));
     field(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
     field(m_ripthickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
-    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this] {
+    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this](QWidget* box) {
+        convertmeasurement(box);
         m_history->commitedit();
         regeneratewindow();
     });
@@ -439,7 +445,12 @@ void MainWindow::connectfields()
     option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
     option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
-    connect(m_generatecmd2, &QPushButton::clicked, this, &MainWindow::regeneratewindow);
+    connect(m_generatecmd2, &QPushButton::clicked, this, [this] {
+        // The button takes no focus from the box being typed in, whose text
+        // is read as it will be when the box commits.
+        convertmeasurement(QApplication::focusWidget());
+        regeneratewindow();
+    });
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
@@ -769,13 +780,17 @@ void MainWindow::markfailedbox()
     QWidget* box = m_panel->findChild<QWidget*>(m_markedname);
     if (!box)
         return;
+    QString tip = m_lastfailure.cause;
+    if (const auto* edit = qobject_cast<QLineEdit*>(box))
+        tip = m_conversion->failuretip(m_lastfailure.cause, edit->text());
+    m_label31->setToolTip(tip);
     // A style sheet on a box whose font is inherited puts the application's
     // font in its place; a font of its own keeps the box as it was.
     box->setFont(box->font());
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
         combo->lineEdit()->setFont(box->font());
     box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
-    box->setToolTip(m_lastfailure.cause);
+    box->setToolTip(tip);
     m_markedbox = box;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSizeF>
@@ -30,6 +31,7 @@ class DesignHistory;
 class DragReorder;
 class LayerRowView;
 class EditBoxWatcher;
+class MeasurementConversion;
 class Prompter;
 class RecentFiles;
 class RecoveryStore;
@@ -120,6 +122,9 @@ public:
     // as it was adds no step and runs nothing; then the result is false.
     bool applystep(const QString& name, const std::function<void(Design&)>& change);
 
+    // Tools > Convert Fractions and Millimetres, applied as a box commits.
+    MeasurementConversion& measurementconversion() const { return *m_conversion; }
+
     // Print and the two picture exports.
     void printwindow();
     void exportedgegrain();
@@ -197,6 +202,11 @@ private:
     // The focus has left a box: its typing becomes a step, and a box that
     // waits for Enter redraws once.
     void boxleft(QWidget* box);
+    // A measurement box: `typed` writes its text into the design as typing.
+    void watchmeasurement(QLineEdit* box, std::function<void(const QString&)> typed);
+    // As the box commits: its text replaced by inches, as part of its typing,
+    // when conversion is on and reads the text.
+    void convertmeasurement(QWidget* box);
 
     // The drag of a handle over the panel: where the marker goes, and the drop.
     void dragover(QWidget* control, bool overpanel);
@@ -232,6 +242,8 @@ private:
     ReturnKeyFilter* m_returnkeys = nullptr;
     EditBoxWatcher* m_editboxes = nullptr;
     RecentFiles* m_recentfiles = nullptr;
+    MeasurementConversion* m_conversion = nullptr;
+    QHash<const QWidget*, std::function<void(const QString&)>> m_measurementboxes;
 
     QWidget* m_client = nullptr; // the client area: the central widget
     QWidget* m_panel = nullptr;  // Picture3

@@ -44,6 +44,7 @@ int scrolledto(const QScrollBar* bar, double view, double from, double to)
 void MainWindow::bindrows()
 {
     m_rowview->setsetup([this](const LayerRow& row) { setuprow(row); });
+    m_rowview->setteardown([this](const LayerRow& row) { m_measurementboxes.remove(row.widthobject); });
     m_rowview->setbringer([this](int i) { scrolltorow(i); });
     makerowsaccessible(m_panel, m_rowview);
 
@@ -58,12 +59,9 @@ void MainWindow::bindrows()
         regeneratewindow();
     });
     connect(m_rowview, &LayerRowView::specieschosen, this, [this] { m_history->commitedit(); });
-    connect(m_rowview, &LayerRowView::widthedited, this, [this](int i, QLineEdit* width, const QString& text) {
-        if (i < 1 || i > m_design.layerindex())
-            return;
-        m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
-                        [i, &text](Design& design) { design.layers[i - 1].width = text; });
-        documentChanged();
+    connect(m_rowview, &LayerRowView::widthedited, this, [this](int, QLineEdit* width, const QString& text) {
+        if (const auto typed = m_measurementboxes.constFind(width); typed != m_measurementboxes.cend())
+            (*typed)(text);
     });
     connect(m_rowview, &LayerRowView::removeclicked, this, &MainWindow::deletelayerat);
     connect(m_rowview, &LayerRowView::insertclicked, this, &MainWindow::insertlayerbefore);
@@ -75,6 +73,17 @@ void MainWindow::bindrows()
 
 void MainWindow::setuprow(const LayerRow& row)
 {
+    // A width box writes into the layer of the row it stands for when the
+    // text comes, typed or converted from a fraction as it commits.
+    QLineEdit* width = row.widthobject;
+    m_measurementboxes.insert(width, [this, width](const QString& text) {
+        const int i = m_rowview->rowof(width);
+        if (i < 1 || i > m_design.layerindex())
+            return;
+        m_history->edit(QStringLiteral("Width of Layer %1").arg(i), width,
+                        [i, &text](Design& design) { design.layers[i - 1].width = text; });
+        documentChanged();
+    });
     m_returnkeys->watch(row.comboobject);
     m_returnkeys->watch(row.widthobject);
     m_editboxes->watch(row.comboobject);

@@ -62,6 +62,7 @@ void ShopCommands::showcutlistwindow()
 {
     if (!m_cutlistwindow) {
         m_cutlistwindow = new CutListWindow(&m_window);
+        Q_EMIT cutlistwindowopened(m_cutlistwindow);
         refreshcutlist();
     }
     m_cutlistwindow->show();

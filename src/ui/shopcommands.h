@@ -57,10 +57,16 @@ public:
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
     ShopSheet shopsheet() const;
 
+    // Shows the Cut List window's list and lines again, when it is open.
+    void refreshcutlist();
+
+Q_SIGNALS:
+    // A new Cut List window, before it is first shown.
+    void cutlistwindowopened(CutListWindow* window);
+
 private:
     void addmenuitems();
     void regenerated();
-    void refreshcutlist();
     QStringList planlines(const Design& design) const;
     bool sheetcomputes(const QString& what); // regenerates; tells why not
 

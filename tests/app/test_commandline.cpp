@@ -76,6 +76,18 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
     return run;
 }
 
+// A design file of 1.5 thick strips ripped 1.25 with a 0.125 kerf: a pitch
+// of 1.375, so that a length of 20 gives 14 strips and 20.625 gives 15.
+QByteArray designfile(const char* length, int flip, const QStringList& species, const QStringList& widths)
+{
+    return QStringLiteral("Lamellator|\r\n1.5`%1`0.125`300`1.25|\r\n%2`0|\r\n%3|\r\n%4`|\r\n%5`|\r\n")
+        .arg(QLatin1String(length))
+        .arg(flip)
+        .arg(species.size())
+        .arg(species.join(QLatin1Char('`')), widths.join(QLatin1Char('`')))
+        .toLatin1();
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -95,6 +107,8 @@ private Q_SLOTS:
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
     void cutListFormats();
+    void cutListPlan_data();
+    void cutListPlan();
     void exportFailures_data();
     void exportFailures();
     void failedExportKeepsWhatWasThere_data();
@@ -441,6 +455,80 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(settings.readAll(), stored);
 }
 
+void TestCommandLine::cutListPlan_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("plan");  // the JSON's plan
+    QTest::addColumn<QStringList>("lines"); // the text's Plan section
+
+    const QStringList twentyones(20, QStringLiteral("1"));
+    QTest::newRow("split") << designfile("20.625", 0, QStringList(20, QStringLiteral("Maple")), twentyones)
+                           << QStringList()
+                           << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 10, "width": 10},
+                                 {"first": 11, "last": 20, "width": 10}], "toowide": null, "symmetric": true,
+                                 "asymmetry": null, "evenflip": false, "target": null})")
+                           << QStringList {QStringLiteral("Glue up in 2 panels: layers 1-10 (10 in) and 11-20 (10 in); "
+                                                          "plane each, then join them."),
+                                           QStringLiteral("The board is the same from both sides.")};
+    QTest::newRow("too wide for the planer set")
+        << designfile("20.625", 0, {"Maple", "Walnut", "Maple"}, {"1", "12.5", "1"})
+        << QStringList {QStringLiteral("--setting"), QStringLiteral("planerwidth=12")}
+        << QByteArray(R"({"planerwidth": 12, "panels": [], "toowide": {"layer": 2, "width": 12.5},
+              "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})")
+        << QStringList {QStringLiteral("Layer 2 (12.5 in) is wider than the 12 in planer."),
+                                           QStringLiteral("The board is the same from both sides.")};
+    // 15 strips with flip on: the ends match.
+    QTest::newRow("symmetric") << designfile("20.625", 1, {"Walnut", "Maple", "Walnut"}, {"1", "2", "1.0"})
+                               << QStringList()
+                               << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 3, "width": 4}],
+                                     "toowide": null, "symmetric": true, "asymmetry": null, "evenflip": false,
+                                     "target": null})")
+                               << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
+                                           QStringLiteral("The board is the same from both sides.")};
+    // 8 strips of 1.5 reach 12; 11 / 1.375 gives the 8.
+    QTest::newRow("asymmetric, 14 strips flipped, a target")
+        << designfile("20", 1, {"Walnut", "Maple", "Cherry"}, {"1", "2", "1"})
+        << QStringList {QStringLiteral("--target-length"), QStringLiteral("12")}
+        << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 3, "width": 4}], "toowide": null,
+              "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
+              "target": {"length": 12, "strips": 8, "panellength": 11}})")
+        << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
+                        QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least "
+                                       "11 long."),
+                        QStringLiteral("With flip on, 14 strips make the two ends differ; 13 strips (length 17.875) or "
+                                       "15 strips (length 20.625) make the board the same from both ends."),
+                        QStringLiteral("Layer 1 (Walnut, 1) faces layer 3 (Cherry, 1): the board is not the same from "
+                                       "both sides.")};
+}
+
+void TestCommandLine::cutListPlan()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, options);
+    const QString design = write(QStringLiteral("plan.lmt"), file);
+    const QStringList cutlist = QStringList {QStringLiteral("--cut-list"), design} + options;
+
+    const Run json = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(json.err, QString());
+    QCOMPARE(json.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QFETCH(QByteArray, plan);
+    QJsonParseError error;
+    const QJsonObject expected = QJsonDocument::fromJson(plan, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("plan").toObject(), expected);
+    QVERIFY(object.contains("species")); // the plan comes with the list, not instead of it
+
+    // The text ends with the Plan section, after the steps.
+    const Run text = lamellator(cutlist);
+    QCOMPARE(text.status, 0);
+    QFETCH(QStringList, lines);
+    const qsizetype section = text.out.indexOf(QStringLiteral("\n\nPlan\n"));
+    QVERIFY(text.out.indexOf(QStringLiteral("\nSteps\n")) < section);
+    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList {QString()});
+}
+
 void TestCommandLine::exportFailures_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -564,7 +652,8 @@ void TestCommandLine::usageErrors_data()
                                                   << QStringLiteral("--show-strip goes with --export-end.");
     QTest::newRow("cut list with a second file")
         << args({"--cut-list", "a.lmt", "b.lmt"})
-        << QStringLiteral("--cut-list takes its design file and no other option or file but --format and --setting.");
+        << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting "
+                          "and --target-length.");
     QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
                                     << QStringLiteral("--format is text, csv or json, not \"xml\".");
     QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
@@ -586,6 +675,13 @@ void TestCommandLine::usageErrors_data()
                                         << QStringLiteral("--export-end is given more than once.");
     QTest::newRow("show-strip given twice") << args({"--export-end", "a.jpg", "--show-strip", "--show-strip", "a.lmt"})
                                             << QStringLiteral("--show-strip is given more than once.");
+    QTest::newRow("target without a cut list")
+        << args({"--report", "a.lmt", "--target-length", "12"})
+        << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");
+    QTest::newRow("target with csv") << args({"--cut-list", "a.lmt", "--format", "csv", "--target-length", "12"})
+                                     << QStringLiteral("--target-length goes with the text or json cut list, not csv.");
+    QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
+                                         << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
 }
 
 void TestCommandLine::usageErrors()

@@ -85,16 +85,6 @@ QString text(const MainWindow& window, const char* name)
     return control<QLineEdit>(window, QLatin1String(name))->text();
 }
 
-// What the rows show, as "species width" per row.
-QStringList shownrows(const MainWindow& window)
-{
-    QStringList rows;
-    for (int i = 1; i <= window.layerrowcount(); ++i)
-        rows << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ')
-                    + window.layerrow(i).widthobject->text();
-    return rows;
-}
-
 QStringList rowsof(const Design& design)
 {
     QStringList rows;

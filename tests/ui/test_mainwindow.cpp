@@ -115,8 +115,13 @@ void TestMainWindow::menus_data()
     QTest::newRow("quit") << "quit" << "&Exit" << "Ctrl+Q";
     QTest::newRow("undo") << "undo" << "&Undo" << "Ctrl+Z, Alt+Backspace";
     QTest::newRow("redo") << "redo" << "&Redo" << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("repeatlayers") << "repeatlayers" << "&Repeat Layers..." << "";
+    QTest::newRow("mirrorlayers") << "mirrorlayers" << "&Mirror Layers" << "";
+    QTest::newRow("reverselayers") << "reverselayers" << "Re&verse Layers" << "";
+    QTest::newRow("setallwidths") << "setallwidths" << "Set All &Widths..." << "";
     QTest::newRow("cutlist") << "cutlist" << "&Cut List..." << "";
     QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings..." << "";
+    QTest::newRow("convertmeasurements") << "convertmeasurements" << "Con&vert Fractions and Millimetres" << "";
     QTest::newRow("about") << "about" << "&About" << "F1";
 }
 
@@ -137,16 +142,19 @@ void TestMainWindow::menus()
     QVERIFY(file && edit);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
+    const auto* layers = window.findChild<QMenu*>(QStringLiteral("layers"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
-    QVERIFY(tools);
+    QVERIFY(layers && tools);
+    QCOMPARE(layers->title(), QStringLiteral("&Layers"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after File, Edit and Tools.
+    // About is a command on the bar itself, after the File, Edit, Layers and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 4);
+    QCOMPARE(bar.size(), 5);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
-    QCOMPARE(bar[2], tools->menuAction());
-    QCOMPARE(bar[3]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[2], layers->menuAction());
+    QCOMPARE(bar[3], tools->menuAction());
+    QCOMPARE(bar[4]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
@@ -156,7 +164,8 @@ void TestMainWindow::menus()
     QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet",
                                        "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings"}));
+    QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

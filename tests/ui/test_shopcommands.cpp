@@ -202,6 +202,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     showandwait(window);
     window.setdesign(twospecies());
     QVERIFY(window.regeneratewindow());
+    shop(window)->setplanlines({}); // the section of extra lines, without any
     trigger(window, "cutlist");
     CutListWindow* list = shop(window)->cutlistwindow();
     QVERIFY(list);

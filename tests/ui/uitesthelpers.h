@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -49,6 +51,25 @@ inline void trigger(MainWindow& window, const char* item)
     auto* action = window.findChild<QAction*>(QLatin1String(item));
     QVERIFY2(action, item);
     action->trigger();
+}
+
+// What the layer rows show, as "species width" per row. Each row is brought
+// into view to be read, as only rows in view have controls; the view goes
+// back to where it was.
+inline QStringList shownrows(MainWindow& window)
+{
+    QList<QScrollBar*> bars {window.findChild<QScrollBar*>(QStringLiteral("HScroll1")),
+                             window.findChild<QScrollBar*>(QStringLiteral("vscroll1"))};
+    const QList<int> at {bars[0]->value(), bars[1]->value()};
+    QStringList rows;
+    for (int i = 1; i <= window.layerrowcount(); ++i) {
+        window.scrolltorow(i);
+        const LayerRow& row = window.layerrow(i);
+        rows << row.comboobject->currentText() + QLatin1Char(' ') + row.widthobject->text();
+    }
+    for (int k = 0; k < 2; ++k)
+        bars[k]->setValue(at[k]);
+    return rows;
 }
 
 // What a user types into a box, over what it held.

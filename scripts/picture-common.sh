@@ -1,0 +1,43 @@
+# Shared by the scripts that take the README's pictures; sourced, not run.
+
+# Sets $program to PROGRAM, or to build/src/app/lamellator, built when missing.
+choose_program() {
+    program=${1:-build/src/app/lamellator}
+    if [[ ! -x "$program" ]]; then
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
+        cmake --build build --target lamellator
+        program=build/src/app/lamellator
+    fi
+}
+
+# Starts a virtual X server of the screen size given (1024x768x24) on a
+# display number that no other server holds; exports DISPLAY and sets
+# $xvfb_pid for the caller's clean-up.
+start_xvfb() {
+    local number=90
+    while [[ -e /tmp/.X${number}-lock || -e /tmp/.X11-unix/X${number} ]]; do
+        number=$((number + 1))
+    done
+    export DISPLAY=:${number}
+    Xvfb "$DISPLAY" -screen 0 "$1" -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+
+# Prints the id of the first visible window whose name matches the pattern,
+# waiting up to ten seconds for it.
+find_window() {
+    local found=
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [[ -n "$found" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$found" ]] || { echo "no window named $1 opened" >&2; exit 1; }
+    echo "$found"
+}

@@ -1,0 +1,16 @@
+#include "model/shopplan.h"
+
+PlanSettings shopplansettings(const ShopSettings& settings, const std::optional<QString>& wantedlength)
+{
+    PlanSettings plan;
+    plan.planerwidth = settings.planerwidth;
+    plan.wantedlength = wantedlength;
+    return plan;
+}
+
+QStringList shopplanlines(const Design& design, const ShopSettings& settings,
+                          const std::optional<QString>& wantedlength)
+{
+    const Result<Plan> plan = makeplan(design, shopplansettings(settings, wantedlength));
+    return plan ? planlines(*plan) : QStringList();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QAction;
+
+// Tools > Convert Fractions and Millimetres: whether a measurement box that
+// is committed with "3/4", "1 1/2\"" or "19mm" gets its value in inches in
+// place of the text. Off by default; kept with the user's settings.
+class MeasurementConversion : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MeasurementConversion(QObject* parent = nullptr);
+
+    bool enabled() const { return m_enabled; }
+    void setenabled(bool enabled); // and remembers it
+
+    // The checked menu item, following the setting both ways.
+    QAction* createaction(QObject* parent);
+
+    // The inches text for a committed box when conversion is on and the text
+    // is one of the forms it reads; nothing otherwise.
+    std::optional<QString> converted(const QString& text) const;
+
+    // A failure's tooltip for a box holding `text`: the cause, and, when
+    // conversion is off and would have read the text, where to turn it on.
+    QString failuretip(const QString& cause, const QString& text) const;
+
+Q_SIGNALS:
+    void enabledchanged(bool enabled);
+
+private:
+    bool m_enabled = false;
+};

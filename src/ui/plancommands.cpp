@@ -1,0 +1,109 @@
+#include "ui/plancommands.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "model/conversions.h"
+#include "model/shopplan.h"
+#include "ui/cutlistwindow.h"
+#include "ui/layerpatterncommands.h"
+#include "ui/mainwindow.h"
+#include "ui/measurementconversion.h"
+#include "ui/shopcommands.h"
+
+PlanCommands::PlanCommands(MainWindow& window, ShopCommands& shop) : QObject(&window), m_window(window), m_shop(shop)
+{
+    setObjectName(QStringLiteral("plancommands"));
+
+    auto* tools = m_window.findChild<QMenu*>(QStringLiteral("tools"));
+    tools->addAction(m_window.measurementconversion().createaction(tools));
+    new LayerPatternCommands(m_window, tools->menuAction());
+
+    connect(&m_shop, &ShopCommands::cutlistwindowopened, this, &PlanCommands::addplancontrols);
+    connect(&m_window, &MainWindow::regenerated, this, &PlanCommands::regenerated);
+    m_shop.setplanlines([this](const Design& design, const ShopSettings& settings) {
+        return shopplanlines(design, settings, asked());
+    });
+}
+
+std::optional<QString> PlanCommands::asked() const
+{
+    if (m_wantedlength.trimmed().isEmpty())
+        return std::nullopt;
+    return m_wantedlength;
+}
+
+void PlanCommands::addplancontrols(CutListWindow* window)
+{
+    auto* controls = new QWidget;
+    auto* layout = new QHBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("End-grain length &wanted:"), controls);
+    m_wantedbox = new QLineEdit(m_wantedlength, controls);
+    m_wantedbox->setObjectName(QStringLiteral("wantedlength"));
+    label->setBuddy(m_wantedbox);
+    m_usebutton = new QPushButton(QStringLiteral("&Use This Length"), controls);
+    m_usebutton->setObjectName(QStringLiteral("usethislength"));
+    layout->addWidget(label);
+    layout->addWidget(m_wantedbox);
+    layout->addWidget(m_usebutton);
+    layout->addStretch(1);
+    window->addplancontrols(controls);
+
+    // Enter or leaving the box asks for the suggestion.
+    connect(m_wantedbox, &QLineEdit::editingFinished, this,
+            [this] { setwantedlength(m_wantedbox->text()); });
+    connect(m_usebutton, &QPushButton::clicked, this, &PlanCommands::usetargetlength);
+    refreshcontrols();
+}
+
+void PlanCommands::setwantedlength(const QString& text)
+{
+    m_wantedlength = m_window.measurementconversion().converted(text).value_or(text);
+    if (m_wantedbox && m_wantedbox->text() != m_wantedlength)
+        m_wantedbox->setText(m_wantedlength);
+    m_shop.refreshcutlist();
+    refreshcontrols();
+}
+
+void PlanCommands::regenerated()
+{
+    m_lastdesign = m_window.design();
+    refreshcontrols();
+}
+
+std::optional<Result<Target>> PlanCommands::target() const
+{
+    if (!asked())
+        return std::nullopt;
+    const Design& design = m_lastdesign ? *m_lastdesign : m_window.design();
+    const Result<Plan> plan = makeplan(design, shopplansettings(m_shop.settings(), asked()));
+    if (!plan)
+        return std::nullopt;
+    return plan->target;
+}
+
+void PlanCommands::refreshcontrols()
+{
+    if (!m_wantedbox)
+        return;
+    const std::optional<Result<Target>> suggestion = target();
+    m_usebutton->setEnabled(suggestion && *suggestion);
+    // Why there is no suggestion shows in the section; the box repeats it.
+    const QString cause = suggestion && !*suggestion ? suggestion->failure().cause : QString();
+    m_wantedbox->setToolTip(cause.isEmpty() ? QString()
+                                            : m_window.measurementconversion().failuretip(cause, m_wantedlength));
+}
+
+void PlanCommands::usetargetlength()
+{
+    const std::optional<Result<Target>> suggestion = target();
+    if (!suggestion || !*suggestion)
+        return;
+    const QString length = totext((*suggestion)->panellength);
+    m_window.applystep(QStringLiteral("Use This Length"), [&length](Design& design) { design.length = length; });
+}

@@ -1,0 +1,498 @@
+// The planner as the user meets it: the Plan section of the Cut List window
+// with the end-grain length wanted and Use This Length, the plan on the shop
+// sheet, the Layers menu, and fractions and millimetres converted as a box
+// commits.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+
+#include "model/shopsettings.h"
+#include "support/presetprompter.h"
+#include "ui/cutlistwindow.h"
+#include "ui/designhistory.h"
+#include "ui/layerpatterndialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/measurementconversion.h"
+#include "ui/shopcommands.h"
+#include "ui/shopsettingsdialog.h"
+#include "uitesthelpers.h"
+
+Q_DECLARE_METATYPE(Design)
+
+namespace {
+
+const QString converthint =
+    QStringLiteral("Fractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
+
+Design layersof(const QStringList& rows) // "Species width" each
+{
+    Design design;
+    for (const QString& row : rows)
+        design.layers.append({row.section(QLatin1Char(' '), 0, -2), row.section(QLatin1Char(' '), -1)});
+    return design;
+}
+
+ShopCommands* shop(MainWindow& window)
+{
+    return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
+}
+
+// The window showing the design after one run, its Cut List window open.
+CutListWindow* opencutlist(MainWindow& window, const Design& design)
+{
+    window.setdesign(design);
+    window.regeneratewindow();
+    trigger(window, "cutlist");
+    return shop(window)->cutlistwindow();
+}
+
+QStringList planshown(const CutListWindow* list)
+{
+    return control<QLabel>(*list, QStringLiteral("cutlistplanlines"))->text().split(QLatin1Char('\n'));
+}
+
+void clickok(QWidget* dialog, const char* buttons)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>(QLatin1String(buttons));
+    QVERIFY(box);
+    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void typeandcommit(QWidget* box, const QString& text, bool enter)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    retype(static_cast<QLineEdit*>(box), text);
+    if (enter)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Types into a box of the window and ends as the user does: Enter, Tab to
+// the next control, or a click on the big button, which leaves the focus.
+void typeandend(MainWindow& window, const QString& box, const QString& text, const QString& end)
+{
+    if (end == QLatin1String("generate")) {
+        control(window, box)->setFocus(Qt::MouseFocusReason);
+        retype(control<QLineEdit>(window, box), text);
+        QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
+    } else {
+        typeandcommit(control(window, box), text, end == QLatin1String("enter"));
+    }
+}
+
+} // namespace
+
+class TestPlanner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void planSectionFollowsTheDesign_data();
+    void planSectionFollowsTheDesign();
+    void planerWidthComesFromShopSettings();
+    void useThisLengthIsOneStep();
+    void wantedLengthWithoutSuggestion_data();
+    void wantedLengthWithoutSuggestion();
+    void layerCommandIsOneStep_data();
+    void layerCommandIsOneStep();
+    void layerCommandsPass200Layers();
+    void refusalsChangeNothing_data();
+    void refusalsChangeNothing();
+    void measurementConvertedOnCommit_data();
+    void measurementConvertedOnCommit();
+    void unconvertedFailureTellsOfConversion();
+    void conversionIsKept();
+};
+
+void TestPlanner::init()
+{
+    // Every test starts from the defaults: 13 in planer, conversion off.
+    saveshopsettings(ShopSettings());
+    QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator")).clear();
+}
+
+// ---------------------------------------------------------------------------
+// The Plan section
+
+void TestPlanner::planSectionFollowsTheDesign_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString same = QStringLiteral("The board is the same from both sides.");
+    QTest::newRow("fits") << layersof({"Maple 1", "Walnut 2", "Maple 1"})
+                          << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
+    QTest::newRow("split") << layersof(QStringList(20, QStringLiteral("Cherry 0.75")))
+                           << QStringList {QStringLiteral("Glue up in 2 panels: layers 1-10 (7.5 in) and "
+                                                          "11-20 (7.5 in); plane each, then join them."),
+                                           same};
+    QTest::newRow("too wide") << layersof({"Maple 1", "Walnut 14"})
+                              << QStringList {QStringLiteral("Layer 2 (14 in) is wider than the 13 in planer."),
+                                              QStringLiteral("Layer 1 (Maple, 1) faces layer 2 (Walnut, 14): the board "
+                                                             "is not the same from both sides.")};
+    // The default length of 20 at a pitch of 1.375 gives 14 strips.
+    Design flipped = layersof({"Maple 1", "Walnut 2", "Maple 1"});
+    flipped.flipcheck = 1;
+    QTest::newRow("flipped, 14 strips")
+        << flipped
+        << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
+                        QStringLiteral("With flip on, 14 strips make the two ends differ; 13 strips (length 17.875) or "
+                                       "15 strips (length 20.625) make the board the same from both ends."),
+                        same};
+}
+
+void TestPlanner::planSectionFollowsTheDesign()
+{
+    QFETCH(Design, design);
+    QFETCH(QStringList, lines);
+    MainWindow window;
+    showandwait(window);
+    CutListWindow* list = opencutlist(window, Design());
+    QVERIFY(list);
+    // The section follows each completed run, and the sheet prints the same lines.
+    window.setdesign(design);
+    QVERIFY(window.regeneratewindow());
+    QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
+    QCOMPARE(planshown(list), lines);
+    QCOMPARE(shop(window)->shopsheet().planlines, lines);
+    QVERIFY(list->copytext().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+}
+
+void TestPlanner::planerWidthComesFromShopSettings()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    CutListWindow* list = opencutlist(window, layersof(QStringList(20, QStringLiteral("Cherry 1"))));
+    QVERIFY(list);
+    QVERIFY(planshown(list).first().startsWith(QStringLiteral("Glue up in 2 panels")));
+
+    trigger(window, "shopsettings");
+    auto* dialog = window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
+    QVERIFY(dialog);
+    auto* planer = control<QLineEdit>(*dialog, QStringLiteral("planerwidth"));
+    QCOMPARE(planer->text(), QStringLiteral("13"));
+    planer->setText(QStringLiteral("24"));
+    clickok(dialog, "shopsettingsbuttons");
+    QCOMPARE(planshown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
+    QCOMPARE(loadshopsettings().planerwidth, 24.0);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestPlanner::useThisLengthIsOneStep()
+{
+    MainWindow window;
+    showandwait(window);
+    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
+    QVERIFY(list);
+    auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
+    auto* use = control<QPushButton>(*list, QStringLiteral("usethislength"));
+    QVERIFY(wanted && use);
+    QVERIFY(!use->isEnabled()); // nothing asked yet
+
+    // 8 strips of 1.5 reach 12; a panel of 11 gives 8 strips at 1.375.
+    wanted->setText(QStringLiteral("12"));
+    QTest::keyClick(wanted, Qt::Key_Return);
+    const QString suggestion =
+        QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
+    QCOMPARE(planshown(list).value(1), suggestion);
+    QVERIFY(shop(window)->shopsheet().planlines.contains(suggestion));
+    QVERIFY(use->isEnabled());
+
+    const int runs = window.regenerationcount();
+    const int steps = window.history().stack().count();
+    QTest::mouseClick(use, Qt::LeftButton);
+    QCOMPARE(window.design().length, QStringLiteral("11"));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("11"));
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.history().stack().count(), steps + 1);
+    QCOMPARE(window.history().undotext(), QStringLiteral("Use This Length"));
+    // The window follows the new length: the suggestion's 8 strips.
+    QCOMPARE(control<QLabel>(window, QStringLiteral("Label18"))->text(),
+             QStringLiteral("# of strips able to be cut = 8"));
+
+    trigger(window, "undo");
+    QCOMPARE(window.design().length, QStringLiteral("20"));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("20"));
+}
+
+void TestPlanner::wantedLengthWithoutSuggestion_data()
+{
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // in the box after the commit
+    QTest::addColumn<bool>("suggests");
+    QTest::addColumn<QString>("tip");
+
+    const QString notnumber = QStringLiteral("The end-grain length wanted is not a number.");
+    QTest::newRow("not a number") << false << "long" << "long" << false << notnumber;
+    QTest::newRow("a fraction, not converted") << false << "12 1/2" << "12 1/2" << false
+                                               << notnumber + QLatin1Char('\n') + converthint;
+    QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
+    QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
+    QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
+}
+
+void TestPlanner::wantedLengthWithoutSuggestion()
+{
+    QFETCH(bool, convert);
+    QFETCH(QString, typed);
+    MainWindow window;
+    showandwait(window);
+    window.measurementconversion().setenabled(convert);
+    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(list);
+    list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
+    typeandcommit(wanted, typed, true);
+
+    QTEST(wanted->text(), "shown");
+    QTEST(control<QPushButton>(*list, QStringLiteral("usethislength"))->isEnabled(), "suggests");
+    QTEST(wanted->toolTip(), "tip");
+    // The section says why there is no suggestion, below the planer's line.
+    QFETCH(QString, tip);
+    if (!tip.isEmpty())
+        QCOMPARE(planshown(list).value(1), tip.section(QLatin1Char('\n'), 0, 0));
+    if (typed.isEmpty())
+        QCOMPARE(planshown(list).size(), 2);
+}
+
+// ---------------------------------------------------------------------------
+// The Layers menu
+
+void TestPlanner::layerCommandIsOneStep_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answers"); // typed into the item's dialog, if it has one
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("mirror") << "mirrorlayers" << QStringList() << false << "Mirror Layers"
+                            << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Walnut 2", "Maple 1"};
+    QTest::newRow("reverse") << "reverselayers" << QStringList() << false << "Reverse Layers"
+                             << QStringList {"Cherry 0.5", "Walnut 2", "Maple 1"};
+    QTest::newRow("repeat rows 1 to 2 twice") << "repeatlayers" << QStringList {"1", "2", "2"} << false
+                                              << "Repeat Layers"
+                                              << QStringList {"Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Maple 1",
+                                                              "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("repeat the defaults: all once") << "repeatlayers" << QStringList() << false << "Repeat Layers"
+                                                   << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Maple 1",
+                                                                   "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("set all widths") << "setallwidths" << QStringList {"1.25"} << false << "Set All Widths"
+                                    << QStringList {"Maple 1.25", "Walnut 1.25", "Cherry 1.25"};
+    QTest::newRow("set all widths, converted") << "setallwidths" << QStringList {"3/4"} << true << "Set All Widths"
+                                               << QStringList {"Maple 0.75", "Walnut 0.75", "Cherry 0.75"};
+}
+
+void TestPlanner::layerCommandIsOneStep()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, convert);
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    window.measurementconversion().setenabled(convert);
+    const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
+    window.setdesign(before);
+    QVERIFY(window.regeneratewindow());
+    const int runs = window.regenerationcount();
+    const int steps = window.history().stack().count();
+
+    trigger(window, qPrintable(item));
+    if (auto* dialog = window.findChild<RepeatLayersDialog*>()) {
+        const char* boxes[] = {"repeatfirst", "repeatlast", "repeattimes"};
+        for (qsizetype k = 0; k < answers.size(); ++k)
+            control<QSpinBox>(*dialog, QLatin1String(boxes[k]))->setValue(answers.at(k).toInt());
+        clickok(dialog, "repeatlayersbuttons");
+    } else if (auto* widths = window.findChild<SetAllWidthsDialog*>()) {
+        QCOMPARE(control<QLineEdit>(*widths, QStringLiteral("allwidths"))->text(), QStringLiteral("1"));
+        control<QLineEdit>(*widths, QStringLiteral("allwidths"))->setText(answers.value(0));
+        clickok(widths, "setallwidthsbuttons");
+    }
+
+    QTEST(shownrows(window), "rows");
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.history().stack().count(), steps + 1);
+    QTEST(window.history().undotext(), "step");
+    QTRY_VERIFY(!window.findChild<RepeatLayersDialog*>() && !window.findChild<SetAllWidthsDialog*>());
+    PRESETPROMPTER_VERIFY(prompter);
+
+    trigger(window, "undo");
+    QCOMPARE(window.design(), before);
+    QCOMPARE(shownrows(window), QStringList({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+}
+
+void TestPlanner::layerCommandsPass200Layers()
+{
+    MainWindow window;
+    showandwait(window);
+    window.setdesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+    QVERIFY(window.regeneratewindow());
+    auto* add = control<QPushButton>(window, QStringLiteral("addlayercmd"));
+    QVERIFY(add->isEnabled());
+
+    trigger(window, "repeatlayers");
+    auto* dialog = window.findChild<RepeatLayersDialog*>();
+    QVERIFY(dialog);
+    control<QSpinBox>(*dialog, QStringLiteral("repeattimes"))->setValue(70);
+    clickok(dialog, "repeatlayersbuttons");
+    // 213 rows; past 200 the Add command is off, as when Open loads as many.
+    QCOMPARE(window.layerrowcount(), 213);
+    QCOMPARE(shownrows(window).at(212), QStringLiteral("Cherry 0.5"));
+    QVERIFY(!add->isEnabled());
+
+    trigger(window, "undo");
+    QCOMPARE(window.layerrowcount(), 3);
+    QVERIFY(add->isEnabled());
+}
+
+void TestPlanner::refusalsChangeNothing_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("repeat past the most a file holds")
+        << "repeatlayers" << QStringList {"1", "3", "10923"}
+        << "The result would have 32772 layers; a design holds at most 32767.";
+    QTest::newRow("repeat from after the last row") << "repeatlayers" << QStringList {"3", "2", "1"}
+                                                    << "The first row to repeat (3) comes after the last (2).";
+    QTest::newRow("a width that is no number") << "setallwidths" << QStringList {"wide"}
+                                               << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, not converted") << "setallwidths" << QStringList {"19mm"}
+                                                << "The width \"19mm\" is not a number.\n" + converthint;
+}
+
+void TestPlanner::refusalsChangeNothing()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, answers);
+    PresetPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    MainWindow window(&prompter);
+    showandwait(window);
+    const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
+    window.setdesign(before);
+    QVERIFY(window.regeneratewindow());
+    const int runs = window.regenerationcount();
+
+    trigger(window, qPrintable(item));
+    QDialog* dialog = nullptr;
+    if (auto* repeat = window.findChild<RepeatLayersDialog*>()) {
+        const char* boxes[] = {"repeatfirst", "repeatlast", "repeattimes"};
+        for (qsizetype k = 0; k < answers.size(); ++k)
+            control<QSpinBox>(*repeat, QLatin1String(boxes[k]))->setValue(answers.at(k).toInt());
+        clickok(repeat, "repeatlayersbuttons");
+        dialog = repeat;
+    } else if (auto* widths = window.findChild<SetAllWidthsDialog*>()) {
+        control<QLineEdit>(*widths, QStringLiteral("allwidths"))->setText(answers.value(0));
+        clickok(widths, "setallwidthsbuttons");
+        dialog = widths;
+    }
+    QVERIFY(dialog);
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QTEST(prompter.lastcall().text, "message");
+    // Nothing changed, and the dialog stays open as typed for another try.
+    QCOMPARE(window.design(), before);
+    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.history().stack().count(), 0);
+    QVERIFY(dialog->isVisible());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+// ---------------------------------------------------------------------------
+// Fractions and millimetres
+
+void TestPlanner::measurementConvertedOnCommit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("end"); // enter, leave (by Tab) or generate
+    QTest::addColumn<QString>("inches");
+
+    QTest::newRow("thickness, 1 3/4, Enter") << "thickness" << "1 3/4" << "enter" << "1.75";
+    QTest::newRow("length, 457.2mm, left") << "length" << "457.2mm" << "leave" << "18";
+    QTest::newRow("kerf, 3/16, Enter") << "kerf" << "3/16" << "enter" << "0.1875";
+    QTest::newRow("ripping thickness, 1-1/2\", left") << "ripthickness" << "1-1/2\"" << "leave" << "1.5";
+    QTest::newRow("a width, 19 mm, Enter") << "widthobject(2)" << "19 mm" << "enter" << "0.748031496062992";
+    QTest::newRow("a width, 1.9cm, left") << "widthobject(1)" << "1.9cm" << "leave" << "0.748031496062992";
+    QTest::newRow("length, 16 1/2, the big button") << "length" << "16 1/2" << "generate" << "16.5";
+}
+
+void TestPlanner::measurementConvertedOnCommit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, end);
+    MainWindow window;
+    window.measurementconversion().setenabled(true);
+    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.regeneratewindow());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const Design before = window.design();
+    const QString was = control<QLineEdit>(window, box)->text();
+    const int runs = window.regenerationcount();
+
+    typeandend(window, box, typed, end);
+    QTEST(control<QLineEdit>(window, box)->text(), "inches");
+    QVERIFY(control(window, QStringLiteral("Label31"))->isHidden()); // the run went through
+    QCOMPARE(window.regenerationcount(), runs + 1);
+    // The typing and its conversion are one step: one Undo takes both back.
+    trigger(window, "undo");
+    QCOMPARE(window.design(), before);
+    QCOMPARE(control<QLineEdit>(window, box)->text(), was);
+}
+
+void TestPlanner::unconvertedFailureTellsOfConversion()
+{
+    MainWindow window;
+    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.regeneratewindow());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Off: the text stays as typed and fails, and the tooltip says what would read it.
+    auto* thickness = control<QLineEdit>(window, QStringLiteral("thickness"));
+    typeandcommit(thickness, QStringLiteral("3/4"), true);
+    QCOMPARE(thickness->text(), QStringLiteral("3/4"));
+    QCOMPARE(window.design().thickness, QStringLiteral("3/4"));
+    QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number.\n") + converthint);
+
+    // A text that no conversion reads fails as it always has.
+    typeandcommit(thickness, QStringLiteral("3/0"), true);
+    QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number."));
+}
+
+void TestPlanner::conversionIsKept()
+{
+    {
+        MainWindow window;
+        auto* item = window.findChild<QAction*>(QStringLiteral("convertmeasurements"));
+        QVERIFY(item && item->isCheckable());
+        QVERIFY(!item->isChecked()); // off by default
+        item->trigger();
+        QVERIFY(window.measurementconversion().enabled());
+    }
+    MainWindow next;
+    QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
+    QVERIFY(next.measurementconversion().enabled());
+}
+
+QTEST_MAIN(TestPlanner)
+#include "test_planner.moc"
