@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "ui/layerrow.h"
+#include "ui/measurementconversion.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
@@ -178,6 +179,7 @@ void TestRowView::farRowActsOnItsLayer_data()
 {
     QTest::addColumn<QString>("action");
     QTest::newRow("width typed, then Enter") << "width";
+    QTest::newRow("width as a fraction, converted on Enter") << "fraction";
     QTest::newRow("species from the list") << "species";
     QTest::newRow("X") << "delete";
     QTest::newRow("<") << "insert";
@@ -195,13 +197,16 @@ void TestRowView::farRowActsOnItsLayer()
     const int runs = window.regenerationcount();
     Design expected = before;
 
-    if (action == QLatin1String("width")) {
+    if (action == QLatin1String("width") || action == QLatin1String("fraction")) {
+        const bool fraction = action == QLatin1String("fraction");
+        window.measurementconversion().setenabled(fraction);
         auto* width = control<QLineEdit>(window, rowname("widthobject", far));
         width->setFocus();
         width->selectAll();
-        QTest::keyClicks(width, "0.3");
+        QTest::keyClicks(width, fraction ? "3/4" : "0.3");
         QTest::keyClick(width, Qt::Key_Return);
-        expected.layers[far - 1].width = QStringLiteral("0.3");
+        expected.layers[far - 1].width = QLatin1String(fraction ? "0.75" : "0.3");
+        window.measurementconversion().setenabled(false);
     } else if (action == QLatin1String("species")) {
         auto* species = control<QComboBox>(window, rowname("comboobject", far));
         species->setFocus();
