@@ -77,10 +77,20 @@ void MainWindow::chainrow(const LayerRow& row)
 
 bool MainWindow::applystep(const QString& name, const std::function<void(Design&)>& change)
 {
+    // The step comes after the typing that the command interrupts.
+    committyping();
     if (!m_history->apply(name, change))
         return false;
     layerschanged();
     return true;
+}
+
+void MainWindow::committyping()
+{
+    // The window's own focus: a command may come from another window (the
+    // Cut List's Use This Length) while the box keeps it here.
+    convertmeasurement(focusWidget());
+    m_history->commitedit();
 }
 
 void MainWindow::restoredesign(const Design& design)

@@ -149,6 +149,7 @@ ShopSheet ShopCommands::shopsheet() const
 
 bool ShopCommands::sheetcomputes(const QString& what)
 {
+    m_window.committyping();
     if (m_window.regeneratewindow())
         return true;
     const Result<Done> computes = checkshopsheet(shopsheet());
