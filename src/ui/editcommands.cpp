@@ -25,6 +25,8 @@ void MainWindow::buildeditmenu()
     m_redo = m_history->createredoaction(m_editmenu);
     m_redo->setObjectName(QStringLiteral("redo"));
     m_editmenu->addActions({m_undo, m_redo});
+    // Undo takes back the typing in a box as the step its commit would make.
+    m_history->setbeforecommit([this] { convertmeasurement(focusWidget()); });
 }
 
 void MainWindow::giveshortcuts()

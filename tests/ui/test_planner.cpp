@@ -113,6 +113,7 @@ private Q_SLOTS:
     void measurementConvertedOnCommit();
     void typingConvertedBeforeCommand_data();
     void typingConvertedBeforeCommand();
+    void undoneTypingRedoesConverted();
     void unconvertedFailureTellsOfConversion();
     void conversionIsKept();
 };
@@ -515,6 +516,29 @@ void TestPlanner::typingConvertedBeforeCommand()
     if (!file.isEmpty())
         QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
     PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestPlanner::undoneTypingRedoesConverted()
+{
+    MainWindow window;
+    window.measurementconversion().setenabled(true);
+    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.regeneratewindow());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* width = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
+    width->setFocus(Qt::MouseFocusReason);
+    retype(width, QStringLiteral("3/4"));
+
+    // Undo takes the typing back as the step its commit would have made.
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(width->text(), QStringLiteral("2"));
+    QCOMPARE(window.history().redotext(), QStringLiteral("Width of Layer 2"));
+    trigger(window, "redo");
+    QCOMPARE(width->text(), QStringLiteral("0.75"));
+    QCOMPARE(window.design().layers.at(1).width, QStringLiteral("0.75"));
+    QVERIFY(control(window, QStringLiteral("Label31"))->isHidden());
 }
 
 void TestPlanner::unconvertedFailureTellsOfConversion()
