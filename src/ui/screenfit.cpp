@@ -90,3 +90,16 @@ void fittoscreen(QWidget* window)
 {
     window->installEventFilter(new FirstShowFit(window));
 }
+
+void placebeside(QWidget* window, const QWidget* other)
+{
+    const QScreen* screen = other->screen();
+    window->setScreen(other->screen());
+    const QRect frame = other->frameGeometry();
+    const QMargins own = expectedframe(window);
+    const QRect beside(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size());
+    // Fitted at once: a place beside the other window may lie on the next
+    // screen, which the window would then take for its own.
+    window->setGeometry(screen ? fitclient(beside, own, screen->availableGeometry()) : beside);
+    fittoscreen(window);
+}

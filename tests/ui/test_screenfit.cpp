@@ -1,7 +1,8 @@
 // Windows on screens smaller than they are: the arithmetic of fitting a
 // window into a screen's free area, and the main and About windows on a
-// 1366 x 768 laptop and a 1024 x 600 netbook (the offscreen platform's
+// 1366 x 768 laptop (also at 200 %) and a 1024 x 600 netbook (the offscreen platform's
 // screens, set by tests/data/smallscreens.json).
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +11,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "model/catalogue.h"
 #include "ui/aboutwindow.h"
+#include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/screenfit.h"
+#include "ui/shopcommands.h"
 
 namespace {
 
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void mainWindowFitsTheScreen();
     void aboutWindowFitsTheScreen_data();
     void aboutWindowFitsTheScreen();
+    void cutListWindowFitsTheScreen_data();
+    void cutListWindowFitsTheScreen();
 };
 
 void TestScreenFit::initTestCase()
@@ -184,6 +190,41 @@ void TestScreenFit::aboutWindowFitsTheScreen()
     QApplication::sendEvent(scroll->viewport(), &down);
     QCOMPARE(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->maximum());
     QVERIFY(inview());
+}
+
+void TestScreenFit::cutListWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("laptop") << "laptop";
+    QTest::newRow("netbook") << "netbook";
+    QTest::newRow("laptop at 200 %") << "laptop200";
+}
+
+void TestScreenFit::cutListWindowFitsTheScreen()
+{
+    QFETCH(QString, screen);
+    QScreen* target = screennamed(screen);
+    // The longest list there is: every species, each with its rip step.
+    Design design;
+    for (const Species& species : speciescatalogue())
+        design.layers.append({species.name, QStringLiteral("1.25")});
+    design.flipcheck = 1;
+    MainWindow window;
+    window.setdesign(design);
+    window.move(target->geometry().topLeft() + QPoint(20, 40));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>(QStringLiteral("cutlist"))->trigger();
+    CutListWindow* list = window.findChild<ShopCommands*>()->cutlistwindow();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+
+    // On the main window's screen, whole, its buttons within reach.
+    QCOMPARE(list->screen(), target);
+    const QRect frame = list->frameGeometry();
+    QVERIFY2(target->availableGeometry().contains(frame),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    auto* close = list->findChild<QPushButton*>(QStringLiteral("cutlistclose"));
+    QVERIFY(list->rect().contains(QRect(close->mapTo(list, QPoint(0, 0)), close->size())));
 }
 
 QTEST_MAIN(TestScreenFit)
