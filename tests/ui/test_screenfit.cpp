@@ -17,6 +17,7 @@
 #include "ui/mainwindow.h"
 #include "ui/screenfit.h"
 #include "ui/shopcommands.h"
+#include "ui/shopsettingsdialog.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ private Q_SLOTS:
     void mainWindowFitsTheScreen();
     void aboutWindowFitsTheScreen_data();
     void aboutWindowFitsTheScreen();
-    void cutListWindowFitsTheScreen_data();
-    void cutListWindowFitsTheScreen();
+    void shopWindowsFitTheScreen_data();
+    void shopWindowsFitTheScreen();
 };
 
 void TestScreenFit::initTestCase()
@@ -192,17 +193,22 @@ void TestScreenFit::aboutWindowFitsTheScreen()
     QVERIFY(inview());
 }
 
-void TestScreenFit::cutListWindowFitsTheScreen_data()
+void TestScreenFit::shopWindowsFitTheScreen_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::newRow("laptop") << "laptop";
-    QTest::newRow("netbook") << "netbook";
-    QTest::newRow("laptop at 200 %") << "laptop200";
+    QTest::addColumn<QString>("item");    // the Tools item that opens the window
+    QTest::addColumn<QString>("buttons"); // what must stay within reach
+    for (const char* screen : {"laptop", "netbook", "laptop200"}) {
+        QTest::addRow("Cut List, %s", screen) << screen << "cutlist" << "cutlistclose";
+        QTest::addRow("Shop Settings, %s", screen) << screen << "shopsettings" << "shopsettingsbuttons";
+    }
 }
 
-void TestScreenFit::cutListWindowFitsTheScreen()
+void TestScreenFit::shopWindowsFitTheScreen()
 {
     QFETCH(QString, screen);
+    QFETCH(QString, item);
+    QFETCH(QString, buttons);
     QScreen* target = screennamed(screen);
     // The longest list there is: every species, each with its rip step.
     Design design;
@@ -214,17 +220,19 @@ void TestScreenFit::cutListWindowFitsTheScreen()
     window.move(target->geometry().topLeft() + QPoint(20, 40));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QAction*>(QStringLiteral("cutlist"))->trigger();
-    CutListWindow* list = window.findChild<ShopCommands*>()->cutlistwindow();
-    QVERIFY(QTest::qWaitForWindowExposed(list));
+    window.findChild<QAction*>(item)->trigger();
+    auto* shop = window.findChild<ShopCommands*>();
+    QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutlistwindow())
+                                                       : shop->shopsettingsdialog();
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
 
     // On the main window's screen, whole, its buttons within reach.
-    QCOMPARE(list->screen(), target);
-    const QRect frame = list->frameGeometry();
+    QCOMPARE(opened->screen(), target);
+    const QRect frame = opened->frameGeometry();
     QVERIFY2(target->availableGeometry().contains(frame),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-    auto* close = list->findChild<QPushButton*>(QStringLiteral("cutlistclose"));
-    QVERIFY(list->rect().contains(QRect(close->mapTo(list, QPoint(0, 0)), close->size())));
+    auto* reach = opened->findChild<QWidget*>(buttons);
+    QVERIFY(opened->rect().contains(QRect(reach->mapTo(opened, QPoint(0, 0)), reach->size())));
 }
 
 QTEST_MAIN(TestScreenFit)
