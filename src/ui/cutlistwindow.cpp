@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -54,7 +55,18 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     setWindowTitle(QStringLiteral("Cut List"));
     setWindowIcon(lamellatoricon());
 
-    auto* layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls, so that the window fits a small
+    // screen with the buttons in reach.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("cutlistscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_content = new QWidget(scroll);
+    m_content->setObjectName(QStringLiteral("cutlistcontent"));
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll, 1);
 
     auto* buylist = new QLabel(QStringLiteral("Buy list"), this);
     buylist->setObjectName(QStringLiteral("cutlistbuyheading"));
@@ -98,8 +110,10 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     planlayout->addWidget(m_planlines);
     m_plan->hide();
     layout->addWidget(m_plan);
+    scroll->setWidget(m_content);
 
     auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch(1);
     auto* copybutton = new QPushButton(QStringLiteral("&Copy"), this);
     copybutton->setObjectName(QStringLiteral("cutlistcopy"));
@@ -107,7 +121,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     closebutton->setObjectName(QStringLiteral("cutlistclose"));
     buttons->addWidget(copybutton);
     buttons->addWidget(closebutton);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(copybutton, &QPushButton::clicked, this, &CutListWindow::copy);
     connect(closebutton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -138,6 +152,14 @@ void CutListWindow::addplancontrols(QWidget* controls)
 {
     controls->setParent(m_plan);
     m_plan->layout()->addWidget(controls);
+}
+
+QSize CutListWindow::wholesize() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize content = m_content->sizeHint();
+    return QSize(content.width(), content.height() + layout()->spacing() + m_buttons->sizeHint().height())
+           + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 QString CutListWindow::copytext() const

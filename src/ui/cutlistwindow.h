@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QTableWidget;
 
 // The buy list as a table with its totals, the cut steps below it and a last
@@ -29,7 +30,12 @@ public:
     QString copytext() const;
     void copy() const;
 
+    // The size at which nothing needs scrolling for the list shown.
+    QSize wholesize() const;
+
 private:
+    QWidget* m_content = nullptr; // all but the buttons, in a scroll area
+    QLayout* m_buttons = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_steps = nullptr;
     QGroupBox* m_plan = nullptr;

@@ -94,12 +94,16 @@ void DesignHistory::push(const QString& name, const Design& before)
 void DesignHistory::undo()
 {
     // Typing not yet committed is the newest step.
+    if (m_beforecommit)
+        m_beforecommit();
     commitedit();
     m_stack.undo();
 }
 
 void DesignHistory::redo()
 {
+    if (m_beforecommit)
+        m_beforecommit();
     if (commitedit())
         return; // the typing was the newest step: nothing is left to redo
     m_stack.redo();

@@ -43,6 +43,10 @@ public:
     // differs from where the edit began).
     bool commitedit();
 
+    // Run first by Undo and Redo, so that the pending edit is recorded as
+    // its box's commit would record it (the window converts the box's text).
+    void setbeforecommit(std::function<void()> settle) { m_beforecommit = std::move(settle); }
+
     void undo();
     void redo();
     bool canundo() const;
@@ -67,6 +71,7 @@ private:
 
     Design& m_design;
     Restore m_restore;
+    std::function<void()> m_beforecommit;
     QUndoStack m_stack;
     bool m_pending = false;
     QString m_pendingname;

@@ -154,6 +154,8 @@ bool MainWindow::writedesign(const QString& path)
 
 bool MainWindow::savedesign()
 {
+    // The file holds what the box will read once it commits.
+    convertmeasurement(focusWidget());
     if (m_filetitle.isEmpty())
         return savedesignas();
     if (!savable() || !writedesign(m_filepath))
@@ -166,6 +168,7 @@ bool MainWindow::savedesign()
 
 bool MainWindow::savedesignas()
 {
+    convertmeasurement(focusWidget());
     if (!savable())
         return false;
     const QString path = prompter()->savefilename(this, designfilerequest(true));

@@ -25,6 +25,8 @@ void MainWindow::buildeditmenu()
     m_redo = m_history->createredoaction(m_editmenu);
     m_redo->setObjectName(QStringLiteral("redo"));
     m_editmenu->addActions({m_undo, m_redo});
+    // Undo takes back the typing in a box as the step its commit would make.
+    m_history->setbeforecommit([this] { convertmeasurement(focusWidget()); });
 }
 
 void MainWindow::giveshortcuts()
@@ -63,10 +65,20 @@ void MainWindow::chaintaborder()
 
 bool MainWindow::applystep(const QString& name, const std::function<void(Design&)>& change)
 {
+    // The step comes after the typing that the command interrupts.
+    committyping();
     if (!m_history->apply(name, change))
         return false;
     layerschanged();
     return true;
+}
+
+void MainWindow::committyping()
+{
+    // The window's own focus: a command may come from another window (the
+    // Cut List's Use This Length) while the box keeps it here.
+    convertmeasurement(focusWidget());
+    m_history->commitedit();
 }
 
 void MainWindow::restoredesign(const Design& design)

@@ -121,6 +121,10 @@ public:
     // Layer"): shown, then one regeneration. A change that leaves the design
     // as it was adds no step and runs nothing; then the result is false.
     bool applystep(const QString& name, const std::function<void(Design&)>& change);
+    // The box being typed in, read as its commit will read it: its text
+    // converted to inches when conversion is on, and its typing one step.
+    // For a command that takes the design while the focus stays in the box.
+    void committyping();
 
     // Tools > Convert Fractions and Millimetres, applied as a box commits.
     MeasurementConversion& measurementconversion() const { return *m_conversion; }

@@ -26,7 +26,7 @@ void MainWindow::printwindow()
         != Prompter::Answer::Ok)
         return;
     // The box being edited counts as it reads.
-    m_history->commitedit();
+    committyping();
     regeneratewindow();
 
     // The pictures, the marker line and the unseen drop zones keep the look
@@ -61,7 +61,7 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
     // A picture that does not match the boxes must not go out: when the run
     // fails there is nothing to export, and the user hears why. The box
     // being edited counts as it reads.
-    m_history->commitedit();
+    committyping();
     if (!regeneratewindow()) {
         tell(QStringLiteral("The board could not be drawn, so there is no picture to export.\n%1")
                  .arg(m_lastfailure.cause));

@@ -72,7 +72,11 @@ protected:
 private:
     static void fitnow(QWidget* window)
     {
-        const QScreen* screen = window->screen();
+        // A dialog that the program has not placed is centred over its parent
+        // after this, so it must fit the parent's screen, which is not yet its own.
+        const QWidget* parent = window->parentWidget();
+        const QScreen* screen = !window->testAttribute(Qt::WA_Moved) && parent ? parent->window()->screen()
+                                                                              : window->screen();
         if (!screen)
             return;
         const QRect client = window->geometry();
@@ -89,4 +93,17 @@ private:
 void fittoscreen(QWidget* window)
 {
     window->installEventFilter(new FirstShowFit(window));
+}
+
+void placebeside(QWidget* window, const QWidget* other)
+{
+    const QScreen* screen = other->screen();
+    window->setScreen(other->screen());
+    const QRect frame = other->frameGeometry();
+    const QMargins own = expectedframe(window);
+    const QRect beside(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size());
+    // Fitted at once: a place beside the other window may lie on the next
+    // screen, which the window would then take for its own.
+    window->setGeometry(screen ? fitclient(beside, own, screen->availableGeometry()) : beside);
+    fittoscreen(window);
 }

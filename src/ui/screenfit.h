@@ -23,3 +23,8 @@ QMargins expectedframe(const QWidget* window);
 // and a window that the program has placed itself is moved into that area.
 // A window that the system places is left for the system to place.
 void fittoscreen(QWidget* window);
+
+// A window that opens beside another: on that window's screen, just right
+// of its frame and level with its top, then fitted into the free area of
+// the screen (moved over the other window where there is no room beside it).
+void placebeside(QWidget* window, const QWidget* other);

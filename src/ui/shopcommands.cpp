@@ -11,6 +11,7 @@
 #include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
+#include "ui/screenfit.h"
 #include "ui/shopsettingsdialog.h"
 
 ShopCommands::ShopCommands(MainWindow& window) : QObject(&window), m_window(window)
@@ -64,6 +65,9 @@ void ShopCommands::showcutlistwindow()
         m_cutlistwindow = new CutListWindow(&m_window);
         Q_EMIT cutlistwindowopened(m_cutlistwindow);
         refreshcutlist();
+        // Whole where the screen has room for it; what does not fit scrolls.
+        m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
+        placebeside(m_cutlistwindow, &m_window);
     }
     m_cutlistwindow->show();
     m_cutlistwindow->raise();
@@ -149,6 +153,7 @@ ShopSheet ShopCommands::shopsheet() const
 
 bool ShopCommands::sheetcomputes(const QString& what)
 {
+    m_window.committyping();
     if (m_window.regeneratewindow())
         return true;
     const Result<Done> computes = checkshopsheet(shopsheet());

@@ -4,11 +4,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "model/catalogue.h"
 #include "model/conversions.h"
 #include "ui/prompter.h"
+#include "ui/screenfit.h"
 
 ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_prompter(prompter)
@@ -29,7 +31,14 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
                       addfield(QStringLiteral("planerwidth"), totext(settings.planerwidth)));
     layout->addWidget(stock);
 
-    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), this);
+    // The prices scroll on a screen too small for the whole dialog, so that
+    // OK and Cancel stay within reach.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("shopsettingsscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scroll);
     auto* priceform = new QFormLayout(prices);
     for (int k = 0; k < speciescount; ++k) {
         const QString name = speciescatalogue()[std::size_t(k)].name;
@@ -37,13 +46,15 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
         priceform->addRow(name + QLatin1Char(':'),
                           addfield(QStringLiteral("price.") + name, price ? totext(*price) : QString()));
     }
-    layout->addWidget(prices);
+    scroll->setWidget(prices);
+    layout->addWidget(scroll, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("shopsettingsbuttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ShopSettingsDialog::reject);
     layout->addWidget(buttons);
+    fittoscreen(this);
 }
 
 QLineEdit* ShopSettingsDialog::addfield(const QString& key, const QString& text)

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "model/shopsettings.h"
@@ -109,6 +111,9 @@ private Q_SLOTS:
     void refusalsChangeNothing();
     void measurementConvertedOnCommit_data();
     void measurementConvertedOnCommit();
+    void typingConvertedBeforeCommand_data();
+    void typingConvertedBeforeCommand();
+    void undoneTypingRedoesConverted();
     void unconvertedFailureTellsOfConversion();
     void conversionIsKept();
 };
@@ -456,6 +461,84 @@ void TestPlanner::measurementConvertedOnCommit()
     trigger(window, "undo");
     QCOMPARE(window.design(), before);
     QCOMPARE(control<QLineEdit>(window, box)->text(), was);
+}
+
+void TestPlanner::typingConvertedBeforeCommand_data()
+{
+    // A command run while "3/4" is still being typed in a width box, the
+    // focus left there (buttons take none by a click, a menu none at all).
+    QTest::addColumn<QString>("command"); // a menu item, or a button
+    QTest::addColumn<QString>("file");    // the name its dialog is given, if any
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("Layers > Mirror") << "mirrorlayers" << QString()
+                                     << QStringList {"Maple 0.75", "Walnut 2", "Maple 0.75"};
+    QTest::newRow("Add Additional Layer") << "addlayercmd" << QString()
+                                          << QStringList {"Maple 0.75", "Walnut 2", "Purpleheart 1"};
+    QTest::newRow("Print") << "print" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export As .jpg") << "exportedge" << "edge.png" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet" << "sheet.pdf"
+                                              << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Save") << "save" << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
+}
+
+void TestPlanner::typingConvertedBeforeCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    window.setprintstep([](const QImage&, QString*) { return true; });
+    window.measurementconversion().setenabled(true);
+    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.regeneratewindow());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* width = control<QLineEdit>(window, QStringLiteral("widthobject(1)"));
+    width->setFocus(Qt::MouseFocusReason);
+    retype(width, QStringLiteral("3/4"));
+
+    if (command == QLatin1String("print"))
+        prompter.answer(Prompter::Answer::Ok);
+    if (!file.isEmpty())
+        prompter.choose(folder.filePath(file));
+    if (auto* button = window.findChild<QPushButton*>(command))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        trigger(window, qPrintable(command));
+
+    // The command read the box as its commit would have: in inches.
+    QCOMPARE(width->text(), QStringLiteral("0.75"));
+    QTEST(shownrows(window), "rows");
+    QVERIFY(control(window, QStringLiteral("Label31"))->isHidden());
+    if (!file.isEmpty())
+        QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestPlanner::undoneTypingRedoesConverted()
+{
+    MainWindow window;
+    window.measurementconversion().setenabled(true);
+    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.regeneratewindow());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* width = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
+    width->setFocus(Qt::MouseFocusReason);
+    retype(width, QStringLiteral("3/4"));
+
+    // Undo takes the typing back as the step its commit would have made.
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(width->text(), QStringLiteral("2"));
+    QCOMPARE(window.history().redotext(), QStringLiteral("Width of Layer 2"));
+    trigger(window, "redo");
+    QCOMPARE(width->text(), QStringLiteral("0.75"));
+    QCOMPARE(window.design().layers.at(1).width, QStringLiteral("0.75"));
+    QVERIFY(control(window, QStringLiteral("Label31"))->isHidden());
 }
 
 void TestPlanner::unconvertedFailureTellsOfConversion()

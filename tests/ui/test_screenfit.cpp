@@ -1,7 +1,8 @@
 // Windows on screens smaller than they are: the arithmetic of fitting a
 // window into a screen's free area, and the main and About windows on a
-// 1366 x 768 laptop and a 1024 x 600 netbook (the offscreen platform's
+// 1366 x 768 laptop (also at 200 %) and a 1024 x 600 netbook (the offscreen platform's
 // screens, set by tests/data/smallscreens.json).
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +11,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "model/catalogue.h"
 #include "ui/aboutwindow.h"
+#include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/screenfit.h"
+#include "ui/shopcommands.h"
+#include "ui/shopsettingsdialog.h"
 
 namespace {
 
@@ -50,6 +55,8 @@ private Q_SLOTS:
     void mainWindowFitsTheScreen();
     void aboutWindowFitsTheScreen_data();
     void aboutWindowFitsTheScreen();
+    void shopWindowsFitTheScreen_data();
+    void shopWindowsFitTheScreen();
 };
 
 void TestScreenFit::initTestCase()
@@ -184,6 +191,48 @@ void TestScreenFit::aboutWindowFitsTheScreen()
     QApplication::sendEvent(scroll->viewport(), &down);
     QCOMPARE(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->maximum());
     QVERIFY(inview());
+}
+
+void TestScreenFit::shopWindowsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("item");    // the Tools item that opens the window
+    QTest::addColumn<QString>("buttons"); // what must stay within reach
+    for (const char* screen : {"laptop", "netbook", "laptop200"}) {
+        QTest::addRow("Cut List, %s", screen) << screen << "cutlist" << "cutlistclose";
+        QTest::addRow("Shop Settings, %s", screen) << screen << "shopsettings" << "shopsettingsbuttons";
+    }
+}
+
+void TestScreenFit::shopWindowsFitTheScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, item);
+    QFETCH(QString, buttons);
+    QScreen* target = screennamed(screen);
+    // The longest list there is: every species, each with its rip step.
+    Design design;
+    for (const Species& species : speciescatalogue())
+        design.layers.append({species.name, QStringLiteral("1.25")});
+    design.flipcheck = 1;
+    MainWindow window;
+    window.setdesign(design);
+    window.move(target->geometry().topLeft() + QPoint(20, 40));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>(item)->trigger();
+    auto* shop = window.findChild<ShopCommands*>();
+    QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutlistwindow())
+                                                       : shop->shopsettingsdialog();
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+
+    // On the main window's screen, whole, its buttons within reach.
+    QCOMPARE(opened->screen(), target);
+    const QRect frame = opened->frameGeometry();
+    QVERIFY2(target->availableGeometry().contains(frame),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    auto* reach = opened->findChild<QWidget*>(buttons);
+    QVERIFY(opened->rect().contains(QRect(reach->mapTo(opened, QPoint(0, 0)), reach->size())));
 }
 
 QTEST_MAIN(TestScreenFit)
