@@ -149,23 +149,37 @@ QString roundtwo(double value)
     return QString::number(rounded, 'f', 2);
 }
 
+QStringList buylistheadings()
+{
+    return {QStringLiteral("Species"), QStringLiteral("Strips"),
+            QStringLiteral("Widths"),  QStringLiteral("Stock (thickness x width x length)"),
+            QStringLiteral("Board feet"), QStringLiteral("Cost")};
+}
+
+QStringList buylistcells(const CutListRow& row)
+{
+    return {row.name,
+            QString::number(row.strips),
+            row.widths.join(QLatin1Char(' ')),
+            QStringLiteral("%1 x %2 x %3")
+                .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+            roundtwo(row.boardfeet),
+            row.cost ? roundtwo(*row.cost) : QString()};
+}
+
+QStringList buylisttotals(const CutList& list)
+{
+    return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
+            list.totalcost ? roundtwo(*list.totalcost) : QString()};
+}
+
 QString cutlisttext(const CutList& list)
 {
     QList<QStringList> table;
-    table << QStringList {QStringLiteral("Species"), QStringLiteral("Strips"), QStringLiteral("Widths"),
-                          QStringLiteral("Stock (thickness x width x length)"), QStringLiteral("Board feet"),
-                          QStringLiteral("Cost")};
-    for (const CutListRow& row : list.rows) {
-        table << QStringList {row.name,
-                              QString::number(row.strips),
-                              row.widths.join(QLatin1Char(' ')),
-                              QStringLiteral("%1 x %2 x %3")
-                                  .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
-                              roundtwo(row.boardfeet),
-                              row.cost ? roundtwo(*row.cost) : QString()};
-    }
-    table << QStringList {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
-                          list.totalcost ? roundtwo(*list.totalcost) : QString()};
+    table << buylistheadings();
+    for (const CutListRow& row : list.rows)
+        table << buylistcells(row);
+    table << buylisttotals(list);
 
     QList<qsizetype> widths(table.first().size(), 0);
     for (const QStringList& line : table) {

@@ -48,6 +48,12 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings);
 QString roundtwo(double value);
 
 // The table and the steps as a person reads them.
+// The buy list as the text, the sheet and the Cut List window show it: the
+// column headings, one row's cells and the totals row, in column order.
+QStringList buylistheadings();
+QStringList buylistcells(const CutListRow& row);
+QStringList buylisttotals(const CutList& list);
+
 QString cutlisttext(const CutList& list);
 // A header line and one line per species; numbers as totext writes them.
 QString cutlistcsv(const CutList& list);

@@ -359,32 +359,6 @@ QPageSize defaultpagesize()
 
 } // namespace
 
-QStringList buylistheadings()
-{
-    // The headings of the cut list's text, so that the window, the sheet and
-    // the copied text read alike.
-    return {QStringLiteral("Species"), QStringLiteral("Strips"),
-            QStringLiteral("Widths"),  QStringLiteral("Stock (thickness x width x length)"),
-            QStringLiteral("Board feet"), QStringLiteral("Cost")};
-}
-
-QStringList buylistcells(const CutListRow& row)
-{
-    return {row.name,
-            QString::number(row.strips),
-            row.widths.join(QLatin1Char(' ')),
-            QStringLiteral("%1 x %2 x %3")
-                .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
-            roundtwo(row.boardfeet),
-            row.cost ? roundtwo(*row.cost) : QString()};
-}
-
-QStringList buylisttotals(const CutList& list)
-{
-    return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
-            list.totalcost ? roundtwo(*list.totalcost) : QString()};
-}
-
 Result<Done> checkshopsheet(const ShopSheet& sheet)
 {
     const Result<SheetContent> content = sheetcontent(sheet);

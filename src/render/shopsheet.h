@@ -37,9 +37,3 @@ Result<Done> checkshopsheet(const ShopSheet& sheet);
 // in errorString when the design does not compute (its cause) or the file
 // cannot be written ("Cannot write file PATH: CAUSE").
 bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString);
-
-// The buy list as the sheet and the Cut List window show it: the column
-// headings, one row's cells and the totals row, in column order.
-QStringList buylistheadings();
-QStringList buylistcells(const CutListRow& row);
-QStringList buylisttotals(const CutList& list);

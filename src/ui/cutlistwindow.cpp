@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "render/shopsheet.h"
+#include "model/cutlist.h"
 #include "ui/appicon.h"
 
 namespace {
