@@ -43,19 +43,24 @@ bool BoardCanvas::fitsLimits(QSize pixels)
 
 void BoardCanvas::clear()
 {
+    allocate();
+    if (!m_image.isNull())
+        m_image.fill(facecolour);
+}
+
+void BoardCanvas::allocate()
+{
     const QSize pixels = pixelsize();
     if (pixels.isEmpty() || !fitsLimits(pixels)) {
         m_image = QImage();
         return;
     }
     // A snapshot may share the present pixels; then fresh ones are needed
-    // anyway, and filling them directly saves copying what is erased.
+    // anyway, and painting them directly saves copying what is overwritten.
     if (m_image.size() != pixels || !m_image.isDetached())
         m_image = pooledimage(pixels);
-    if (!m_image.isNull()) {
-        m_image.fill(facecolour);
+    if (!m_image.isNull())
         m_image.setDevicePixelRatio(m_pixelratio);
-    }
 }
 
 void BoardCanvas::fillbox(double x, double y, double w, double h, qint32 colour)

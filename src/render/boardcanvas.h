@@ -59,6 +59,9 @@ public:
     // present size. A size beyond fitsLimits() allocates nothing and leaves
     // an empty area.
     void clear();
+    // The same allocation without the erasing: the pixels are undefined,
+    // for a drawing that paints every one of them.
+    void allocate();
     void fillbox(double x, double y, double w, double h, qint32 colour);
     void outlinebox(double x, double y, double w, double h, qint32 colour);
 

@@ -1,5 +1,6 @@
 #include "render/boards.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -9,12 +10,13 @@ namespace {
 
 constexpr qint32 black = 0;
 
-// Sizes and clears a canvas to a size the evaluation has checked.
+// Sizes a canvas to a size the evaluation has checked and allocates its
+// pixels, leaving them to the drawing: erased only when it paints none.
 void resize(BoardCanvas& canvas, QSizeF size)
 {
     [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
     Q_ASSERT(sized);
-    canvas.clear();
+    canvas.allocate();
 }
 
 // One cell of a column: its height in twips and its colour.
@@ -24,30 +26,60 @@ struct Cell
     QRgb rgb = 0;
 };
 
-// A column as its cells paint it, three pixels wide: the near edge
-// (column 0) and the inside (column 1), the far edge being like the near
-// one. Transparent where no cell paints, so that what lies under an edge
-// can show through as it does when every box is drawn.
-QImage columnimage(const std::vector<Cell>& cells, bool reversed, int height, bool border, double ratio)
+std::vector<Cell> columncells(const Evaluation& run)
 {
-    QImage column(3, height, QImage::Format_ARGB32);
-    column.fill(0);
+    std::vector<Cell> cells;
+    cells.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        cells.push_back({layer.width * run.scale, BoardCanvas::torgb(layer.colour)});
+    return cells;
+}
+
+// A column as its cells paint it, per pixel row: the near edge (the far
+// edge being like it) and the inside between them. 0, which no colour of
+// a cell is, where no cell paints, so that what lies under an edge can show
+// through as it does when every box is drawn.
+struct ColumnPixels
+{
+    std::vector<QRgb> edge;
+    std::vector<QRgb> inside;
+};
+
+// Each box as fillpixels() and outlinepixels() would paint it on a column
+// three pixels wide, clipped to `height` rows.
+ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int height, bool border, double ratio)
+{
+    ColumnPixels column {std::vector<QRgb>(height, 0), std::vector<QRgb>(height, 0)};
+    QRgb* const edge = column.edge.data();
+    QRgb* const inside = column.inside.data();
+    const QRgb outline = BoardCanvas::torgb(black);
     double y = 0;
     const int count = int(cells.size());
     for (int i = 0; i < count; ++i) {
         const Cell& cell = cells[reversed ? count - 1 - i : i];
         // The rows of the box; across, one inside column between the two edges.
         const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height, ratio);
-        const QRect box = rows.isEmpty() ? QRect() : QRect(0, rows.top(), 3, rows.height());
-        BoardCanvas::fillpixels(column, box, cell.rgb);
-        if (border)
-            BoardCanvas::outlinepixels(column, box, BoardCanvas::torgb(black));
         y += cell.height;
+        if (rows.isEmpty())
+            continue;
+        const int top = std::max(rows.top(), 0);
+        const int bottom = std::min(rows.bottom(), height - 1);
+        if (top > bottom)
+            continue;
+        const QRgb rgb = border ? outline : cell.rgb; // the outline's sides cover the edges
+        std::fill(edge + top, edge + bottom + 1, rgb);
+        std::fill(inside + top, inside + bottom + 1, cell.rgb);
+        if (border) { // only the rows in the picture, as the clipped outline paints them
+            if (rows.top() == top)
+                inside[top] = outline;
+            if (rows.bottom() == bottom)
+                inside[bottom] = outline;
+        }
     }
     return column;
 }
 
-// What a pixel column of the board shows, taken from the two column images.
+// What a pixel column of the board shows, taken from the two columns.
 enum Kind : quint8 {
     Background,
     InsidePlain,
@@ -59,15 +91,25 @@ enum Kind : quint8 {
     Kinds
 };
 
+// Pixels of one kind side by side in a row.
+struct Span
+{
+    int start = 0;
+    int length = 0;
+    Kind kind = Background;
+};
+
 // Draws `strips` columns `columnwidth` twips wide (negative for leftward) as
 // drawing each of their boxes would: column k spans from (k - 1) * columnwidth
 // to that plus columnwidth and paints over column k - 1's far edge. Works per
 // pixel column, so a strip count far above the pixel width costs nothing.
-void drawcolumns(QImage& image, double strips, double columnwidth, const std::vector<Cell>& cells, bool border,
+// Paints every pixel of the image, the background too, and says so; draws
+// nothing and says not when there is no column to draw.
+bool drawcolumns(QImage& image, double strips, double columnwidth, const std::vector<Cell>& cells, bool border,
                  bool flip, double ratio)
 {
     if (image.isNull() || !(strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || cells.empty())
-        return;
+        return false;
     // Beyond 2^53 a double no longer tells one strip from the next.
     const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
     const bool rightward = columnwidth > 0;
@@ -75,7 +117,7 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
     const int faredge = BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth, ratio);
 
     const int width = image.width();
-    std::vector<quint8> kinds(width, Background);
+    std::vector<Kind> kinds(width, Background);
     auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
     // The last column whose near edge is at or before p, and the near edge
     // of the one after it. Both only move on as p grows.
@@ -116,34 +158,52 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
             kinds[p] = flipped ? InsideFlipped : InsidePlain;
         }
     }
+    std::vector<Span> spans;
+    for (int p = 0; p < width; ++p) {
+        if (spans.empty() || spans.back().kind != kinds[p])
+            spans.push_back({p, 0, kinds[p]});
+        ++spans.back().length;
+    }
+    // Wide spans fill faster than a look-up per pixel; narrow ones do not.
+    const bool byspans = spans.size() * 8 <= std::size_t(width);
 
-    const QImage plain = columnimage(cells, false, image.height(), border, ratio);
-    const QImage reversed = flip ? columnimage(cells, true, image.height(), border, ratio) : plain;
+    const int height = image.height();
+    const ColumnPixels plain = columnpixels(cells, false, height, border, ratio);
+    const ColumnPixels reversed = flip ? columnpixels(cells, true, height, border, ratio) : ColumnPixels {};
+    const ColumnPixels& second = flip ? reversed : plain;
     const QRgb face = BoardCanvas::facecolour;
     auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
     std::array<QRgb, Kinds> previous {};
-    for (int row = 0; row < image.height(); ++row) {
-        const auto* plainrow = reinterpret_cast<const QRgb*>(plain.constScanLine(row));
-        const auto* reversedrow = reinterpret_cast<const QRgb*>(reversed.constScanLine(row));
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int row = 0; row < height; ++row) {
+        const QRgb plainedge = plain.edge[row];
+        const QRgb reversededge = second.edge[row];
         const std::array<QRgb, Kinds> colours {
             face,
-            over(plainrow[1], face),
-            over(reversedrow[1], face),
-            over(plainrow[0], face),
-            over(reversedrow[0], face),
-            over(plainrow[0], over(reversedrow[0], face)),
-            over(reversedrow[0], over(plainrow[0], face)),
+            over(plain.inside[row], face),
+            over(second.inside[row], face),
+            over(plainedge, face),
+            over(reversededge, face),
+            over(plainedge, over(reversededge, face)),
+            over(reversededge, over(plainedge, face)),
         };
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         // Rows inside the same cells repeat the row above.
         if (row > 0 && colours == previous) {
-            std::memcpy(line, image.constScanLine(row - 1), width * sizeof(QRgb));
+            std::memcpy(line, bits + (row - 1) * stride, width * sizeof(QRgb));
             continue;
         }
-        for (int p = 0; p < width; ++p)
-            line[p] = colours[kinds[p]];
+        if (byspans) {
+            for (const Span& span : spans)
+                std::fill_n(line + span.start, span.length, colours[span.kind]);
+        } else {
+            for (int p = 0; p < width; ++p)
+                line[p] = colours[kinds[p]];
+        }
         previous = colours;
     }
+    return true;
 }
 
 } // namespace
@@ -151,15 +211,11 @@ void drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
 EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1)
 {
     resize(picture1, run.edgegrainsize);
+    // Every layer's box spans the board's length: the board is one column
+    // of them, as wide as the board is long.
     const double length = run.measurements.length * run.scale;
-    double y = 0;
-    for (const LayerValues& layer : run.layers) {
-        const double height = layer.width * run.scale;
-        picture1.fillbox(0, y, length, height, layer.colour);
-        if (run.border)
-            picture1.outlinebox(0, y, length, height, black);
-        y += height;
-    }
+    if (!drawcolumns(picture1.image(), 1, length, columncells(run), run.border, false, picture1.pixelratio()))
+        picture1.clear();
 
     EdgeGrainPlaces places;
     places.label6top = picture1.position().y() + picture1.size().height() + label6gap;
@@ -173,18 +229,14 @@ EndGrainDrawn drawendgrain(const Evaluation& run, double label6top, BoardCanvas&
     resize(picture2, run.endgrainsize);
 
     EndGrainDrawn drawn;
-    if (run.layers.empty()) {
-        drawn.label30visible = true;
-        return drawn;
-    }
-
-    std::vector<Cell> cells;
-    cells.reserve(run.layers.size());
-    for (const LayerValues& layer : run.layers)
-        cells.push_back({layer.width * run.scale, BoardCanvas::torgb(layer.colour)});
+    drawn.label30visible = run.layers.empty();
     const double columnwidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    drawcolumns(picture2.image(), figures.strips, columnwidth, cells, run.border, run.flip, picture2.pixelratio());
+    if (!drawcolumns(picture2.image(), figures.strips, columnwidth, columncells(run), run.border, run.flip,
+                     picture2.pixelratio()))
+        picture2.clear();
+    if (run.layers.empty())
+        return drawn;
 
     // The right end of the last column, or 0 when there is none.
     const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;

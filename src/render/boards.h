@@ -20,7 +20,9 @@ struct EdgeGrainPlaces
 
 // Sizes, clears and draws the edge-grain canvas: one box per layer, layer 1
 // at the top, as long as the board, in its species' colour, outlined in
-// black when borders are on. The canvas's position is the caller's.
+// black when borders are on. The canvas's position is the caller's. Drawn as
+// one column of the end-grain drawing, each pixel once, so that layers far
+// thinner than a pixel cost no more than wide ones.
 EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1);
 
 struct EndGrainDrawn

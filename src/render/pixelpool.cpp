@@ -4,6 +4,10 @@
 #include <deque>
 #include <mutex>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // Small pictures come from the ordinary heap, which reuses them anyway.
@@ -15,6 +19,12 @@ constexpr std::size_t idlelimit = 4;
 // 200-layer board at scale 1000 even at a device pixel ratio of 2 (556 MB);
 // beyond it a run takes fresh memory.
 constexpr qint64 idlebyteslimit = 640LL << 20;
+
+#ifdef MADV_HUGEPAGE
+// Touching fresh memory for the first time costs a page fault per page, far
+// more than drawing on it; in pages of 2 MB it costs about a fill.
+constexpr qint64 hugepage = 2 << 20;
+#endif
 
 struct Block
 {
@@ -74,6 +84,23 @@ Pool& pool()
     return *instance;
 }
 
+// Fresh memory for at least `bytes`; the block says how much it has, which
+// may be more: a picture growing a little then fits it still.
+Block freshblock(qint64 bytes)
+{
+#ifdef MADV_HUGEPAGE
+    if (bytes >= hugepage) {
+        const qint64 rounded = (bytes + hugepage - 1) / hugepage * hugepage;
+        void* data = nullptr;
+        if (posix_memalign(&data, std::size_t(hugepage), std::size_t(rounded)) != 0)
+            return {};
+        madvise(data, std::size_t(rounded), MADV_HUGEPAGE); // only a hint: ordinary pages do as well
+        return {data, rounded};
+    }
+#endif
+    return {std::malloc(std::size_t(bytes)), bytes};
+}
+
 void giveback(void* info)
 {
     Block* block = static_cast<Block*>(info);
@@ -92,7 +119,7 @@ QImage pooledimage(QSize size)
         return QImage(size, QImage::Format_RGB32);
     Block block = pool().take(bytes);
     if (!block.data) {
-        block = {std::malloc(std::size_t(bytes)), bytes};
+        block = freshblock(bytes);
         if (!block.data)
             return QImage();
     }

@@ -6,7 +6,9 @@
 // Canvas pictures of the same few sizes come and go on every run, and fresh
 // memory of that size costs far more to touch for the first time than to
 // fill again. A released picture's pixels are kept for the next picture of
-// about the same size; pictures still referenced are never touched.
+// about the same size; pictures still referenced are never touched. Fresh
+// memory for a large picture is asked for in huge pages where the system
+// offers them, and rounded up to whole ones.
 
 // An RGB32 image of that size with undefined pixels, on recycled memory when
 // some fits; a null image when memory runs out.

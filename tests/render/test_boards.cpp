@@ -50,6 +50,28 @@ QImage endgrainbybox(const Design& design, const CutFigures& figures, QSizeF siz
     return canvas.snapshot();
 }
 
+// The edge-grain board drawn box by box, each layer as long as the board,
+// to hold the drawing of one column of them against.
+QImage edgegrainbybox(const Design& design, QSizeF size, double ratio)
+{
+    BoardCanvas canvas(ratio);
+    if (!canvas.setsize(size))
+        return {};
+    canvas.clear();
+    const double s = design.viewscale;
+    const double length = *tonumber(design.length) * s;
+    double y = 0;
+    for (int j = 0; j < design.layerindex(); ++j) {
+        const Layer& layer = design.layers.at(j);
+        const double h = *tonumber(layer.width) * s;
+        canvas.fillbox(0, y, length, h, *tointeger(getcolor(layer.woodtype), IntegerWidth::Bits32));
+        if (design.bordercheck == 1)
+            canvas.outlinebox(0, y, length, h, 0);
+        y += h;
+    }
+    return canvas.snapshot();
+}
+
 struct EndGrain
 {
     EndGrainDrawn drawn;
@@ -103,6 +125,8 @@ private Q_SLOTS:
     void endGrainWithoutStrips();
     void columnsAsEveryBox_data();
     void columnsAsEveryBox();
+    void edgeGrainAsEveryBox_data();
+    void edgeGrainAsEveryBox();
 };
 
 void TestBoards::edgeGrainOneLayer_data()
@@ -393,6 +417,59 @@ void TestBoards::columnsAsEveryBox()
     const QImage expected = endgrainbybox(design, run.figures, end.canvas.size(), ratio);
     QCOMPARE(end.canvas.snapshot().size(), expected.size());
     QCOMPARE(end.canvas.snapshot(), expected);
+}
+
+void TestBoards::edgeGrainAsEveryBox_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QStringList>("widths");
+    QTest::addColumn<int>("bordercheck");
+    QTest::addColumn<double>("ratio");
+    const auto row = [](const char* name, const char* length, int scale, const QStringList& widths, int border,
+                        double ratio = 1) {
+        QTest::newRow(name) << QString::fromLatin1(length) << scale << widths << border << ratio;
+    };
+    const QStringList three {QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("2")};
+    const QStringList thin {QStringLiteral("0.01"), QStringLiteral("0.02"), QStringLiteral("0.04"),
+                            QStringLiteral("0.02"), QStringLiteral("0.03")};
+    row("whole pixels", "20", 300, three, 1);
+    row("no borders", "20", 300, three, 0);
+    row("layers under a pixel", "20", 300, thin, 1);
+    row("layers under a pixel, no borders", "20", 300, thin, 0);
+    row("a layer of no width", "20", 300, {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0.5")}, 1);
+    // The boxes after it start above the one before ends, and the last
+    // reaches below the canvas.
+    row("a layer of negative width", "20", 100,
+        {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445"), QStringLiteral("1")}, 1);
+    row("a board one pixel long", "0.05", 300, three, 1);
+    row("a board two pixels long", "0.075", 300, three, 1);
+    row("a board of no length", "0", 300, three, 1);
+    row("layers under a pixel at ratio 2", "20", 300, thin, 1, 2);
+    row("ratio 1.5", "7.3", 80, three, 1, 1.5);
+}
+
+// One column as long as the board must give exactly the picture of drawing
+// every layer's box.
+void TestBoards::edgeGrainAsEveryBox()
+{
+    QFETCH(QString, length);
+    QFETCH(int, scale);
+    QFETCH(QStringList, widths);
+    QFETCH(int, bordercheck);
+    QFETCH(double, ratio);
+    Design design = layereddesign(cyclingspecies(int(widths.size())));
+    for (int i = 0; i < widths.size(); ++i)
+        design.layers[i].width = widths[i];
+    design.length = length;
+    design.viewscale = scale;
+    design.bordercheck = bordercheck;
+
+    BoardCanvas canvas(ratio);
+    drawedgegrain(evaluated(design), canvas);
+    const QImage expected = edgegrainbybox(design, canvas.size(), ratio);
+    QCOMPARE(canvas.snapshot().size(), expected.size());
+    QCOMPARE(canvas.snapshot(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestBoards)
