@@ -8,7 +8,7 @@
 
 #include "model/catalogue.h"
 #include "ui/commandbutton.h"
-#include "ui/speciesbox.h"
+#include "ui/woodtypebox.h"
 #include "ui/twips.h"
 
 namespace {
@@ -63,7 +63,7 @@ LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QS
     row.comboobject->setCompleter(nullptr);
     row.comboobject->addItems(speciesnames());
     row.comboobject->setMaxVisibleItems(speciescount);
-    setupspeciesbox(row.comboobject);
+    setupwoodtypebox(row.comboobject);
     row.comboobject->setEditText(woodtype);
 
     row.widthobject->setText(width);

@@ -1,4 +1,4 @@
-#include "ui/speciesbox.h"
+#include "ui/woodtypebox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-void setupspeciesbox(QComboBox* combo)
+void setupwoodtypebox(QComboBox* combo)
 {
     TallRows::install(combo->view());
 
