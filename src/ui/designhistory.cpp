@@ -49,6 +49,7 @@ DesignHistory::~DesignHistory()
 
 bool DesignHistory::apply(const QString& name, const std::function<void(Design&)>& change)
 {
+    settle();
     commitedit();
     const Design before = m_design;
     change(m_design);
@@ -91,19 +92,23 @@ void DesignHistory::push(const QString& name, const Design& before)
     m_stack.push(new DesignStep(name, before, m_design, m_restore));
 }
 
+void DesignHistory::settle()
+{
+    if (m_pending && m_beforecommit)
+        m_beforecommit();
+}
+
 void DesignHistory::undo()
 {
     // Typing not yet committed is the newest step.
-    if (m_beforecommit)
-        m_beforecommit();
+    settle();
     commitedit();
     m_stack.undo();
 }
 
 void DesignHistory::redo()
 {
-    if (m_beforecommit)
-        m_beforecommit();
+    settle();
     if (commitedit())
         return; // the typing was the newest step: nothing is left to redo
     m_stack.redo();

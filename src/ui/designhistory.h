@@ -43,8 +43,9 @@ public:
     // differs from where the edit began).
     bool commitedit();
 
-    // Run first by Undo and Redo, so that the pending edit is recorded as
-    // its box's commit would record it (the window converts the box's text).
+    // Run first by every step, Undo and Redo while an edit is pending, so
+    // that the typing a step interrupts is recorded as its box's commit
+    // would record it (the window converts the box's text).
     void setbeforecommit(std::function<void()> settle) { m_beforecommit = std::move(settle); }
 
     void undo();
@@ -67,6 +68,7 @@ Q_SIGNALS:
 
 private:
     void push(const QString& name, const Design& before);
+    void settle();
     bool typed() const; // a pending edit has changed the design
 
     Design& m_design;

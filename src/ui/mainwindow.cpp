@@ -1,7 +1,6 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -446,19 +445,16 @@ void MainWindow::connectfields()
     option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
     connect(m_generatecmd2, &QPushButton::clicked, this, [this] {
-        // The button takes no focus from the box being typed in, whose text
-        // is read as it will be when the box commits.
-        convertmeasurement(QApplication::focusWidget());
+        // The button takes no focus from the box being typed in, whose
+        // typing it commits as Enter does: leaving the box later redraws
+        // nothing more.
+        committyping();
         regeneratewindow();
     });
     connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
     connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
 
     connect(m_scalescroll, &QScrollBar::valueChanged, this, &MainWindow::scalechanged);
-    connect(m_scalescroll, &QScrollBar::sliderReleased, this, [this] {
-        if (m_history->pendingsource() == m_scalescroll)
-            m_history->commitedit();
-    });
     connect(m_hscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
     connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
 }
@@ -499,13 +495,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::scalechanged(int value)
 {
-    const QString step = QStringLiteral("Viewing Scale");
-    const auto change = [value](Design& design) { design.viewscale = value; };
-    // A drag of the slider is one step, taken when the slider is let go.
-    if (m_scalescroll->isSliderDown())
-        m_history->edit(step, m_scalescroll, change);
-    else
-        m_history->apply(step, change);
+    // Without tracking, a drag of the slider changes the value once, when
+    // it is let go: one step.
+    m_history->apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewscale = value; });
     showscalelabel(value);
     regeneratewindow();
 }

@@ -4,12 +4,14 @@
 // commits.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -457,6 +459,10 @@ void TestPlanner::measurementConvertedOnCommit()
     QTEST(control<QLineEdit>(window, box)->text(), "inches");
     QVERIFY(control(window, QStringLiteral("Label31"))->isHidden()); // the run went through
     QCOMPARE(window.regenerationcount(), runs + 1);
+    // The typing is committed: leaving the box now redraws nothing more.
+    control(window, box == QLatin1String("kerf") ? QStringLiteral("length") : QStringLiteral("kerf"))
+        ->setFocus(Qt::TabFocusReason);
+    QCOMPARE(window.regenerationcount(), runs + 1);
     // The typing and its conversion are one step: one Undo takes both back.
     trigger(window, "undo");
     QCOMPARE(window.design(), before);
@@ -480,6 +486,8 @@ void TestPlanner::typingConvertedBeforeCommand_data()
     QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet" << "sheet.pdf"
                                               << QStringList {"Maple 0.75", "Walnut 2"};
     QTest::newRow("Save") << "save" << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Flip Every Other Strip?") << "flipcheck" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("the viewing scale") << "scalescroll" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
 }
 
 void TestPlanner::typingConvertedBeforeCommand()
@@ -504,7 +512,11 @@ void TestPlanner::typingConvertedBeforeCommand()
         prompter.answer(Prompter::Answer::Ok);
     if (!file.isEmpty())
         prompter.choose(folder.filePath(file));
-    if (auto* button = window.findChild<QPushButton*>(command))
+    if (auto* bar = window.findChild<QScrollBar*>(command))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2)); // a page on
+    else if (auto* box = window.findChild<QCheckBox*>(command))
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); // on its tick box
+    else if (auto* button = window.findChild<QPushButton*>(command))
         QTest::mouseClick(button, Qt::LeftButton);
     else
         trigger(window, qPrintable(command));
