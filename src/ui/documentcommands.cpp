@@ -17,7 +17,6 @@
 namespace {
 
 const QString applicationtitle = QStringLiteral("Lamellator");
-const QString alerttitle = QStringLiteral("Alert");
 
 // The one dialog for design files, as Open and Save As show it.
 Prompter::FileRequest designfilerequest(bool saving)

@@ -43,7 +43,7 @@ QPixmap arrowpixmap()
     return QPixmap::fromImage(image);
 }
 
-LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QString& width)
+LayerRow createlayerrow(QWidget* panel, int i)
 {
     LayerRow row;
     row.removebutton = new CommandButton(QStringLiteral("X"), panel);
@@ -64,9 +64,7 @@ LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QS
     row.comboobject->addItems(speciesnames());
     row.comboobject->setMaxVisibleItems(speciescount);
     setupwoodtypebox(row.comboobject);
-    row.comboobject->setEditText(woodtype);
 
-    row.widthobject->setText(width);
     // A framed box would leave no room for its digits at 200 twips high.
     row.widthobject->setFrame(false);
 

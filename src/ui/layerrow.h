@@ -35,9 +35,9 @@ constexpr double rowtop(int i)
     return firstrowtop + rowpitch * i;
 }
 
-// Creates the controls of row i on the panel, placed and filled with the
-// layer's texts, visible, with no signal connected yet.
-LayerRow createlayerrow(QWidget* panel, int i, const QString& woodtype, const QString& width);
+// Creates the controls of row i on the panel, placed and visible, with no
+// texts and no signal connected yet.
+LayerRow createlayerrow(QWidget* panel, int i);
 
 // The seven controls, in the order in which they are shown and taken away.
 std::array<QWidget*, 7> rowcontrols(const LayerRow& row);

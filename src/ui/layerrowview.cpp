@@ -137,17 +137,12 @@ void LayerRowView::show()
     m_count = m_design.layerindex();
     if (m_kept > m_count)
         m_kept = 0;
-    bool changed = false;
-    while (!m_rows.empty() && m_rows.rbegin()->first > m_count) {
-        destroy(std::move(m_rows.rbegin()->second));
-        m_rows.erase(std::prev(m_rows.end()));
-        changed = true;
+    // Rows past the new last one go, or move on to rows in view, in place().
+    for (const auto& [i, row] : m_rows) {
+        if (i <= m_count)
+            fill(*row);
     }
-    for (const auto& [i, row] : m_rows)
-        fill(*row);
     place();
-    if (changed)
-        Q_EMIT rowsbuilt();
 }
 
 void LayerRowView::place()
@@ -190,8 +185,7 @@ void LayerRowView::place()
 
 LayerRow* LayerRowView::create(int i)
 {
-    const Layer& layer = m_design.layers.at(i - 1);
-    auto owned = std::make_unique<LayerRow>(createlayerrow(m_panel, i, layer.woodtype, layer.width));
+    auto owned = std::make_unique<LayerRow>(createlayerrow(m_panel, i));
     LayerRow* row = owned.get();
     fill(*row);
     for (QWidget* control : rowcontrols(*row))
