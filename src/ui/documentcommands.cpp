@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include <new>
 
 #include "files/designfile.h"
+#include "files/safesave.h"
 #include "ui/designhistory.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
@@ -86,26 +86,11 @@ bool MainWindow::openfile(const QString& path)
     }
 
     const QFileInfo file(path);
-    // Rows for a large design may not fit the memory left: the design
-    // shown before comes back, with its file.
-    const Design previous = m_design;
-    const std::optional<Design> previoussaved = m_saveddesign;
-    const QString previoustitle = m_filetitle;
-    const QString previouspath = m_filepath;
     m_filetitle = file.fileName();
     m_filepath = file.absoluteFilePath();
     m_saveddesign = reader.design();
-    try {
-        setdesign(reader.design());
-    } catch (const std::bad_alloc&) {
-        m_filetitle = previoustitle;
-        m_filepath = previouspath;
-        m_saveddesign = previoussaved;
-        setdesign(previous);
-        regeneratewindow();
-        tell(QStringLiteral("There is not enough memory to open %1.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
+    // Only the rows in view get controls, so no design is too long to show.
+    setdesign(reader.design());
     m_history->clear();
     m_recentfiles->add(m_filepath);
     regeneratewindow();
@@ -125,27 +110,26 @@ void MainWindow::openrecent(const QString& path)
     openfile(path);
 }
 
-bool MainWindow::savable()
+std::optional<QByteArray> MainWindow::savable()
 {
     if (m_design.layers.isEmpty()) {
         tell(QStringLiteral("Please add at least one layer before you can save"));
-        return false;
+        return std::nullopt;
     }
     // A text the file cannot keep is refused before a dialog is shown.
     DesignFileWriter writer;
-    if (!writer.encode(m_design)) {
+    std::optional<QByteArray> bytes = writer.encode(m_design);
+    if (!bytes)
         tell(writer.errorString());
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
-bool MainWindow::writedesign(const QString& path)
+bool MainWindow::writedesign(const QString& path, const QByteArray& bytes)
 {
-    DesignFileWriter writer;
     // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
-    if (!writer.writeFile(m_design, path)) {
-        tell(writer.errorString());
+    QString error;
+    if (!savefileatomically(path, bytes, &error)) {
+        tell(error);
         return false;
     }
     return true;
@@ -157,7 +141,8 @@ bool MainWindow::savedesign()
     convertmeasurement(focusWidget());
     if (m_filetitle.isEmpty())
         return savedesignas();
-    if (!savable() || !writedesign(m_filepath))
+    const std::optional<QByteArray> bytes = savable();
+    if (!bytes || !writedesign(m_filepath, *bytes))
         return false;
     m_saveddesign = m_design;
     m_recentfiles->add(m_filepath);
@@ -168,10 +153,11 @@ bool MainWindow::savedesign()
 bool MainWindow::savedesignas()
 {
     convertmeasurement(focusWidget());
-    if (!savable())
+    const std::optional<QByteArray> bytes = savable();
+    if (!bytes)
         return false;
     const QString path = prompter()->savefilename(this, designfilerequest(true));
-    if (path.isEmpty() || !writedesign(path))
+    if (path.isEmpty() || !writedesign(path, *bytes))
         return false;
     const QFileInfo file(path);
     m_filetitle = file.fileName();

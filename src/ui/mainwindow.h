@@ -218,10 +218,10 @@ private:
     int dropzone(const QWidget* control) const; // d, or -1 when not a zone
     bool hidesmarker(const QWidget* control) const;
 
-    // Refuses a save of a design without layers or with a text the file
-    // cannot keep; true when the design may be written.
-    bool savable();
-    bool writedesign(const QString& path);
+    // The file's bytes for the design; a save of a design without layers or
+    // with a text the file cannot keep is refused with a message.
+    std::optional<QByteArray> savable();
+    bool writedesign(const QString& path, const QByteArray& bytes);
 
     // The question before a design with unsaved changes is left.
     enum class Leaving { Closing, StartingNew, OpeningAnother };

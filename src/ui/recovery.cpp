@@ -97,16 +97,7 @@ bool RecoveryStore::writenow()
     const bool written = writer.writeFile(pending.design, copypath());
     if (!written)
         error = writer.errorString();
-    const bool described = written
-        && savefileatomically(
-               filepath(m_id, aboutsuffix),
-               [&aboutbytes](QIODevice& device, QString* reason) {
-                   if (device.write(aboutbytes) == aboutbytes.size())
-                       return true;
-                   *reason = device.errorString();
-                   return false;
-               },
-               &error);
+    const bool described = written && savefileatomically(filepath(m_id, aboutsuffix), aboutbytes, &error);
     if (!described) {
         // The copy on disk, if any, stays as the last one that could be kept.
         if (!m_warned)

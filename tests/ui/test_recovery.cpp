@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void offeredAtStart();
     void fileOnTheCommandLineWaitsForTheOffer_data();
     void fileOnTheCommandLineWaitsForTheOffer();
+    void troubleIsToldNotHidden();
 };
 
 void TestRecovery::folderIsInTheUsersDataFolder()
@@ -326,6 +329,60 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     QCOMPARE(window.isModified(), !opened);
     QVERIFY(samestoredvalues(window.design(), opened ? saveddesign() : unsaveddesign()));
     QCOMPARE(window.filetitle(), opened ? QStringLiteral("board.lmt") : copyof);
+}
+
+
+void TestRecovery::troubleIsToldNotHidden()
+{
+    // The store works unseen, so what goes wrong is said on stderr: a
+    // folder that cannot be made (a file stands in its path) ...
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("data")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unusable = QDir::toNativeSeparators(folder.filePath(QStringLiteral("data/recovery")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Cannot create the recovery folder ") + unusable));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Cannot lock the recovery folder %1: unsaved designs will not be "
+                                                   "kept there")
+                                        .arg(unusable)));
+    {
+        RecoveryStore store(folder.filePath(QStringLiteral("data/recovery")));
+        store.keep(Design(), QString(), QString());
+        QVERIFY(!store.writenow()); // nothing to write into, nothing more to say
+    }
+
+    // ... a folder gone from under a running store ...
+    {
+        const QString moved = folder.filePath(QStringLiteral("moving"));
+        RecoveryStore store(moved);
+        QVERIFY(QDir().rename(moved, folder.filePath(QStringLiteral("moved"))));
+        QFile standin(moved);
+        QVERIFY(standin.open(QIODevice::WriteOnly));
+        standin.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The unsaved design could not be kept for "
+                                                               "recovery: Cannot write file .+: .+\\.$")));
+        store.keep(Design(), QString(), QString());
+        QVERIFY(!store.writenow());
+        QVERIFY(!store.hascopy());
+        // Qt's own word as the store lets go of a lock it can no longer reach.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not remove our own lock file")));
+    }
+
+    // ... and a copy left behind that is not a design, which then goes.
+    const QString leftover = folder.filePath(QStringLiteral("0e5ad2a4-0000-4000-8000-000000000000.lmt"));
+    QFile copy(leftover);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write("not a design\n");
+    copy.close();
+    RecoveryStore store(folder.path());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The recovery copy ")
+                                            + QRegularExpression::escape(QDir::toNativeSeparators(leftover))
+                                            + QStringLiteral(" cannot be read: ")));
+    QVERIFY(store.orphans().isEmpty());
+    QVERIFY(!QFileInfo::exists(leftover));
 }
 
 QTEST_MAIN(TestRecovery)
