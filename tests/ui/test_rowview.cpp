@@ -313,7 +313,18 @@ void TestRowView::accessibilityShowsEveryRow()
         QCOMPARE(pane->child(index(row, 3))->role(), QAccessible::Button);
         QCOMPARE(pane->child(index(row, 1))->role(), QAccessible::ComboBox);
         QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value), window.design().layers.at(row - 1).woodtype);
-        QCOMPARE(pane->child(index(row, 3))->text(QAccessible::Name), QStringLiteral("Delete layer %1").arg(row));
+        // Every control says its layer, with or without its widget; on X11
+        // Qt names an editable box by its text.
+        QStringList names;
+        for (const char* name : {"Layer %1", "Wood type of layer %1", "Width of layer %1", "Delete layer %1",
+                                 "Insert a layer before layer %1", "Drop place after layer %1",
+                                 "Drag handle of layer %1"})
+            names.append(QString::fromLatin1(name).arg(row));
+#ifdef Q_OS_UNIX
+        names[1] = window.design().layers.at(row - 1).woodtype;
+#endif
+        for (int c = 0; c < names.size(); ++c)
+            QCOMPARE(pane->child(index(row, c))->text(QAccessible::Name), names.at(c));
         QCOMPARE(width->object() != nullptr, row == 1);
         QCOMPARE(width->state().offscreen, row != 1);
     }
