@@ -14,11 +14,6 @@ namespace {
 
 constexpr double cubicinchesperboardfoot = 144; // 12 x 12 x 1
 
-QString count(double number, const QString& one, const QString& many)
-{
-    return totext(number) + QLatin1Char(' ') + (number == 1 ? one : many);
-}
-
 // "1", "1 and 2", "1, 2 and 1.5"
 QString listed(const QStringList& items)
 {
@@ -50,7 +45,7 @@ QStringList cutsteps(const Design& design, const std::vector<LayerValues>& layer
                 widths << totext(layer.width);
         }
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(count(row.strips, QStringLiteral("strip"), QStringLiteral("strips")), row.name,
+                     .arg(countedtext(row.strips, QStringLiteral("strip"), QStringLiteral("strips")), row.name,
                           listed(widths), totext(row.stockthickness), totext(row.stocklength));
     }
     const QString panel = QStringLiteral("%1 wide, %2 long and %3 thick")
@@ -65,7 +60,7 @@ QStringList cutsteps(const Design& design, const std::vector<LayerValues>& layer
                  .arg(totext(measurements.length), totext(thickness));
     steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
                             "the leftover strip is %5 wide.")
-                 .arg(count(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
+                 .arg(countedtext(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
                       totext(measurements.ripthickness), totext(measurements.kerf),
                       // The result texts have rounded both already, so neither fails here.
                       totext(*roundthree(figures.bladewaste)), totext(*roundthree(figures.leftover)));

@@ -104,7 +104,7 @@ QString inches(double value)
 
 QString stripcounttext(double strips)
 {
-    return totext(strips) + (strips == 1 ? QStringLiteral(" strip") : QStringLiteral(" strips"));
+    return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
 }
 
 QString layerrange(const Panel& panel)
