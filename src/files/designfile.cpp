@@ -27,7 +27,6 @@ constexpr int settingsCount = 5;
 constexpr int optionsCount = 2;
 constexpr int scaleMaximum = 1000;
 constexpr int optionMaximum = 2;
-constexpr int layerMaximum = 32767; // the count is read back as a 16-bit whole number
 
 // Far beyond any design one could type, yet it keeps a stray huge file (or
 // an endless device) from filling the memory. The writer keeps to it too.
@@ -437,10 +436,10 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     if (design.bordercheck < 0 || design.bordercheck > optionMaximum)
         return refuse(tr("The border option %1 is not 0, 1 or 2.").arg(design.bordercheck));
     const qsizetype count = design.layers.size();
-    if (count > layerMaximum) {
+    if (count > layermaximum) {
         return refuse(tr("The design has %1 layers, more than the %2 a Lamellator save file can hold.")
                           .arg(count)
-                          .arg(layerMaximum));
+                          .arg(layermaximum));
     }
 
     Encoder out;

@@ -189,6 +189,11 @@ QString totext(double value)
     return QString::fromLatin1(buffer, ptr - buffer);
 }
 
+QString countedtext(double number, const QString& one, const QString& many)
+{
+    return totext(number) + QLatin1Char(' ') + (number == 1 ? one : many);
+}
+
 std::optional<double> roundthree(double value)
 {
     // Beyond about 1e305 the product overflows, like any other figure too

@@ -22,6 +22,10 @@ enum class IntegerWidth { Bits16, Bits32 };
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString totext(double value);
 
+// The number by totext and the noun that goes with it: "1 strip", "3 strips",
+// "0 layers".
+[[nodiscard]] QString countedtext(double number, const QString& one, const QString& many);
+
 // The nearest whole number, an exact half to the even neighbour.
 [[nodiscard]] double roundhalfeven(double value);
 

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double cubicinchesperboardfoot = 144; // 12 x 12 x 1
 
-QString count(double number, const QString& one, const QString& many)
-{
-    return totext(number) + QLatin1Char(' ') + (number == 1 ? one : many);
-}
-
 // "1", "1 and 2", "1, 2 and 1.5"
 QString listed(const QStringList& items)
 {
@@ -34,22 +29,25 @@ QString figureof(const QString& resulttext)
     return resulttext.mid(resulttext.indexOf(QStringLiteral(" = ")) + 3);
 }
 
-QStringList cutsteps(const Design& design, const Measurements& measurements, double thickness,
-                     const CutFigures& figures, const ResultTexts& texts, const QList<CutListRow>& rows)
+// The stock thickness and length are every row's, and the panel's.
+QStringList cutsteps(const Design& design, const std::vector<LayerValues>& layers,
+                     const Measurements& measurements, double thickness, double stockthickness,
+                     double stocklength, const CutFigures& figures, const ResultTexts& texts,
+                     const QList<CutListRow>& rows)
 {
     QStringList steps;
     if (design.layers.isEmpty())
         return steps;
     for (const CutListRow& row : rows) {
         QStringList widths;
-        for (const QString& width : row.widths)
-            widths << totext(*tonumber(width));
+        for (const LayerValues& layer : layers) {
+            if (layer.species == row.species)
+                widths << totext(layer.width);
+        }
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(count(row.strips, QStringLiteral("strip"), QStringLiteral("strips")), row.name,
+                     .arg(countedtext(row.strips, QStringLiteral("strip"), QStringLiteral("strips")), row.name,
                           listed(widths), totext(row.stockthickness), totext(row.stocklength));
     }
-    const double stockthickness = rows.isEmpty() ? thickness : rows.first().stockthickness;
-    const double stocklength = rows.isEmpty() ? measurements.length : rows.first().stocklength;
     const QString panel = QStringLiteral("%1 wide, %2 long and %3 thick")
                               .arg(totext(figures.totalwidth), totext(stocklength), totext(stockthickness));
     if (design.layerindex() == 1)
@@ -62,7 +60,7 @@ QStringList cutsteps(const Design& design, const Measurements& measurements, dou
                  .arg(totext(measurements.length), totext(thickness));
     steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
                             "the leftover strip is %5 wide.")
-                 .arg(count(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
+                 .arg(countedtext(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
                       totext(measurements.ripthickness), totext(measurements.kerf),
                       // The result texts have rounded both already, so neither fails here.
                       totext(*roundthree(figures.bladewaste)), totext(*roundthree(figures.leftover)));
@@ -78,27 +76,32 @@ QStringList cutsteps(const Design& design, const Measurements& measurements, dou
 
 Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
 {
-    // The checks of a regeneration, in its order.
+    // The checks of a regeneration, in its order, each text converted once.
     const Result<Measurements> measurements = convertmeasurements(design);
     if (!measurements)
         return measurements.failure();
-    const Result<double> width = totalwidth(design);
-    if (!width)
-        return width.failure();
+    const Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    const auto& catalogue = speciescatalogue();
+    std::vector<LayerValues> layers;
+    layers.reserve(widths->widths.size());
     for (int k = 1; k <= design.layerindex(); ++k) {
-        if (speciesindex(design.layers.at(k - 1).woodtype) < 0)
+        const int species = speciesindex(design.layers.at(k - 1).woodtype);
+        if (species < 0)
             return unknownSpeciesFailure(k);
+        layers.push_back({species, catalogue[species].colorvalue(), widths->widths[k - 1]});
     }
-    const Result<CutFigures> figures = cutfigures(design, *measurements);
+    const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
     if (!figures)
         return figures.failure();
     const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
     if (!thickness)
         return thickness.failure();
-    const Result<ResultTexts> texts = resulttexts(design, *figures);
+    const Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
     if (!texts)
         return texts.failure();
-    const Result<StockWidths> stock = stockwidths(design);
+    const Result<StockWidths> stock = stockwidths(layers, measurements->kerf);
     if (!stock)
         return stock.failure();
 
@@ -106,16 +109,15 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
     const double stocklength = measurements->length + settings.lengthallowance;
     const double share = 1 + settings.waste / 100;
     CutList list;
-    const auto& catalogue = speciescatalogue();
     for (int k = 0; k < speciescount; ++k) {
         if (!(*stock)[k])
             continue;
         CutListRow row;
         row.species = k;
         row.name = catalogue[k].name;
-        for (const Layer& layer : design.layers) {
-            if (layer.woodtype == row.name)
-                row.widths << layer.width;
+        for (int i = 0; i < design.layerindex(); ++i) {
+            if (layers[i].species == k)
+                row.widths << design.layers.at(i).width;
         }
         row.strips = int(row.widths.size());
         row.stockthickness = stockthickness;
@@ -135,7 +137,8 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
         }
         list.rows << row;
     }
-    list.steps = cutsteps(design, *measurements, *thickness, *figures, *texts, list.rows);
+    list.steps = cutsteps(design, layers, *measurements, *thickness, stockthickness, stocklength, *figures, *texts,
+                          list.rows);
     return list;
 }
 

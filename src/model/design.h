@@ -40,6 +40,9 @@ struct Design
 
 // The count at which an append disables the Add command.
 inline constexpr int addlayerlimit = 200;
+// The most layers a design can have: its file stores the count as a 16-bit
+// whole number.
+inline constexpr int layermaximum = 32767;
 
 // The layer list operations. Positions run from 1 to layerindex().
 void appendlayer(Design& design);

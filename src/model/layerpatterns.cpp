@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/conversions.h"
+
 namespace
 {
 
@@ -25,7 +27,7 @@ Result<Done> repeatlayers(Design& design, int first, int last, int times)
         return Failure {QString(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
                                        .arg(first)
                                        .arg(last)
-                                       .arg(n == 1 ? QStringLiteral("1 layer") : QStringLiteral("%1 layers").arg(n))};
+                                       .arg(countedtext(n, QStringLiteral("layer"), QStringLiteral("layers")))};
     if (times < 0)
         return Failure {QString(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
     const qint64 count = n + qint64(times) * (last - first + 1);

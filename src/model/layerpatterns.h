@@ -9,10 +9,6 @@
 // command's state as Open leaves it when it replaces the rows, and each that
 // fails changes nothing.
 
-// The most layers a design can have: its file stores the count as a 16-bit
-// whole number.
-inline constexpr int layermaximum = 32767;
-
 // Rows first to last (1 <= first <= last <= n) repeated `times` more times,
 // the copies inserted after row last: A B C with rows 1 to 2 once more
 // becomes A B A B C. Fails on rows outside the list, a negative count, or a

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/conversions.h"
 #include "model/failures.h"
@@ -13,36 +15,26 @@
 namespace
 {
 
-// The widths of the layers, converted after totalwidth has vouched for them.
-QList<double> layerwidths(const Design& design)
-{
-    QList<double> widths;
-    widths.reserve(design.layers.size());
-    for (const Layer& layer : design.layers)
-        widths.append(tonumber(layer.width).value_or(0));
-    return widths;
-}
-
 // Layers [begin, end) added in layer order, as totalwidth adds them. With
 // every width above 0 this never gets smaller when a panel takes in one more
 // layer at either end, since rounding keeps the order of sums; the searches
 // below rest on that, and never on differences of running sums, which can
 // round to another side of the planer width.
-double panelwidth(const QList<double>& widths, qsizetype begin, qsizetype end)
+double panelwidth(const std::vector<double>& widths, std::size_t begin, std::size_t end)
 {
     double sum = 0;
-    for (qsizetype i = begin; i < end; ++i)
+    for (std::size_t i = begin; i < end; ++i)
         sum += widths[i];
     return sum;
 }
 
 // The fewest panels of at most `capacity` each, filling every panel from the
 // first layer on as far as it goes. Every width must be at most `capacity`.
-int fewestpanels(const QList<double>& widths, double capacity)
+int fewestpanels(const std::vector<double>& widths, double capacity)
 {
     int count = 0;
-    qsizetype i = 0;
-    const qsizetype n = widths.size();
+    std::size_t i = 0;
+    const std::size_t n = widths.size();
     while (i < n) {
         double sum = widths[i++];
         while (i < n && sum + widths[i] <= capacity)
@@ -55,7 +47,7 @@ int fewestpanels(const QList<double>& widths, double capacity)
 // The narrowest widest panel for `count` panels: the smallest double that
 // still allows them. Positive doubles order as their bit patterns, so this is
 // a binary search over at most 64 bits, exact by construction.
-double narrowestcapacity(const QList<double>& widths, double planerwidth, int count)
+double narrowestcapacity(const std::vector<double>& widths, double planerwidth, int count)
 {
     std::uint64_t low = std::bit_cast<std::uint64_t>(*std::max_element(widths.begin(), widths.end()));
     std::uint64_t high = std::bit_cast<std::uint64_t>(planerwidth);
@@ -73,17 +65,17 @@ double narrowestcapacity(const QList<double>& widths, double planerwidth, int co
 // backwards. Counted from the end, each of its cuts lies at or before the
 // matching cut of any other split within the capacity, so it has the fewest
 // panels and, among splits of that many, the cuts that come first.
-QList<Panel> panelsfromtheend(const QList<double>& widths, double capacity)
+QList<Panel> panelsfromtheend(const std::vector<double>& widths, double capacity)
 {
     QList<Panel> panels;
-    qsizetype end = widths.size();
+    std::size_t end = widths.size();
     while (end > 0) {
         // Longest panel ending at `end`: double the length while it fits,
         // then halve the gap between a length that fits and one that does not.
-        qsizetype fits = 1;
-        qsizetype toolong = 0;
+        std::size_t fits = 1;
+        std::size_t toolong = 0;
         while (fits < end) {
-            const qsizetype trial = std::min<qsizetype>(fits * 2, end);
+            const std::size_t trial = std::min<std::size_t>(fits * 2, end);
             if (panelwidth(widths, end - trial, end) <= capacity) {
                 fits = trial;
             } else {
@@ -91,14 +83,14 @@ QList<Panel> panelsfromtheend(const QList<double>& widths, double capacity)
                 break;
             }
         }
-        while (toolong - fits > 1) {
-            const qsizetype middle = fits + (toolong - fits) / 2;
+        while (toolong > fits + 1) {
+            const std::size_t middle = fits + (toolong - fits) / 2;
             if (panelwidth(widths, end - middle, end) <= capacity)
                 fits = middle;
             else
                 toolong = middle;
         }
-        const qsizetype begin = end - fits;
+        const std::size_t begin = end - fits;
         panels.prepend(Panel {int(begin + 1), int(end), panelwidth(widths, begin, end)});
         end = begin;
     }
@@ -112,7 +104,7 @@ QString inches(double value)
 
 QString stripcounttext(double strips)
 {
-    return totext(strips) + (strips == 1 ? QStringLiteral(" strip") : QStringLiteral(" strips"));
+    return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
 }
 
 QString layerrange(const Panel& panel)
@@ -168,8 +160,8 @@ bool iseven(double strips)
     return std::fmod(strips, 2.0) == 0;
 }
 
-// The split from widths that totalwidth has added up to `total`.
-PlanerSplit splitof(const QList<double>& widths, double total, double planerwidth)
+// The split from widths that checkedwidths has added up to `total`.
+PlanerSplit splitof(const std::vector<double>& widths, double total, double planerwidth)
 {
     PlanerSplit split;
     split.planerwidth = planerwidth;
@@ -178,7 +170,7 @@ PlanerSplit splitof(const QList<double>& widths, double total, double planerwidt
         split.kind = SplitKind::BadPlaner;
         return split;
     }
-    if (widths.isEmpty()) {
+    if (widths.empty()) {
         split.kind = SplitKind::NoLayers;
         return split;
     }
@@ -205,7 +197,7 @@ PlanerSplit splitof(const QList<double>& widths, double total, double planerwidt
     return split;
 }
 
-SideSymmetry sidesof(const Design& design, const QList<double>& widths)
+SideSymmetry sidesof(const Design& design, const std::vector<double>& widths)
 {
     SideSymmetry sides;
     const int n = design.layerindex();
@@ -227,10 +219,10 @@ SideSymmetry sidesof(const Design& design, const QList<double>& widths)
 
 Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
 {
-    const Result<double> total = totalwidth(design);
-    if (!total)
-        return total.failure();
-    return splitof(layerwidths(design), *total, planerwidth);
+    const Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    return splitof(widths->widths, widths->total, planerwidth);
 }
 
 QString splitsentence(const PlanerSplit& split)
@@ -334,10 +326,10 @@ QString endsentence(const EndSymmetry& ends)
 
 Result<SideSymmetry> sidesymmetry(const Design& design)
 {
-    const Result<double> total = totalwidth(design);
-    if (!total)
-        return total.failure();
-    return sidesof(design, layerwidths(design));
+    const Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    return sidesof(design, widths->widths);
 }
 
 QString sidesentence(const SideSymmetry& sides)
@@ -355,7 +347,10 @@ Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
     const Result<Measurements> measurements = convertmeasurements(design);
     if (!measurements)
         return measurements.failure();
-    const Result<CutFigures> figures = cutfigures(design, *measurements);
+    const Result<LayerWidths> widths = checkedwidths(design);
+    if (!widths)
+        return widths.failure();
+    const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
     if (!figures)
         return figures.failure();
     const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
@@ -364,11 +359,9 @@ Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
 
     Plan plan;
     plan.layercount = design.layerindex();
-    // The cut figures have vouched for every width and added them up.
-    const QList<double> widths = layerwidths(design);
-    plan.split = splitof(widths, figures->totalwidth, settings.planerwidth);
+    plan.split = splitof(widths->widths, widths->total, settings.planerwidth);
     plan.ends = endsymmetry(design, *figures);
-    plan.sides = sidesof(design, widths);
+    plan.sides = sidesof(design, widths->widths);
     if (settings.wantedlength) {
         const Result<double> wanted = boxnumber(*settings.wantedlength, QStringLiteral("wantedlength"));
         if (wanted)

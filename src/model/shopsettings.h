@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/catalogue.h"
+#include "model/plan.h"
 #include "model/result.h"
 
 // What the workshop adds to a design before buying wood: allowances that are
@@ -17,7 +18,7 @@ struct ShopSettings
     double lengthallowance = 2;       // in, trimmed off the ends
     double waste = 10;                // percent added to the board feet
     std::array<std::optional<double>, speciescount> prices {}; // per board foot, catalogue order; none by default
-    double planerwidth = 13;          // in, the widest board the planer takes
+    double planerwidth = defaultplanerwidth; // in, the widest board the planer takes
 
     bool operator==(const ShopSettings&) const = default;
 };

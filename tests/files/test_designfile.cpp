@@ -186,6 +186,7 @@ private Q_SLOTS:
     void savesWithoutOpeningBlanks_data();
     void savesWithoutOpeningBlanks();
     void reportsFailingDevice();
+    void writeFailsWhenMemoryRunsOut();
 
     void readFileNamesPath();
     void writeFileReplaces();
@@ -717,6 +718,26 @@ void TestDesignFile::reportsFailingDevice()
     QVERIFY(!writer.write(exampleDesign(), &readOnly));
     QVERIFY(!writer.errorString().isEmpty());
     QVERIFY(!writer.write(exampleDesign(), nullptr));
+}
+
+void TestDesignFile::writeFailsWhenMemoryRunsOut()
+{
+    // A thickness of 60 MB: its bytes need more than the limit leaves.
+    Design design = exampleDesign();
+    design.thickness = QString(60 * 1024 * 1024, u'1');
+    DesignFileWriter writer;
+    std::optional<QByteArray> bytes;
+    {
+        MemoryLimit limited(20 * 1024 * 1024);
+        if (!limited.active())
+            QSKIP("needs an address-space limit, and no AddressSanitizer");
+        bytes = writer.encode(design);
+    }
+    QVERIFY(!bytes);
+    QCOMPARE(writer.errorString(), QStringLiteral("There is not enough memory to write the design."));
+    // The next design gets its own error, or none.
+    QVERIFY(writer.encode(exampleDesign()));
+    QVERIFY(writer.errorString().isEmpty());
 }
 
 void TestDesignFile::readFileNamesPath()

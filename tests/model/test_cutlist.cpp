@@ -177,6 +177,7 @@ void TestCutList::steps()
 void TestCutList::failures_data()
 {
     QTest::addColumn<Design>("design");
+    QTest::addColumn<ShopSettings>("settings");
     QTest::addColumn<Failure>("failure");
 
     const auto with = [](auto change) {
@@ -184,35 +185,52 @@ void TestCutList::failures_data()
         change(design);
         return design;
     };
+    const ShopSettings shop = priced({{0, 1}});
     // Where a regeneration would fail first, the cut list fails the same way.
     QTest::newRow("length before a width") << with([](Design& d) {
         d.length = "20 in";
         d.layers[0].width = "x";
-    }) << notNumberFailure("length");
+    }) << shop << notNumberFailure("length");
     QTest::newRow("a width before the species") << with([](Design& d) {
         d.layers[0].woodtype = "Oak";
         d.layers[1].width = "";
-    }) << notNumberFailure(widthbox(2));
+    }) << shop << notNumberFailure(widthbox(2));
     QTest::newRow("species before the thickness") << with([](Design& d) {
         d.layers[1].woodtype = "maple";
         d.thickness = "thick";
-    }) << unknownSpeciesFailure(2);
+    }) << shop << unknownSpeciesFailure(2);
     QTest::newRow("zero pitch") << with([](Design& d) {
         d.kerf = "0";
         d.ripthickness = "0";
-    }) << zeroPitchFailure();
-    QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << notNumberFailure("thickness");
+    }) << shop << zeroPitchFailure();
+    QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << shop
+                               << notNumberFailure("thickness");
     QTest::newRow("board feet too large") << with([](Design& d) {
         d.layers[0].width = "1e300";
         d.thickness = "1e10";
-    }) << tooLargeFailure(QString(), Figure::BoardFeet);
+    }) << shop << tooLargeFailure(QString(), Figure::BoardFeet);
+    // Each species' board feet, about 1e308 with a waste of 9900 %, fits a
+    // double; the two added up do not. The wording as the user reads it.
+    ShopSettings wasteful = shop;
+    wasteful.waste = 9900;
+    QTest::newRow("total board feet too large")
+        << with([](Design& d) {
+               d.layers[0].width = "1e300";
+               d.layers[1].width = "1e300";
+               d.thickness = "6.5e6";
+           })
+        << wasteful << Failure {QString(), QStringLiteral("The board feet of the stock is too large to compute.")};
+    // About 3e9 board feet at 1e300 a board foot.
+    QTest::newRow("cost too large") << with([](Design& d) { d.layers[0].width = "1e10"; }) << priced({{0, 1e300}})
+                                    << Failure {QString(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
 void TestCutList::failures()
 {
     QFETCH(Design, design);
+    QFETCH(ShopSettings, settings);
     QFETCH(Failure, failure);
-    const Result<CutList> list = cutlist(design, priced({{0, 1}}));
+    const Result<CutList> list = cutlist(design, settings);
     QVERIFY(!list.ok());
     QCOMPARE(list.failure(), failure);
 }
