@@ -101,9 +101,15 @@ void PlanCommands::refreshcontrols()
 
 void PlanCommands::usetargetlength()
 {
-    const std::optional<Result<Target>> suggestion = target();
-    if (!suggestion || !*suggestion)
+    const std::optional<QString> wanted = asked();
+    if (!wanted)
         return;
-    const QString length = totext((*suggestion)->panellength);
-    m_window.applystep(QStringLiteral("Use This Length"), [&length](Design& design) { design.length = length; });
+    // The suggestion of the design as the step finds it, with the box being
+    // typed in committed: the one the plan shows afterwards.
+    const PlanSettings plansettings = shopplansettings(m_shop.settings(), wanted);
+    m_window.applystep(QStringLiteral("Use This Length"), [&plansettings](Design& design) {
+        const Result<Plan> plan = makeplan(design, plansettings);
+        if (plan && plan->target && *plan->target)
+            design.length = totext((*plan->target)->panellength);
+    });
 }

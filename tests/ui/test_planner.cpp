@@ -102,6 +102,7 @@ private Q_SLOTS:
     void planSectionFollowsTheDesign();
     void planerWidthComesFromShopSettings();
     void useThisLengthIsOneStep();
+    void useThisLengthReadsTheBoxBeingTyped();
     void wantedLengthWithoutSuggestion_data();
     void wantedLengthWithoutSuggestion();
     void layerCommandIsOneStep_data();
@@ -228,6 +229,28 @@ void TestPlanner::useThisLengthIsOneStep()
     trigger(window, "undo");
     QCOMPARE(window.design().length, QStringLiteral("20"));
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("20"));
+}
+
+void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
+{
+    MainWindow window;
+    showandwait(window);
+    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
+    QVERIFY(list);
+    auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
+    wanted->setText(QStringLiteral("12"));
+    QTest::keyClick(wanted, Qt::Key_Return);
+
+    // A new thickness still being typed changes the strips' pitch; the
+    // length put in is the one the plan suggests for it.
+    auto* thickness = control<QLineEdit>(window, QStringLiteral("thickness"));
+    thickness->setFocus(Qt::MouseFocusReason);
+    retype(thickness, QStringLiteral("0.75"));
+    QTest::mouseClick(control(*list, QStringLiteral("usethislength")), Qt::LeftButton);
+    QCOMPARE(window.design().thickness, QStringLiteral("0.75"));
+    const QString length = window.design().length;
+    QCOMPARE(planshown(list).value(1).section(QStringLiteral("at least "), -1), length + QStringLiteral(" long."));
+    QCOMPARE(length, QStringLiteral("22"));
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion_data()
