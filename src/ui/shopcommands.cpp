@@ -85,12 +85,16 @@ void ShopCommands::regenerated()
     refreshcutlist();
 }
 
+const Design& ShopCommands::showndesign() const
+{
+    return m_lastdesign ? *m_lastdesign : m_window.design();
+}
+
 void ShopCommands::refreshcutlist()
 {
     if (!m_cutlistwindow)
         return;
-    // Before the first completed run the window has nothing else to go by.
-    const Design& design = m_lastdesign ? *m_lastdesign : m_window.design();
+    const Design& design = showndesign();
     // A list that does not compute leaves the last one standing, as the
     // main window keeps its pictures.
     const Result<CutList> list = cutlist(design, settings());
@@ -98,6 +102,7 @@ void ShopCommands::refreshcutlist()
         return;
     m_cutlistwindow->showcutlist(*list);
     m_cutlistwindow->showplanlines(planlines(design));
+    Q_EMIT cutlistrefreshed();
 }
 
 void ShopCommands::setplanlines(PlanLines planlines)
