@@ -53,6 +53,10 @@ QString roundtwo(double value);
 QStringList buylistheadings();
 QStringList buylistcells(const CutListRow& row);
 QStringList buylisttotals(const CutList& list);
+// The columns of counts and figures, which read best right-aligned.
+QList<int> buylistfigurecolumns();
+// The cut steps as they are printed and shown: "1. Rip ...", one each.
+QStringList numberedsteps(const CutList& list);
 
 QString cutlisttext(const CutList& list);
 // A header line and one line per species; numbers as totext writes them.
