@@ -186,7 +186,7 @@ QStringList numberedsteps(const CutList& list)
     return steps;
 }
 
-QString cutlisttext(const CutList& list)
+QString cutlisttext(const CutList& list, const QStringList& planlines)
 {
     QList<QStringList> table;
     table << buylistheadings();
@@ -217,6 +217,8 @@ QString cutlisttext(const CutList& list)
         for (const QString& step : numberedsteps(list))
             text += step + QLatin1Char('\n');
     }
+    if (!planlines.isEmpty())
+        text += QStringLiteral("\nPlan\n") + planlines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 

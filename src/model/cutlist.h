@@ -58,7 +58,10 @@ QList<int> buylistfigurecolumns();
 // The cut steps as they are printed and shown: "1. Rip ...", one each.
 QStringList numberedsteps(const CutList& list);
 
-QString cutlisttext(const CutList& list);
+// The whole text as --cut-list prints it and Copy puts it on the
+// clipboard: the buy list, the steps, then a "Plan" section of the plan's
+// lines when there are any.
+QString cutlisttext(const CutList& list, const QStringList& planlines = {});
 // A header line and one line per species; numbers as totext writes them.
 QString cutlistcsv(const CutList& list);
 // design (its name), settings, species, totalboardfeet, totalcost, steps.

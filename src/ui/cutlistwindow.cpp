@@ -151,13 +151,7 @@ QSize CutListWindow::wholesize() const
 
 QString CutListWindow::copytext() const
 {
-    QString text = cutlisttext(m_list);
-    if (!m_planlinetexts.isEmpty()) {
-        if (!text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += QLatin1Char('\n') + m_planlinetexts.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    }
-    return text;
+    return cutlisttext(m_list, m_planlinetexts);
 }
 
 void CutListWindow::copy() const
