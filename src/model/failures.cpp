@@ -79,6 +79,11 @@ Result<double> boxnumber(const QString& text, const QString& box)
     return *value;
 }
 
+Failure allWidthsNotNumberFailure(const QString& width)
+{
+    return {QString(), QStringLiteral("The width \"%1\" is not a number.").arg(width)};
+}
+
 Failure unknownSpeciesFailure(int position)
 {
     return {speciesbox(position), boxsubject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};

@@ -32,6 +32,9 @@ enum class Figure {
 [[nodiscard]] Failure notNumberFailure(const QString& box);
 // The number in the text of a box, or the failure that names the box.
 [[nodiscard]] Result<double> boxnumber(const QString& text, const QString& box);
+// Set All Widths given a text that is no number: "The width "wide" is not
+// a number.", blamed on no box, as the text is the dialog's.
+[[nodiscard]] Failure allWidthsNotNumberFailure(const QString& width);
 // A layer whose species is none of the nine, blamed on its species box.
 [[nodiscard]] Failure unknownSpeciesFailure(int position);
 // Kerf and ripping thickness adding up to 0, blamed on "ripthickness".
