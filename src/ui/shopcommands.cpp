@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "model/cutlist.h"
+#include "model/failures.h"
 #include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -161,12 +162,10 @@ bool ShopCommands::sheetcomputes(const QString& what)
     m_window.committyping();
     if (m_window.regeneratewindow())
         return true;
-    const Result<Done> computes = checkshopsheet(shopsheet());
-    const QString cause = computes ? QString() : computes.failure().cause;
-    m_window.prompter()->ask(
-        &m_window, QStringLiteral("Lamellator"),
-        QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\n%2").arg(what, cause).trimmed(),
-        Prompter::Buttons::Ok);
+    // The run that just failed holds the reason.
+    m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"),
+                             notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_window.lastfailure()),
+                             Prompter::Buttons::Ok);
     return false;
 }
 
