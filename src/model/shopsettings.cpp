@@ -44,6 +44,27 @@ QString fieldname(const QString& key)
     return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
 }
 
+// The field a key names: a number, or the price of a species; neither
+// for a key that is no setting.
+struct SettingField
+{
+    double* number = nullptr;
+    int species = -1;
+};
+
+SettingField settingfield(ShopSettings& settings, const QString& key)
+{
+    if (key == QLatin1String("thicknessallowance"))
+        return {&settings.thicknessallowance};
+    if (key == QLatin1String("lengthallowance"))
+        return {&settings.lengthallowance};
+    if (key == QLatin1String("waste"))
+        return {&settings.waste};
+    if (key == QLatin1String("planerwidth"))
+        return {&settings.planerwidth};
+    return {nullptr, pricekeyspecies(key)};
+}
+
 // The shortest text that reads back as exactly the same double.
 QString exacttext(double value)
 {
@@ -96,20 +117,27 @@ QStringList shopsettingkeys()
     return keys;
 }
 
+int pricekeyspecies(const QString& key)
+{
+    return key.startsWith(pricekeyprefix) ? speciesindex(key.mid(pricekeyprefix.size())) : -1;
+}
+
+QString settingtext(const ShopSettings& settings, const QString& key)
+{
+    ShopSettings read = settings; // the field is only read
+    const SettingField field = settingfield(read, key);
+    if (field.number)
+        return totext(*field.number);
+    if (field.species >= 0 && read.prices[field.species])
+        return totext(*read.prices[field.species]);
+    return QString();
+}
+
 Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text)
 {
-    double* field = nullptr;
-    int species = -1;
-    if (key == QLatin1String("thicknessallowance"))
-        field = &settings.thicknessallowance;
-    else if (key == QLatin1String("lengthallowance"))
-        field = &settings.lengthallowance;
-    else if (key == QLatin1String("waste"))
-        field = &settings.waste;
-    else if (key == QLatin1String("planerwidth"))
-        field = &settings.planerwidth;
-    else if (key.startsWith(pricekeyprefix))
-        species = speciesindex(key.mid(pricekeyprefix.size()));
+    const SettingField found = settingfield(settings, key);
+    double* const field = found.number;
+    const int species = found.species;
     if (!field && species < 0)
         return Failure {key, QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void everyKeyIsASetting();
     void withsettingRefuses_data();
     void withsettingRefuses();
+    void settingTextReadsBack();
     void savedAndLoaded();
     void badStoredValuesGiveDefaults();
 };
@@ -77,6 +78,25 @@ void TestShopSettings::everyKeyIsASetting()
         settings = *set;
     }
     QCOMPARE(settings.prices, decltype(settings.prices)({1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}));
+}
+
+void TestShopSettings::settingTextReadsBack()
+{
+    // What a box shows, given back, changes nothing: the dialog's OK on
+    // untouched boxes keeps the settings as they were.
+    ShopSettings settings;
+    settings.waste = 12.5;
+    settings.prices[std::size_t(speciesindex("Walnut"))] = 7.25;
+    for (const QString& key : shopsettingkeys()) {
+        const Result<ShopSettings> back = withsetting(settings, key, settingtext(settings, key));
+        QVERIFY2(back.ok() && *back == settings, qPrintable(key));
+    }
+    QCOMPARE(settingtext(settings, "waste"), QStringLiteral("12.5"));
+    QCOMPARE(settingtext(settings, "price.Walnut"), QStringLiteral("7.25"));
+    QCOMPARE(settingtext(settings, "price.Cherry"), QString());
+    QCOMPARE(pricekeyspecies("price.Cherry"), speciesindex("Cherry"));
+    QCOMPARE(pricekeyspecies("waste"), -1);
+    QCOMPARE(pricekeyspecies("price.Balsa"), -1);
 }
 
 void TestShopSettings::withsettingRefuses_data()
