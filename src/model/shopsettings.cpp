@@ -5,19 +5,12 @@
 #include <QStringList>
 
 #include "model/conversions.h"
+#include "model/programsettings.h"
 
 namespace {
 
 const QString group = QStringLiteral("shop");
 const QString pricekeyprefix = QStringLiteral("price.");
-
-// The settings file of the program: ~/.config/Lamellator/Lamellator.ini on
-// Linux, and the test folder while QStandardPaths' test mode is on.
-QSettings store()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lamellator"),
-                     QStringLiteral("Lamellator"));
-}
 
 // A stored value is text; anything but a number of 0 or more counts as absent.
 std::optional<double> storednumber(const QSettings& settings, const QString& key)
@@ -75,7 +68,7 @@ QString exacttext(double value)
 
 ShopSettings loadshopsettings()
 {
-    QSettings settings = store();
+    QSettings settings = programsettings();
     settings.beginGroup(group);
     ShopSettings shop;
     shop.thicknessallowance = storednumber(settings, QStringLiteral("thicknessallowance")).value_or(shop.thicknessallowance);
@@ -90,7 +83,7 @@ ShopSettings loadshopsettings()
 
 void saveshopsettings(const ShopSettings& shop)
 {
-    QSettings settings = store();
+    QSettings settings = programsettings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("thicknessallowance"), exacttext(shop.thicknessallowance));
     settings.setValue(QStringLiteral("lengthallowance"), exacttext(shop.lengthallowance));

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "model/programsettings.h"
 #include "model/shopsettings.h"
 
 Q_DECLARE_METATYPE(ShopSettings)
@@ -30,7 +31,7 @@ void TestShopSettings::initTestCase()
 
 void TestShopSettings::init()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").clear();
+    programsettings().clear();
 }
 
 void TestShopSettings::withsettingSets_data()
@@ -149,7 +150,7 @@ void TestShopSettings::savedAndLoaded()
     QVERIFY(!cleared->prices[8]);
 
     // Kept in the test folder, never in the user's own settings.
-    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").fileName();
+    const QString file = programsettings().fileName();
     QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
     QVERIFY2(file.contains("qttest"), qPrintable(file));
 }
@@ -157,7 +158,7 @@ void TestShopSettings::savedAndLoaded()
 void TestShopSettings::badStoredValuesGiveDefaults()
 {
     {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator");
+        QSettings store = programsettings();
         store.setValue("shop/thicknessallowance", "thick");
         store.setValue("shop/waste", "-5");
         store.setValue("shop/lengthallowance", "3");

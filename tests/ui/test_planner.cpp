@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/programsettings.h"
 #include "model/shopsettings.h"
 #include "support/presetprompter.h"
 #include "ui/cutlistwindow.h"
@@ -123,7 +123,7 @@ void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
     saveshopsettings(ShopSettings());
-    QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator")).clear();
+    programsettings().clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -598,6 +598,12 @@ void TestPlanner::conversionIsKept()
     MainWindow next;
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.measurementconversion().enabled());
+    // Kept in the program's one settings file, beside the shop settings.
+    saveshopsettings(ShopSettings());
+    const QSettings stored = programsettings();
+    QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
+    QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
+    QVERIFY(stored.contains(QStringLiteral("shop/waste")));
 }
 
 QTEST_MAIN(TestPlanner)
