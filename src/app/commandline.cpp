@@ -188,9 +188,7 @@ int runcutlist(const Options& options)
         json.insert(QStringLiteral("plan"), planjson(*plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = (cutlisttext(*list) + QStringLiteral("\nPlan\n") + planlines(*plan).join(QLatin1Char('\n'))
-                  + QLatin1Char('\n'))
-                     .toUtf8();
+        output = cutlisttext(*list, planlines(*plan)).toUtf8();
     }
     return writestandardoutput(output) ? exitok : exitfile;
 }

@@ -176,7 +176,20 @@ QStringList buylisttotals(const CutList& list)
             list.totalcost ? roundtwo(*list.totalcost) : QString()};
 }
 
-QString cutlisttext(const CutList& list)
+QList<int> buylistfigurecolumns()
+{
+    return {1, 4, 5};
+}
+
+QStringList numberedsteps(const CutList& list)
+{
+    QStringList steps;
+    for (qsizetype i = 0; i < list.steps.size(); ++i)
+        steps << QStringLiteral("%1. %2").arg(i + 1).arg(list.steps[i]);
+    return steps;
+}
+
+QString cutlisttext(const CutList& list, const QStringList& planlines)
 {
     QList<QStringList> table;
     table << buylistheadings();
@@ -189,12 +202,13 @@ QString cutlisttext(const CutList& list)
         for (qsizetype c = 0; c < line.size(); ++c)
             widths[c] = std::max(widths[c], line[c].size());
     }
+    const QList<int> figures = buylistfigurecolumns();
     QString text = QStringLiteral("Buy list\n");
     for (const QStringList& line : table) {
         QString out;
         for (qsizetype c = 0; c < line.size(); ++c) {
             // Figures stand right-aligned under their heading, names left.
-            const bool figure = c == 1 || c >= 4;
+            const bool figure = figures.contains(int(c));
             out += figure ? line[c].rightJustified(widths[c]) : line[c].leftJustified(widths[c]);
             if (c + 1 < line.size())
                 out += QStringLiteral("  ");
@@ -203,9 +217,11 @@ QString cutlisttext(const CutList& list)
     }
     if (!list.steps.isEmpty()) {
         text += QStringLiteral("\nSteps\n");
-        for (qsizetype i = 0; i < list.steps.size(); ++i)
-            text += QStringLiteral("%1. %2\n").arg(i + 1).arg(list.steps[i]);
+        for (const QString& step : numberedsteps(list))
+            text += step + QLatin1Char('\n');
     }
+    if (!planlines.isEmpty())
+        text += QStringLiteral("\nPlan\n") + planlines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 

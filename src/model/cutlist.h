@@ -53,8 +53,15 @@ QString roundtwo(double value);
 QStringList buylistheadings();
 QStringList buylistcells(const CutListRow& row);
 QStringList buylisttotals(const CutList& list);
+// The columns of counts and figures, which read best right-aligned.
+QList<int> buylistfigurecolumns();
+// The cut steps as they are printed and shown: "1. Rip ...", one each.
+QStringList numberedsteps(const CutList& list);
 
-QString cutlisttext(const CutList& list);
+// The whole text as --cut-list prints it and Copy puts it on the
+// clipboard: the buy list, the steps, then a "Plan" section of the plan's
+// lines when there are any.
+QString cutlisttext(const CutList& list, const QStringList& planlines = {});
 // A header line and one line per species; numbers as totext writes them.
 QString cutlistcsv(const CutList& list);
 // design (its name), settings, species, totalboardfeet, totalcost, steps.

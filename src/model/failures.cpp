@@ -79,6 +79,16 @@ Result<double> boxnumber(const QString& text, const QString& box)
     return *value;
 }
 
+Failure allWidthsNotNumberFailure(const QString& width)
+{
+    return {QString(), QStringLiteral("The width \"%1\" is not a number.").arg(width)};
+}
+
+QString notDrawnMessage(const QString& nothing, const Failure& failure)
+{
+    return QStringLiteral("The board could not be drawn, so there is no %1.\n%2").arg(nothing, failure.cause).trimmed();
+}
+
 Failure unknownSpeciesFailure(int position)
 {
     return {speciesbox(position), boxsubject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};

@@ -32,6 +32,13 @@ enum class Figure {
 [[nodiscard]] Failure notNumberFailure(const QString& box);
 // The number in the text of a box, or the failure that names the box.
 [[nodiscard]] Result<double> boxnumber(const QString& text, const QString& box);
+// Set All Widths given a text that is no number: "The width "wide" is not
+// a number.", blamed on no box, as the text is the dialog's.
+[[nodiscard]] Failure allWidthsNotNumberFailure(const QString& width);
+// What a command that puts the board out says when it cannot be drawn:
+// "The board could not be drawn, so there is no picture to export." and
+// the run's cause on a line of its own. `nothing` is what goes missing.
+[[nodiscard]] QString notDrawnMessage(const QString& nothing, const Failure& failure);
 // A layer whose species is none of the nine, blamed on its species box.
 [[nodiscard]] Failure unknownSpeciesFailure(int position);
 // Kerf and ripping thickness adding up to 0, blamed on "ripthickness".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/conversions.h"
+#include "model/failures.h"
 
 namespace
 {
@@ -65,10 +66,13 @@ void reverselayers(Design& design)
     replacelayers(design, layers);
 }
 
-void setallwidths(Design& design, const QString& width)
+Result<Done> setallwidths(Design& design, const QString& width)
 {
+    if (!tonumber(width))
+        return allWidthsNotNumberFailure(width);
     QList<Layer> layers = design.layers;
     for (Layer& layer : layers)
         layer.width = width;
     replacelayers(design, layers);
+    return Done();
 }

@@ -22,5 +22,6 @@ Result<Done> mirrorlayers(Design& design);
 // The rows in the opposite order.
 void reverselayers(Design& design);
 
-// Every layer's width text set to `width`, the species kept.
-void setallwidths(Design& design, const QString& width);
+// Every layer's width text set to `width`, the species kept. Fails on a
+// width that is no number: every layer at once, so none reaches a row.
+Result<Done> setallwidths(Design& design, const QString& width);

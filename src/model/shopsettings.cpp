@@ -5,19 +5,12 @@
 #include <QStringList>
 
 #include "model/conversions.h"
+#include "model/programsettings.h"
 
 namespace {
 
 const QString group = QStringLiteral("shop");
 const QString pricekeyprefix = QStringLiteral("price.");
-
-// The settings file of the program: ~/.config/Lamellator/Lamellator.ini on
-// Linux, and the test folder while QStandardPaths' test mode is on.
-QSettings store()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lamellator"),
-                     QStringLiteral("Lamellator"));
-}
 
 // A stored value is text; anything but a number of 0 or more counts as absent.
 std::optional<double> storednumber(const QSettings& settings, const QString& key)
@@ -44,6 +37,27 @@ QString fieldname(const QString& key)
     return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
 }
 
+// The field a key names: a number, or the price of a species; neither
+// for a key that is no setting.
+struct SettingField
+{
+    double* number = nullptr;
+    int species = -1;
+};
+
+SettingField settingfield(ShopSettings& settings, const QString& key)
+{
+    if (key == QLatin1String("thicknessallowance"))
+        return {&settings.thicknessallowance};
+    if (key == QLatin1String("lengthallowance"))
+        return {&settings.lengthallowance};
+    if (key == QLatin1String("waste"))
+        return {&settings.waste};
+    if (key == QLatin1String("planerwidth"))
+        return {&settings.planerwidth};
+    return {nullptr, pricekeyspecies(key)};
+}
+
 // The shortest text that reads back as exactly the same double.
 QString exacttext(double value)
 {
@@ -54,7 +68,7 @@ QString exacttext(double value)
 
 ShopSettings loadshopsettings()
 {
-    QSettings settings = store();
+    QSettings settings = programsettings();
     settings.beginGroup(group);
     ShopSettings shop;
     shop.thicknessallowance = storednumber(settings, QStringLiteral("thicknessallowance")).value_or(shop.thicknessallowance);
@@ -69,7 +83,7 @@ ShopSettings loadshopsettings()
 
 void saveshopsettings(const ShopSettings& shop)
 {
-    QSettings settings = store();
+    QSettings settings = programsettings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("thicknessallowance"), exacttext(shop.thicknessallowance));
     settings.setValue(QStringLiteral("lengthallowance"), exacttext(shop.lengthallowance));
@@ -96,20 +110,27 @@ QStringList shopsettingkeys()
     return keys;
 }
 
+int pricekeyspecies(const QString& key)
+{
+    return key.startsWith(pricekeyprefix) ? speciesindex(key.mid(pricekeyprefix.size())) : -1;
+}
+
+QString settingtext(const ShopSettings& settings, const QString& key)
+{
+    ShopSettings read = settings; // the field is only read
+    const SettingField field = settingfield(read, key);
+    if (field.number)
+        return totext(*field.number);
+    if (field.species >= 0 && read.prices[field.species])
+        return totext(*read.prices[field.species]);
+    return QString();
+}
+
 Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text)
 {
-    double* field = nullptr;
-    int species = -1;
-    if (key == QLatin1String("thicknessallowance"))
-        field = &settings.thicknessallowance;
-    else if (key == QLatin1String("lengthallowance"))
-        field = &settings.lengthallowance;
-    else if (key == QLatin1String("waste"))
-        field = &settings.waste;
-    else if (key == QLatin1String("planerwidth"))
-        field = &settings.planerwidth;
-    else if (key.startsWith(pricekeyprefix))
-        species = speciesindex(key.mid(pricekeyprefix.size()));
+    const SettingField found = settingfield(settings, key);
+    double* const field = found.number;
+    const int species = found.species;
     if (!field && species < 0)
         return Failure {key, QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 

@@ -36,5 +36,12 @@ void saveshopsettings(const ShopSettings& settings);
 // the field in words ("The waste must be a number of 0 or more.").
 Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text);
 
-// The keys withsetting() takes, in the dialog's order.
+// The keys withsetting() takes, in the dialog's order; the dialog builds
+// its boxes from them.
 QStringList shopsettingkeys();
+// The catalogue index of the species a price key names ("price.Cherry"),
+// -1 for any other key.
+int pricekeyspecies(const QString& key);
+// A field's value as its box shows it: the number as totext writes it, an
+// empty text for no price and for a key that is no setting.
+QString settingtext(const ShopSettings& settings, const QString& key);

@@ -327,7 +327,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     page.gap(2);
     Table buy;
     buy.headings = buylistheadings();
-    buy.rightaligned = {1, 4, 5};
+    buy.rightaligned = buylistfigurecolumns();
     buy.wrapcolumn = 2;
     buy.boldlastrow = true;
     for (const CutListRow& row : content.list.rows)
@@ -336,8 +336,8 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     page.table(buy);
 
     page.heading(QStringLiteral("Steps"), page.linespacing(body) * 2);
-    for (qsizetype k = 0; k < content.list.steps.size(); ++k)
-        page.paragraph(QStringLiteral("%1. %2").arg(k + 1).arg(content.list.steps.at(k)), body);
+    for (const QString& step : numberedsteps(content.list))
+        page.paragraph(step, body);
 
     if (!sheet.planlines.isEmpty()) {
         page.heading(QStringLiteral("Plan"), page.linespacing(body) * 2);

@@ -16,18 +16,13 @@
 
 namespace {
 
-// Counts and figures read best right-aligned; names and width lists left.
-bool isfigurecolumn(int column)
-{
-    return column == 1 || column >= 4;
-}
-
 void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
 {
+    const QList<int> figures = buylistfigurecolumns();
     for (int column = 0; column < cells.size(); ++column) {
         auto* item = new QTableWidgetItem(cells.at(column));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (isfigurecolumn(column))
+        if (figures.contains(column))
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (bold) {
             QFont font = item->font();
@@ -36,14 +31,6 @@ void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
         }
         table->setItem(row, column, item);
     }
-}
-
-QString numbered(const QStringList& lines)
-{
-    QStringList out;
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        out << QStringLiteral("%1. %2").arg(k + 1).arg(lines.at(k));
-    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -138,7 +125,7 @@ void CutListWindow::showcutlist(const CutList& list)
         fillrow(m_table, row++, buylistcells(species), false);
     fillrow(m_table, row, buylisttotals(list), true);
     m_table->resizeRowsToContents();
-    m_steps->setText(numbered(list.steps));
+    m_steps->setText(numberedsteps(list).join(QLatin1Char('\n')));
 }
 
 void CutListWindow::showplanlines(const QStringList& lines)
@@ -164,13 +151,7 @@ QSize CutListWindow::wholesize() const
 
 QString CutListWindow::copytext() const
 {
-    QString text = cutlisttext(m_list);
-    if (!m_planlinetexts.isEmpty()) {
-        if (!text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += QLatin1Char('\n') + m_planlinetexts.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    }
-    return text;
+    return cutlisttext(m_list, m_planlinetexts);
 }
 
 void CutListWindow::copy() const

@@ -26,7 +26,7 @@ public:
     void addplancontrols(QWidget* controls);
 
     // What Copy puts on the clipboard: the list as a person reads it, then
-    // the extra lines.
+    // the extra lines under "Plan", as --cut-list prints them.
     QString copytext() const;
     void copy() const;
 

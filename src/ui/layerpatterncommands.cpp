@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "model/conversions.h"
 #include "model/layerpatterns.h"
 #include "ui/layerpatterndialogs.h"
 #include "ui/mainwindow.h"
@@ -98,15 +97,12 @@ void LayerPatternCommands::setallwidths()
         [this](const QString& typed) {
             const MeasurementConversion& conversion = m_window.measurementconversion();
             const QString width = conversion.converted(typed).value_or(typed);
-            // Every layer at once: a width that is no number is refused
-            // here, before it reaches a single row.
-            if (!tonumber(width)) {
-                tell(conversion.failuretip(QStringLiteral("The width \"%1\" is not a number.").arg(typed), typed));
-                return false;
-            }
+            Result<Done> outcome = Done {};
             m_window.applystep(QStringLiteral("Set All Widths"),
-                               [&width](Design& changed) { ::setallwidths(changed, width); });
-            return true;
+                               [&](Design& changed) { outcome = ::setallwidths(changed, width); });
+            if (!outcome)
+                tell(conversion.failuretip(outcome.failure().cause, typed));
+            return outcome.ok();
         },
         &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

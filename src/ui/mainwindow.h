@@ -69,6 +69,8 @@ public:
 
     // The last completed run: its snapshots are the pictures that export writes.
     const std::optional<Regeneration>& lastregeneration() const { return m_lastregeneration; }
+    // Why the last run failed; meaningful while regeneratewindow() last said false.
+    const Failure& lastfailure() const { return m_lastfailure; }
     int regenerationcount() const { return m_regenerationcount; }
 
     // The layer commands as their buttons run them; each regenerates once.

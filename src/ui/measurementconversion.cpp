@@ -1,23 +1,18 @@
 #include "ui/measurementconversion.h"
 
 #include <QAction>
-#include <QSettings>
 
 #include "model/measuretext.h"
+#include "model/programsettings.h"
 
 namespace {
 
 const QString settingkey = QStringLiteral("input/convertmeasurements");
 
-QSettings store()
-{
-    return QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator"));
-}
-
 } // namespace
 
 MeasurementConversion::MeasurementConversion(QObject* parent)
-    : QObject(parent), m_enabled(store().value(settingkey, false).toBool())
+    : QObject(parent), m_enabled(programsettings().value(settingkey, false).toBool())
 {
 }
 
@@ -26,7 +21,7 @@ void MeasurementConversion::setenabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    store().setValue(settingkey, enabled);
+    programsettings().setValue(settingkey, enabled);
     Q_EMIT enabledchanged(enabled);
 }
 

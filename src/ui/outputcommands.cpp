@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "model/failures.h"
 #include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
 #include "ui/designhistory.h"
@@ -63,8 +64,7 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
     // being edited counts as it reads.
     committyping();
     if (!regeneratewindow()) {
-        tell(QStringLiteral("The board could not be drawn, so there is no picture to export.\n%1")
-                 .arg(m_lastfailure.cause));
+        tell(notDrawnMessage(QStringLiteral("picture to export"), m_lastfailure));
         return;
     }
     // Exports keep 15 twips a pixel whatever the screen's pixel ratio.

@@ -24,9 +24,12 @@ PlanCommands::PlanCommands(MainWindow& window, ShopCommands& shop) : QObject(&wi
     new LayerPatternCommands(m_window, tools->menuAction());
 
     connect(&m_shop, &ShopCommands::cutlistwindowopened, this, &PlanCommands::addplancontrols);
-    connect(&m_window, &MainWindow::regenerated, this, &PlanCommands::regenerated);
+    connect(&m_shop, &ShopCommands::cutlistrefreshed, this, &PlanCommands::refreshcontrols);
+    // One plan for both the lines and the suggestion.
     m_shop.setplanlines([this](const Design& design, const ShopSettings& settings) {
-        return shopplanlines(design, settings, asked());
+        const Result<Plan> plan = makeplan(design, shopplansettings(settings, asked()));
+        m_suggestion = plan ? plan->target : std::nullopt;
+        return plan ? planlines(*plan) : QStringList();
     });
 }
 
@@ -58,7 +61,6 @@ void PlanCommands::addplancontrols(CutListWindow* window)
     connect(m_wantedbox, &QLineEdit::editingFinished, this,
             [this] { setwantedlength(m_wantedbox->text()); });
     connect(m_usebutton, &QPushButton::clicked, this, &PlanCommands::usetargetlength);
-    refreshcontrols();
 }
 
 void PlanCommands::setwantedlength(const QString& text)
@@ -67,43 +69,30 @@ void PlanCommands::setwantedlength(const QString& text)
     if (m_wantedbox && m_wantedbox->text() != m_wantedlength)
         m_wantedbox->setText(m_wantedlength);
     m_shop.refreshcutlist();
-    refreshcontrols();
-}
-
-void PlanCommands::regenerated()
-{
-    m_lastdesign = m_window.design();
-    refreshcontrols();
-}
-
-std::optional<Result<Target>> PlanCommands::target() const
-{
-    if (!asked())
-        return std::nullopt;
-    const Design& design = m_lastdesign ? *m_lastdesign : m_window.design();
-    const Result<Plan> plan = makeplan(design, shopplansettings(m_shop.settings(), asked()));
-    if (!plan)
-        return std::nullopt;
-    return plan->target;
 }
 
 void PlanCommands::refreshcontrols()
 {
     if (!m_wantedbox)
         return;
-    const std::optional<Result<Target>> suggestion = target();
-    m_usebutton->setEnabled(suggestion && *suggestion);
+    m_usebutton->setEnabled(m_suggestion && *m_suggestion);
     // Why there is no suggestion shows in the section; the box repeats it.
-    const QString cause = suggestion && !*suggestion ? suggestion->failure().cause : QString();
+    const QString cause = m_suggestion && !*m_suggestion ? m_suggestion->failure().cause : QString();
     m_wantedbox->setToolTip(cause.isEmpty() ? QString()
                                             : m_window.measurementconversion().failuretip(cause, m_wantedlength));
 }
 
 void PlanCommands::usetargetlength()
 {
-    const std::optional<Result<Target>> suggestion = target();
-    if (!suggestion || !*suggestion)
+    const std::optional<QString> wanted = asked();
+    if (!wanted)
         return;
-    const QString length = totext((*suggestion)->panellength);
-    m_window.applystep(QStringLiteral("Use This Length"), [&length](Design& design) { design.length = length; });
+    // The suggestion of the design as the step finds it, with the box being
+    // typed in committed: the one the plan shows afterwards.
+    const PlanSettings plansettings = shopplansettings(m_shop.settings(), wanted);
+    m_window.applystep(QStringLiteral("Use This Length"), [&plansettings](Design& design) {
+        const Result<Plan> plan = makeplan(design, plansettings);
+        if (plan && plan->target && *plan->target)
+            design.length = totext((*plan->target)->panellength);
+    });
 }

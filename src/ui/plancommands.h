@@ -41,16 +41,15 @@ public:
 
 private:
     void addplancontrols(CutListWindow* window);
-    void regenerated();
     void refreshcontrols();
     std::optional<QString> asked() const; // the wanted length, when one is given
-    std::optional<Result<Target>> target() const; // for the design shown
 
     MainWindow& m_window;
     ShopCommands& m_shop;
     QString m_wantedlength;
-    // The design of the last completed run, as the Cut List window shows it.
-    std::optional<Design> m_lastdesign;
+    // The suggestion of the plan last made for the lines, none when nothing
+    // is asked; the controls show it right after the window's lines.
+    std::optional<Result<Target>> m_suggestion;
     QPointer<QLineEdit> m_wantedbox;
     QPointer<QPushButton> m_usebutton;
 };

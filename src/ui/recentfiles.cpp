@@ -4,17 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
+
+#include "model/programsettings.h"
 
 namespace {
 
 const QString recentkey = QStringLiteral("recentFiles");
-
-// The program's own settings, whatever name the running application has.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator"));
-}
 
 } // namespace
 
@@ -39,7 +34,7 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
 
 QStringList RecentFiles::paths() const
 {
-    QStringList paths = settings().value(recentkey).toStringList();
+    QStringList paths = programsettings().value(recentkey).toStringList();
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, limit);
@@ -68,7 +63,7 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList& paths)
 {
-    QSettings stored = settings();
+    QSettings stored = programsettings();
     if (paths.isEmpty())
         stored.remove(recentkey);
     else

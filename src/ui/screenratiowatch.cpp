@@ -14,8 +14,9 @@ ScreenRatioWatch::ScreenRatioWatch(QWidget* window)
 
 bool ScreenRatioWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Show && !m_hooked && m_window->windowHandle()) {
-        m_hooked = true;
+    if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle()) {
+        // Hooked once: the screen signal tells of every move from here on.
+        m_window->removeEventFilter(this);
         connect(m_window->windowHandle(), &QWindow::screenChanged, this, &ScreenRatioWatch::check);
         check(); // it may have opened on another screen than the one it was made for
     }

@@ -25,5 +25,4 @@ private:
 
     QWidget* m_window;
     double m_ratio;
-    bool m_hooked = false;
 };

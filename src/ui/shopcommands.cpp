@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "model/cutlist.h"
+#include "model/failures.h"
 #include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -85,12 +86,16 @@ void ShopCommands::regenerated()
     refreshcutlist();
 }
 
+const Design& ShopCommands::showndesign() const
+{
+    return m_lastdesign ? *m_lastdesign : m_window.design();
+}
+
 void ShopCommands::refreshcutlist()
 {
     if (!m_cutlistwindow)
         return;
-    // Before the first completed run the window has nothing else to go by.
-    const Design& design = m_lastdesign ? *m_lastdesign : m_window.design();
+    const Design& design = showndesign();
     // A list that does not compute leaves the last one standing, as the
     // main window keeps its pictures.
     const Result<CutList> list = cutlist(design, settings());
@@ -98,6 +103,7 @@ void ShopCommands::refreshcutlist()
         return;
     m_cutlistwindow->showcutlist(*list);
     m_cutlistwindow->showplanlines(planlines(design));
+    Q_EMIT cutlistrefreshed();
 }
 
 void ShopCommands::setplanlines(PlanLines planlines)
@@ -156,12 +162,10 @@ bool ShopCommands::sheetcomputes(const QString& what)
     m_window.committyping();
     if (m_window.regeneratewindow())
         return true;
-    const Result<Done> computes = checkshopsheet(shopsheet());
-    const QString cause = computes ? QString() : computes.failure().cause;
-    m_window.prompter()->ask(
-        &m_window, QStringLiteral("Lamellator"),
-        QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\n%2").arg(what, cause).trimmed(),
-        Prompter::Buttons::Ok);
+    // The run that just failed holds the reason.
+    m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"),
+                             notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_window.lastfailure()),
+                             Prompter::Buttons::Ok);
     return false;
 }
 

@@ -57,12 +57,19 @@ public:
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
     ShopSheet shopsheet() const;
 
+    // The design whose figures the Cut List window shows: that of the last
+    // completed run, the window's own before the first.
+    const Design& showndesign() const;
+
     // Shows the Cut List window's list and lines again, when it is open.
     void refreshcutlist();
 
 Q_SIGNALS:
     // A new Cut List window, before it is first shown.
     void cutlistwindowopened(CutListWindow* window);
+    // The Cut List window shows a new list; its lines have just been asked
+    // of the plan lines for showndesign().
+    void cutlistrefreshed();
 
 private:
     void addmenuitems();

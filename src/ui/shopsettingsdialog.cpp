@@ -8,9 +8,26 @@
 #include <QVBoxLayout>
 
 #include "model/catalogue.h"
-#include "model/conversions.h"
 #include "ui/prompter.h"
 #include "ui/screenfit.h"
+
+namespace {
+
+// The label of a box of the Stock group, its key's field in words.
+QString fieldlabel(const QString& key)
+{
+    if (key == QLatin1String("thicknessallowance"))
+        return QStringLiteral("&Thickness allowance (in):");
+    if (key == QLatin1String("lengthallowance"))
+        return QStringLiteral("&Length allowance (in):");
+    if (key == QLatin1String("waste"))
+        return QStringLiteral("&Waste (%):");
+    if (key == QLatin1String("planerwidth"))
+        return QStringLiteral("&Planer width (in):");
+    return key;
+}
+
+} // namespace
 
 ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_prompter(prompter)
@@ -21,14 +38,8 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     auto* layout = new QVBoxLayout(this);
 
     auto* stock = new QGroupBox(QStringLiteral("Stock"), this);
+    stock->setObjectName(QStringLiteral("shopsettingsstock"));
     auto* stockform = new QFormLayout(stock);
-    stockform->addRow(QStringLiteral("&Thickness allowance (in):"),
-                      addfield(QStringLiteral("thicknessallowance"), totext(settings.thicknessallowance)));
-    stockform->addRow(QStringLiteral("&Length allowance (in):"),
-                      addfield(QStringLiteral("lengthallowance"), totext(settings.lengthallowance)));
-    stockform->addRow(QStringLiteral("&Waste (%):"), addfield(QStringLiteral("waste"), totext(settings.waste)));
-    stockform->addRow(QStringLiteral("&Planer width (in):"),
-                      addfield(QStringLiteral("planerwidth"), totext(settings.planerwidth)));
     layout->addWidget(stock);
 
     // The prices scroll on a screen too small for the whole dialog, so that
@@ -39,15 +50,19 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scroll);
+    prices->setObjectName(QStringLiteral("shopsettingsprices"));
     auto* priceform = new QFormLayout(prices);
-    for (int k = 0; k < speciescount; ++k) {
-        const QString name = speciescatalogue()[std::size_t(k)].name;
-        const std::optional<double>& price = settings.prices[std::size_t(k)];
-        priceform->addRow(name + QLatin1Char(':'),
-                          addfield(QStringLiteral("price.") + name, price ? totext(*price) : QString()));
-    }
     scroll->setWidget(prices);
     layout->addWidget(scroll, 1);
+
+    // Every setting has its box, in the model's order; the prices go last.
+    for (const QString& key : shopsettingkeys()) {
+        QLineEdit* edit = addfield(key, settingtext(settings, key));
+        if (const int species = pricekeyspecies(key); species >= 0)
+            priceform->addRow(speciescatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+        else
+            stockform->addRow(fieldlabel(key), edit);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("shopsettingsbuttons"));

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void repeat();
     void mirrorAndReverse_data();
     void mirrorAndReverse();
+    void setAllWidths_data();
     void setAllWidths();
     void mostLayers_data();
     void mostLayers();
@@ -126,11 +127,30 @@ void TestLayerPatterns::mirrorAndReverse()
     QCOMPARE(namesof(design), reversed);
 }
 
+void TestLayerPatterns::setAllWidths_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("cause"); // empty when it is set
+
+    QTest::newRow("a number, as typed") << " 0.75" << "";
+    QTest::newRow("no number") << "wide" << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, unconverted") << "19mm" << "The width \"19mm\" is not a number.";
+    QTest::newRow("empty") << "" << "The width \"\" is not a number.";
+}
+
 void TestLayerPatterns::setAllWidths()
 {
+    QFETCH(QString, width);
+    QFETCH(QString, cause);
     Design design = designof("ABC");
-    setallwidths(design, QStringLiteral(" 0.75"));
-    QCOMPARE(design.layers, QList<Layer>({{"Wood A", " 0.75"}, {"Wood B", " 0.75"}, {"Wood C", " 0.75"}}));
+    const Result<Done> done = setallwidths(design, width);
+    QCOMPARE(done.ok(), cause.isEmpty());
+    if (cause.isEmpty()) {
+        QCOMPARE(design.layers, QList<Layer>({{"Wood A", width}, {"Wood B", width}, {"Wood C", width}}));
+    } else {
+        QCOMPARE(done.failure().cause, cause);
+        QCOMPARE(design, designof("ABC")); // not a single row changed
+    }
 }
 
 // A file holds at most 32767 layers: reaching it is fine, passing it is
@@ -203,7 +223,7 @@ void TestLayerPatterns::addCommandAsOpenLeavesIt()
     else if (command == u"reverse")
         reverselayers(design);
     else
-        setallwidths(design, QStringLiteral("2"));
+        QVERIFY(setallwidths(design, QStringLiteral("2")));
     QCOMPARE(design.addlayerenabled, enabled);
 }
 

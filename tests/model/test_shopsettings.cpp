@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "model/programsettings.h"
 #include "model/shopsettings.h"
 
 Q_DECLARE_METATYPE(ShopSettings)
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void everyKeyIsASetting();
     void withsettingRefuses_data();
     void withsettingRefuses();
+    void settingTextReadsBack();
     void savedAndLoaded();
     void badStoredValuesGiveDefaults();
 };
@@ -29,7 +31,7 @@ void TestShopSettings::initTestCase()
 
 void TestShopSettings::init()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").clear();
+    programsettings().clear();
 }
 
 void TestShopSettings::withsettingSets_data()
@@ -77,6 +79,25 @@ void TestShopSettings::everyKeyIsASetting()
         settings = *set;
     }
     QCOMPARE(settings.prices, decltype(settings.prices)({1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}));
+}
+
+void TestShopSettings::settingTextReadsBack()
+{
+    // What a box shows, given back, changes nothing: the dialog's OK on
+    // untouched boxes keeps the settings as they were.
+    ShopSettings settings;
+    settings.waste = 12.5;
+    settings.prices[std::size_t(speciesindex("Walnut"))] = 7.25;
+    for (const QString& key : shopsettingkeys()) {
+        const Result<ShopSettings> back = withsetting(settings, key, settingtext(settings, key));
+        QVERIFY2(back.ok() && *back == settings, qPrintable(key));
+    }
+    QCOMPARE(settingtext(settings, "waste"), QStringLiteral("12.5"));
+    QCOMPARE(settingtext(settings, "price.Walnut"), QStringLiteral("7.25"));
+    QCOMPARE(settingtext(settings, "price.Cherry"), QString());
+    QCOMPARE(pricekeyspecies("price.Cherry"), speciesindex("Cherry"));
+    QCOMPARE(pricekeyspecies("waste"), -1);
+    QCOMPARE(pricekeyspecies("price.Balsa"), -1);
 }
 
 void TestShopSettings::withsettingRefuses_data()
@@ -129,7 +150,7 @@ void TestShopSettings::savedAndLoaded()
     QVERIFY(!cleared->prices[8]);
 
     // Kept in the test folder, never in the user's own settings.
-    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").fileName();
+    const QString file = programsettings().fileName();
     QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
     QVERIFY2(file.contains("qttest"), qPrintable(file));
 }
@@ -137,7 +158,7 @@ void TestShopSettings::savedAndLoaded()
 void TestShopSettings::badStoredValuesGiveDefaults()
 {
     {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator");
+        QSettings store = programsettings();
         store.setValue("shop/thicknessallowance", "thick");
         store.setValue("shop/waste", "-5");
         store.setValue("shop/lengthallowance", "3");

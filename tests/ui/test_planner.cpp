@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/programsettings.h"
 #include "model/shopsettings.h"
 #include "support/presetprompter.h"
 #include "ui/cutlistwindow.h"
@@ -104,6 +107,7 @@ private Q_SLOTS:
     void planSectionFollowsTheDesign();
     void planerWidthComesFromShopSettings();
     void useThisLengthIsOneStep();
+    void useThisLengthReadsTheBoxBeingTyped();
     void wantedLengthWithoutSuggestion_data();
     void wantedLengthWithoutSuggestion();
     void layerCommandIsOneStep_data();
@@ -118,13 +122,15 @@ private Q_SLOTS:
     void undoneTypingRedoesConverted();
     void unconvertedFailureTellsOfConversion();
     void conversionIsKept();
+    void textsShown_data();
+    void textsShown();
 };
 
 void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
     saveshopsettings(ShopSettings());
-    QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator")).clear();
+    programsettings().clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -230,6 +236,28 @@ void TestPlanner::useThisLengthIsOneStep()
     trigger(window, "undo");
     QCOMPARE(window.design().length, QStringLiteral("20"));
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("20"));
+}
+
+void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
+{
+    MainWindow window;
+    showandwait(window);
+    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
+    QVERIFY(list);
+    auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
+    wanted->setText(QStringLiteral("12"));
+    QTest::keyClick(wanted, Qt::Key_Return);
+
+    // A new thickness still being typed changes the strips' pitch; the
+    // length put in is the one the plan suggests for it.
+    auto* thickness = control<QLineEdit>(window, QStringLiteral("thickness"));
+    thickness->setFocus(Qt::MouseFocusReason);
+    retype(thickness, QStringLiteral("0.75"));
+    QTest::mouseClick(control(*list, QStringLiteral("usethislength")), Qt::LeftButton);
+    QCOMPARE(window.design().thickness, QStringLiteral("0.75"));
+    const QString length = window.design().length;
+    QCOMPARE(planshown(list).value(1).section(QStringLiteral("at least "), -1), length + QStringLiteral(" long."));
+    QCOMPARE(length, QStringLiteral("22"));
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion_data()
@@ -587,6 +615,92 @@ void TestPlanner::conversionIsKept()
     MainWindow next;
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.measurementconversion().enabled());
+    // Kept in the program's one settings file, beside the shop settings.
+    saveshopsettings(ShopSettings());
+    const QSettings stored = programsettings();
+    QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
+    QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
+    QVERIFY(stored.contains(QStringLiteral("shop/waste")));
+}
+
+// ---------------------------------------------------------------------------
+// The words of the shop's windows and dialogs
+
+void TestPlanner::textsShown_data()
+{
+    // The window a menu item opens, and in it a control by objectName (none
+    // for the window's own title): a group's title, a button's text, or the
+    // label of a box.
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char* item, const char* window, const char* name, const char* text) {
+        QTest::addRow("%s %s", window, *name ? name : "title") << item << window << name << text;
+    };
+    row("cutlist", "cutlistwindow", "", "Cut List");
+    row("cutlist", "cutlistwindow", "cutlistplan", "Plan");
+    row("cutlist", "cutlistwindow", "cutlistcopy", "&Copy");
+    row("cutlist", "cutlistwindow", "cutlistclose", "Close");
+    row("cutlist", "cutlistwindow", "wantedlength", "End-grain length &wanted:");
+    row("cutlist", "cutlistwindow", "usethislength", "&Use This Length");
+    row("repeatlayers", "repeatlayersdialog", "repeatfirst", "&From row:");
+    row("repeatlayers", "repeatlayersdialog", "repeatlast", "&To row:");
+    row("repeatlayers", "repeatlayersdialog", "repeattimes", "&Times more:");
+    row("setallwidths", "setallwidthsdialog", "allwidths", "&Width of every layer:");
+    row("shopsettings", "shopsettingsdialog", "", "Shop Settings");
+    row("shopsettings", "shopsettingsdialog", "shopsettingsstock", "Stock");
+    row("shopsettings", "shopsettingsdialog", "thicknessallowance", "&Thickness allowance (in):");
+    row("shopsettings", "shopsettingsdialog", "lengthallowance", "&Length allowance (in):");
+    row("shopsettings", "shopsettingsdialog", "waste", "&Waste (%):");
+    row("shopsettings", "shopsettingsdialog", "planerwidth", "&Planer width (in):");
+    row("shopsettings", "shopsettingsdialog", "shopsettingsprices", "Price per board foot (empty for none)");
+    row("shopsettings", "shopsettingsdialog", "price.Cherry", "Cherry:");
+    row("printshopsheet", "shopsheetpreview", "", "Print Shop Sheet");
+}
+
+void TestPlanner::textsShown()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    MainWindow main;
+    main.setdesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(main.regeneratewindow());
+    // The preview runs modal; its title is read while it is up.
+    QString previewtitle;
+    shop(main)->setpreviewstep([&](QPrintPreviewDialog& dialog) {
+        if (dialog.objectName() == window)
+            previewtitle = dialog.windowTitle();
+    });
+    trigger(main, qPrintable(item));
+    if (window == QLatin1String("shopsheetpreview")) {
+        QTEST(previewtitle, "text");
+        return;
+    }
+
+    auto* shown = main.findChild<QWidget*>(window);
+    QVERIFY(shown);
+    if (name.isEmpty()) {
+        QTEST(shown->windowTitle(), "text");
+        return;
+    }
+    QWidget* widget = control(*shown, name);
+    QVERIFY(widget);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QTEST(group->title(), "text");
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QTEST(button->text(), "text");
+    } else {
+        QStringList labels; // of the box: every label that is its buddy
+        for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                labels << label->text();
+        }
+        QCOMPARE(labels.size(), 1);
+        QTEST(labels.first(), "text");
+    }
 }
 
 QTEST_MAIN(TestPlanner)

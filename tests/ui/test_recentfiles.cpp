@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "files/designfile.h"
+#include "model/programsettings.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
 #include "ui/recentfiles.h"
@@ -59,12 +60,12 @@ void TestRecentFiles::initTestCase()
 {
     // Settings of this test's own, apart from every other test running beside it.
     QVERIFY(QStandardPaths::isTestModeEnabled());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
 
 void TestRecentFiles::init()
 {
-    QSettings(QStringLiteral("Lamellator"), QStringLiteral("Lamellator")).clear();
+    programsettings().clear();
 }
 
 QString TestRecentFiles::design(const QString& name)
@@ -105,6 +106,8 @@ void TestRecentFiles::openedAndSavedNewestFirst()
     MainWindow next(&prompter);
     QCOMPARE(next.recentfiles()->paths().size(), RecentFiles::limit);
     QCOMPARE(next.recentfiles()->paths().first(), paths[4]);
+    // in the program's one settings file
+    QCOMPARE(programsettings().value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

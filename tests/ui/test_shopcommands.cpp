@@ -224,6 +224,9 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(copied.startsWith(cutlisttext(*expected)));
     QVERIFY(copied.trimmed().endsWith(QStringLiteral("Layers: 3")));
+    // the same text as --cut-list prints, with its "Plan" heading
+    QCOMPARE(copied, cutlisttext(*expected, {QStringLiteral("Layers: 3")}));
+    QVERIFY(copied.contains(QStringLiteral("\nPlan\nLayers: 3\n")));
 }
 
 void TestShopCommands::settingsDialogShowsTheSettings()
