@@ -378,7 +378,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option : {&report, &exportedge, &exportend}) {
+    for (const QCommandLineOption* option : {&report, &exportedge, &exportend, &cutlistoption, &exportsheet}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }

@@ -671,6 +671,9 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("empty export name") << args({"--export-edge", "", "a.lmt"})
                                        << QStringLiteral("--export-edge needs a file name.");
     QTest::newRow("empty report name") << args({"--report="}) << QStringLiteral("--report needs a file name.");
+    QTest::newRow("empty cut list name") << args({"--cut-list", ""}) << QStringLiteral("--cut-list needs a file name.");
+    QTest::newRow("empty sheet name") << args({"--export-sheet", "", "a.lmt"})
+                                      << QStringLiteral("--export-sheet needs a file name.");
     QTest::newRow("export given twice") << args({"--export-end", "a.jpg", "--export-end", "b.jpg", "a.lmt"})
                                         << QStringLiteral("--export-end is given more than once.");
     QTest::newRow("show-strip given twice") << args({"--export-end", "a.jpg", "--show-strip", "--show-strip", "a.lmt"})
