@@ -28,13 +28,13 @@ QString appname()
 bool paintvector(QPainter& painter, const BoardPicture& picture, QString* reason)
 {
     if (!painter.isActive()) {
-        *reason = QStringLiteral("the drawing could not be started.");
+        *reason = QStringLiteral("The drawing could not be started.");
         return false;
     }
     const Result<QSizeF> painted =
         paintboard(painter, picture.design, picture.view, picture.design.showstrip == 1);
     if (!painter.end() && reason->isEmpty())
-        *reason = QStringLiteral("the drawing could not be finished.");
+        *reason = QStringLiteral("The drawing could not be finished.");
     if (!painted) {
         *reason = painted.failure().cause;
         return false;
@@ -117,11 +117,8 @@ bool writepicture(const BoardPicture& picture, PictureFormat format, const QStri
 {
     if (format == PictureFormat::Jpeg)
         return writejpeg(picture.snapshot, path, errorString);
-    if (picture.snapshot.isNull()) {
-        if (errorString)
-            *errorString = cannotwritemessage(path, QStringLiteral("the picture is empty."));
+    if (refusedAsEmpty(picture.snapshot, path, errorString))
         return false;
-    }
     return savefileatomically(
         path,
         [&](QIODevice& device, QString* reason) {
