@@ -162,20 +162,24 @@ int runreport(const Options& options)
 
 int runcutlist(const Options& options)
 {
-    // The window shows no figures of a design it cannot draw, so neither
-    // does the cut list.
-    const auto computed = computedesign(options.cutlist);
-    if (const int* status = std::get_if<int>(&computed)) {
-        return *status;
+    const auto design = readdesign(options.cutlist);
+    if (!design) {
+        return exitfile;
     }
-    const Design& design = std::get<Computed>(computed).design;
-    const auto list = cutlist(design, options.settings);
+    // The window shows no figures of a design it cannot draw, so neither
+    // does the cut list; the size check needs no drawing.
+    const auto evaluation = evaluate(*design);
+    if (!evaluation) {
+        printfailure(evaluation.failure());
+        return exitcalculation;
+    }
+    const auto list = cutlist(*design, options.settings);
     if (!list) {
         printfailure(list.failure());
         return exitcalculation;
     }
-    // A design that draws has figures, and so a plan.
-    const auto plan = makeplan(design, shopplansettings(options.settings, options.targetlength));
+    // A design that evaluates has figures, and so a plan.
+    const auto plan = makeplan(*design, shopplansettings(options.settings, options.targetlength));
     if (!plan) {
         printfailure(plan.failure());
         return exitcalculation;
