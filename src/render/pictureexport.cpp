@@ -31,8 +31,7 @@ bool paintvector(QPainter& painter, const BoardPicture& picture, QString* reason
         *reason = QStringLiteral("The drawing could not be started.");
         return false;
     }
-    const Result<QSizeF> painted =
-        paintboard(painter, picture.design, picture.view, picture.design.showstrip == 1);
+    const Result<QSizeF> painted = paintboard(painter, picture.design, picture.view);
     if (!painter.end() && reason->isEmpty())
         *reason = QStringLiteral("The drawing could not be finished.");
     if (!painted) {

@@ -159,8 +159,7 @@ public:
     // on the page for the rest.
     Result<Done> picture(const Design& design, BoardView view)
     {
-        const bool showstrip = design.showstrip == 1;
-        const Result<QSize> pixels = boardpicturesize(design, view, showstrip);
+        const Result<QSize> pixels = boardpicturesize(design, view);
         if (!pixels)
             return pixels.failure();
         const QSizeF size = *pixels;
@@ -174,7 +173,7 @@ public:
         m_painter.translate(0, m_y);
         m_painter.scale(scale, scale);
         m_painter.setClipRect(QRectF(QPointF(0, 0), size));
-        const Result<QSizeF> painted = paintboard(m_painter, design, view, showstrip);
+        const Result<QSizeF> painted = paintboard(m_painter, design, view);
         m_painter.restore();
         if (!painted)
             return painted.failure();

@@ -38,13 +38,11 @@ struct BoardShape
     QImage picture; // the regeneration's snapshot of the view
 };
 
-Result<BoardShape> boardshape(const Design& design, BoardView view, bool showstrip)
+Result<BoardShape> boardshape(const Design& design, BoardView view)
 {
-    Design drawn = design;
-    drawn.showstrip = showstrip ? 1 : 0;
     // The whole run's checks, so that a picture is only painted of a design
     // the window would draw.
-    const Result<Regeneration> check = regenerate(drawn);
+    const Result<Regeneration> check = regenerate(design);
     if (!check)
         return check.failure();
 
@@ -152,17 +150,17 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
 
 } // namespace
 
-Result<QSize> boardpicturesize(const Design& design, BoardView view, bool showstrip)
+Result<QSize> boardpicturesize(const Design& design, BoardView view)
 {
-    const Result<BoardShape> shape = boardshape(design, view, showstrip);
+    const Result<BoardShape> shape = boardshape(design, view);
     if (!shape)
         return shape.failure();
     return shape->pixels;
 }
 
-Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view, bool showstrip, bool background)
+Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view)
 {
-    const Result<BoardShape> shape = boardshape(design, view, showstrip);
+    const Result<BoardShape> shape = boardshape(design, view);
     if (!shape)
         return shape.failure();
     const QRectF area(QPointF(0, 0), QSizeF(shape->pixels));
@@ -170,8 +168,7 @@ Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView vie
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (background)
-        painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
+    painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
 
     const double boxes = view == BoardView::EdgeGrain
                              ? double(shape->cells.size())

@@ -144,7 +144,7 @@ void TestPictureExport::vectorDrawingMatchesSnapshot()
     QImage painted(picture.snapshot.size(), QImage::Format_RGB32);
     painted.fill(Qt::white);
     QPainter painter(&painted);
-    const Result<QSizeF> size = paintboard(painter, design, view, design.showstrip == 1);
+    const Result<QSizeF> size = paintboard(painter, design, view);
     painter.end();
     QVERIFY(size.ok());
     QCOMPARE(*size, QSizeF(picture.snapshot.size()));
