@@ -52,9 +52,9 @@ private:
 
 } // namespace
 
-bool refusedAsEmpty(const QImage& image, const QString& path, QString* errorString)
+bool refusedAsEmpty(QSize pixels, const QString& path, QString* errorString)
 {
-    if (!image.isNull())
+    if (!pixels.isEmpty())
         return false;
     if (errorString)
         *errorString = cannotwritemessage(path, QStringLiteral("The picture is empty."));
@@ -70,7 +70,7 @@ bool writejpeg(const QImage& image, const QString& path, QString* errorString)
     };
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
         return fail(QStringLiteral("This system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
-    if (refusedAsEmpty(image, path, errorString))
+    if (refusedAsEmpty(image.size(), path, errorString))
         return false;
 
     // Encoded in memory first: the JPEG library never meets a failing file
