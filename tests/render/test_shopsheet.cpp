@@ -115,7 +115,7 @@ void TestShopSheet::sheetShowsTheDesign()
     // Every figure of the result texts, as the window writes them.
     const auto run = regenerate(sheet.design);
     QVERIFY(run);
-    for (const QString& figure : run->texts)
+    for (const QString& figure : run->evaluation.texts)
         QVERIFY(shows(figure));
     // The layer table in layer order.
     QVERIFY(shows(QStringLiteral("1 Maple 1 2 Walnut 2 3 Maple 1.5")));
