@@ -3,6 +3,7 @@
 // species' colours.
 #include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void longLayerTableRunsOntoPages();
     void failures_data();
     void failures();
+    void stockAllowances();
+    void paintingThatCannotStart();
 
 private:
     QString write(const ShopSheet& sheet, const QString& name);
@@ -239,6 +242,29 @@ void TestShopSheet::failures()
     QVERIFY(!writeshopsheetpdf(sheet, path, &error));
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestShopSheet::stockAllowances()
+{
+    ShopSheet sheet = twospecies();
+    sheet.settings.thicknessallowance = 0.125;
+    sheet.settings.lengthallowance = 3.5;
+    sheet.settings.waste = 15;
+    const QString path = write(sheet, QStringLiteral("allowances.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdftext(path);
+    QVERIFY2(text.contains(QStringLiteral("Stock allows 0.125 in on the thickness and 3.5 in on the length; board "
+                                          "feet include 15 % waste.")),
+             qPrintable(text));
+}
+
+void TestShopSheet::paintingThatCannotStart()
+{
+    // A writer whose file cannot be opened refuses the painter.
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("no/such/folder/sheet.pdf")));
+    const Result<Done> painted = paintshopsheet(writer, twospecies());
+    QVERIFY(!painted);
+    QCOMPARE(painted.failure().cause, QStringLiteral("The shop sheet could not be started on this printer or file."));
 }
 
 QTEST_MAIN(TestShopSheet)
