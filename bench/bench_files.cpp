@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "files/designfile.h"
+#include "procstatus.h"
 #include "model/design.h"
 
 namespace {
@@ -28,20 +29,7 @@ Design designOf(int layers)
     return design;
 }
 
-// The process's resident memory now and its peak, in bytes, from
-// /proc/self/status; and a way to start the peak afresh (Linux 4.0 on).
-qint64 statusfigure(const char* name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
+// Starts the peak resident memory afresh (Linux 4.0 on).
 void resetpeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -58,12 +46,12 @@ int readitemmarks(QTextStream& out)
     input.open(QIODevice::ReadOnly);
     DesignFileReader reader;
     resetpeak();
-    const qint64 before = statusfigure("VmRSS:");
+    const qint64 before = statusbytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     const DesignFileReader::Outcome outcome = reader.read(&input);
     const qint64 ns = timer.nsecsElapsed();
-    const qint64 peak = statusfigure("VmHWM:") - before;
+    const qint64 peak = statusbytes("VmHWM:") - before;
     if (outcome != DesignFileReader::Outcome::Parsed || reader.design().layerindex() != 2) {
         std::fprintf(stderr, "read failed: %s\n", qPrintable(reader.errorString()));
         return 1;

@@ -64,7 +64,7 @@ void compare(const char* name, const Design& design, double ratio = 1)
         b.fill(BoardCanvas::facecolour);
     });
     std::printf("%s\n  canvases %dx%d and %dx%d pixels (%.1f megapixels), %.0f strips\n", name, edge.width(),
-                edge.height(), end.width(), end.height(), megapixels, probe->figures.strips);
+                edge.height(), end.width(), end.height(), megapixels, probe->evaluation.figures.strips);
     std::printf("  regenerate %.2f ms; allocate+fill %.2f ms (ratio %.2f); fill alone %.2f ms (ratio %.2f)\n", run,
                 fresh, run / fresh, warm, run / warm);
 }

@@ -55,7 +55,7 @@ Child runreport(const QString& path)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char program[] = LAMELLATOR_EXECUTABLE;
+    char program[] = LAMELLATOR_BINARY;
     char option[] = "--report";
     char* argv[] = {program, option, const_cast<char*>(file.constData()), nullptr};
     QElapsedTimer timer;

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "files/designfile.h"
+#include "procstatus.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
 
@@ -62,22 +62,10 @@ void report(const char* what, const Timing& timing)
     std::printf("%-34s %9.2f ms  %d regeneration(s)\n", what, timing.milliseconds, timing.regenerations);
 }
 
-// The process's resident memory now and at its peak, in MB, from /proc.
+// The process's resident memory now and at its peak, in MB.
 std::pair<double, double> residentmemory()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    double now = 0;
-    double peak = 0;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() >= 2 && fields[0] == "VmRSS:")
-                now = fields[1].toDouble() / 1024;
-            if (fields.size() >= 2 && fields[0] == "VmHWM:")
-                peak = fields[1].toDouble() / 1024;
-        }
-    }
-    return {now, peak};
+    return {statusbytes("VmRSS:") / 1048576.0, statusbytes("VmHWM:") / 1048576.0};
 }
 
 // A design of n layers of three species in turn, each `width` inches wide.

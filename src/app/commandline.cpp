@@ -118,27 +118,37 @@ bool writestandardoutput(const QByteArray& bytes)
     return false;
 }
 
-// The design of the file and its regeneration, or the exit status after
-// telling on standard error why there is none.
+// The design of the file, evaluated, and its regeneration when the pictures
+// are wanted as pixels; or the exit status after telling on standard error
+// why there is none.
 struct Computed
 {
     Design design;
-    Regeneration run;
+    Evaluation evaluation;
+    std::optional<Regeneration> run;
 };
 
-std::variant<Computed, int> computedesign(const QString& path, bool showstrip = false)
+std::variant<Computed, int> computedesign(const QString& path, bool showstrip, bool drawn)
 {
     auto design = readdesign(path);
     if (!design) {
         return exitfile;
     }
     design->showstrip = showstrip ? 1 : 0;
-    auto run = guardedregenerate(*design);
+    auto evaluation = evaluate(*design);
+    if (!evaluation) {
+        printfailure(evaluation.failure());
+        return exitcalculation;
+    }
+    if (!drawn) {
+        return Computed {std::move(*design), std::move(evaluation).value(), std::nullopt};
+    }
+    auto run = guardedregenerate(*evaluation);
     if (!run) {
         printfailure(run.failure());
         return exitcalculation;
     }
-    return Computed {std::move(*design), std::move(run).value()};
+    return Computed {std::move(*design), std::move(evaluation).value(), std::move(run).value()};
 }
 
 int runreport(const Options& options)
@@ -162,20 +172,24 @@ int runreport(const Options& options)
 
 int runcutlist(const Options& options)
 {
-    // The window shows no figures of a design it cannot draw, so neither
-    // does the cut list.
-    const auto computed = computedesign(options.cutlist);
-    if (const int* status = std::get_if<int>(&computed)) {
-        return *status;
+    const auto design = readdesign(options.cutlist);
+    if (!design) {
+        return exitfile;
     }
-    const Design& design = std::get<Computed>(computed).design;
-    const auto list = cutlist(design, options.settings);
+    // The window shows no figures of a design it cannot draw, so neither
+    // does the cut list; the size check needs no drawing.
+    const auto evaluation = evaluate(*design);
+    if (!evaluation) {
+        printfailure(evaluation.failure());
+        return exitcalculation;
+    }
+    const auto list = cutlist(*design, options.settings);
     if (!list) {
         printfailure(list.failure());
         return exitcalculation;
     }
-    // A design that draws has figures, and so a plan.
-    const auto plan = makeplan(design, shopplansettings(options.settings, options.targetlength));
+    // A design that evaluates has figures, and so a plan.
+    const auto plan = makeplan(*design, shopplansettings(options.settings, options.targetlength));
     if (!plan) {
         printfailure(plan.failure());
         return exitcalculation;
@@ -193,29 +207,50 @@ int runcutlist(const Options& options)
     return writestandardoutput(output) ? exitok : exitfile;
 }
 
-// The picture in the format its name asks for, JPEG for any other name.
-bool writeexport(const Design& design, BoardView view, const QImage& picture, const QString& path, QString* error)
+// The format a name asks for, JPEG for any other name.
+PictureFormat exportformat(const QString& path)
 {
-    return writepicture({design, view, picture}, pictureformatof(path).value_or(PictureFormat::Jpeg), path, error);
+    return pictureformatof(path).value_or(PictureFormat::Jpeg);
+}
+
+bool isvector(PictureFormat format)
+{
+    return format == PictureFormat::Svg || format == PictureFormat::Pdf;
 }
 
 int runexport(const Options& options)
 {
-    const auto computed = computedesign(options.file, options.showstrip);
+    struct Export
+    {
+        const QString& path;
+        BoardView view;
+        QImage Regeneration::*picture;
+    };
+    const Export exports[] = {{options.exportedge, BoardView::EdgeGrain, &Regeneration::edgegrain},
+                              {options.exportend, BoardView::EndGrain, &Regeneration::endgrain}};
+    // SVG and PDF are painted from the numbers: the pictures are drawn only
+    // for a JPEG or PNG.
+    bool drawn = false;
+    for (const Export& out : exports)
+        drawn = drawn || (!out.path.isEmpty() && !isvector(exportformat(out.path)));
+    const auto computed = computedesign(options.file, options.showstrip, drawn);
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
-    const auto& [design, run] = std::get<Computed>(computed);
-    QString error;
-    if (!options.exportedge.isEmpty()
-        && !writeexport(design, BoardView::EdgeGrain, run.edgegrain, options.exportedge, &error)) {
-        tell(error);
-        return exitfile;
-    }
-    if (!options.exportend.isEmpty()
-        && !writeexport(design, BoardView::EndGrain, run.endgrain, options.exportend, &error)) {
-        tell(error);
-        return exitfile;
+    const Computed& board = std::get<Computed>(computed);
+    for (const Export& out : exports) {
+        if (out.path.isEmpty())
+            continue;
+        const PictureFormat format = exportformat(out.path);
+        QString error;
+        const bool written =
+            isvector(format)
+                ? writevectorpicture(board.evaluation, out.view, format, out.path, &error)
+                : writepicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+        if (!written) {
+            tell(error);
+            return exitfile;
+        }
     }
     return exitok;
 }
@@ -233,13 +268,13 @@ int runsheet(const Options& options)
     sheet.settings = options.settings;
     sheet.planlines = shopplanlines(*design, options.settings, options.targetlength);
     // The same failures as a run, told before any file is written.
-    const auto computes = checkshopsheet(sheet);
-    if (!computes) {
-        printfailure(computes.failure());
+    const auto content = sheetcontent(sheet);
+    if (!content) {
+        printfailure(content.failure());
         return exitcalculation;
     }
     QString error;
-    if (!writeshopsheetpdf(sheet, options.exportsheet, &error)) {
+    if (!writeshopsheetpdf(sheet, *content, options.exportsheet, &error)) {
         tell(error);
         return exitfile;
     }
@@ -376,7 +411,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option : {&report, &exportedge, &exportend}) {
+    for (const QCommandLineOption* option : {&report, &exportedge, &exportend, &cutlistoption, &exportsheet}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }

@@ -38,18 +38,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("DesignFile", text);
 }
 
-// The system's reasons come in any case and without a stop ("file to open
-// is a directory"); a message is a sentence.
-QString sentence(const QString& reason)
-{
-    QString text = reason;
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    if (text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!'))
-        return text;
-    return text + u'.';
-}
-
 // A value of the file as it may appear inside a message: short, and with
 // control characters that a message box or a terminal could not show
 // written as escapes.

@@ -14,14 +14,6 @@
 
 namespace {
 
-// A cause as the end of a sentence: the system's texts come without a stop.
-QString sentence(const QString& cause)
-{
-    if (cause.isEmpty() || cause.endsWith(u'.'))
-        return cause;
-    return cause + u'.';
-}
-
 // The system's text for the error of the last failed call, when the device
 // itself has none to give ("Unknown error" is what Qt says then).
 QString causeof(const QIODevice& device, int error)
@@ -35,6 +27,17 @@ QString causeof(const QIODevice& device, int error)
 }
 
 } // namespace
+
+QString sentence(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    QString capitalised = text;
+    capitalised[0] = capitalised[0].toUpper();
+    if (capitalised.endsWith(u'.') || capitalised.endsWith(u'?') || capitalised.endsWith(u'!'))
+        return capitalised;
+    return capitalised + u'.';
+}
 
 QString cannotwritemessage(const QString& path, const QString& cause)
 {
@@ -70,7 +73,7 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
     // A FIFO, a device or a socket would be replaced by a regular file.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("it is not a regular file."));
+        return failed(QStringLiteral("It is not a regular file."));
 
     // Unbuffered: QSaveFile's own buffer is flushed by commit(), which on
     // Qt 6.4 then reports success even when that flush failed; written

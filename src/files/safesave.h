@@ -29,5 +29,11 @@ bool savefileatomically(const QString& path, const SaveContent& write, QString* 
 // the device's cause when a write fails or takes nothing.
 bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause);
 
-// "Cannot write file PATH: CAUSE", the one wording of a failed save.
+// A reason as a sentence: its first letter capitalised and a full stop at the
+// end unless it ends in one already. The system's and the libraries' texts
+// come in any case and mostly without a stop ("file to open is a directory").
+QString sentence(const QString& text);
+
+// "Cannot write file PATH: CAUSE.", the one wording of a failed save, with
+// the cause made a sentence.
 QString cannotwritemessage(const QString& path, const QString& cause);

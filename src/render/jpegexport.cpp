@@ -50,15 +50,16 @@ private:
     QString m_last;
 };
 
-// A cause as a sentence: the library's texts start in any case.
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 } // namespace
+
+bool refusedAsEmpty(QSize pixels, const QString& path, QString* errorString)
+{
+    if (!pixels.isEmpty())
+        return false;
+    if (errorString)
+        *errorString = cannotwritemessage(path, QStringLiteral("The picture is empty."));
+    return true;
+}
 
 bool writejpeg(const QImage& image, const QString& path, QString* errorString)
 {
@@ -69,8 +70,8 @@ bool writejpeg(const QImage& image, const QString& path, QString* errorString)
     };
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
         return fail(QStringLiteral("This system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
-    if (image.isNull())
-        return fail(QStringLiteral("The picture is empty."));
+    if (refusedAsEmpty(image.size(), path, errorString))
+        return false;
 
     // Encoded in memory first: the JPEG library never meets a failing file
     // (its messages on one mean nothing to a user), and the file is then
@@ -86,7 +87,7 @@ bool writejpeg(const QImage& image, const QString& path, QString* errorString)
             writer.setProgressiveScanWrite(false); // baseline, readable everywhere
             if (writer.write(image))
                 return true;
-            *reason = capitalised(messages.last().isEmpty() ? writer.errorString() : messages.last());
+            *reason = messages.last().isEmpty() ? writer.errorString() : messages.last();
             return false;
         },
         errorString);

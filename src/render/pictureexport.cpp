@@ -25,16 +25,24 @@ QString appname()
     return QStringLiteral("Lamellator");
 }
 
-bool paintvector(QPainter& painter, const BoardPicture& picture, QString* reason)
+// A vector picture of the board at its pixel size, painted from the
+// evaluation.
+struct VectorPicture
+{
+    const Evaluation& evaluation;
+    BoardView view;
+    QSize pixels;
+};
+
+bool paintvector(QPainter& painter, const VectorPicture& picture, QString* reason)
 {
     if (!painter.isActive()) {
-        *reason = QStringLiteral("the drawing could not be started.");
+        *reason = QStringLiteral("The drawing could not be started.");
         return false;
     }
-    const Result<QSizeF> painted =
-        paintboard(painter, picture.design, picture.view, picture.design.showstrip == 1);
+    const Result<QSizeF> painted = paintboard(painter, picture.evaluation, picture.view);
     if (!painter.end() && reason->isEmpty())
-        *reason = QStringLiteral("the drawing could not be finished.");
+        *reason = QStringLiteral("The drawing could not be finished.");
     if (!painted) {
         *reason = painted.failure().cause;
         return false;
@@ -42,12 +50,12 @@ bool paintvector(QPainter& painter, const BoardPicture& picture, QString* reason
     return reason->isEmpty();
 }
 
-bool writesvg(QIODevice& device, const BoardPicture& picture, QString* reason)
+bool writesvg(QIODevice& device, const VectorPicture& picture, QString* reason)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setSize(picture.snapshot.size());
-    generator.setViewBox(QRect(QPoint(0, 0), picture.snapshot.size()));
+    generator.setSize(picture.pixels);
+    generator.setViewBox(QRect(QPoint(0, 0), picture.pixels));
     generator.setResolution(int(screendpi));
     generator.setTitle(picture.view == BoardView::EdgeGrain ? QStringLiteral("Edge-grain board")
                                                             : QStringLiteral("End-grain board"));
@@ -56,9 +64,9 @@ bool writesvg(QIODevice& device, const BoardPicture& picture, QString* reason)
     return paintvector(painter, picture, reason);
 }
 
-bool writepdf(QIODevice& device, const BoardPicture& picture, QString* reason)
+bool writepdf(QIODevice& device, const VectorPicture& picture, QString* reason)
 {
-    const QSize pixels = picture.snapshot.size();
+    const QSize pixels = picture.pixels;
     const double side = std::max(pixels.width(), pixels.height());
     const double dpi = std::max(screendpi, std::ceil(side / largestpageinches));
     QPdfWriter writer(&device);
@@ -69,6 +77,18 @@ bool writepdf(QIODevice& device, const BoardPicture& picture, QString* reason)
                                  QString(), QPageSize::ExactMatch));
     QPainter painter(&writer);
     return paintvector(painter, picture, reason);
+}
+
+// SVG or PDF, once the picture is known to have pixels.
+bool writevector(const VectorPicture& picture, PictureFormat format, const QString& path, QString* errorString)
+{
+    return savefileatomically(
+        path,
+        [&](QIODevice& device, QString* reason) {
+            return format == PictureFormat::Svg ? writesvg(device, picture, reason)
+                                                : writepdf(device, picture, reason);
+        },
+        errorString);
 }
 
 bool writepng(QIODevice& device, const QImage& image, QString* reason)
@@ -117,25 +137,27 @@ bool writepicture(const BoardPicture& picture, PictureFormat format, const QStri
 {
     if (format == PictureFormat::Jpeg)
         return writejpeg(picture.snapshot, path, errorString);
-    if (picture.snapshot.isNull()) {
+    if (refusedAsEmpty(picture.snapshot.size(), path, errorString))
+        return false;
+    if (format == PictureFormat::Png) {
+        return savefileatomically(
+            path, [&](QIODevice& device, QString* reason) { return writepng(device, picture.snapshot, reason); },
+            errorString);
+    }
+    const Result<Evaluation> evaluation = evaluate(picture.design);
+    if (!evaluation) {
         if (errorString)
-            *errorString = cannotwritemessage(path, QStringLiteral("the picture is empty."));
+            *errorString = cannotwritemessage(path, evaluation.failure().cause);
         return false;
     }
-    return savefileatomically(
-        path,
-        [&](QIODevice& device, QString* reason) {
-            switch (format) {
-            case PictureFormat::Png:
-                return writepng(device, picture.snapshot, reason);
-            case PictureFormat::Svg:
-                return writesvg(device, picture, reason);
-            case PictureFormat::Pdf:
-                return writepdf(device, picture, reason);
-            case PictureFormat::Jpeg:
-                break;
-            }
-            return false;
-        },
-        errorString);
+    return writevector({*evaluation, picture.view, picture.snapshot.size()}, format, path, errorString);
+}
+
+bool writevectorpicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
+                        QString* errorString)
+{
+    const QSize pixels = boardpicturesize(evaluation, view);
+    if (refusedAsEmpty(pixels, path, errorString))
+        return false;
+    return writevector({evaluation, view, pixels}, format, path, errorString);
 }

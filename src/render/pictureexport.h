@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "render/vectorboards.h"
 
 // The formats a board picture is exported in.
@@ -35,3 +36,9 @@ struct BoardPicture
 // drawing at the snapshot's pixel size. On failure sets errorString to the
 // path and the reason.
 bool writepicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString);
+
+// An SVG or PDF picture of an evaluated design, as writepicture writes it,
+// at the pixel size its snapshot would have: no raster picture is drawn
+// (unless the board has more boxes than a vector drawing holds).
+bool writevectorpicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
+                        QString* errorString);

@@ -60,12 +60,6 @@ Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& pla
     run.picture2 = QRectF(picture2.position(), picture2.size());
     run.label6top = places.label6top;
     run.exportendtop = places.exportendtop;
-    run.figures = evaluation.figures;
-    run.text1 = evaluation.text1;
-    run.text2 = evaluation.text2;
-    run.wasted = evaluation.wastedtext;
-    run.texts = evaluation.texts;
-    run.materials = evaluation.materials;
     run.label30visible = drawn.label30visible;
     run.panelsize = panelsize(placement, run.picture1, run.picture2);
     run.evaluation = std::move(evaluation);

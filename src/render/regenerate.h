@@ -4,10 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
 
-#include "model/catalogue.h"
-#include "model/cutfigures.h"
 #include "model/design.h"
 #include "model/evaluation.h"
 #include "model/result.h"
@@ -35,15 +32,11 @@ struct Regeneration
     QRectF picture2;
     double label6top = 0;    // top of "End-Grain Cutting Board", Label6(1)
     double exportendtop = 0; // top of its export button
-    CutFigures figures;
-    QString text1;  // strips, as text
-    QString text2;  // total width, as text
-    QString wasted; // leftover, as text
-    ResultTexts texts;       // Label12 to Label20
-    MaterialsList materials; // Label21 to Label29
     bool label30visible = false; // "Add layers first ..."
     QSizeF panelsize;            // the content panel's new size, in twips
-    Evaluation evaluation;       // the numbers it was drawn from
+    // The numbers it was drawn from, and with them every figure and text
+    // the window shows (Label12 to Label29).
+    Evaluation evaluation;
 };
 
 // The limits of a drawable board, maxcanvasside and maxcanvaspixels, and the

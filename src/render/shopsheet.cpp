@@ -16,7 +16,6 @@
 
 #include "files/safesave.h"
 #include "model/conversions.h"
-#include "render/regenerate.h"
 #include "render/vectorboards.h"
 
 namespace {
@@ -24,24 +23,6 @@ namespace {
 QString titleof(const ShopSheet& sheet)
 {
     return sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
-}
-
-// What the sheet shows, all computed before the first page is begun.
-struct SheetContent
-{
-    Regeneration run;
-    CutList list;
-};
-
-Result<SheetContent> sheetcontent(const ShopSheet& sheet)
-{
-    Result<Regeneration> run = regenerate(sheet.design);
-    if (!run)
-        return run.failure();
-    Result<CutList> list = cutlist(sheet.design, sheet.settings);
-    if (!list)
-        return list.failure();
-    return SheetContent {std::move(run).value(), std::move(list).value()};
 }
 
 struct Table
@@ -157,13 +138,9 @@ public:
 
     // A board picture scaled to the page width, or smaller to leave room
     // on the page for the rest.
-    Result<Done> picture(const Design& design, BoardView view)
+    Result<Done> picture(const Evaluation& evaluation, BoardView view)
     {
-        const bool showstrip = design.showstrip == 1;
-        const Result<QSize> pixels = boardpicturesize(design, view, showstrip);
-        if (!pixels)
-            return pixels.failure();
-        const QSizeF size = *pixels;
+        const QSizeF size = boardpicturesize(evaluation, view);
         // A board with no pixels at this scale has nothing to show.
         if (size.isEmpty())
             return Done {};
@@ -174,7 +151,7 @@ public:
         m_painter.translate(0, m_y);
         m_painter.scale(scale, scale);
         m_painter.setClipRect(QRectF(QPointF(0, 0), size));
-        const Result<QSizeF> painted = paintboard(m_painter, design, view, showstrip);
+        const Result<QSizeF> painted = paintboard(m_painter, evaluation, view);
         m_painter.restore();
         if (!painted)
             return painted.failure();
@@ -285,21 +262,20 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     SheetPainter page(device, painter);
-    const Regeneration& run = content.run;
-    const ResultTexts& texts = run.texts;
+    const ResultTexts& texts = content.evaluation.texts;
     const QFont body = page.font(10);
 
     page.title(titleof(sheet), sheet.date.toString(Qt::ISODate));
 
     // Each picture keeps its heading and its dimensions on its own page.
     page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
-    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EdgeGrain); !drawn)
+    if (Result<Done> drawn = page.picture(content.evaluation, BoardView::EdgeGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     page.paragraph(joined(texts, 0), body);
 
     page.heading(QStringLiteral("End-Grain Cutting Board"), 0);
-    if (Result<Done> drawn = page.picture(sheet.design, BoardView::EndGrain); !drawn)
+    if (Result<Done> drawn = page.picture(content.evaluation, BoardView::EndGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     page.paragraph(joined(texts, 3), body);
@@ -359,6 +335,17 @@ QPageSize defaultpagesize()
 
 } // namespace
 
+Result<SheetContent> sheetcontent(const ShopSheet& sheet)
+{
+    Result<Evaluation> evaluation = evaluate(sheet.design);
+    if (!evaluation)
+        return evaluation.failure();
+    Result<CutList> list = cutlist(sheet.design, sheet.settings);
+    if (!list)
+        return list.failure();
+    return SheetContent {std::move(evaluation).value(), std::move(list).value()};
+}
+
 Result<Done> checkshopsheet(const ShopSheet& sheet)
 {
     const Result<SheetContent> content = sheetcontent(sheet);
@@ -384,6 +371,12 @@ bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* err
             *errorString = content.failure().cause;
         return false;
     }
+    return writeshopsheetpdf(sheet, *content, path, errorString);
+}
+
+bool writeshopsheetpdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
+                       QString* errorString)
+{
     return savefileatomically(
         path,
         [&](QIODevice& device, QString* reason) {
@@ -393,7 +386,7 @@ bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* err
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             writer.setTitle(titleof(sheet));
             writer.setCreator(QStringLiteral("Lamellator"));
-            const Result<Done> painted = paintcontent(writer, sheet, *content);
+            const Result<Done> painted = paintcontent(writer, sheet, content);
             if (!painted && reason)
                 *reason = painted.failure().cause;
             return bool(painted);

@@ -6,6 +6,7 @@
 
 #include "model/cutlist.h"
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/result.h"
 #include "model/shopsettings.h"
 
@@ -21,6 +22,20 @@ struct ShopSheet
     QStringList planlines; // extra lines at the end, none when empty
 };
 
+// What a sheet shows that is computed from its design: the design evaluated
+// (its figures, and the numbers both pictures are painted from) and its cut
+// list. Computed once, before the first page is begun.
+struct SheetContent
+{
+    Evaluation evaluation;
+    CutList list;
+};
+
+// The sheet's content, or the cause when its design does not compute: the
+// failures of an evaluation, the too-large board included, and of the cut
+// list.
+Result<SheetContent> sheetcontent(const ShopSheet& sheet);
+
 // Paints the shop sheet on a paged device (a printer or a PDF writer), page
 // after page as it needs: the title (or Untitled) and the date; both board
 // pictures as vector drawings scaled to the page width, each with its final
@@ -29,11 +44,14 @@ struct ShopSheet
 // text. A design that does not compute fails before anything is painted.
 Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet);
 
-// Whether the sheet's design computes, with the cause when it does not: the
-// failures of a regeneration, the too-large board included, and of the cut list.
+// Whether the sheet's design computes, with the cause when it does not, as
+// sheetcontent tells it.
 Result<Done> checkshopsheet(const ShopSheet& sheet);
 
 // The sheet as a PDF file, written whole or not at all. False with a sentence
 // in errorString when the design does not compute (its cause) or the file
-// cannot be written ("Cannot write file PATH: CAUSE").
+// cannot be written ("Cannot write file PATH: CAUSE.").
 bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString);
+// The same from the sheet's content computed already: fails only on writing.
+bool writeshopsheetpdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
+                       QString* errorString);

@@ -6,12 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "model/boardsize.h"
 #include "model/catalogue.h"
-#include "model/conversions.h"
 #include "model/cutfigures.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
-#include "render/regenerate.h"
 
 namespace {
 
@@ -24,43 +23,43 @@ struct Cell
     QColor colour;
 };
 
-// The figures a drawing of the board needs, checked as a regeneration checks
-// them.
+// The figures a drawing of the board needs, in twips, from its evaluation.
 struct BoardShape
 {
     QSize pixels;
     double scale = 0;
-    double length = 0;    // the board's length, twips (edge grain)
-    double thickness = 0; // a column's width, twips (end grain)
+    double length = 0;    // the board's length (edge grain)
+    double thickness = 0; // a column's width (end grain)
     CutFigures figures;
     double wasted = 0; // the leftover as the picture draws it
     std::vector<Cell> cells;
-    QImage picture; // the regeneration's snapshot of the view
 };
 
-Result<BoardShape> boardshape(const Design& design, BoardView view, bool showstrip)
+BoardShape boardshape(const Evaluation& evaluation, BoardView view)
 {
-    Design drawn = design;
-    drawn.showstrip = showstrip ? 1 : 0;
-    // The whole run's checks, so that a picture is only painted of a design
-    // the window would draw.
-    const Result<Regeneration> check = regenerate(drawn);
-    if (!check)
-        return check.failure();
-
     BoardShape shape;
-    shape.picture = view == BoardView::EdgeGrain ? check->edgegrain : check->endgrain;
-    shape.pixels = shape.picture.size();
-    shape.scale = design.viewscale;
-    shape.figures = check->figures;
-    shape.length = *tonumber(design.length) * shape.scale;
-    shape.thickness = *tonumber(design.thickness) * shape.scale;
-    shape.wasted = *tonumber(check->wasted) * shape.scale;
-    for (const Layer& layer : design.layers) {
-        const Species& species = speciescatalogue()[speciesindex(layer.woodtype)];
-        shape.cells.push_back({*tonumber(layer.width) * shape.scale, QColor(species.red, species.green, species.blue)});
-    }
+    shape.pixels = boardpicturesize(evaluation, view);
+    shape.scale = evaluation.scale;
+    shape.figures = evaluation.figures;
+    shape.length = evaluation.measurements.length * shape.scale;
+    shape.thickness = evaluation.thickness * shape.scale;
+    shape.wasted = evaluation.wasted * shape.scale;
+    shape.cells.reserve(evaluation.layers.size());
+    for (const LayerValues& layer : evaluation.layers)
+        shape.cells.push_back({layer.width * shape.scale, QColor(BoardCanvas::torgb(layer.colour))});
     return shape;
+}
+
+// The raster picture of the one view, as the regeneration draws it; null
+// when memory runs out.
+QImage rasterpicture(const Evaluation& evaluation, BoardView view)
+{
+    BoardCanvas canvas;
+    if (view == BoardView::EdgeGrain)
+        drawedgegrain(evaluation, canvas);
+    else
+        drawendgrain(evaluation, 0, canvas);
+    return canvas.snapshot();
 }
 
 class BoxPainter
@@ -152,39 +151,48 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
 
 } // namespace
 
-Result<QSize> boardpicturesize(const Design& design, BoardView view, bool showstrip)
+QSize boardpicturesize(const Evaluation& evaluation, BoardView view)
 {
-    const Result<BoardShape> shape = boardshape(design, view, showstrip);
-    if (!shape)
-        return shape.failure();
-    return shape->pixels;
+    const QSize pixels =
+        canvaspixels(view == BoardView::EdgeGrain ? evaluation.edgegrainsize : evaluation.endgrainsize);
+    // As the snapshot: a picture with no pixels is a null image.
+    return pixels.isEmpty() ? QSize(0, 0) : pixels;
 }
 
-Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view, bool showstrip, bool background)
+Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view)
 {
-    const Result<BoardShape> shape = boardshape(design, view, showstrip);
-    if (!shape)
-        return shape.failure();
-    const QRectF area(QPointF(0, 0), QSizeF(shape->pixels));
+    const BoardShape shape = boardshape(evaluation, view);
+    const QRectF area(QPointF(0, 0), QSizeF(shape.pixels));
+    const double boxes = view == BoardView::EdgeGrain
+                             ? double(shape.cells.size())
+                             : std::max(shape.figures.strips, 0.0) * double(shape.cells.size());
+    // Drawn before anything is painted, so that a failure paints nothing.
+    QImage picture;
+    if (boxes > maxvectorboxes) {
+        picture = rasterpicture(evaluation, view);
+        if (picture.isNull() && !shape.pixels.isEmpty())
+            return Failure {QString(), outofmemorycause};
+    }
 
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (background)
-        painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
-
-    const double boxes = view == BoardView::EdgeGrain
-                             ? double(shape->cells.size())
-                             : std::max(shape->figures.strips, 0.0) * double(shape->cells.size());
-    const bool border = design.bordercheck == 1;
+    painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
     if (boxes > maxvectorboxes) {
-        painter.drawImage(QPointF(0, 0), shape->picture);
+        painter.drawImage(QPointF(0, 0), picture);
+    } else if (view == BoardView::EdgeGrain) {
+        paintedgegrain(painter, shape, evaluation.border);
     } else {
-        if (view == BoardView::EdgeGrain)
-            paintedgegrain(painter, *shape, border);
-        else
-            paintendgrain(painter, *shape, border, design.flipcheck == 1);
+        paintendgrain(painter, shape, evaluation.border, evaluation.flip);
     }
     painter.restore();
-    return QSizeF(shape->pixels);
+    return QSizeF(shape.pixels);
+}
+
+Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view)
+{
+    const Result<Evaluation> evaluation = evaluate(design);
+    if (!evaluation)
+        return evaluation.failure();
+    return paintboard(painter, *evaluation, view);
 }

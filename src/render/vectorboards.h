@@ -4,6 +4,7 @@
 #include <QSizeF>
 
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/result.h"
 
 class QPainter;
@@ -11,18 +12,22 @@ class QPainter;
 enum class BoardView { EdgeGrain, EndGrain };
 
 // The pixel size of a board's picture, the same as the regeneration's
-// snapshot of it (showstrip widens the end-grain picture for the leftover
-// strip). Fails as the drawing would.
-Result<QSize> boardpicturesize(const Design& design, BoardView view, bool showstrip);
+// snapshot of it at one pixel per 15 twips (the design's showstrip widens
+// the end-grain picture for the leftover strip); empty for a picture of no
+// pixels.
+QSize boardpicturesize(const Evaluation& evaluation, BoardView view);
 
 // Paints the edge-grain or end-grain picture as vector shapes on any painter,
 // in the picture's own pixel coordinates from (0, 0) to its size: a filled
 // rectangle per box in its species' exact colour, the black outlines as
 // lines one pixel wide, every shape on the pixels the canvas gives it, so a
 // scaled painter (SVG, PDF, the shop sheet) shows the same picture sharp.
-// With background the area is first filled with the canvas's face colour,
-// as the exported picture has it. A board of more boxes than a drawing can
-// hold as separate shapes (millions of strips narrower than a pixel) is
-// painted as its picture instead. Returns the size painted.
-Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view, bool showstrip,
-                          bool background = true);
+// The area is first filled with the canvas's face colour, as the exported
+// picture has it. A board of more boxes than a drawing can hold as separate
+// shapes (millions of strips narrower than a pixel) is painted as its
+// picture instead, drawn for the purpose: only then can it fail, when the
+// memory for that picture runs out. Returns the size painted.
+Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view);
+
+// The same of a design, evaluated first: fails as its regeneration would.
+Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view);

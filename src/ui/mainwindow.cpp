@@ -719,9 +719,9 @@ void MainWindow::applyregeneration(const Regeneration& run)
         fitcaption(label);
     };
     for (std::size_t k = 0; k < m_resultlabels.size(); ++k)
-        showcaption(m_resultlabels[k], m_resultfonts[k], run.texts[k]);
+        showcaption(m_resultlabels[k], m_resultfonts[k], run.evaluation.texts[k]);
     for (std::size_t k = 0; k < m_materiallabels.size(); ++k) {
-        const MaterialsLine& line = run.materials[k];
+        const MaterialsLine& line = run.evaluation.materials[k];
         if (line.visible)
             showcaption(m_materiallabels[k], m_materialfonts[k], line.caption);
         m_materiallabels[k]->setVisible(line.visible);

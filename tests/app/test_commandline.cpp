@@ -99,6 +99,7 @@ private Q_SLOTS:
     void report_data();
     void report();
     void reportDrawsNothing();
+    void cutListDrawsNothing();
     void reportFailures_data();
     void reportFailures();
     void reportThatCannotBeWritten();
@@ -119,6 +120,7 @@ private Q_SLOTS:
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
+    QString largestboard();
 
     QTemporaryDir m_dir;
 };
@@ -172,14 +174,10 @@ void TestCommandLine::report()
     QCOMPARE(run.out.split(QLatin1Char('\n')), expected);
 }
 
-void TestCommandLine::reportDrawsNothing()
+// The largest board the limits let be drawn: 200 layers at scale 1000,
+// whose pictures take 1 GB.
+QString TestCommandLine::largestboard()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer reserves more address space than the limit allows");
-#else
-    // The largest board the limits let be drawn: 200 layers at scale 1000,
-    // whose pictures take 1 GB. In 200 MB of address space it is reported
-    // all the same, since a report draws nothing.
     const QStringList species = {"Purpleheart", "Maple",     "Cherry",  "Walnut", "Mahogany",
                                  "Yellowheart", "White Oak", "Bubinga", "Jatoba"};
     QByteArray names;
@@ -188,9 +186,19 @@ void TestCommandLine::reportDrawsNothing()
         names += species[i % 9].toLatin1() + '`';
         widths += "1`";
     }
-    const QString path = write(QStringLiteral("largest.lmt"),
-                               "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names + "|\r\n"
-                                   + widths + "|\r\n");
+    return write(QStringLiteral("largest.lmt"), "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names
+                                                    + "|\r\n" + widths + "|\r\n");
+}
+
+void TestCommandLine::reportDrawsNothing()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#else
+    // In 200 MB of address space the largest drawable board, whose
+    // pictures take 1 GB, is reported all the same, since a report draws
+    // nothing.
+    const QString path = largestboard();
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -224,6 +232,19 @@ void TestCommandLine::reportDrawsNothing()
     };
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')), expected);
 #endif
+}
+
+void TestCommandLine::cutListDrawsNothing()
+{
+#ifdef LAMELLATOR_SANITIZED
+    QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+    // The cut list checks the board's size as the report does, without
+    // drawing it.
+    const Run run = lamellator({QStringLiteral("--cut-list"), largestboard()}, QStringLiteral("ulimit -v 200000"));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("\nPlan\n")), qPrintable(run.out));
 }
 
 void TestCommandLine::reportFailures_data()
@@ -568,7 +589,7 @@ void TestCommandLine::failedExportKeepsWhatWasThere_data()
     // with ENOSPC, but without root; SIGXFSZ ignored lets the program see it.
     QTest::newRow("file size limit") << QStringLiteral("old.jpg") << QStringLiteral("trap '' XFSZ; ulimit -f 2")
                                      << QStringLiteral("File too large.");
-    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("it is not a regular file.");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("It is not a regular file.");
 }
 
 void TestCommandLine::failedExportKeepsWhatWasThere()
@@ -671,6 +692,9 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("empty export name") << args({"--export-edge", "", "a.lmt"})
                                        << QStringLiteral("--export-edge needs a file name.");
     QTest::newRow("empty report name") << args({"--report="}) << QStringLiteral("--report needs a file name.");
+    QTest::newRow("empty cut list name") << args({"--cut-list", ""}) << QStringLiteral("--cut-list needs a file name.");
+    QTest::newRow("empty sheet name") << args({"--export-sheet", "", "a.lmt"})
+                                      << QStringLiteral("--export-sheet needs a file name.");
     QTest::newRow("export given twice") << args({"--export-end", "a.jpg", "--export-end", "b.jpg", "a.lmt"})
                                         << QStringLiteral("--export-end is given more than once.");
     QTest::newRow("show-strip given twice") << args({"--export-end", "a.jpg", "--show-strip", "--show-strip", "a.lmt"})

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void keepsTheOldFileWhenTheDiskIsFull();
     void contentThatCannotBeMadeWritesNothing();
     void missingFolderTellsTheCause();
+    void causeReadsAsASentence_data();
+    void causeReadsAsASentence();
 };
 
 void TestSafeSave::writeallGoesOnAfterShortWrites_data()
@@ -172,7 +174,7 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
 
     QString error;
     QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(error, QStringLiteral("Cannot write file %1: It is not a regular file.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(entries(folder.path()), before);
     const QFileInfo node(path);
     QVERIFY(node.exists() && !node.isFile());
@@ -241,6 +243,24 @@ void TestSafeSave::missingFolderTellsTheCause()
     QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(entries(folder.path()).isEmpty());
+}
+
+void TestSafeSave::causeReadsAsASentence_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("shown");
+    // A library's lower-case text without a stop, as a PNG writer gives it.
+    QTest::newRow("lower case, no stop") << QStringLiteral("unable to write image") << QStringLiteral("Unable to write image.");
+    QTest::newRow("a sentence already") << QStringLiteral("File too large.") << QStringLiteral("File too large.");
+    QTest::newRow("a question") << QStringLiteral("is the disk there?") << QStringLiteral("Is the disk there?");
+}
+
+void TestSafeSave::causeReadsAsASentence()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, shown);
+    QCOMPARE(cannotwritemessage(QStringLiteral("/tmp/board.png"), cause),
+             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(QStringLiteral("/tmp/board.png")), shown));
 }
 
 QTEST_GUILESS_MAIN(TestSafeSave)

@@ -38,6 +38,9 @@ void TestJpegWithoutPlugin::refusesWithAReason()
     QVERIFY(!writejpeg(picture, path, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY2(error.contains(QLatin1String("JPEG")), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("Cannot write file %1: This system has no JPEG image writer (the Qt JPEG plug-in "
+                                   "is missing).")
+                        .arg(QDir::toNativeSeparators(path)));
     QVERIFY(!QFileInfo::exists(path));
 }
 

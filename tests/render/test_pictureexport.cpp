@@ -70,6 +70,8 @@ private Q_SLOTS:
     void svgHoldsExactColoursAndLines();
     void pdfIsOneVectorPage();
     void failureLeavesNoFile();
+    void emptyPictureInEveryFormat_data();
+    void emptyPictureInEveryFormat();
 
 private:
     QTemporaryDir m_dir;
@@ -142,7 +144,7 @@ void TestPictureExport::vectorDrawingMatchesSnapshot()
     QImage painted(picture.snapshot.size(), QImage::Format_RGB32);
     painted.fill(Qt::white);
     QPainter painter(&painted);
-    const Result<QSizeF> size = paintboard(painter, design, view, design.showstrip == 1);
+    const Result<QSizeF> size = paintboard(painter, design, view);
     painter.end();
     QVERIFY(size.ok());
     QCOMPARE(*size, QSizeF(picture.snapshot.size()));
@@ -255,8 +257,27 @@ void TestPictureExport::failureLeavesNoFile()
     }
     QString error;
     QVERIFY(!writepicture(BoardPicture(), PictureFormat::Svg, m_dir.filePath("empty.svg"), &error));
-    QVERIFY2(error.endsWith("the picture is empty."), qPrintable(error));
+    QVERIFY2(error.endsWith("The picture is empty."), qPrintable(error));
     QVERIFY(!QFile::exists(m_dir.filePath("empty.svg")));
+}
+
+void TestPictureExport::emptyPictureInEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("jpeg") << int(PictureFormat::Jpeg);
+    QTest::newRow("png") << int(PictureFormat::Png);
+    QTest::newRow("svg") << int(PictureFormat::Svg);
+    QTest::newRow("pdf") << int(PictureFormat::Pdf);
+}
+
+void TestPictureExport::emptyPictureInEveryFormat()
+{
+    QFETCH(int, format);
+    const QString path = m_dir.filePath("empty");
+    QString error;
+    QVERIFY(!writepicture(BoardPicture(), PictureFormat(format), path, &error));
+    QCOMPARE(error, "Cannot write file " + QDir::toNativeSeparators(path) + ": The picture is empty.");
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestPictureExport)

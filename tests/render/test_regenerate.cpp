@@ -66,10 +66,10 @@ void TestRegenerate::defaultBoard()
     QCOMPARE(run->endgrain.pixel(15, 10), speciesrgb(QStringLiteral("Purpleheart")));
     QVERIFY(!run->label30visible);
 
-    QCOMPARE(run->figures, (CutFigures {1, 1.375, 14, 0.75, 1.75}));
-    QCOMPARE(run->text1, QStringLiteral("14"));
-    QCOMPARE(run->text2, QStringLiteral("1"));
-    QCOMPARE(run->wasted, QStringLiteral("0.75"));
+    QCOMPARE(run->evaluation.figures, (CutFigures {1, 1.375, 14, 0.75, 1.75}));
+    QCOMPARE(run->evaluation.text1, QStringLiteral("14"));
+    QCOMPARE(run->evaluation.text2, QStringLiteral("1"));
+    QCOMPARE(run->evaluation.wastedtext, QStringLiteral("0.75"));
     const ResultTexts texts {QStringLiteral("Length = 20"),
                              QStringLiteral("Width = 1"),
                              QStringLiteral("Thickness = 1.5"),
@@ -79,11 +79,11 @@ void TestRegenerate::defaultBoard()
                              QStringLiteral("# of strips able to be cut = 14"),
                              QStringLiteral("Amount wasted from blade = 1.75"),
                              QStringLiteral("Width of Leftover Strip = 0.75")};
-    QCOMPARE(run->texts, texts);
-    QVERIFY(run->materials[0].visible);
-    QCOMPARE(run->materials[0].caption, QStringLiteral("Purpleheart = 1"));
-    for (std::size_t k = 1; k < run->materials.size(); ++k)
-        QVERIFY(!run->materials[k].visible);
+    QCOMPARE(run->evaluation.texts, texts);
+    QVERIFY(run->evaluation.materials[0].visible);
+    QCOMPARE(run->evaluation.materials[0].caption, QStringLiteral("Purpleheart = 1"));
+    for (std::size_t k = 1; k < run->evaluation.materials.size(); ++k)
+        QVERIFY(!run->evaluation.materials[k].visible);
 
     // The end-grain canvas reaches furthest right; the strips line lowest.
     QCOMPARE(run->panelsize, QSizeF(5280 + 6375 + 50, 9720 + 255 + 50));
@@ -110,9 +110,9 @@ void TestRegenerate::withoutLayers()
     QCOMPARE(run->picture2.top(), 1680 + 67.5 + 200 + 500);
     QVERIFY(allpixels(run->edgegrain, facergb));
     QVERIFY(allpixels(run->endgrain, facergb));
-    QCOMPARE(run->texts[1], QStringLiteral("Width = 0"));
-    QCOMPARE(run->texts[4], QStringLiteral("Width = 0"));
-    for (const MaterialsLine& line : run->materials)
+    QCOMPARE(run->evaluation.texts[1], QStringLiteral("Width = 0"));
+    QCOMPARE(run->evaluation.texts[4], QStringLiteral("Width = 0"));
+    for (const MaterialsLine& line : run->evaluation.materials)
         QVERIFY(!line.visible);
 }
 
@@ -267,9 +267,9 @@ void TestRegenerate::earlierResultsStayWhole()
     QCOMPARE(kept->picture1, copy.picture1);
     QCOMPARE(kept->picture2, copy.picture2);
     QCOMPARE(kept->label6top, copy.label6top);
-    QCOMPARE(kept->figures, copy.figures);
-    QCOMPARE(kept->texts, copy.texts);
-    QCOMPARE(kept->materials, copy.materials);
+    QCOMPARE(kept->evaluation.figures, copy.evaluation.figures);
+    QCOMPARE(kept->evaluation.texts, copy.evaluation.texts);
+    QCOMPARE(kept->evaluation.materials, copy.evaluation.materials);
     QCOMPARE(kept->panelsize, copy.panelsize);
 }
 
@@ -283,7 +283,7 @@ void TestRegenerate::repeatable()
     QVERIFY(first.ok() && second.ok());
     QCOMPARE(second->edgegrain, first->edgegrain);
     QCOMPARE(second->endgrain, first->endgrain);
-    QCOMPARE(second->texts, first->texts);
+    QCOMPARE(second->evaluation.texts, first->evaluation.texts);
     QCOMPARE(second->panelsize, first->panelsize);
 }
 
@@ -310,7 +310,7 @@ void TestRegenerate::devicePixels()
     QCOMPARE(fine->picture1, plain->picture1);
     QCOMPARE(fine->picture2, plain->picture2);
     QCOMPARE(fine->panelsize, plain->panelsize);
-    QCOMPARE(fine->texts, plain->texts);
+    QCOMPARE(fine->evaluation.texts, plain->evaluation.texts);
     for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain}) {
         const QImage& shown = (*fine).*picture;
         const QSize logical = ((*plain).*picture).size();

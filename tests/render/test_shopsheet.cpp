@@ -3,6 +3,7 @@
 // species' colours.
 #include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void longLayerTableRunsOntoPages();
     void failures_data();
     void failures();
+    void stockAllowances();
+    void paintingThatCannotStart();
 
 private:
     QString write(const ShopSheet& sheet, const QString& name);
@@ -115,7 +118,7 @@ void TestShopSheet::sheetShowsTheDesign()
     // Every figure of the result texts, as the window writes them.
     const auto run = regenerate(sheet.design);
     QVERIFY(run);
-    for (const QString& figure : run->texts)
+    for (const QString& figure : run->evaluation.texts)
         QVERIFY(shows(figure));
     // The layer table in layer order.
     QVERIFY(shows(QStringLiteral("1 Maple 1 2 Walnut 2 3 Maple 1.5")));
@@ -239,6 +242,29 @@ void TestShopSheet::failures()
     QVERIFY(!writeshopsheetpdf(sheet, path, &error));
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestShopSheet::stockAllowances()
+{
+    ShopSheet sheet = twospecies();
+    sheet.settings.thicknessallowance = 0.125;
+    sheet.settings.lengthallowance = 3.5;
+    sheet.settings.waste = 15;
+    const QString path = write(sheet, QStringLiteral("allowances.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdftext(path);
+    QVERIFY2(text.contains(QStringLiteral("Stock allows 0.125 in on the thickness and 3.5 in on the length; board "
+                                          "feet include 15 % waste.")),
+             qPrintable(text));
+}
+
+void TestShopSheet::paintingThatCannotStart()
+{
+    // A writer whose file cannot be opened refuses the painter.
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("no/such/folder/sheet.pdf")));
+    const Result<Done> painted = paintshopsheet(writer, twospecies());
+    QVERIFY(!painted);
+    QCOMPARE(painted.failure().cause, QStringLiteral("The shop sheet could not be started on this printer or file."));
 }
 
 QTEST_MAIN(TestShopSheet)

@@ -46,7 +46,7 @@ void TestScreenRatio::picturesFollowTheScreen()
         QCOMPARE(image1->pixmap().size(), onescale * ratio);
         QCOMPARE(window.regenerationcount(), runs + 1);
         QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-        QCOMPARE(window.lastregeneration()->texts[0], QStringLiteral("Length = 20"));
+        QCOMPARE(window.lastregeneration()->evaluation.texts[0], QStringLiteral("Length = 20"));
     }
 }
 
