@@ -72,8 +72,14 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
 
     // A FIFO, a device or a socket would be replaced by a regular file.
     const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("It is not a regular file."));
+    if (target.exists() && !target.isFile()) {
+        // The refusal's own wording, a clause after the colon rather than a
+        // system's sentence.
+        if (errorString)
+            *errorString = QStringLiteral("Cannot write file %1: it is not a regular file.")
+                               .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
 
     // Unbuffered: QSaveFile's own buffer is flushed by commit(), which on
     // Qt 6.4 then reports success even when that flush failed; written

@@ -589,7 +589,7 @@ void TestCommandLine::failedExportKeepsWhatWasThere_data()
     // with ENOSPC, but without root; SIGXFSZ ignored lets the program see it.
     QTest::newRow("file size limit") << QStringLiteral("old.jpg") << QStringLiteral("trap '' XFSZ; ulimit -f 2")
                                      << QStringLiteral("File too large.");
-    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("It is not a regular file.");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("it is not a regular file.");
 }
 
 void TestCommandLine::failedExportKeepsWhatWasThere()

@@ -174,7 +174,7 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
 
     QString error;
     QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: It is not a regular file.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(error, QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(entries(folder.path()), before);
     const QFileInfo node(path);
     QVERIFY(node.exists() && !node.isFile());

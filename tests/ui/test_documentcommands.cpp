@@ -671,7 +671,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile_data()
     // A titled design saved with the disk "full" (a file size limit, for
     // this process alone); and Save As onto a FIFO, which must stay one.
     QTest::newRow("Save, file size limit") << false << QStringLiteral("File too large.");
-    QTest::newRow("Save As, FIFO") << true << QStringLiteral("It is not a regular file.");
+    QTest::newRow("Save As, FIFO") << true << QStringLiteral("it is not a regular file.");
 }
 
 void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()

@@ -410,7 +410,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
     QTest::addColumn<bool>("fifo");
     QTest::addColumn<QString>("cause");
     QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << false << QStringLiteral("File too large.");
-    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("It is not a regular file.");
+    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("it is not a regular file.");
 }
 
 void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
