@@ -47,7 +47,6 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings);
 // 0.375 gives "0.38", 2 gives "2.00".
 QString roundtwo(double value);
 
-// The table and the steps as a person reads them.
 // The buy list as the text, the sheet and the Cut List window show it: the
 // column headings, one row's cells and the totals row, in column order.
 QStringList buylistheadings();
