@@ -9,14 +9,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 
+#include "childrun.h"
 #include "files/designfile.h"
 #include "model/cutlist.h"
 #include "model/catalogue.h"
@@ -56,43 +53,11 @@ Design largestdrawable()
     return design;
 }
 
-struct Child
-{
-    int status = -1;
-    double milliseconds = 0;
-    double megabytes = 0; // peak resident memory
-};
-
-// The program on the file with its output thrown away; wait4 gives the
-// child's own peak.
+// The program on the file, with a home of its own.
 Child runcutlist(const QString& path, const QString& home)
 {
-    const QByteArray file = path.toLocal8Bit();
-    const QByteArray homevariable = "HOME=" + home.toLocal8Bit();
-    const QByteArray configvariable = "XDG_CONFIG_HOME=" + home.toLocal8Bit() + "/config";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char program[] = LAMELLATOR_BINARY;
-    char option[] = "--cut-list";
-    char* argv[] = {program, option, const_cast<char*>(file.constData()), nullptr};
-    char* envp[] = {const_cast<char*>(homevariable.constData()), const_cast<char*>(configvariable.constData()),
-                    nullptr};
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    Child child;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, envp) == 0) {
-        int status = 0;
-        rusage usage {};
-        wait4(pid, &status, 0, &usage);
-        child.milliseconds = timer.nsecsElapsed() / 1e6;
-        child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        child.megabytes = usage.ru_maxrss / 1024.0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return child;
+    return runchild({"--cut-list", path.toLocal8Bit()},
+                    {"HOME=" + home.toLocal8Bit(), "XDG_CONFIG_HOME=" + home.toLocal8Bit() + "/config"});
 }
 
 } // namespace

@@ -8,22 +8,18 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "childrun.h"
 #include "files/designfile.h"
 #include "median.h"
 #include "model/catalogue.h"
 #include "model/evaluation.h"
 #include "render/regenerate.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,43 +35,10 @@ Design board(int layers, int scale, const char* length)
     return design;
 }
 
-struct Child
-{
-    int status = -1;
-    double milliseconds = 0;
-    double megabytes = 0; // peak resident memory
-};
-
-// Runs the program on the file with its output thrown away; wait4 gives the
-// child's own resource use.
 Child runreport(const QString& path)
 {
-    const QByteArray file = path.toLocal8Bit();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char program[] = LAMELLATOR_BINARY;
-    char option[] = "--report";
-    char* argv[] = {program, option, const_cast<char*>(file.constData()), nullptr};
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    Child child;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return child;
-    }
-    int status = 0;
-    rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    child.milliseconds = timer.nsecsElapsed() / 1e6;
-    posix_spawn_file_actions_destroy(&actions);
-    child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    child.megabytes = usage.ru_maxrss / 1024.0;
-    return child;
+    return runchild({"--report", path.toLocal8Bit()});
 }
-
 
 double peakmegabytes()
 {
