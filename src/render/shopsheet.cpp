@@ -346,14 +346,6 @@ Result<SheetContent> sheetcontent(const ShopSheet& sheet)
     return SheetContent {std::move(evaluation).value(), std::move(list).value()};
 }
 
-Result<Done> checkshopsheet(const ShopSheet& sheet)
-{
-    const Result<SheetContent> content = sheetcontent(sheet);
-    if (!content)
-        return content.failure();
-    return Done {};
-}
-
 Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet)
 {
     const Result<SheetContent> content = sheetcontent(sheet);

@@ -44,10 +44,6 @@ Result<SheetContent> sheetcontent(const ShopSheet& sheet);
 // text. A design that does not compute fails before anything is painted.
 Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet);
 
-// Whether the sheet's design computes, with the cause when it does not, as
-// sheetcontent tells it.
-Result<Done> checkshopsheet(const ShopSheet& sheet);
-
 // The sheet as a PDF file, written whole or not at all. False with a sentence
 // in errorString when the design does not compute (its cause) or the file
 // cannot be written ("Cannot write file PATH: CAUSE.").
