@@ -23,7 +23,7 @@
 #include "files/designfile.h"
 #include "procstatus.h"
 #include "ui/mainwindow.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
 #include "ui/mainwindow.h"
-#include "ui/recovery.h"
+#include "ui/document/recovery.h"
 
 namespace {
 

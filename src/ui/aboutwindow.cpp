@@ -9,10 +9,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/appicon.h"
-#include "ui/screenfit.h"
-#include "ui/twips.h"
-#include "ui/uifonts.h"
+#include "ui/widgets/appicon.h"
+#include "ui/widgets/screenfit.h"
+#include "ui/widgets/twips.h"
+#include "ui/widgets/uifonts.h"
 
 namespace {
 

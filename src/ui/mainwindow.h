@@ -15,8 +15,8 @@
 #include "model/design.h"
 #include "model/result.h"
 #include "render/regenerate.h"
-#include "ui/layerrow.h"
-#include "ui/resizelayout.h"
+#include "ui/layers/layerrow.h"
+#include "ui/widgets/resizelayout.h"
 
 class QAction;
 class QCheckBox;

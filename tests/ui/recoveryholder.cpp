@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "ui/recovery.h"
+#include "ui/document/recovery.h"
 
 int main(int argc, char** argv)
 {

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "ui/aboutwindow.h"
-#include "ui/appicon.h"
+#include "ui/widgets/appicon.h"
 
 namespace {
 

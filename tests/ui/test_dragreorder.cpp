@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "ui/layerrow.h"
+#include "ui/layers/layerrow.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 

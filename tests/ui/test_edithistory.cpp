@@ -17,7 +17,7 @@
 
 #include "files/designfile.h"
 #include "support/presetprompter.h"
-#include "ui/designhistory.h"
+#include "ui/editing/designhistory.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 

@@ -11,7 +11,7 @@
 #include "render/regenerate.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 #include "uitesthelpers.h"
 
 namespace {

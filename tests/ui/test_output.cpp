@@ -22,7 +22,7 @@
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/printing.h"
+#include "ui/output/printing.h"
 #include "uitesthelpers.h"
 #include "widgetlooks.h"
 

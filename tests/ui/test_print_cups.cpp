@@ -24,7 +24,7 @@
 #include "support/presetprompter.h"
 #include "support/testsettings.h"
 #include "ui/mainwindow.h"
-#include "ui/printing.h"
+#include "ui/output/printing.h"
 
 namespace {
 

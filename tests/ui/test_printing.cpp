@@ -24,7 +24,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ui/printing.h"
+#include "ui/output/printing.h"
 #include "widgetlooks.h"
 
 namespace {

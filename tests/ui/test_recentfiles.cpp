@@ -14,7 +14,7 @@
 #include "model/programsettings.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
-#include "ui/recentfiles.h"
+#include "ui/document/recentfiles.h"
 #include "uitesthelpers.h"
 
 namespace {

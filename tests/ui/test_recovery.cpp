@@ -18,7 +18,7 @@
 #include "files/storedfields.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
-#include "ui/recovery.h"
+#include "ui/document/recovery.h"
 #include "uitesthelpers.h"
 
 using A = Prompter::Answer;

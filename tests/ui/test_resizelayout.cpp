@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ui/resizelayout.h"
+#include "ui/widgets/resizelayout.h"
 
 // The arithmetic of the window scroll bars, case by case.
 class TestResizeLayout : public QObject

@@ -13,11 +13,11 @@
 
 #include "model/catalogue.h"
 #include "ui/aboutwindow.h"
-#include "ui/cutlistwindow.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/screenfit.h"
-#include "ui/shopcommands.h"
-#include "ui/shopsettingsdialog.h"
+#include "ui/widgets/screenfit.h"
+#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopsettingsdialog.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "render/shopsheet.h"
 #include "support/pdftext.h"
 #include "support/presetprompter.h"
-#include "ui/cutlistwindow.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/shopcommands.h"
-#include "ui/shopsettingsdialog.h"
+#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopsettingsdialog.h"
 #include "uitesthelpers.h"
 
 namespace {

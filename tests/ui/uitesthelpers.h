@@ -13,7 +13,7 @@
 
 #include "../support/testsettings.h"
 #include "ui/mainwindow.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 // Finds a control of the window by its name; fails the test when it is not there.
 template <typename T = QWidget>

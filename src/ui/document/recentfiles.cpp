@@ -1,0 +1,89 @@
+#include "ui/document/recentfiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "model/programsettings.h"
+
+namespace {
+
+const QString recentkey = QStringLiteral("recentFiles");
+
+} // namespace
+
+RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu)
+{
+    // A fixed set of items, only relabelled: the item being chosen may be the
+    // one whose list changes.
+    for (int number = 1; number <= limit; ++number) {
+        QAction* item = m_menu->addAction(QString());
+        item->setObjectName(QStringLiteral("recentfile%1").arg(number));
+        item->setMenuRole(QAction::NoRole);
+        connect(item, &QAction::triggered, this, [this, item] { Q_EMIT chosen(item->data().toString()); });
+        m_items.push_back(item);
+    }
+    m_menu->addSeparator();
+    m_clearitem = m_menu->addAction(QStringLiteral("&Clear"));
+    m_clearitem->setObjectName(QStringLiteral("clearrecent"));
+    m_clearitem->setMenuRole(QAction::NoRole);
+    connect(m_clearitem, &QAction::triggered, this, &RecentFiles::clear);
+    fillmenu();
+}
+
+QStringList RecentFiles::paths() const
+{
+    QStringList paths = programsettings().value(recentkey).toStringList();
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    return paths.mid(0, limit);
+}
+
+void RecentFiles::add(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = paths();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    store(list.mid(0, limit));
+}
+
+void RecentFiles::remove(const QString& path)
+{
+    QStringList list = paths();
+    list.removeAll(path);
+    store(list);
+}
+
+void RecentFiles::clear()
+{
+    store({});
+}
+
+void RecentFiles::store(const QStringList& paths)
+{
+    QSettings stored = programsettings();
+    if (paths.isEmpty())
+        stored.remove(recentkey);
+    else
+        stored.setValue(recentkey, paths);
+    fillmenu();
+}
+
+void RecentFiles::fillmenu()
+{
+    const QStringList list = paths();
+    for (int k = 0; k < limit; ++k) {
+        QAction* item = m_items[std::size_t(k)];
+        const bool used = k < list.size();
+        item->setVisible(used);
+        item->setData(used ? list[k] : QString());
+        // The number is the access key; an "&" of the path is shown as it is.
+        QString shown = used ? QDir::toNativeSeparators(list[k]) : QString();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(shown));
+    }
+    m_clearitem->setEnabled(!list.isEmpty());
+    m_menu->menuAction()->setEnabled(!list.isEmpty());
+}

@@ -1,0 +1,278 @@
+#include "ui/output/printing.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include <exception>
+
+namespace {
+
+void report(QString* errorString, const QString& text)
+{
+    if (errorString)
+        *errorString = text;
+}
+
+// The name the user knows the target by: the queue, or the file it writes.
+QString targetname(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QDir::toNativeSeparators(printer.outputFileName());
+    return printer.printerName();
+}
+
+// Why an output file could not be written, in the words of the file system.
+QString filereason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(info.absolutePath()));
+    QFile file(path);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    file.close();
+    if (!existed)
+        file.remove();
+    return QStringLiteral("the print system could not write it");
+}
+
+QString reason(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return filereason(printer.outputFileName());
+    if (printer.printerState() == QPrinter::Error)
+        return QStringLiteral("the printer reports an error");
+    return QStringLiteral("the print system did not accept the job");
+}
+
+// Composite controls colour their inner parts through the palette they pass
+// down; those parts are not controls of their own.
+bool iscomposite(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractScrollArea*>(widget))
+        return !qobject_cast<const QScrollArea*>(widget);
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+           || qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QMenuBar*>(widget)
+           || qobject_cast<const QMenu*>(widget) || qobject_cast<const QTabBar*>(widget);
+}
+
+void collect(QWidget* parent, const std::function<bool(const QWidget*)>& passover, QList<QWidget*>& controls)
+{
+    for (QObject* object : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        if (hasbackground(widget) && !(passover && passover(widget)))
+            controls.append(widget);
+        if (!iscomposite(widget))
+            collect(widget, passover, controls);
+    }
+}
+
+// What Print changes on a control, to be put back as it was.
+struct Look
+{
+    QPointer<QWidget> widget;
+    bool ownpalette = false;
+    QPalette palette;
+    bool autofill = false;
+    QString stylesheet;
+};
+
+Look lookof(QWidget* widget)
+{
+    return {widget, widget->testAttribute(Qt::WA_SetPalette), widget->palette(), widget->autoFillBackground(),
+            widget->styleSheet()};
+}
+
+// A control that went away meanwhile is passed over.
+void restorelook(const Look& look)
+{
+    QWidget* widget = look.widget;
+    if (!widget)
+        return;
+    // An empty palette hands the widget back to its parent's and the system's.
+    widget->setPalette(look.ownpalette ? look.palette : QPalette());
+    widget->setAutoFillBackground(look.autofill);
+    // Setting even the same sheet again would polish the widget anew.
+    if (widget->styleSheet() != look.stylesheet)
+        widget->setStyleSheet(look.stylesheet);
+}
+
+} // namespace
+
+bool printimage(const QImage& image, QPrinter& printer, QString* errorString)
+{
+    if (image.isNull()) {
+        report(errorString, QStringLiteral("There is nothing to print."));
+        return false;
+    }
+    const QString name = targetname(printer);
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+        if (!printer.isValid() || info.isNull()) {
+            report(errorString, QStringLiteral("The printer \"%1\" is not available.").arg(name));
+            return false;
+        }
+        // Sent to a stopped queue the page would only wait there unseen.
+        if (info.state() == QPrinter::Error) {
+            report(errorString, QStringLiteral("The printer \"%1\" is stopped or reports an error, so nothing was "
+                                               "printed. Check it in the system's printer settings.")
+                                    .arg(name));
+            return false;
+        }
+    }
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        report(errorString, QStringLiteral("Could not start printing on \"%1\": %2.").arg(name, reason(printer)));
+        return false;
+    }
+    // The painter's device is the printable area. The image is scaled up or
+    // down to fill its width or its height, whichever comes first, and stands
+    // at the top, centred across the page.
+    const QSizeF area(printer.width(), printer.height());
+    const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((area.width() - size.width()) / 2.0, 0.0), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error) {
+        report(errorString, QStringLiteral("Printing on \"%1\" failed: %2.").arg(name, reason(printer)));
+        return false;
+    }
+    return true;
+}
+
+bool printtodefaultprinter(const QImage& image, QString* errorString)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        report(errorString, QStringLiteral("There is no default printer. Choose one in the system's printer "
+                                           "settings, then print again."));
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Lamellator"));
+    return printimage(image, printer, errorString);
+}
+
+QImage clientimage(QWidget* window)
+{
+    if (auto* mainwindow = qobject_cast<QMainWindow*>(window); mainwindow && mainwindow->centralWidget())
+        return mainwindow->centralWidget()->grab().toImage();
+    return window->grab().toImage();
+}
+
+QPalette::ColorRole backgroundrole(const QWidget* widget)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable() ? QPalette::Base : QPalette::Button;
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return QPalette::Button;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+        return QPalette::Base;
+    if (qobject_cast<const QAbstractScrollArea*>(widget) && !qobject_cast<const QScrollArea*>(widget))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+bool hasbackground(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (widget->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QMenu*>(widget)
+        || qobject_cast<const QMenuBar*>(widget))
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->pixmap().isNull())
+        return false;
+    return true;
+}
+
+void setbackground(QWidget* widget, const QColor& colour)
+{
+    const QPalette::ColorRole role = backgroundrole(widget);
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    // The little box of a check box is painted like a text box.
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+        palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+QColor background(const QWidget* widget)
+{
+    return widget->palette().color(backgroundrole(widget));
+}
+
+QList<QWidget*> backgroundcontrols(QWidget* window, const std::function<bool(const QWidget*)>& passover)
+{
+    QList<QWidget*> controls;
+    if (window)
+        collect(window, passover, controls);
+    return controls;
+}
+
+bool printwhitened(QWidget* window, const std::function<bool(const QWidget*)>& passover,
+                   const std::function<bool(QString*)>& print, QString* errorString)
+{
+    QList<QWidget*> whitened;
+    if (window) {
+        whitened = backgroundcontrols(window, passover);
+        whitened.prepend(window);
+    }
+
+    // The looks come back on every way out, an exception from print included.
+    struct Restore
+    {
+        QList<Look> looks;
+        ~Restore()
+        {
+            // Children first, so each parent's palette reaches them last.
+            for (auto look = looks.crbegin(); look != looks.crend(); ++look)
+                restorelook(*look);
+        }
+    } restore;
+    for (QWidget* widget : whitened)
+        restore.looks.append(lookof(widget));
+
+    for (QWidget* widget : whitened)
+        setbackground(widget, Qt::white);
+
+    QString failure;
+    bool printed = false;
+    try {
+        printed = print ? print(&failure) : false;
+    } catch (const std::exception& exception) {
+        failure = QStringLiteral("Printing failed: %1").arg(QString::fromLocal8Bit(exception.what()));
+        printed = false;
+    }
+    if (!printed)
+        report(errorString, failure.isEmpty() ? QStringLiteral("Printing failed.") : failure);
+    return printed;
+}

@@ -1,0 +1,160 @@
+#include "ui/shop/cutlistwindow.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "model/cutlist.h"
+#include "ui/widgets/appicon.h"
+
+namespace {
+
+void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
+{
+    const QList<int> figures = buylistfigurecolumns();
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells.at(column));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (figures.contains(column))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        table->setItem(row, column, item);
+    }
+}
+
+} // namespace
+
+CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Window)
+{
+    setObjectName(QStringLiteral("cutlistwindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Cut List"));
+    setWindowIcon(lamellatoricon());
+
+    // Everything but the buttons scrolls, so that the window fits a small
+    // screen with the buttons in reach.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("cutlistscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_content = new QWidget(scroll);
+    m_content->setObjectName(QStringLiteral("cutlistcontent"));
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll, 1);
+
+    auto* buylist = new QLabel(QStringLiteral("Buy list"), this);
+    buylist->setObjectName(QStringLiteral("cutlistbuyheading"));
+    QFont heading = buylist->font();
+    heading.setBold(true);
+    buylist->setFont(heading);
+    layout->addWidget(buylist);
+
+    const QStringList headings = buylistheadings();
+    m_table = new QTableWidget(0, int(headings.size()), this);
+    m_table->setObjectName(QStringLiteral("cutlisttable"));
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The widths of a species with many strips take the room there is.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
+    layout->addWidget(m_table, 1);
+
+    auto* steps = new QLabel(QStringLiteral("Steps"), this);
+    steps->setObjectName(QStringLiteral("cutliststepsheading"));
+    steps->setFont(heading);
+    layout->addWidget(steps);
+    m_steps = new QLabel(this);
+    m_steps->setObjectName(QStringLiteral("cutliststeps"));
+    m_steps->setTextFormat(Qt::PlainText);
+    m_steps->setWordWrap(true);
+    m_steps->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_steps);
+
+    m_plan = new QGroupBox(QStringLiteral("Plan"), this);
+    m_plan->setObjectName(QStringLiteral("cutlistplan"));
+    auto* planlayout = new QVBoxLayout(m_plan);
+    m_planlines = new QLabel(m_plan);
+    m_planlines->setObjectName(QStringLiteral("cutlistplanlines"));
+    m_planlines->setTextFormat(Qt::PlainText);
+    m_planlines->setWordWrap(true);
+    m_planlines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    planlayout->addWidget(m_planlines);
+    m_plan->hide();
+    layout->addWidget(m_plan);
+    scroll->setWidget(m_content);
+
+    auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
+    buttons->addStretch(1);
+    auto* copybutton = new QPushButton(QStringLiteral("&Copy"), this);
+    copybutton->setObjectName(QStringLiteral("cutlistcopy"));
+    auto* closebutton = new QPushButton(QStringLiteral("Close"), this);
+    closebutton->setObjectName(QStringLiteral("cutlistclose"));
+    buttons->addWidget(copybutton);
+    buttons->addWidget(closebutton);
+    outer->addLayout(buttons);
+    connect(copybutton, &QPushButton::clicked, this, &CutListWindow::copy);
+    connect(closebutton, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(760, 480);
+    showcutlist(CutList());
+}
+
+void CutListWindow::showcutlist(const CutList& list)
+{
+    m_list = list;
+    m_table->setRowCount(int(list.rows.size()) + 1);
+    int row = 0;
+    for (const CutListRow& species : list.rows)
+        fillrow(m_table, row++, buylistcells(species), false);
+    fillrow(m_table, row, buylisttotals(list), true);
+    m_table->resizeRowsToContents();
+    m_steps->setText(numberedsteps(list).join(QLatin1Char('\n')));
+}
+
+void CutListWindow::showplanlines(const QStringList& lines)
+{
+    m_planlinetexts = lines;
+    m_planlines->setText(lines.join(QLatin1Char('\n')));
+    m_plan->setVisible(!lines.isEmpty());
+}
+
+void CutListWindow::addplancontrols(QWidget* controls)
+{
+    controls->setParent(m_plan);
+    m_plan->layout()->addWidget(controls);
+}
+
+QSize CutListWindow::wholesize() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize content = m_content->sizeHint();
+    return QSize(content.width(), content.height() + layout()->spacing() + m_buttons->sizeHint().height())
+           + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QString CutListWindow::copytext() const
+{
+    return cutlisttext(m_list, m_planlinetexts);
+}
+
+void CutListWindow::copy() const
+{
+    QGuiApplication::clipboard()->setText(copytext());
+}

@@ -1,0 +1,98 @@
+#include "ui/shop/shopsettingsdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "model/catalogue.h"
+#include "ui/prompter.h"
+#include "ui/widgets/screenfit.h"
+
+namespace {
+
+// The label of a box of the Stock group, its key's field in words.
+QString fieldlabel(const QString& key)
+{
+    if (key == QLatin1String("thicknessallowance"))
+        return QStringLiteral("&Thickness allowance (in):");
+    if (key == QLatin1String("lengthallowance"))
+        return QStringLiteral("&Length allowance (in):");
+    if (key == QLatin1String("waste"))
+        return QStringLiteral("&Waste (%):");
+    if (key == QLatin1String("planerwidth"))
+        return QStringLiteral("&Planer width (in):");
+    return key;
+}
+
+} // namespace
+
+ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("shopsettingsdialog"));
+    setWindowTitle(QStringLiteral("Shop Settings"));
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* stock = new QGroupBox(QStringLiteral("Stock"), this);
+    stock->setObjectName(QStringLiteral("shopsettingsstock"));
+    auto* stockform = new QFormLayout(stock);
+    layout->addWidget(stock);
+
+    // The prices scroll on a screen too small for the whole dialog, so that
+    // OK and Cancel stay within reach.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("shopsettingsscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scroll);
+    prices->setObjectName(QStringLiteral("shopsettingsprices"));
+    auto* priceform = new QFormLayout(prices);
+    scroll->setWidget(prices);
+    layout->addWidget(scroll, 1);
+
+    // Every setting has its box, in the model's order; the prices go last.
+    for (const QString& key : shopsettingkeys()) {
+        QLineEdit* edit = addfield(key, settingtext(settings, key));
+        if (const int species = pricekeyspecies(key); species >= 0)
+            priceform->addRow(speciescatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+        else
+            stockform->addRow(fieldlabel(key), edit);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("shopsettingsbuttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ShopSettingsDialog::reject);
+    layout->addWidget(buttons);
+    fittoscreen(this);
+}
+
+QLineEdit* ShopSettingsDialog::addfield(const QString& key, const QString& text)
+{
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(key);
+    m_fields.append({key, edit});
+    return edit;
+}
+
+void ShopSettingsDialog::accept()
+{
+    ShopSettings settings = m_settings;
+    for (const Field& field : m_fields) {
+        Result<ShopSettings> checked = withsetting(settings, field.key, field.edit->text());
+        if (!checked) {
+            m_prompter.ask(this, QStringLiteral("Lamellator"), checked.failure().cause, Prompter::Buttons::Ok);
+            field.edit->setFocus();
+            field.edit->selectAll();
+            return;
+        }
+        settings = std::move(checked).value();
+    }
+    m_settings = settings;
+    QDialog::accept();
+}

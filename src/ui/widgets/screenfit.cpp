@@ -1,0 +1,109 @@
+#include "ui/widgets/screenfit.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Along one axis: the span [start, start + length) into [from, from + room).
+void fitspan(int& start, int& length, int from, int room)
+{
+    length = std::min(length, room);
+    start = std::clamp(start, from, from + room - length);
+}
+
+} // namespace
+
+QRect fitrect(const QRect& wanted, const QRect& available)
+{
+    int x = wanted.x();
+    int y = wanted.y();
+    int width = wanted.width();
+    int height = wanted.height();
+    fitspan(x, width, available.x(), available.width());
+    fitspan(y, height, available.y(), available.height());
+    return QRect(x, y, width, height);
+}
+
+QRect fitclient(const QRect& client, const QMargins& frame, const QRect& available)
+{
+    return fitrect(client.marginsAdded(frame), available).marginsRemoved(frame);
+}
+
+QMargins expectedframe(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        if (!frame.isNull())
+            return frame;
+    }
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    // Unknown until the window manager has framed the window: as much as
+    // the common desktops take, so the window fits under any of them.
+    return QMargins(4, 32, 4, 4);
+}
+
+namespace {
+
+// Fits its window once, when the window is first shown: by then the window
+// is on the screen it opens on, and on some systems its frame is known.
+class FirstShowFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            deleteLater();
+            fitnow(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void fitnow(QWidget* window)
+    {
+        // A dialog that the program has not placed is centred over its parent
+        // after this, so it must fit the parent's screen, which is not yet its own.
+        const QWidget* parent = window->parentWidget();
+        const QScreen* screen = !window->testAttribute(Qt::WA_Moved) && parent ? parent->window()->screen()
+                                                                              : window->screen();
+        if (!screen)
+            return;
+        const QRect client = window->geometry();
+        const QRect fitted = fitclient(client, expectedframe(window), screen->availableGeometry());
+        if (window->testAttribute(Qt::WA_Moved))
+            window->setGeometry(fitted);
+        else if (fitted.size() != client.size())
+            window->resize(fitted.size());
+    }
+};
+
+} // namespace
+
+void fittoscreen(QWidget* window)
+{
+    window->installEventFilter(new FirstShowFit(window));
+}
+
+void placebeside(QWidget* window, const QWidget* other)
+{
+    const QScreen* screen = other->screen();
+    window->setScreen(other->screen());
+    const QRect frame = other->frameGeometry();
+    const QMargins own = expectedframe(window);
+    const QRect beside(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size());
+    // Fitted at once: a place beside the other window may lie on the next
+    // screen, which the window would then take for its own.
+    window->setGeometry(screen ? fitclient(beside, own, screen->availableGeometry()) : beside);
+    fittoscreen(window);
+}
