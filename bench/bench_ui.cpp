@@ -22,6 +22,8 @@
 
 #include "files/designfile.h"
 #include "procstatus.h"
+#include "ui/document/designdocument.h"
+#include "ui/document/documentcontroller.h"
 #include "ui/mainwindow.h"
 #include "ui/widgets/twips.h"
 
@@ -36,14 +38,14 @@ struct Timing
 template <typename Action>
 Timing timed(MainWindow& window, Action action)
 {
-    const int before = window.regenerationcount();
+    const int before = window.document().regenerationCount();
     QElapsedTimer timer;
     timer.start();
     action();
     QCoreApplication::processEvents(); // deferred deletions and repaints belong to the action
     Timing timing;
     timing.milliseconds = double(timer.nsecsElapsed()) / 1e6;
-    timing.regenerations = window.regenerationcount() - before;
+    timing.regenerations = window.document().regenerationCount() - before;
     return timing;
 }
 
@@ -95,7 +97,7 @@ std::unique_ptr<MainWindow> timedopen(const QString& path, const char* what)
         window = std::make_unique<MainWindow>();
         window->show();
         QCoreApplication::processEvents();
-        timing = timed(*window, [&] { window->openfile(path); });
+        timing = timed(*window, [&] { window->documents().openFile(path); });
         times.push_back(timing.milliseconds);
     }
     std::sort(times.begin(), times.end());
@@ -156,7 +158,7 @@ int main(int argc, char** argv)
         report("Add, row 32767", timed(window, [&] { click(window, "addlayercmd"); }));
         report("Drop row 1 on zone 3 of 32767", timed(window, [&] { drop(window, 1, 3); }));
         report("Undo the drop", timed(window, [&] { trigger(window, "undo"); }));
-        report("Scroll to row 32767", timed(window, [&] { window.scrolltorow(32767); }));
+        report("Scroll to row 32767", timed(window, [&] { window.scrollToRow(32767); }));
     }
 
     std::printf("Layers added with the button\n");

@@ -30,6 +30,7 @@
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
+#include "ui/document/documentcontroller.h"
 #include "ui/mainwindow.h"
 #include "ui/document/recovery.h"
 
@@ -561,11 +562,11 @@ int runcommand(int argc, char** argv)
         return exitusage;
     RecoveryStore recovery;
     MainWindow window;
-    window.setRecoveryStore(&recovery);
+    window.documents().setRecoveryStore(&recovery);
     window.show();
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.
-    window.openAtStart(options.file);
+    window.documents().openAtStart(options.file);
     return app.exec();
 }
 

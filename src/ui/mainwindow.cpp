@@ -1,15 +1,13 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScrollBar>
@@ -20,73 +18,42 @@
 #include <cstdlib>
 
 #include "model/conversions.h"
-#include "model/catalogue.h"
-#include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
+#include "ui/document/designdocument.h"
+#include "ui/document/documentcontroller.h"
+#include "ui/document/recentfiles.h"
+#include "ui/editing/designhistory.h"
+#include "ui/editing/editingcontroller.h"
+#include "ui/failuremark.h"
+#include "ui/layers/dragreorder.h"
+#include "ui/layers/layercontroller.h"
+#include "ui/layers/layerpatterncontroller.h"
+#include "ui/layers/layerrowview.h"
+#include "ui/layers/rowaccessibility.h"
+#include "ui/output/outputcontroller.h"
+#include "ui/prompter.h"
+#include "ui/shop/plancontroller.h"
+#include "ui/shop/shopcontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/commandbutton.h"
-#include "ui/editing/designhistory.h"
-#include "ui/layers/dragreorder.h"
-#include "ui/editing/editboxwatcher.h"
-#include "ui/layers/layerrowview.h"
-#include "ui/editing/measurementconversion.h"
-#include "ui/shop/plancommands.h"
-#include "ui/prompter.h"
-#include "ui/document/recentfiles.h"
-#include "ui/document/recovery.h"
-#include "ui/editing/returnkeyfilter.h"
-#include "ui/widgets/screenratiowatch.h"
 #include "ui/widgets/screenfit.h"
-#include "ui/shop/shopcommands.h"
+#include "ui/widgets/screenratiowatch.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
 
 namespace {
 
-// Client area at start: 12330 x 10500 twips.
-constexpr double startclientwidth = 12330;
-constexpr double startclientheight = 10500;
-// The thickness of the two window scroll bars.
-constexpr double windowbarthickness = 255;
 // Up to this many rows the end-grain section stays where it starts.
-constexpr int rowsabovesection = 13;
+constexpr int rowsAboveSection = 13;
+// The part of a row that scrolling to it shows: from its "<" button, 200
+// above its top, to the foot of its handle.
+constexpr double rowShownAbove = 200;
+constexpr double rowShownBelow = 300;
+// The row's controls run from the handle's left to the drop zone's right.
+constexpr double rowLeft = 50;
+constexpr double rowRight = 3135;
 
-template <typename W>
-W* placed(W* widget, const char* name, double left, double top, double width, double height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsrect(left, top, width, height));
-    return widget;
-}
-
-QLabel* makelabel(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-                  double height)
-{
-    auto* label = placed(new QLabel(caption, parent), name, left, top, width, height);
-    // Captions start at the top left and wrap at word boundaries.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLineEdit* makeedit(QWidget* parent, const char* name, double left, double top, double width, double height)
-{
-    return placed(new QLineEdit(parent), name, left, top, width, height);
-}
-
-CommandButton* makebutton(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                          double width, double height)
-{
-    return placed(new CommandButton(caption, parent), name, left, top, width, height);
-}
-
-QCheckBox* makecheck(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                     double width, double height)
-{
-    return placed(new QCheckBox(caption, parent), name, left, top, width, height);
-}
-
-Qt::CheckState checkstate(int value)
+Qt::CheckState checkState(int value)
 {
     switch (value) {
     case 1:
@@ -98,20 +65,7 @@ Qt::CheckState checkstate(int value)
     }
 }
 
-int checkvalue(const QCheckBox* box)
-{
-    switch (box->checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
-}
-
-void showtext(QLineEdit* edit, const QString& text)
+void showText(QLineEdit* edit, const QString& text)
 {
     // Rewriting an unchanged text would only move the user's cursor.
     if (edit->text() != text) {
@@ -120,414 +74,225 @@ void showtext(QLineEdit* edit, const QString& text)
     }
 }
 
+// The bar's value that shows [from, to] with as little movement as it takes.
+int scrolledTo(const QScrollBar* bar, double view, double from, double to)
+{
+    double value = bar->value();
+    if (to > value + view)
+        value = to - view;
+    if (from < value)
+        value = from;
+    return std::clamp(int(value), bar->minimum(), bar->maximum());
+}
+
 } // namespace
 
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(defaultuifont());
-    setWindowTitle(untitledcaption());
     setWindowIcon(lamellatoricon());
+    if (!m_prompter) {
+        m_ownedPrompter = std::make_unique<WidgetPrompter>();
+        m_prompter = m_ownedPrompter.get();
+    }
 
-    m_returnkeys = new ReturnKeyFilter(this);
-    m_editboxes = new EditBoxWatcher(this);
-    m_conversion = new MeasurementConversion(this);
-    m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
+    m_document = new DesignDocument(this);
+    m_editing = new EditingController(*m_document, this, this);
+    m_actions = buildWindowActions(menuBar(), m_document->history(), m_editing->conversion());
+    m_editing->passKeysToWindow(m_actions.undo->shortcuts() + m_actions.redo->shortcuts());
+    m_recentFiles = new RecentFiles(m_actions.openRecent, this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
-
-    m_panel = new QWidget(m_client);
-    m_panel->setObjectName(QStringLiteral("Picture3"));
-    m_panel->setAutoFillBackground(true);
-    m_panel->setGeometry(0, 0, twips(m_panelsize.width()), twips(m_panelsize.height()));
-
-    buildmenus();
-    buildsettings();
-    buildcommands();
-    buildlayerlist();
-    buildmiddlecolumn();
-    buildviews();
-    buildendgrainsection();
-    buildscrollbars();
-    m_dragreorder = new DragReorder(m_panel, m_client, this);
-    m_rowview = new LayerRowView(m_design, m_panel, m_client, m_dragreorder, this);
-    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawatscreenratio);
-    connectfields();
-    connectcommands();
-    chaintaborder();
-    bindrows();
-    connectSession();
-    auto* shop = new ShopCommands(*this); // the Tools menu and the shop sheet's File items
-    new PlanCommands(*this, *shop);       // the Plan section, the Layers menu, conversion
-    fitcaptions();
-    for (std::size_t k = 0; k < m_resultlabels.size(); ++k) {
-        m_resultfonts[k] = m_resultlabels[k]->font();
-        m_materialfonts[k] = m_materiallabels[k]->font();
+    m_form = buildMainForm(m_client);
+    m_form.panel->setGeometry(0, 0, twips(m_panelSize.width()), twips(m_panelSize.height()));
+    for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k) {
+        m_resultFonts[k] = m_form.resultLabels[k]->font();
+        m_materialFonts[k] = m_form.materialLabels[k]->font();
     }
+    m_failureMark = std::make_unique<FailureMark>(m_form.panel, m_form.numberMessage, m_editing->conversion());
+
+    m_dragReorder = new DragReorder(m_form.panel, m_client, this);
+    m_rowView = new LayerRowView(m_document->design(), m_form.panel, m_client, m_dragReorder, this);
+    m_layers = new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker,
+                                   this);
+    m_documents = new DocumentController(
+        *m_document, *m_prompter,
+        {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit}, *m_recentFiles,
+        this, this);
+    m_output = new OutputController(
+        *m_document, *m_prompter, m_actions.print, this, [this](const QWidget* widget) { return keepsLookOnPaper(widget); },
+        this);
+    m_layerPatterns = new LayerPatternController(*m_document, *m_prompter, m_editing->conversion(),
+                                                 {m_actions.layersMenu, m_actions.repeatLayers, m_actions.mirrorLayers,
+                                                  m_actions.reverseLayers, m_actions.setAllWidths},
+                                                 this, this);
+    m_shop = new ShopController(
+        *m_document, *m_prompter,
+        {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
+    m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+
+    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawAtScreenRatio);
+    bindControls();
+    chainTabOrder();
+    bindRows();
 
     // Load step: the design's defaults into the boxes, the scale into its label.
-    showdesign();
+    showDesign();
+    showCaption();
 
     m_client->installEventFilter(this);
-    m_panel->installEventFilter(this);
-    resize(twips(startclientwidth), twips(startclientheight) + menuBar()->sizeHint().height());
+    m_form.panel->installEventFilter(this);
+    resize(twips(startClientWidth), twips(startClientHeight) + menuBar()->sizeHint().height());
     fittoscreen(this);
-    runresizelayout();
+    runResizeLayout();
 }
 
 MainWindow::~MainWindow()
 {
-    // The widgets go after the design and its history: a box that loses the
-    // focus or changes its text while they are taken down must reach neither.
-    m_editboxes->blockSignals(true);
-    for (QWidget* control : m_panel->findChildren<QWidget*>())
+    // The widgets go after the document and its controllers: a box that
+    // loses the focus or changes its text while they are taken down must
+    // reach neither.
+    m_editing->stopWatching();
+    for (QWidget* control : m_form.panel->findChildren<QWidget*>())
         control->blockSignals(true);
 }
 
-QString MainWindow::untitledcaption()
+QString MainWindow::untitledCaption()
 {
     return QStringLiteral("Lamellator  v1.3  Untitled  ");
 }
 
-Prompter* MainWindow::prompter()
+QString MainWindow::titledCaption(const QString& fileTitle)
 {
-    if (!m_prompter) {
-        m_ownedprompter = std::make_unique<WidgetPrompter>();
-        m_prompter = m_ownedprompter.get();
-    }
-    return m_prompter;
+    return QStringLiteral("Lamellator  v1.3  ") + fileTitle;
 }
 
 // ---------------------------------------------------------------------------
-// Building the controls, table by table
+// Binding the controls
 
-void MainWindow::buildmenus()
-{
-    m_filemenu = menuBar()->addMenu(QStringLiteral("&File"));
-    m_filemenu->setObjectName(QStringLiteral("file"));
-    const auto item = [this](const char* name, const QString& caption) {
-        QAction* action = m_filemenu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setMenuRole(QAction::NoRole);
-        return action;
-    };
-    m_new = item("new", QStringLiteral("&New..."));
-    m_open = item("open", QStringLiteral("&Open..."));
-    QMenu* recent = m_filemenu->addMenu(QStringLiteral("Open &Recent"));
-    recent->setObjectName(QStringLiteral("openrecent"));
-    recent->menuAction()->setObjectName(QStringLiteral("openrecent"));
-    m_recentfiles = new RecentFiles(recent, this);
-    m_save = item("save", QStringLiteral("&Save"));
-    m_saveas = item("saveas", QStringLiteral("Save &As..."));
-    m_print = item("print", QStringLiteral("&Print..."));
-    m_quit = item("quit", QStringLiteral("&Exit"));
-
-    buildeditmenu();
-
-    // About is a command on the menu bar itself, with no menu under it.
-    m_about = menuBar()->addAction(QStringLiteral("&About"));
-    m_about->setObjectName(QStringLiteral("about"));
-    m_about->setMenuRole(QAction::NoRole);
-    giveshortcuts();
-}
-
-void MainWindow::buildsettings()
-{
-    makelabel(m_panel, "Label1", QStringLiteral("Thickness:"), 120, 285, 975, 255);
-    m_thickness = makeedit(m_panel, "thickness", 1080, 240, 975, 285);
-    makelabel(m_panel, "Label2", QStringLiteral("Length:"), 240, 645, 735, 255);
-    m_length = makeedit(m_panel, "length", 1080, 600, 975, 285);
-    makelabel(m_panel, "label11", QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
-    m_kerf = makeedit(m_panel, "kerf", 1080, 960, 975, 285);
-}
-
-void MainWindow::buildcommands()
-{
-    m_addlayercmd = makebutton(m_panel, "addlayercmd", QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
-    m_removelayercmd =
-        makebutton(m_panel, "removelayercmd", QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
-    m_removelayercmd->setEnabled(false);
-    m_generatecmd2 = makebutton(m_panel, "generatecmd2", QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
-                                120, 2775, 855);
-    m_generatecmd2->setFont(uifont(Face::Arial, 9.75, true));
-}
-
-void MainWindow::buildlayerlist()
-{
-    const QFont heading = uifont(Face::SansSerif, 9.75, true);
-    makelabel(m_panel, "Label3", QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
-    makelabel(m_panel, "Label4", QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
-    makelabel(m_panel, "Label5", QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
-
-    // The zone above row 1: present and unseen, beneath everything it overlaps.
-    m_insertdrop0 = placed(new QWidget(m_panel), "insertdrop(0)", 0, 1440, 3135, 300);
-    m_insertdrop0->lower();
-
-    // The drop marker: a blue line two pixels thick, hidden until a drag.
-    m_insertmarker = new QWidget(m_panel);
-    m_insertmarker->setObjectName(QStringLiteral("insertmarker"));
-    const QRect marker = twipsrect(360, 2520, 2655, 15);
-    m_insertmarker->setGeometry(marker.x(), marker.y(), marker.width(), 2);
-    QPalette blue = m_insertmarker->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    m_insertmarker->setPalette(blue);
-    m_insertmarker->setAutoFillBackground(true);
-    // The pointer looks through the line to the zone or row beneath it.
-    m_insertmarker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_insertmarker->hide();
-}
-
-void MainWindow::buildmiddlecolumn()
-{
-    auto* edgeframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), m_panel), "Frame3(0)", 3240, 1440,
-                             1815, 1455);
-    m_resultlabels[0] = makelabel(edgeframe, "Label12", QStringLiteral("Length = "), 120, 360, 1335, 255);
-    m_resultlabels[1] = makelabel(edgeframe, "Label13", QStringLiteral("Width = "), 120, 720, 1335, 255);
-    m_resultlabels[2] = makelabel(edgeframe, "Label14", QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
-
-    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), m_panel), "Frame1", 3240,
-                             3120, 1815, 3615);
-    for (int k = 0; k < speciescount; ++k) {
-        const QByteArray name = speciescatalogue()[std::size_t(k)].materialslabel.toLatin1();
-        // Each species keeps its own line; the list is never closed up.
-        m_materiallabels[std::size_t(k)] = makelabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
-        m_materiallabels[std::size_t(k)]->hide();
-    }
-
-    auto* endframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), m_panel), "Frame3(1)", 3240, 7440,
-                            1695, 1695);
-    m_resultlabels[3] = makelabel(endframe, "Label15", QStringLiteral("Length ="), 120, 360, 1455, 255);
-    m_resultlabels[4] = makelabel(endframe, "Label16", QStringLiteral("Width = "), 120, 840, 1455, 255);
-    m_resultlabels[5] = makelabel(endframe, "Label17", QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
-}
-
-void MainWindow::buildviews()
-{
-    makelabel(m_panel, "Label7", QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
-    m_scalescroll = placed(new QScrollBar(Qt::Horizontal, m_panel), "scalescroll", 8160, 360, 2415, 255);
-    m_scalescroll->setRange(0, 1000);
-    m_scalescroll->setSingleStep(50);
-    m_scalescroll->setPageStep(100);
-    m_scalescroll->setValue(300);
-    // Redrawing follows the thumb's release, not every step of a drag.
-    m_scalescroll->setTracking(false);
-    m_scalelabel = makelabel(m_panel, "scalelabel", QString(), 10680, 360, 615, 255);
-    m_bordercheck = makecheck(m_panel, "bordercheck", QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
-
-    const QFont title = uifont(Face::ArialBlack, 14.25, true);
-    QLabel* edgetitle =
-        makelabel(m_panel, "Label6(0)", QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
-    edgetitle->setFont(title);
-    edgetitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_exportedge = makebutton(m_panel, "exportedge", QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
-
-    m_picture1 = placed(new QWidget(m_panel), "Picture1", 5280, 1680, 6135, 3615);
-    m_picture1->hide();
-    m_image1 = placed(new QLabel(m_panel), "Image1", 8760, 4080, 2175, 1335);
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    const QFont message = uifont(Face::SansSerif, 13.5);
-    m_label30 = makelabel(m_panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
-                          7200, 3120, 3855, 855);
-    m_label30->setFont(message);
-    m_label30->hide();
-    m_label31 = makelabel(m_panel, "Label31", QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
-    m_label31->setFont(message);
-    m_label31->hide();
-
-    m_label61 = makelabel(m_panel, "Label6(1)", QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
-    m_label61->setFont(title);
-    m_label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_exportend = makebutton(m_panel, "exportend", QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
-
-    m_picture2 = placed(new QWidget(m_panel), "Picture2", 5280, 6120, 6255, 3975);
-    m_picture2->hide();
-    m_image2 = placed(new QLabel(m_panel), "Image2", 8880, 6000, 2055, 1095);
-    m_image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // The messages stand over the pictures, on the window's own background.
-    for (QLabel* label : {m_label30, m_label31}) {
-        label->setAutoFillBackground(true);
-        label->raise();
-    }
-}
-
-void MainWindow::buildendgrainsection()
-{
-    auto* heading = makelabel(m_panel, "Label9", QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
-    heading->setFont(uifont(Face::Arial, 9.75, true, true));
-    auto* rip = makelabel(m_panel, "Label8", QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
-    m_ripthickness = makeedit(m_panel, "ripthickness", 1560, 7560, 855, 285);
-    auto* fence = makelabel(m_panel, "Label10", QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
-    m_flipcheck = makecheck(m_panel, "flipcheck", QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
-    const QFont figures = uifont(Face::SansSerif, 9.75);
-    m_resultlabels[8] = makelabel(m_panel, "Label20", QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
-    m_showstrip = makecheck(m_panel, "showstrip", QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
-    m_resultlabels[7] = makelabel(m_panel, "Label19", QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
-    m_resultlabels[6] =
-        makelabel(m_panel, "Label18", QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
-    for (std::size_t k = 6; k < 9; ++k)
-        m_resultlabels[k]->setFont(figures);
-
-    m_endgrainsection = {{heading, 6960},       {rip, 7440},          {m_ripthickness, 7560},
-                         {fence, 7680},         {m_flipcheck, 8040},  {m_resultlabels[8], 8640},
-                         {m_showstrip, 9000},   {m_resultlabels[7], 9360}, {m_resultlabels[6], 9720}};
-}
-
-void MainWindow::buildscrollbars()
-{
-    // Children of the client area, over the panel that they slide.
-    m_hscroll = new QScrollBar(Qt::Horizontal, m_client);
-    m_hscroll->setObjectName(QStringLiteral("HScroll1"));
-    m_hscroll->setGeometry(0, twips(startclientheight), twips(startclientwidth), twips(windowbarthickness));
-    m_vscroll = new QScrollBar(Qt::Vertical, m_client);
-    m_vscroll->setObjectName(QStringLiteral("vscroll1"));
-    m_vscroll->setGeometry(twips(startclientwidth), 0, twips(windowbarthickness), twips(startclientheight));
-}
-
-void MainWindow::fitcaptions()
-{
-    for (QWidget* widget : m_panel->findChildren<QWidget*>())
-        fitcaption(widget);
-    // The three column headings read as one line: all at the smallest size.
-    const QList<QWidget*> headings = {m_panel->findChild<QWidget*>(QStringLiteral("Label3")),
-                                      m_panel->findChild<QWidget*>(QStringLiteral("Label4")),
-                                      m_panel->findChild<QWidget*>(QStringLiteral("Label5"))};
-    int headingsize = headings.front()->font().pixelSize();
-    for (const QWidget* heading : headings)
-        headingsize = std::min(headingsize, heading->font().pixelSize());
-    for (QWidget* heading : headings) {
-        QFont font = heading->font();
-        font.setPixelSize(headingsize);
-        heading->setFont(font);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// What the user's edits do
-
-void MainWindow::connectfields()
+void MainWindow::bindControls()
 {
     // Each box writes into the design as it is edited; Enter or leaving the
     // box redraws, and makes its typing one step.
-    const auto field = [this](QLineEdit* edit, QString Design::*member, const QString& step) {
-        watchmeasurement(edit, [this, edit, member, step](const QString& text) {
-            m_history->edit(step, edit, [member, &text](Design& design) { design.*member = text; });
-            documentChanged();
-        });
-        m_returnkeys->watch(edit);
-        m_editboxes->watch(edit);
-    };
-    field(m_thickness, &Design::thickness, QStringLiteral("Thickness"));
-    field(m_length, &Design::length, QStringLiteral("Length"));
-    field(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
-    field(m_ripthickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
-    connect(m_returnkeys, &ReturnKeyFilter::returnpressed, this, [this](QWidget* box) {
-        convertmeasurement(box);
-        m_history->commitedit();
-        regeneratewindow();
-    });
-    connect(m_editboxes, &EditBoxWatcher::left, this, &MainWindow::boxleft);
+    m_editing->watchField(m_form.thickness, &Design::thickness, QStringLiteral("Thickness"));
+    m_editing->watchField(m_form.length, &Design::length, QStringLiteral("Length"));
+    m_editing->watchField(m_form.kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
+    m_editing->watchField(m_form.ripThickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
+    m_editing->watchOption(m_form.flipStrips, &Design::flipcheck, QStringLiteral("Flip Every Other Strip"));
+    m_editing->watchOption(m_form.blackBorders, &Design::bordercheck, QStringLiteral("Black Borders"));
+    m_editing->watchOption(m_form.showLeftoverStrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
 
-    const auto option = [this](QCheckBox* box, int Design::*member, const QString& step) {
-        connect(box, &QCheckBox::clicked, this, [this, box, member, step] {
-            // Only a file dims a box; a click leaves it two-state again, so
-            // the user's clicks only ever tick and untick it.
-            box->setTristate(false);
-            m_history->apply(step, [box, member](Design& design) { design.*member = checkvalue(box); });
-            regeneratewindow();
-        });
-    };
-    option(m_flipcheck, &Design::flipcheck, QStringLiteral("Flip Every Other Strip"));
-    option(m_bordercheck, &Design::bordercheck, QStringLiteral("Black Borders"));
-    option(m_showstrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
-
-    connect(m_generatecmd2, &QPushButton::clicked, this, [this] {
+    connect(m_form.generate, &QPushButton::clicked, this, [this] {
         // The button takes no focus from the box being typed in, whose
         // typing it commits as Enter does: leaving the box later redraws
         // nothing more.
-        committyping();
-        regeneratewindow();
+        m_document->commitTyping();
+        m_document->regenerate();
     });
-    connect(m_addlayercmd, &QPushButton::clicked, this, &MainWindow::addlayer);
-    connect(m_removelayercmd, &QPushButton::clicked, this, &MainWindow::removelastlayerrow);
+    connect(m_form.addLayer, &QPushButton::clicked, m_layers, &LayerController::addLayer);
+    connect(m_form.removeLayer, &QPushButton::clicked, m_layers, &LayerController::removeLastLayer);
+    connect(m_form.exportEdgeGrain, &QPushButton::clicked, m_output, &OutputController::exportEdgeGrain);
+    connect(m_form.exportEndGrain, &QPushButton::clicked, m_output, &OutputController::exportEndGrain);
+    connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
-    connect(m_scalescroll, &QScrollBar::valueChanged, this, &MainWindow::scalechanged);
-    connect(m_hscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
-    connect(m_vscroll, &QScrollBar::valueChanged, this, &MainWindow::placepanel);
+    connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);
+    connect(m_form.hScroll, &QScrollBar::valueChanged, this, &MainWindow::placePanel);
+    connect(m_form.vScroll, &QScrollBar::valueChanged, this, &MainWindow::placePanel);
+
+    m_document->setPlacement([this] { return placement(); });
+    m_document->setPixelRatio([this] { return devicePixelRatioF(); });
+    connect(m_document, &DesignDocument::designReplaced, this, &MainWindow::showDesign);
+    connect(m_document, &DesignDocument::stateChanged, this, &MainWindow::showCaption);
+    connect(m_document, &DesignDocument::regenerationStarted, this, [this] { m_failureMark->clear(); });
+    connect(m_document, &DesignDocument::regenerationFailed, this,
+            [this](const Failure& failure) { m_failureMark->show(failure); });
+    connect(m_document, &DesignDocument::regenerated, this, &MainWindow::applyRegeneration);
+    // The message "Add layers first ..." ends as it always has after New:
+    // shown only when the leftover strip was shown before.
+    connect(m_documents, &DocumentController::startedNew, m_form.addLayersMessage, &QWidget::setVisible);
 }
 
-void MainWindow::connectcommands()
+void MainWindow::chainTabOrder()
 {
-    connect(m_new, &QAction::triggered, this, &MainWindow::newdesign);
-    connect(m_open, &QAction::triggered, this, &MainWindow::opendesign);
-    connect(m_recentfiles, &RecentFiles::chosen, this, &MainWindow::openrecent);
-    connect(m_save, &QAction::triggered, this, &MainWindow::savedesign);
-    connect(m_saveas, &QAction::triggered, this, &MainWindow::savedesignas);
-    connect(m_print, &QAction::triggered, this, &MainWindow::printwindow);
-    connect(m_quit, &QAction::triggered, this, &MainWindow::exitprogram);
-    connect(m_about, &QAction::triggered, this, &MainWindow::showaboutwindow);
-    connect(m_exportedge, &QPushButton::clicked, this, &MainWindow::exportedgegrain);
-    connect(m_exportend, &QPushButton::clicked, this, &MainWindow::exportendgrain);
+    // Tab goes through the window as a person reads it; the layer rows join
+    // between the kerf and the ripping thickness (see bindRows).
+    QWidget* previous = nullptr;
+    for (QWidget* widget : std::initializer_list<QWidget*> {
+             m_form.thickness, m_form.length, m_form.kerf, m_form.ripThickness, m_form.flipStrips,
+             m_form.showLeftoverStrip, m_form.blackBorders, m_form.viewingScale, m_form.addLayer, m_form.removeLayer,
+             m_form.generate, m_form.exportEdgeGrain, m_form.exportEndGrain}) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+        // Controls that act at once take the focus by Tab only: a click on
+        // one leaves the box being typed in as it is, and the action that
+        // takes its text as a step redraws once, not twice.
+        if (!qobject_cast<QLineEdit*>(widget))
+            widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
 
-    connect(m_dragreorder, &DragReorder::draggedover, this, &MainWindow::dragover);
-    connect(m_dragreorder, &DragReorder::dropped, this,
-            [this](int k, QWidget* control, bool) { dragdropped(k, control); });
-    connect(m_dragreorder, &DragReorder::cancelled, m_insertmarker, &QWidget::hide);
+void MainWindow::bindRows()
+{
+    m_rowView->setsetup([this](const LayerRow& row) { setUpRow(row); });
+    m_rowView->setteardown([this](const LayerRow& row) { m_editing->forgetRow(row); });
+    m_rowView->setbringer([this](int i) { scrollToRow(i); });
+    makerowsaccessible(m_form.panel, m_rowView);
+    m_editing->watchRows(*m_rowView);
+    connect(m_rowView, &LayerRowView::rowsbuilt, this, [this] { m_failureMark->follow(); });
+    // Tab reads each row left to right, from the kerf on through the rows
+    // to the ripping thickness after the last.
+    m_rowView->settabends(m_form.kerf, m_form.ripThickness);
+}
+
+void MainWindow::setUpRow(const LayerRow& row)
+{
+    m_editing->watchRow(row);
+    // The buttons take the focus by Tab only.
+    row.removebutton->setFocusPolicy(Qt::TabFocus);
+    row.insertbutton->setFocusPolicy(Qt::TabFocus);
+    row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
+    row.comboobject->installEventFilter(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The close box ends the program without a question, the About window
     // with it, unless unsaved changes are to be asked about.
-    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled) {
+    if (!m_documents->mayClose()) {
         event->ignore();
         return;
     }
-    if (m_recovery)
-        m_recovery->remove(); // a clean end leaves nothing to recover
-    if (m_aboutwindow)
-        m_aboutwindow->close();
+    if (m_aboutWindow)
+        m_aboutWindow->close();
     event->accept();
-}
-
-void MainWindow::scalechanged(int value)
-{
-    // Without tracking, a drag of the slider changes the value once, when
-    // it is let go: one step.
-    m_history->apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewscale = value; });
-    showscalelabel(value);
-    regeneratewindow();
-}
-
-void MainWindow::showscalelabel(int value)
-{
-    m_scalelabel->setText(totext(value / 10.0) + QLatin1Char('%'));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    QWidget* panel = m_form.panel;
     if (watched == m_client && event->type() == QEvent::Resize) {
-        runresizelayout();
-    } else if (event->type() == QEvent::Wheel && watched != m_panel && qobject_cast<QComboBox*>(watched)) {
+        runResizeLayout();
+    } else if (event->type() == QEvent::Wheel && watched != panel && qobject_cast<QComboBox*>(watched)) {
         // A species box takes the wheel only once the user has clicked into
         // it: scrolling down a long list must not change the layers it passes.
         if (!static_cast<QWidget*>(watched)->hasFocus()) {
-            eventFilter(m_panel, event);
+            eventFilter(panel, event);
             return true;
         }
-    } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == panel && event->type() == QEvent::MouseButtonPress) {
         // A click beside the controls, on a label or on a picture leaves the
         // box being typed in; the controls that act take the click themselves.
-        m_panel->setFocus(Qt::MouseFocusReason);
-    } else if (watched == m_panel && event->type() == QEvent::Wheel) {
+        panel->setFocus(Qt::MouseFocusReason);
+    } else if (watched == panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint delta = wheel->angleDelta();
-        QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hscroll : m_vscroll;
+        QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_form.hScroll : m_form.vScroll;
         if (bar->maximum() > 0)
             return QCoreApplication::sendEvent(bar, event);
     }
@@ -535,302 +300,237 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------------------
-// Layer rows
-
-void MainWindow::addlayer()
-{
-    applystep(QStringLiteral("Add Layer"), appendlayer);
-}
-
-void MainWindow::removelastlayerrow()
-{
-    if (m_design.layers.isEmpty())
-        return;
-    applystep(QStringLiteral("Remove Last Layer"), removelastlayer);
-}
-
-void MainWindow::insertlayerbefore(int k)
-{
-    if (k < 1 || k > m_design.layerindex())
-        return;
-    applystep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
-}
-
-void MainWindow::deletelayerat(int k)
-{
-    if (k < 1 || k > m_design.layerindex())
-        return;
-    applystep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
-}
-
-void MainWindow::movelayerto(int k, int d)
-{
-    if (k < 1 || k > m_design.layerindex() || d < 0 || d > m_design.layerindex())
-        return;
-    applystep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
-}
-
-void MainWindow::layerschanged()
-{
-    showdesign();
-    regeneratewindow();
-}
-
-// ---------------------------------------------------------------------------
-// Dragging a row by its handle
-
-int MainWindow::dropzone(const QWidget* control) const
-{
-    if (!control)
-        return -1;
-    if (control == m_insertdrop0)
-        return 0;
-    const LayerRow* row = m_rowview->built(m_rowview->rowof(control));
-    return row && row->insertdrop == control ? row->number : -1;
-}
-
-bool MainWindow::hidesmarker(const QWidget* control) const
-{
-    const LayerRow* row = m_rowview->built(m_rowview->rowof(control));
-    return row
-        && (control == row->removebutton || control == row->insertbutton || control == row->layerobject
-            || control == row->widthobject || control == row->comboobject);
-}
-
-void MainWindow::dragover(QWidget* control, bool overpanel)
-{
-    // Outside the panel and over the handles, headings and other fixed
-    // controls the marker stays as the last reaction left it.
-    if (!overpanel)
-        return;
-    if (const int d = dropzone(control); d >= 0) {
-        m_insertmarker->move(m_insertmarker->x(), twips(1650 + rowpitch * d));
-        m_insertmarker->raise();
-        m_insertmarker->show();
-    } else if (!control || hidesmarker(control)) {
-        m_insertmarker->hide();
-    }
-}
-
-void MainWindow::dragdropped(int k, QWidget* control)
-{
-    // A drag that ends anywhere leaves no marker behind.
-    m_insertmarker->hide();
-    if (const int d = dropzone(control); d >= 0)
-        movelayerto(k, d);
-}
-
-double MainWindow::endgrainoffset() const
-{
-    return rowpitch * std::max(0, layerrowcount() - rowsabovesection);
-}
-
-void MainWindow::placeendgrainsection()
-{
-    const double offset = endgrainoffset();
-    for (const SectionControl& control : m_endgrainsection)
-        control.widget->move(control.widget->x(), twips(control.starttop + offset));
-}
-
-// ---------------------------------------------------------------------------
 // Showing the design
 
-void MainWindow::setdesign(const Design& design)
+void MainWindow::showDesign()
 {
-    m_design = design;
-    showdesign();
-}
+    const Design& design = m_document->design();
+    m_rowView->show();
 
-void MainWindow::showdesign()
-{
-    m_rowview->show();
-
-    showtext(m_thickness, m_design.thickness);
-    showtext(m_length, m_design.length);
-    showtext(m_kerf, m_design.kerf);
-    showtext(m_ripthickness, m_design.ripthickness);
-    for (auto [box, value] : {std::pair {m_flipcheck, m_design.flipcheck}, std::pair {m_bordercheck, m_design.bordercheck},
-                              std::pair {m_showstrip, m_design.showstrip}}) {
+    showText(m_form.thickness, design.thickness);
+    showText(m_form.length, design.length);
+    showText(m_form.kerf, design.kerf);
+    showText(m_form.ripThickness, design.ripthickness);
+    for (auto [box, value] : {std::pair {m_form.flipStrips, design.flipcheck},
+                              std::pair {m_form.blackBorders, design.bordercheck},
+                              std::pair {m_form.showLeftoverStrip, design.showstrip}}) {
         const QSignalBlocker blocker(box);
-        box->setCheckState(checkstate(value));
+        box->setCheckState(checkState(value));
     }
     {
-        const QSignalBlocker blocker(m_scalescroll);
-        m_scalescroll->setValue(m_design.viewscale);
+        const QSignalBlocker blocker(m_form.viewingScale);
+        m_form.viewingScale->setValue(design.viewscale);
     }
-    showscalelabel(m_scalescroll->value());
+    showScaleLabel(m_form.viewingScale->value());
 
-    m_addlayercmd->setEnabled(m_design.addlayerenabled);
-    m_removelayercmd->setEnabled(m_design.removelayerenabled());
+    m_form.addLayer->setEnabled(m_layers->canAddLayer());
+    m_form.removeLayer->setEnabled(m_layers->canRemoveLayer());
 
-    placeendgrainsection();
+    const double offset = endGrainOffset();
+    for (const MainForm::SectionControl& control : m_form.endGrainSection)
+        control.widget->move(control.widget->x(), twips(control.startTop + offset));
     // The panel holds every row, also while no completed run has sized it.
-    const double rowsbottom = placement().label18.bottom() + 50;
-    if (m_panelsize.height() < rowsbottom) {
-        m_panelsize.setHeight(rowsbottom);
-        m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
+    const double rowsBottom = placement().label18.bottom() + 50;
+    if (m_panelSize.height() < rowsBottom) {
+        m_panelSize.setHeight(rowsBottom);
+        m_form.panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
     }
-    runresizelayout();
-    documentChanged();
+    runResizeLayout();
 }
 
-// ---------------------------------------------------------------------------
-// Regeneration
+void MainWindow::showCaption()
+{
+    const bool modified = m_document->isModified();
+    const QString& title = m_document->fileTitle();
+    // Qt's marker stands right after the name and shows as "*" while the
+    // design is modified; unmodified, the caption is the plain one. A "[*]"
+    // of the name's own is doubled so that Qt shows it as it is.
+    const QString name = DesignDocument::nameOf(title);
+    QString caption = title.isEmpty() ? untitledCaption() : titledCaption(title);
+    QString shownName = name;
+    shownName.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (modified)
+        shownName += QLatin1String("[*]");
+    caption.replace(caption.lastIndexOf(name), name.size(), shownName);
+    setWindowTitle(caption);
+    setWindowModified(modified);
+}
+
+void MainWindow::scaleChanged(int value)
+{
+    // Without tracking, a drag of the slider changes the value once, when
+    // it is let go: one step.
+    m_document->history().apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewscale = value; });
+    showScaleLabel(value);
+    m_document->regenerate();
+}
+
+void MainWindow::showScaleLabel(int value)
+{
+    m_form.viewingScaleLabel->setText(totext(value / 10.0) + QLatin1Char('%'));
+}
+
+double MainWindow::endGrainOffset() const
+{
+    return rowpitch * std::max(0, layerRowCount() - rowsAboveSection);
+}
 
 BoardPlacement MainWindow::placement() const
 {
     BoardPlacement placement; // the canvases and the export button never move
-    placement.label18.moveTop(9720 + endgrainoffset());
+    placement.label18.moveTop(9720 + endGrainOffset());
     return placement;
 }
 
-bool MainWindow::regeneratewindow()
+void MainWindow::applyRegeneration()
 {
-    ++m_regenerationcount;
-    clearfailure();
-    // Drawn at the screen's device pixels, so the pictures show sharp.
-    Result<Regeneration> result = guardedregenerate(m_design, placement(), devicePixelRatioF());
-    documentChanged();
-    if (!result) {
-        m_lastfailure = result.failure();
-        showfailure(m_lastfailure);
-        return false;
-    }
-    m_lastregeneration = std::move(result).value();
-    applyregeneration(*m_lastregeneration);
-    Q_EMIT regenerated();
-    return true;
-}
-
-void MainWindow::applyregeneration(const Regeneration& run)
-{
+    const Regeneration& run = *m_document->lastRegeneration();
     // The snapshots at their natural size from the top left, in the canvases' places.
-    m_image1->setPixmap(QPixmap::fromImage(run.edgegrain));
-    m_image1->setGeometry(twipsrect(run.picture1));
-    m_picture1->setGeometry(twipsrect(run.picture1));
-    m_image2->setPixmap(QPixmap::fromImage(run.endgrain));
-    m_image2->setGeometry(twipsrect(run.picture2));
-    m_picture2->setGeometry(twipsrect(run.picture2));
+    m_form.edgeGrainPicture->setPixmap(QPixmap::fromImage(run.edgegrain));
+    m_form.edgeGrainPicture->setGeometry(twipsrect(run.picture1));
+    m_form.edgeGrainPlace->setGeometry(twipsrect(run.picture1));
+    m_form.endGrainPicture->setPixmap(QPixmap::fromImage(run.endgrain));
+    m_form.endGrainPicture->setGeometry(twipsrect(run.picture2));
+    m_form.endGrainPlace->setGeometry(twipsrect(run.picture2));
 
     // A long figure gets a smaller font rather than be cut off by its box.
-    const auto showcaption = [](QLabel* label, const QFont& font, const QString& text) {
+    const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
         label->setFont(font);
         label->setText(text);
         fitcaption(label);
     };
-    for (std::size_t k = 0; k < m_resultlabels.size(); ++k)
-        showcaption(m_resultlabels[k], m_resultfonts[k], run.evaluation.texts[k]);
-    for (std::size_t k = 0; k < m_materiallabels.size(); ++k) {
+    for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k)
+        showCaption(m_form.resultLabels[k], m_resultFonts[k], run.evaluation.texts[k]);
+    for (std::size_t k = 0; k < m_form.materialLabels.size(); ++k) {
         const MaterialsLine& line = run.evaluation.materials[k];
         if (line.visible)
-            showcaption(m_materiallabels[k], m_materialfonts[k], line.caption);
-        m_materiallabels[k]->setVisible(line.visible);
+            showCaption(m_form.materialLabels[k], m_materialFonts[k], line.caption);
+        m_form.materialLabels[k]->setVisible(line.visible);
     }
-    m_label30->setVisible(run.label30visible);
+    m_form.addLayersMessage->setVisible(run.label30visible);
 
-    m_label61->move(m_label61->x(), twips(run.label6top));
-    m_exportend->move(m_exportend->x(), twips(run.exportendtop));
+    m_form.endGrainTitle->move(m_form.endGrainTitle->x(), twips(run.label6top));
+    m_form.exportEndGrain->move(m_form.exportEndGrain->x(), twips(run.exportendtop));
 
-    m_panelsize = run.panelsize;
-    m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
-    runresizelayout();
+    m_panelSize = run.panelsize;
+    m_form.panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
+    runResizeLayout();
 }
 
-void MainWindow::redrawatscreenratio()
+void MainWindow::redrawAtScreenRatio()
 {
     // The same numbers drawn again: no design is read, so this is no
     // regeneration, and a failure on show stays as it is.
-    if (!m_lastregeneration)
-        return;
-    Result<Regeneration> run = guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
-    if (!run)
-        return;
-    m_lastregeneration = std::move(run).value();
-    applyregeneration(*m_lastregeneration);
+    if (m_document->redraw())
+        applyRegeneration();
 }
 
-void MainWindow::showfailure(const Failure& failure)
+bool MainWindow::keepsLookOnPaper(const QWidget* widget) const
 {
-    m_label31->show();
-    m_label31->raise();
-    m_label31->setToolTip(failure.cause);
-    m_markedname = failure.box;
-    markfailedbox();
-}
-
-void MainWindow::markfailedbox()
-{
-    // The mark stays with the name: controls that have moved on to another
-    // row leave it behind, and a row that comes into view takes it up.
-    if (m_markedbox && m_markedbox->objectName() != m_markedname) {
-        m_markedbox->setStyleSheet(QString());
-        m_markedbox->setToolTip(QString());
-        m_markedbox = nullptr;
-    }
-    if (m_markedname.isEmpty() || m_markedbox)
-        return;
-    QWidget* box = m_panel->findChild<QWidget*>(m_markedname);
-    if (!box)
-        return;
-    QString tip = m_lastfailure.cause;
-    if (const auto* edit = qobject_cast<QLineEdit*>(box))
-        tip = m_conversion->failuretip(m_lastfailure.cause, edit->text());
-    m_label31->setToolTip(tip);
-    // A style sheet on a box whose font is inherited puts the application's
-    // font in its place; a font of its own keeps the box as it was.
-    box->setFont(box->font());
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        combo->lineEdit()->setFont(box->font());
-    box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
-    box->setToolTip(tip);
-    m_markedbox = box;
-}
-
-void MainWindow::clearfailure()
-{
-    m_label31->hide();
-    m_label31->setToolTip(QString());
-    m_markedname.clear();
-    markfailedbox();
+    // The pictures, the marker line and the unseen drop zones keep the look
+    // they have: coloured, a zone or the drag outline would become a patch.
+    if (widget == m_form.edgeGrainPicture || widget == m_form.endGrainPicture || widget == m_form.dropMarker
+        || widget == m_form.firstDropZone || widget == m_dragReorder->outline())
+        return true;
+    const LayerRow* row = m_rowView->built(m_rowView->rowof(widget));
+    return row && widget == row->insertdrop;
 }
 
 // ---------------------------------------------------------------------------
-// Scrolling
+// Scrolling and the rows
 
-void MainWindow::runresizelayout()
+void MainWindow::runResizeLayout()
 {
+    QScrollBar* hScroll = m_form.hScroll;
+    QScrollBar* vScroll = m_form.vScroll;
     ResizeInput input;
     input.clientwidth = pixelstotwips(m_client->width());
     input.clientheight = pixelstotwips(m_client->height());
-    input.panelwidth = m_panelsize.width();
-    input.panelheight = m_panelsize.height();
-    input.hscrollheight = pixelstotwips(m_hscroll->height());
-    input.vscrollwidth = pixelstotwips(m_vscroll->width());
-    input.vscrollheight = pixelstotwips(m_vscroll->height());
-    m_resizelayout = resizelayout(input);
-    const ResizeLayout& layout = m_resizelayout;
+    input.panelwidth = m_panelSize.width();
+    input.panelheight = m_panelSize.height();
+    input.hscrollheight = pixelstotwips(hScroll->height());
+    input.vscrollwidth = pixelstotwips(vScroll->width());
+    input.vscrollheight = pixelstotwips(vScroll->height());
+    m_resizeLayout = resizelayout(input);
+    const ResizeLayout& layout = m_resizeLayout;
 
-    m_hscroll->setGeometry(twips(layout.hscrollleft), twips(layout.hscrolltop), twips(layout.hscrollwidth),
-                           m_hscroll->height());
-    m_vscroll->setGeometry(twips(layout.vscrollleft), twips(layout.vscrolltop), m_vscroll->width(),
-                           twips(layout.vscrollheight));
+    hScroll->setGeometry(twips(layout.hscrollleft), twips(layout.hscrolltop), twips(layout.hscrollwidth),
+                         hScroll->height());
+    vScroll->setGeometry(twips(layout.vscrollleft), twips(layout.vscrolltop), vScroll->width(),
+                         twips(layout.vscrollheight));
 
     // A Qt bar cannot range below its minimum; a bar out of sight just stays
     // at 0, which brings the panel back in that direction.
-    m_hscroll->setRange(0, std::max(0, layout.hscrollmax));
-    m_hscroll->setSingleStep(layout.hsmallchange);
-    m_hscroll->setPageStep(layout.hlargechange);
-    m_vscroll->setRange(0, std::max(0, layout.vscrollmax));
-    m_vscroll->setSingleStep(layout.vsmallchange);
-    m_vscroll->setPageStep(layout.vlargechange);
+    hScroll->setRange(0, std::max(0, layout.hscrollmax));
+    hScroll->setSingleStep(layout.hsmallchange);
+    hScroll->setPageStep(layout.hlargechange);
+    vScroll->setRange(0, std::max(0, layout.vscrollmax));
+    vScroll->setSingleStep(layout.vsmallchange);
+    vScroll->setPageStep(layout.vlargechange);
 
-    m_hscroll->raise();
-    m_vscroll->raise();
-    placepanel();
+    hScroll->raise();
+    vScroll->raise();
+    placePanel();
 }
 
-void MainWindow::placepanel()
+void MainWindow::placePanel()
 {
-    m_panel->move(-twips(m_hscroll->value()), -twips(m_vscroll->value()));
-    m_rowview->place();
+    m_form.panel->move(-twips(m_form.hScroll->value()), -twips(m_form.vScroll->value()));
+    m_rowView->place();
+}
+
+int MainWindow::layerRowCount() const
+{
+    return m_rowView->count();
+}
+
+const LayerRow& MainWindow::layerRow(int i) const
+{
+    static const LayerRow none;
+    const LayerRow* row = m_rowView->built(i);
+    return row ? *row : none;
+}
+
+double MainWindow::newestRowTop() const
+{
+    return rowtop(layerRowCount());
+}
+
+void MainWindow::scrollToRow(int k)
+{
+    if (k < 1 || k > layerRowCount())
+        return;
+    const double top = rowtop(k);
+    // The view is what the window's bars leave of the client area.
+    const double viewHeight = m_resizeLayout.hscrolltop;
+    const double viewWidth = m_resizeLayout.vscrollleft;
+    m_form.hScroll->setValue(scrolledTo(m_form.hScroll, viewWidth, rowLeft, rowRight));
+    m_form.vScroll->setValue(scrolledTo(m_form.vScroll, viewHeight, top - rowShownAbove, top + rowShownBelow));
+    m_rowView->keep(k);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (const auto stop = m_rowView->tabstop(QApplication::focusWidget(), next)) {
+        scrollToRow(stop->row);
+        if (const LayerRow* row = m_rowView->built(stop->row)) {
+            LayerRowView::focuscontrol(*row, stop->control)->setFocus(next ? Qt::TabFocusReason
+                                                                           : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+// ---------------------------------------------------------------------------
+// About
+
+AboutWindow* MainWindow::aboutWindow() const
+{
+    return m_aboutWindow;
+}
+
+void MainWindow::showAboutWindow()
+{
+    AboutWindow::showabout(m_aboutWindow, this);
 }

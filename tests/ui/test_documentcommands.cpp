@@ -134,12 +134,12 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("three.lmt"));
-    window.setdesign(unusualdesign());
-    window.regeneratewindow();
+    window.document().setDesign(unusualdesign());
+    window.document().regenerate();
     prompter.choose(path);
     trigger(window, "saveas");
     const QString caption = window.windowTitle();
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     prompter.clearcalls();
 
     prompter.answer(Prompter::Answer::No);
@@ -149,11 +149,11 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     QCOMPARE(prompter.lastcall().title, alert);
     QCOMPARE(prompter.lastcall().text, newquestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
-    QCOMPARE(window.design(), unusualdesign());
-    QCOMPARE(window.layerrowcount(), 3);
+    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.layerRowCount(), 3);
     QCOMPARE(window.windowTitle(), caption);
-    QCOMPARE(window.filetitle(), QStringLiteral("three.lmt"));
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("three.lmt"));
+    QCOMPARE(window.document().regenerationCount(), runs);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -175,8 +175,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     showandwait(window);
     QTemporaryDir folder;
     if (layers) {
-        window.setdesign(unusualdesign());
-        window.regeneratewindow();
+        window.document().setDesign(unusualdesign());
+        window.document().regenerate();
         prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
         trigger(window, "saveas");
         QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
@@ -184,16 +184,16 @@ void TestDocumentCommands::newAnsweredYesResets()
             QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
         QCOMPARE(control<QCheckBox>(window, "showstrip")->isChecked(), showstrip);
     }
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Yes);
     trigger(window, "new");
 
-    QCOMPARE(window.design(), Design());
-    QCOMPARE(window.layerrowcount(), 0);
+    QCOMPARE(window.document().design(), Design());
+    QCOMPARE(window.layerRowCount(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  Untitled  "));
-    QVERIFY(window.filetitle().isEmpty());
-    QVERIFY(window.filepath().isEmpty());
+    QVERIFY(window.document().fileTitle().isEmpty());
+    QVERIFY(window.document().filePath().isEmpty());
     QCOMPARE(text(window, "thickness"), QStringLiteral("1.5"));
     QCOMPARE(text(window, "length"), QStringLiteral("20"));
     QCOMPARE(text(window, "kerf"), QStringLiteral("0.125"));
@@ -206,7 +206,7 @@ void TestDocumentCommands::newAnsweredYesResets()
     QVERIFY(!control(window, "removelayercmd")->isEnabled());
 
     // One run, and the pictures show the empty board.
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     const auto empty = regenerate(Design());
     QVERIFY(empty);
     QCOMPARE(shownpicture(window, "Image1"), empty->edgegrain.convertToFormat(shownpicture(window, "Image1").format()));
@@ -238,8 +238,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QCOMPARE(prompter.lastcall().text, nolayers);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
-    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
-    QVERIFY(window.filetitle().isEmpty());
+    QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
+    QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -250,8 +250,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("round.lmt"));
-    window.setdesign(unusualdesign());
-    window.regeneratewindow();
+    window.document().setDesign(unusualdesign());
+    window.document().regenerate();
 
     prompter.choose(path);
     trigger(window, "saveas");
@@ -263,15 +263,15 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(saving.directory, QDir::currentPath());
     QVERIFY(saving.confirmoverwrite);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
-    QCOMPARE(window.filetitle(), QStringLiteral("round.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("round.lmt"));
+    QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(readdesign(path), unusualdesign());
 
     // Away from it, with the strip shown, then back by Open.
     prompter.answer(Prompter::Answer::Yes);
     trigger(window, "new");
     QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     prompter.clearcalls();
 
     prompter.choose(path);
@@ -283,8 +283,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(opening.directory, QDir::currentPath());
     QVERIFY(!opening.confirmoverwrite);
 
-    QCOMPARE(window.design(), unusualdesign());
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(shownrows(window), rowsof(unusualdesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
     QCOMPARE(text(window, "length"), QStringLiteral("18.5"));
@@ -295,7 +295,7 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QVERIFY(!control<QCheckBox>(window, "showstrip")->isChecked());
     QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("45%"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QVERIFY(!control(window, "Label31")->isVisible());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -313,15 +313,15 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
 
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  ")); // still unsaved
-    QVERIFY(window.filetitle().isEmpty());
-    QVERIFY(window.filepath().isEmpty());
+    QVERIFY(window.document().fileTitle().isEmpty());
+    QVERIFY(window.document().filePath().isEmpty());
     QVERIFY(QDir(folder.path()).isEmpty());
 
     // Save on the untitled design is Save As, cancelled the same way.
     prompter.cancel();
     trigger(window, "save");
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
-    QVERIFY(window.filetitle().isEmpty());
+    QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -337,9 +337,9 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
     trigger(window, "saveas");
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"board"}));
-    QCOMPARE(readdesign(folder.filePath(QStringLiteral("board"))).layers, window.design().layers);
+    QCOMPARE(readdesign(folder.filePath(QStringLiteral("board"))).layers, window.document().design().layers);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board"));
-    QCOMPARE(window.filetitle(), QStringLiteral("board"));
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("board"));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -356,7 +356,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     prompter.clearcalls();
 
     // The user edits a width and the length, then saves.
-    QLineEdit* width = window.layerrow(1).widthobject;
+    QLineEdit* width = window.layerRow(1).widthobject;
     width->selectAll();
     QTest::keyClicks(width, "2.5");
     QLineEdit* length = control<QLineEdit>(window, "length");
@@ -369,7 +369,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     QCOMPARE(saved.layers.value(0).width, QStringLiteral("2.5"));
     QCOMPARE(saved.length, QStringLiteral("16"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  edit.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -393,7 +393,7 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().text, nolayers);
     QCOMPARE(readbytes(path), before);
-    QCOMPARE(window.filetitle(), QStringLiteral("one.lmt"));
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("one.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -402,15 +402,15 @@ void TestDocumentCommands::openCancelledChangesNothing()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(unusualdesign());
+    window.document().setDesign(unusualdesign());
 
     // The unsaved design is discarded, and then the dialog cancelled.
     prompter.answer(Prompter::Answer::Discard);
     prompter.cancel();
     trigger(window, "open");
 
-    QCOMPARE(window.design(), unusualdesign());
-    QCOMPARE(window.regenerationcount(), 0);
+    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.document().regenerationCount(), 0);
     QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -429,9 +429,9 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
     trigger(window, "saveas");
     // Changed after saving: the following Save must write this.
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
-    const Design design = window.design();
+    const Design design = window.document().design();
     const QString caption = window.windowTitle();
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     prompter.clearcalls();
 
     prompter.answer(Prompter::Answer::Discard); // the unsaved second layer
@@ -442,10 +442,10 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QCOMPARE(prompter.lastcall().text, rejected);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
-    QCOMPARE(window.design(), design);
-    QCOMPARE(window.layerrowcount(), 2);
+    QCOMPARE(window.document().design(), design);
+    QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(window.windowTitle(), caption);
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().regenerationCount(), runs);
     prompter.clearcalls();
 
     trigger(window, "save");
@@ -492,12 +492,12 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     const QString bad = folder.filePath(QStringLiteral("bad.lmt"));
     if (!bytes.isEmpty())
         QVERIFY(writebytes(bad, bytes));
-    window.setdesign(unusualdesign());
-    window.regeneratewindow();
+    window.document().setDesign(unusualdesign());
+    window.document().regenerate();
     prompter.choose(mine);
     trigger(window, "saveas");
     const QImage picture = shownpicture(window, "Image1");
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     prompter.clearcalls();
 
     prompter.choose(bad);
@@ -518,13 +518,13 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
     QVERIFY2(message.text.contains(why), qPrintable(message.text));
     QVERIFY(message.text != rejected);
-    QCOMPARE(window.design(), unusualdesign());
+    QCOMPARE(window.document().design(), unusualdesign());
     QCOMPARE(shownrows(window), rowsof(unusualdesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
-    QCOMPARE(window.filetitle(), QStringLiteral("mine.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(mine).absoluteFilePath());
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("mine.lmt"));
+    QCOMPARE(window.document().filePath(), QFileInfo(mine).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(shownpicture(window, "Image1"), picture);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -549,12 +549,12 @@ void TestDocumentCommands::openOf201Layers()
     prompter.choose(path);
     trigger(window, "open");
 
-    QCOMPARE(window.layerrowcount(), 201);
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.layerRowCount(), 201);
+    QCOMPARE(window.document().regenerationCount(), 1);
     // The far rows have controls once they are in view.
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("arrow(201)")));
-    window.scrolltorow(201);
-    QCOMPARE(window.regenerationcount(), 1);
+    window.scrollToRow(201);
+    QCOMPARE(window.document().regenerationCount(), 1);
     QVERIFY(control(window, "arrow(201)"));
     QCOMPARE(control<QComboBox>(window, "comboobject(200)")->currentText(), QStringLiteral("Walnut"));
     QCOMPARE(control<QComboBox>(window, "comboobject(201)")->currentText(), QStringLiteral("Maple"));
@@ -573,12 +573,12 @@ void TestDocumentCommands::openWithNoLayers()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.lmt"));
     QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "0", "", ""})));
-    window.setdesign(unusualdesign());
+    window.document().setDesign(unusualdesign());
 
     prompter.answer(Prompter::Answer::Discard); // the unsaved design
     prompter.choose(path);
     trigger(window, "open");
-    QCOMPARE(window.layerrowcount(), 0);
+    QCOMPARE(window.layerRowCount(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  empty.lmt"));
     QVERIFY(control(window, "Label30")->isVisible());
 
@@ -610,7 +610,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
         trigger(window, "saveas");
     }
     const QByteArray before = readbytes(path);
-    QLineEdit* width = window.layerrow(1).widthobject;
+    QLineEdit* width = window.layerRow(1).widthobject;
     width->selectAll();
     QTest::keyClicks(width, "1|2");
     prompter.clearcalls();
@@ -624,7 +624,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
     QCOMPARE(readbytes(path), before);
-    QCOMPARE(window.filetitle(), titled ? QStringLiteral("kept.lmt") : QString());
+    QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -650,8 +650,8 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
              qPrintable(prompter.lastcall().text));
-    QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
+    QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
     QVERIFY(!QFileInfo::exists(path));
 
@@ -660,7 +660,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "saveas");
     QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
-    QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -691,7 +691,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     } else {
         prompter.choose(path);
         trigger(window, "saveas");
-        QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+        QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     }
     const QByteArray before = fifo ? QByteArray() : readbytes(path);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -715,7 +715,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
-    QCOMPARE(window.filetitle(), fifo ? QString() : QStringLiteral("board.lmt"));
+    QCOMPARE(window.document().fileTitle(), fifo ? QString() : QStringLiteral("board.lmt"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
              QStringList{QFileInfo(path).fileName()});
     if (fifo) {
@@ -723,7 +723,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     } else {
         QCOMPARE(readbytes(path), before);
     }
-    QCOMPARE(window.design().layers.size(), 2); // the design stays as it was
+    QCOMPARE(window.document().design().layers.size(), 2); // the design stays as it was
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -733,7 +733,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     MainWindow window(&prompter);
     showandwait(window);
     // A design as its file holds it: nothing unsaved to ask about.
-    QVERIFY(window.openfile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
+    QVERIFY(window.documents().openFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
 
     prompter.answer(Prompter::Answer::No);
     trigger(window, "quit");
@@ -742,7 +742,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     QCOMPARE(prompter.lastcall().text, quitquestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.layerrowcount(), 2);
+    QCOMPARE(window.layerRowCount(), 2);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -752,7 +752,7 @@ void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
     MainWindow window(&prompter);
     showandwait(window);
     trigger(window, "about");
-    QPointer<AboutWindow> about = window.aboutwindow();
+    QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(about && about->isVisible());
 
     prompter.answer(Prompter::Answer::Yes);
@@ -777,7 +777,7 @@ void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
     MainWindow window(&prompter);
     showandwait(window);
     trigger(window, "about");
-    QPointer<AboutWindow> about = window.aboutwindow();
+    QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(about);
 
     QTimer::singleShot(0, &window, &QWidget::close);
@@ -802,20 +802,20 @@ void TestDocumentCommands::openFileFromTheCommandLine()
     const QString missing = folder.filePath(QStringLiteral("missing.lmt"));
 
     prompter.answer(Prompter::Answer::Ok);
-    QVERIFY(!window.openfile(missing));
+    QVERIFY(!window.documents().openFile(missing));
     QCOMPARE(prompter.lastcall().title, lamellator);
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(missing)),
              qPrintable(prompter.lastcall().text));
-    QCOMPARE(window.windowTitle(), MainWindow::untitledcaption());
-    QCOMPARE(window.layerrowcount(), 0);
-    QCOMPARE(window.regenerationcount(), 0);
+    QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
+    QCOMPARE(window.layerRowCount(), 0);
+    QCOMPARE(window.document().regenerationCount(), 0);
 
     const QString twolayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
-    QVERIFY(window.openfile(twolayers));
-    QCOMPARE(window.layerrowcount(), 2);
+    QVERIFY(window.documents().openFile(twolayers));
+    QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  twolayers.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(twolayers).absoluteFilePath());
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().filePath(), QFileInfo(twolayers).absoluteFilePath());
+    QCOMPARE(window.document().regenerationCount(), 1);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

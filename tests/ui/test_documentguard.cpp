@@ -90,20 +90,20 @@ void TestDocumentGuard::markFollowsTheStoredValues_data()
         return WindowStep([action](MainWindow& w) { control<QScrollBar>(w, "scalescroll")->triggerAction(action); });
     };
     const auto species = [](const char* text) {
-        return WindowStep([text](MainWindow& w) { retype(w.layerrow(2).comboobject->lineEdit(), QLatin1String(text)); });
+        return WindowStep([text](MainWindow& w) { retype(w.layerRow(2).comboobject->lineEdit(), QLatin1String(text)); });
     };
 
     // Typed without Enter: the mark comes with the keystroke.
     QTest::newRow("length typed") << type("length", "16") << type("length", "20") << true;
-    QTest::newRow("width typed") << WindowStep([](MainWindow& w) { retype(w.layerrow(1).widthobject, "2.5"); })
-                                 << WindowStep([](MainWindow& w) { retype(w.layerrow(1).widthobject, "1"); }) << true;
+    QTest::newRow("width typed") << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthobject, "2.5"); })
+                                 << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthobject, "1"); }) << true;
     QTest::newRow("species typed") << species("Cherry") << species("Maple") << true;
     QTest::newRow("flip clicked") << click("flipcheck") << click("flipcheck") << true;
     QTest::newRow("scale moved") << scale(QAbstractSlider::SliderSingleStepAdd)
                                  << scale(QAbstractSlider::SliderSingleStepSub) << true;
     QTest::newRow("layer added") << click("addlayercmd") << click("removelayercmd") << true;
-    QTest::newRow("layers swapped") << WindowStep([](MainWindow& w) { w.movelayerto(2, 0); })
-                                    << WindowStep([](MainWindow& w) { w.movelayerto(2, 0); }) << true;
+    QTest::newRow("layers swapped") << WindowStep([](MainWindow& w) { w.layers().moveLayerTo(2, 0); })
+                                    << WindowStep([](MainWindow& w) { w.layers().moveLayerTo(2, 0); }) << true;
     // The file does not keep the leftover strip.
     QTest::newRow("leftover strip shown") << click("showstrip") << click("showstrip") << false;
     QTest::newRow("regenerated only") << click("generatecmd2") << click("generatecmd2") << false;
@@ -122,19 +122,19 @@ void TestDocumentGuard::markFollowsTheStoredValues()
     Design design;
     design.layers = {{QStringLiteral("Walnut"), QStringLiteral("1")}, {QStringLiteral("Maple"), QStringLiteral("2")}};
     QVERIFY(DesignFileWriter().writeFile(design, path));
-    QVERIFY(window.openfile(path));
+    QVERIFY(window.documents().openFile(path));
     const QString plain = QStringLiteral("Lamellator  v1.3  board.lmt");
     QCOMPARE(showncaption(window), plain);
-    QVERIFY(!window.isModified());
+    QVERIFY(!window.document().isModified());
 
     edit(window);
-    QCOMPARE(window.isModified(), marks);
+    QCOMPARE(window.document().isModified(), marks);
     QCOMPARE(window.isWindowModified(), marks);
     QCOMPARE(showncaption(window), marks ? plain + QLatin1Char('*') : plain);
 
     // Edited back to what the file holds: unmodified again.
     back(window);
-    QVERIFY(!window.isModified());
+    QVERIFY(!window.document().isModified());
     QCOMPARE(showncaption(window), plain);
     QCOMPARE(window.windowTitle(), plain);
     PRESETPROMPTER_VERIFY(prompter);
@@ -145,7 +145,7 @@ void TestDocumentGuard::markedUntitledCaption()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    QCOMPARE(showncaption(window), MainWindow::untitledcaption());
+    QCOMPARE(showncaption(window), MainWindow::untitledCaption());
 
     retype(window, "kerf", QStringLiteral("0.1"));
     QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
@@ -154,7 +154,7 @@ void TestDocumentGuard::markedUntitledCaption()
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(folder.filePath(QStringLiteral("[*]a.lmt")));
-    QVERIFY(window.savedesign());
+    QVERIFY(window.documents().saveDesign());
     QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt"));
     retype(window, "kerf", QStringLiteral("0.2"));
     QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt*"));
@@ -195,8 +195,8 @@ void TestDocumentGuard::askedBeforeLeaving()
         trigger(window, "saveas");
     }
     retype(window, "length", QStringLiteral("16"));
-    const Design edited = window.design();
-    QVERIFY(window.isModified());
+    const Design edited = window.document().design();
+    QVERIFY(window.document().isModified());
     prompter.clearcalls();
 
     prompter.answer(answer);
@@ -231,8 +231,8 @@ void TestDocumentGuard::askedBeforeLeaving()
     if (answer == A::Cancel) {
         QVERIFY(window.isVisible());
         QVERIFY(!closed);
-        QCOMPARE(window.design(), edited);
-        QVERIFY(window.isModified());
+        QCOMPARE(window.document().design(), edited);
+        QVERIFY(window.document().isModified());
         QVERIFY(!showedadialog(prompter, PresetPrompter::Kind::Open));
         return;
     }
@@ -240,13 +240,13 @@ void TestDocumentGuard::askedBeforeLeaving()
     if (action == QLatin1String("close") || action == QLatin1String("quit")) {
         QVERIFY(!window.isVisible());
     } else if (action == QLatin1String("new")) {
-        QCOMPARE(window.design(), Design());
-        QVERIFY(window.filetitle().isEmpty());
-        QVERIFY(!window.isModified());
+        QCOMPARE(window.document().design(), Design());
+        QVERIFY(window.document().fileTitle().isEmpty());
+        QVERIFY(!window.document().isModified());
     } else {
-        QCOMPARE(window.filetitle(), QStringLiteral("twolayers.lmt"));
-        QCOMPARE(window.layerrowcount(), 2);
-        QVERIFY(!window.isModified());
+        QCOMPARE(window.document().fileTitle(), QStringLiteral("twolayers.lmt"));
+        QCOMPARE(window.layerRowCount(), 2);
+        QVERIFY(!window.document().isModified());
     }
 }
 
@@ -281,10 +281,10 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     } else if (failure == QLatin1String("no layers")) {
         QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
     } else if (failure == QLatin1String("unsavable")) {
-        retype(window.layerrow(1).widthobject, QStringLiteral("1|2"));
+        retype(window.layerRow(1).widthobject, QStringLiteral("1|2"));
     }
-    const Design edited = window.design();
-    QVERIFY(window.isModified());
+    const Design edited = window.document().design();
+    QVERIFY(window.document().isModified());
     prompter.clearcalls();
 
     prompter.answer(A::Save);
@@ -299,12 +299,12 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     PRESETPROMPTER_VERIFY(prompter);
     QVERIFY(!closed);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.design(), edited);
-    QVERIFY(window.isModified());
+    QCOMPARE(window.document().design(), edited);
+    QVERIFY(window.document().isModified());
     QVERIFY(!askedtheplainquestion(prompter));
     QVERIFY(!showedadialog(prompter, PresetPrompter::Kind::Open));
     if (failure != QLatin1String("save as cancelled"))
-        QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
+        QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
 }
 
 void TestDocumentGuard::sessionEnd_data()
@@ -330,7 +330,7 @@ void TestDocumentGuard::sessionEnd()
     MainWindow window(&prompter);
     QTemporaryDir folder;
     RecoveryStore recovery(folder.filePath(QStringLiteral("recovery")));
-    window.setRecoveryStore(&recovery);
+    window.documents().setRecoveryStore(&recovery);
     showandwait(window);
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -343,7 +343,7 @@ void TestDocumentGuard::sessionEnd()
     if (answer != A::Ok)
         prompter.answer(answer);
     bool requested = false;
-    const bool result = window.sessionMayEnd([&requested, interaction] {
+    const bool result = window.documents().sessionMayEnd([&requested, interaction] {
         requested = true;
         return interaction;
     });
@@ -356,7 +356,7 @@ void TestDocumentGuard::sessionEnd()
     // Leave to ask is only sought when there is something to ask.
     QCOMPARE(requested, modified);
     QCOMPARE(lengthin(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));
-    QCOMPARE(window.isModified(), modified && answer != A::Save);
+    QCOMPARE(window.document().isModified(), modified && answer != A::Save);
     // Unasked, the design is on disk at once, to be offered at the next
     // start; discarded or saved, nothing is left to recover.
     QCOMPARE(recovery.hascopy(), modified && (answer == A::Ok || answer == A::Cancel));

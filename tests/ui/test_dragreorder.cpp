@@ -55,8 +55,8 @@ QWidget* marker(const MainWindow& window)
 QStringList order(const MainWindow& window)
 {
     QStringList species;
-    for (int i = 1; i <= window.layerrowcount(); ++i)
-        species << window.layerrow(i).comboobject->currentText();
+    for (int i = 1; i <= window.layerRowCount(); ++i)
+        species << window.layerRow(i).comboobject->currentText();
     return species;
 }
 
@@ -104,8 +104,8 @@ void TestDragReorder::init()
 {
     m_window = std::make_unique<MainWindow>();
     showandwait(*m_window);
-    m_window->setdesign(abc());
-    m_window->regeneratewindow();
+    m_window->document().setDesign(abc());
+    m_window->document().regenerate();
 }
 
 void TestDragReorder::dropOnAZoneMovesTheLayer_data()
@@ -129,7 +129,7 @@ void TestDragReorder::dropOnAZoneMovesTheLayer()
     QFETCH(QStringList, after);
     MainWindow& window = *m_window;
     const bool changes = after != order(window);
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     const QImage picture = shownpicture(window, QStringLiteral("Image1"));
 
     press(window, k);
@@ -137,13 +137,13 @@ void TestDragReorder::dropOnAZoneMovesTheLayer()
     releaseat(window, zonepoint(d));
 
     QCOMPARE(order(window), after);
-    QCOMPARE(window.regenerationcount(), runs + (changes ? 1 : 0));
+    QCOMPARE(window.document().regenerationCount(), runs + (changes ? 1 : 0));
     QVERIFY(!marker(window)->isVisible());
     QCOMPARE(shownpicture(window, QStringLiteral("Image1")) == picture, !changes);
     // The widths travel with their layers; the numbers stay with the rows.
     for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(window.layerrow(i).layerobject->text(), QString::number(i));
-        const QString width = window.layerrow(i).widthobject->text();
+        QCOMPARE(window.layerRow(i).layerobject->text(), QString::number(i));
+        const QString width = window.layerRow(i).widthobject->text();
         QCOMPARE(width, QString::number(abc().layers.indexOf(Layer {after.at(i - 1), width}) + 1));
     }
 }
@@ -219,7 +219,7 @@ void TestDragReorder::dropElsewhereChangesNothing()
 {
     QFETCH(QString, name);
     MainWindow& window = *m_window;
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     QWidget* target = control(window, name);
     QVERIFY(target->isVisible());
 
@@ -231,7 +231,7 @@ void TestDragReorder::dropElsewhereChangesNothing()
     QTest::mouseRelease(&window, Qt::LeftButton, {}, point);
 
     QCOMPARE(order(window), QStringList({"Maple", "Walnut", "Cherry"}));
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().regenerationCount(), runs);
     // Chosen behaviour: no marker is left behind once the button is up.
     QVERIFY(!marker(window)->isVisible());
 }
@@ -261,7 +261,7 @@ void TestDragReorder::escapeEndsTheDrag()
 {
     MainWindow& window = *m_window;
     QWidget* handle = control(window, QStringLiteral("arrow(1)"));
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     press(window, 1);
     moveto(window, zonepoint(3));
     QVERIFY(marker(window)->isVisible());
@@ -272,7 +272,7 @@ void TestDragReorder::escapeEndsTheDrag()
     QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonepoint(3));
 
     QCOMPARE(order(window), QStringList({"Maple", "Walnut", "Cherry"}));
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().regenerationCount(), runs);
 }
 
 void TestDragReorder::farRowsDragAsNearOnes_data()
@@ -293,16 +293,16 @@ void TestDragReorder::farRowsDragAsNearOnes()
     Design design;
     for (int k = 1; k <= 300; ++k)
         design.layers.append(Layer {QStringLiteral("Maple"), QString::number(k)});
-    window.setdesign(design);
-    window.regeneratewindow();
+    window.document().setDesign(design);
+    window.document().regenerate();
     constexpr int k = 250;
-    window.scrolltorow(254);
-    window.scrolltorow(k); // rows 250 to 254 all in view
+    window.scrollToRow(254);
+    window.scrollToRow(k); // rows 250 to 254 all in view
     QPointer<QWidget> handle = control(window, QStringLiteral("arrow(%1)").arg(k));
 
     press(window, k);
     if (scrollaway) {
-        window.scrolltorow(1);
+        window.scrollToRow(1);
         QVERIFY(handle); // the dragged row keeps its handle, out of view
         QCOMPARE(handle->objectName(), QStringLiteral("arrow(%1)").arg(k));
     }
@@ -314,7 +314,7 @@ void TestDragReorder::farRowsDragAsNearOnes()
     QVERIFY(!marker(window)->isVisible());
     Design expected = design;
     expected.layers.move(k - 1, d > k ? d - 1 : d);
-    QCOMPARE(window.design().layers, expected.layers);
+    QCOMPARE(window.document().design().layers, expected.layers);
 }
 
 QTEST_MAIN(TestDragReorder)

@@ -42,8 +42,8 @@ QStringList shown(const MainWindow& window)
     for (const char* name : {"flipcheck", "bordercheck", "showstrip"})
         texts << QString::number(control<QCheckBox>(window, QLatin1String(name))->checkState());
     texts << QString::number(control<QScrollBar>(window, QStringLiteral("scalescroll"))->value());
-    for (int i = 1; i <= window.layerrowcount(); ++i)
-        texts << window.layerrow(i).comboobject->currentText() + QLatin1Char(' ') + window.layerrow(i).widthobject->text();
+    for (int i = 1; i <= window.layerRowCount(); ++i)
+        texts << window.layerRow(i).comboobject->currentText() + QLatin1Char(' ') + window.layerRow(i).widthobject->text();
     return texts;
 }
 
@@ -91,11 +91,11 @@ void typeinto(MainWindow& window, const QString& name, const QString& text)
 // exactly one regeneration.
 void restores(MainWindow& window, const std::function<void()>& command, const Design& expected)
 {
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     command();
-    QCOMPARE(window.design(), expected);
+    QCOMPARE(window.document().design(), expected);
     QCOMPARE(shown(window), shownof(expected));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
 }
 
 std::function<void()> keys(MainWindow& window, const QString& sequence)
@@ -116,7 +116,7 @@ struct Fixture
     {
         path = folder.filePath(QStringLiteral("board.lmt"));
         DesignFileWriter().writeFile(design, path);
-        window.openfile(path);
+        window.documents().openFile(path);
         window.show();
         window.activateWindow();
     }
@@ -131,7 +131,7 @@ void act(MainWindow& window, const QString& action)
     if (what == QLatin1String("click")) {
         QTest::mouseClick(control(window, arg), Qt::LeftButton);
     } else if (what == QLatin1String("drop")) {
-        window.movelayerto(arg.toInt(), words.value(2).toInt());
+        window.layers().moveLayerTo(arg.toInt(), words.value(2).toInt());
     } else if (what == QLatin1String("scale")) {
         control<QScrollBar>(window, QStringLiteral("scalescroll"))->triggerAction(QAbstractSlider::SliderPageStepAdd);
     } else if (what == QLatin1String("drag")) {
@@ -208,15 +208,15 @@ void TestEditHistory::eachActionIsOneStep()
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Design before = window.design();
+    const Design before = window.document().design();
     QVERIFY(!item(window, "undo")->isEnabled());
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo"));
 
     act(window, action);
-    const Design after = window.design();
+    const Design after = window.document().design();
     QVERIFY(after != before);
-    QCOMPARE(window.isModified(), stored);
-    QCOMPARE(window.history().stack().count(), 1); // every keystroke of a box in one step
+    QCOMPARE(window.document().isModified(), stored);
+    QCOMPARE(window.document().history().stack().count(), 1); // every keystroke of a box in one step
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
     const QImage changed = shownpicture(window, "Image1");
@@ -224,14 +224,14 @@ void TestEditHistory::eachActionIsOneStep()
     restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
     QVERIFY(!item(window, "undo")->isEnabled());
-    QVERIFY(!window.isModified()); // back where the file was opened
+    QVERIFY(!window.document().isModified()); // back where the file was opened
     // The file stays the one the design came from.
-    QCOMPARE(window.filetitle(), QStringLiteral("board.lmt"));
-    QCOMPARE(window.filepath(), QFileInfo(fixture.path).absoluteFilePath());
-    QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("board.lmt")));
+    QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
+    QCOMPARE(window.document().filePath(), QFileInfo(fixture.path).absoluteFilePath());
+    QCOMPARE(window.windowTitle(), MainWindow::titledCaption(QStringLiteral("board.lmt")));
 
     restores(window, keys(window, redokey), after);
-    QCOMPARE(window.isModified(), stored);
+    QCOMPARE(window.document().isModified(), stored);
     QCOMPARE(shownpicture(window, "Image1"), changed);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
@@ -259,10 +259,10 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Design before = window.design();
+    const Design before = window.document().design();
     typeinto(window, box, typed);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-    const Design typedin = window.design();
+    const Design typedin = window.document().design();
     QVERIFY(typedin != before);
 
     restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
@@ -282,9 +282,9 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     QTest::keyClick(edited, '1');
     QTest::keyClick(edited, Qt::Key_Tab);
     QVERIFY(!item(window, "redo")->isEnabled());
-    QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(window.document().history().stack().count(), 1);
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-    QVERIFY(window.design() != typedin && window.design() != before);
+    QVERIFY(window.document().design() != typedin && window.document().design() != before);
 }
 
 void TestEditHistory::actionsThatChangeNothingAddNoStep_data()
@@ -306,8 +306,8 @@ void TestEditHistory::actionsThatChangeNothingAddNoStep()
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Design before = window.design();
-    const int runs = window.regenerationcount();
+    const Design before = window.document().design();
+    const int runs = window.document().regenerationCount();
 
     if (action == QLatin1String("same species")) {
         // Chosen from the dropped-down list, where the box's own name is.
@@ -328,10 +328,10 @@ void TestEditHistory::actionsThatChangeNothingAddNoStep()
     } else {
         act(window, action);
     }
-    QCOMPARE(window.design(), before);
-    QCOMPARE(window.history().stack().count(), 0);
+    QCOMPARE(window.document().design(), before);
+    QCOMPARE(window.document().history().stack().count(), 0);
     QVERIFY(!item(window, "undo")->isEnabled());
-    QCOMPARE(window.regenerationcount(), runs + regenerations);
+    QCOMPARE(window.document().regenerationCount(), runs + regenerations);
 }
 
 void TestEditHistory::newAndOpenStartAFreshHistory()
@@ -344,7 +344,7 @@ void TestEditHistory::newAndOpenStartAFreshHistory()
 
     fixture.prompter.answer(Prompter::Answer::Discard); // the added layer is not kept
     item(window, "new")->trigger();
-    QCOMPARE(window.design(), Design());
+    QCOMPARE(window.document().design(), Design());
     QVERIFY(!item(window, "undo")->isEnabled());
     QVERIFY(!item(window, "redo")->isEnabled());
 
@@ -352,7 +352,7 @@ void TestEditHistory::newAndOpenStartAFreshHistory()
     press(window, QStringLiteral("Ctrl+Z")); // something to redo as well
     fixture.prompter.choose(fixture.path);
     item(window, "open")->trigger();
-    QCOMPARE(window.design().layers, threelayers().layers);
+    QCOMPARE(window.document().design().layers, threelayers().layers);
     QVERIFY(!item(window, "undo")->isEnabled());
     QVERIFY(!item(window, "redo")->isEnabled());
     PRESETPROMPTER_VERIFY(fixture.prompter);
@@ -363,13 +363,13 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Design start = window.design();
+    const Design start = window.document().design();
     act(window, QStringLiteral("click addlayercmd"));
-    const Design added = window.design();
+    const Design added = window.document().design();
     act(window, QStringLiteral("enter widthobject(4) 3"));
-    const Design widened = window.design();
+    const Design widened = window.document().design();
     act(window, QStringLiteral("click removebutton(1)"));
-    QCOMPARE(window.layerrowcount(), 3);
+    QCOMPARE(window.layerRowCount(), 3);
 
     const QList<std::pair<QString, Design>> back = {
         {QStringLiteral("Delete Layer 1"), widened}, {QStringLiteral("Width of Layer 4"), added},
@@ -381,9 +381,9 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
     QVERIFY(!item(window, "undo")->isEnabled());
     for (int k = 0; k < 3; ++k)
         item(window, "redo")->trigger();
-    QCOMPARE(window.layerrowcount(), 3);
-    QCOMPARE(shown(window), shownof(window.design()));
-    QCOMPARE(window.design().layers.last().width, QStringLiteral("3"));
+    QCOMPARE(window.layerRowCount(), 3);
+    QCOMPARE(shown(window), shownof(window.document().design()));
+    QCOMPARE(window.document().design().layers.last().width, QStringLiteral("3"));
 }
 
 void TestEditHistory::leavingAChangedBoxRedrawsOnce_data()
@@ -418,25 +418,25 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce()
     const QString old = shownfigure->text();
 
     // Typed and left by a click elsewhere: the figures follow at once.
-    int runs = window.regenerationcount();
+    int runs = window.document().regenerationCount();
     typeinto(window, box, typed);
     QCOMPARE(shownfigure->text(), old);
     QWidget* other = control(window, clickon);
     QTest::mouseClick(other, Qt::LeftButton);
     QVERIFY(QApplication::focusWidget() != control(window, box));
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(shownfigure->text(), figure);
 
     // Enter, then leaving the box: one run, not two.
     press(window, QStringLiteral("Ctrl+Z"));
     QCOMPARE(shownfigure->text(), old);
-    runs = window.regenerationcount();
+    runs = window.document().regenerationCount();
     typeinto(window, box, typed);
     QTest::keyClick(control(window, box), Qt::Key_Return);
     QTest::keyClick(control(window, box), Qt::Key_Tab);
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(shownfigure->text(), figure);
-    QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(window.document().history().stack().count(), 1);
 }
 
 void TestEditHistory::printAndExportsTakeTheBoxBeingEdited_data()
@@ -454,12 +454,12 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QImage printed;
-    window.setprintstep([&printed](const QImage& image, QString*) {
+    window.output().setPrintStep([&printed](const QImage& image, QString*) {
         printed = image;
         return true;
     });
     typeinto(window, QStringLiteral("widthobject(1)"), QStringLiteral("2"));
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     const QString exported = fixture.folder.filePath(QStringLiteral("picture.jpg"));
     if (command == QLatin1String("print")) {
@@ -471,11 +471,11 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
         QTest::mouseClick(control(window, command), Qt::LeftButton);
         QVERIFY(QFileInfo::exists(exported));
     }
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
-    QCOMPARE(window.lastregeneration()->edgegrain.height(), shownpicture(window, "Image1").height());
+    QCOMPARE(window.document().lastRegeneration()->edgegrain.height(), shownpicture(window, "Image1").height());
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
-    QCOMPARE(window.history().stack().count(), 1);
+    QCOMPARE(window.document().history().stack().count(), 1);
     PRESETPROMPTER_VERIFY(fixture.prompter);
 }
 

@@ -61,9 +61,9 @@ void TestHighDpi::picturesAtDevicePixels()
     MainWindow window;
     showandwait(window);
     QCOMPARE(window.devicePixelRatioF(), 2.0);
-    window.setdesign(board());
+    window.document().setDesign(board());
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
-    QVERIFY(window.lastregeneration());
+    QVERIFY(window.document().lastRegeneration());
 
     QLabel* label = control<QLabel>(window, image);
     const QPixmap shown = label->pixmap();
@@ -103,7 +103,7 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(board());
+    window.document().setDesign(board());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.jpg"));
     prompter.choose(path);

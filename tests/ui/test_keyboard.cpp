@@ -78,12 +78,12 @@ void TestKeyboard::tabReadsTheWindow()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (int k = 0; k < added; ++k)
-        window.addlayer();
+        window.layers().addLayer();
     for (int k = 0; k < removed; ++k)
-        window.removelastlayerrow();
+        window.layers().removeLastLayer();
     QCoreApplication::processEvents(); // the rows taken away are gone
     for (int k = 0; k < removed; ++k)
-        window.addlayer();
+        window.layers().addLayer();
 
     QStringList expected = QStringList {"length", "kerf"} + rowchain(added)
                            + QStringList {"ripthickness", "flipcheck", "showstrip", "bordercheck", "scalescroll",
@@ -102,8 +102,8 @@ void TestKeyboard::shiftTabGoesBack()
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.addlayer();
-    window.addlayer();
+    window.layers().addLayer();
+    window.layers().addLayer();
     QStringList back = tabchain(control(window, "ripthickness"), true).mid(0, 10);
     QCOMPARE(back, QStringList({"insertbutton(2)", "removebutton(2)", "widthobject(2)", "comboobject(2)",
                                 "insertbutton(1)", "removebutton(1)", "widthobject(1)", "comboobject(1)", "kerf",
@@ -112,8 +112,8 @@ void TestKeyboard::shiftTabGoesBack()
     // From the top of a long list, back into its last row and up through
     // all of them, each row brought into view as Tab comes to it.
     for (int k = 3; k <= 80; ++k)
-        window.addlayer();
-    window.scrolltorow(1);
+        window.layers().addLayer();
+    window.scrollToRow(1);
     QStringList unseen;
     QStringList expected = rowchain(80);
     std::reverse(expected.begin(), expected.end());
@@ -165,10 +165,10 @@ void TestKeyboard::f1OpensAbout()
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!window.aboutwindow());
+    QVERIFY(!window.aboutWindow());
     QTest::keyClick(control(window, "thickness"), Qt::Key_F1);
-    QVERIFY(window.aboutwindow());
-    QVERIFY(window.aboutwindow()->isVisible());
+    QVERIFY(window.aboutWindow());
+    QVERIFY(window.aboutWindow()->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -63,22 +63,22 @@ void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
     QVERIFY(species && vscroll);
     QVERIFY(vscroll->maximum() > 0);
-    const int regenerations = window.regenerationcount();
+    const int regenerations = window.document().regenerationCount();
 
     const QPoint at = species->rect().center();
     QWheelEvent down(at, species->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(species, &down);
     QCOMPARE(species->currentText(), QStringLiteral("Purpleheart"));
-    QCOMPARE(window.design().layers.at(1).woodtype, QStringLiteral("Purpleheart"));
-    QCOMPARE(window.regenerationcount(), regenerations);
+    QCOMPARE(window.document().design().layers.at(1).woodtype, QStringLiteral("Purpleheart"));
+    QCOMPARE(window.document().regenerationCount(), regenerations);
     QVERIFY(vscroll->value() > 0);
 
     // Once clicked into, the box takes the wheel like any Qt combo box.
     species->setFocus();
     QApplication::sendEvent(species, &down);
     QCOMPARE(species->currentText(), QStringLiteral("Maple"));
-    QCOMPARE(window.design().layers.at(1).woodtype, QStringLiteral("Maple"));
+    QCOMPARE(window.document().design().layers.at(1).woodtype, QStringLiteral("Maple"));
 }
 
 void TestLayerRows::add(MainWindow& window, int times)
@@ -168,7 +168,7 @@ void TestLayerRows::firstRowInPlace()
     }
     if (name == QLatin1String("arrow(1)"))
         QVERIFY(!static_cast<QLabel*>(widget)->pixmap().isNull());
-    QCOMPARE(window.tvalue(), 1700.0);
+    QCOMPARE(window.newestRowTop(), 1700.0);
 }
 
 void TestLayerRows::threeAddsDrawThreePurpleheartBands()
@@ -176,7 +176,7 @@ void TestLayerRows::threeAddsDrawThreePurpleheartBands()
     MainWindow window;
     showandwait(window);
     add(window, 3);
-    QCOMPARE(window.regenerationcount(), 3);
+    QCOMPARE(window.document().regenerationCount(), 3);
     QVERIFY(control(window, "removelayercmd")->isEnabled());
 
     // Down the middle of the edge-grain picture: three runs of Purpleheart,
@@ -220,10 +220,10 @@ void TestLayerRows::enterInRowBoxes()
         combo->lineEdit()->selectAll();
         QTest::keyClicks(target, "Walnut"); // a name not at the list's top
     }
-    const int before = window.regenerationcount();
+    const int before = window.document().regenerationCount();
 
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(window.regenerationcount(), before + 1);
+    QCOMPARE(window.document().regenerationCount(), before + 1);
     if (combo) {
         QCOMPARE(combo->currentText(), QStringLiteral("Walnut"));
         QCOMPARE(combo->count(), speciescount); // nothing inserted
@@ -241,12 +241,12 @@ void TestLayerRows::widthWaitsForEnter()
     auto* width = control<QLineEdit>(window, "widthobject(1)");
     width->selectAll();
     QTest::keyClicks(width, "2");
-    QCOMPARE(window.design().layers[0].width, QStringLiteral("2"));
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().design().layers[0].width, QStringLiteral("2"));
+    QCOMPARE(window.document().regenerationCount(), 1);
     QCOMPARE(shownpicture(window, "Image1").height(), height);
 
     QTest::keyClick(width, Qt::Key_Return);
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().regenerationCount(), 2);
     QCOMPARE(shownpicture(window, "Image1").height(), height + twips(300));
 }
 
@@ -262,10 +262,10 @@ void TestLayerRows::speciesTypedLetterByLetter()
 
     const QString name = QStringLiteral("Walnut");
     for (int k = 1; k <= name.size(); ++k) {
-        const int before = window.regenerationcount();
+        const int before = window.document().regenerationCount();
         QTest::keyClick(combo, name.at(k - 1).toLatin1());
         QCOMPARE(combo->currentText(), name.left(k));
-        QCOMPARE(window.regenerationcount(), before + 1);
+        QCOMPARE(window.document().regenerationCount(), before + 1);
         const bool complete = k == name.size();
         QCOMPARE(control(window, "Label31")->isVisible(), !complete);
         QCOMPARE(combo->styleSheet().contains(QStringLiteral("red")), !complete);
@@ -288,8 +288,8 @@ void TestLayerRows::speciesChosenFromTheList()
     // The arrow key steps through the list as a choice from it would.
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), QStringLiteral("Maple"));
-    QCOMPARE(window.design().layers[0].woodtype, QStringLiteral("Maple"));
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().design().layers[0].woodtype, QStringLiteral("Maple"));
+    QCOMPARE(window.document().regenerationCount(), 2);
     QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
 }
 
@@ -334,14 +334,14 @@ void TestLayerRows::typingOffersMatchingSpecies()
     auto* completer = combo->findChild<QCompleter*>();
     QVERIFY(completer);
     QTest::keyClick(combo, Qt::Key_Delete);
-    const int before = window.regenerationcount();
+    const int before = window.document().regenerationCount();
 
     QTest::keyClicks(combo, typed);
 
     // The box holds what was typed, nothing more: the pop-up only offers.
     QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(window.design().layers.at(0).woodtype, typed);
-    QCOMPARE(window.regenerationcount(), before + typed.size());
+    QCOMPARE(window.document().design().layers.at(0).woodtype, typed);
+    QCOMPARE(window.document().regenerationCount(), before + typed.size());
     QCOMPARE(completer->popup()->isVisible(), !offers.isEmpty());
     if (!offers.isEmpty())
         QCOMPARE(offered(completer), offers);
@@ -351,7 +351,7 @@ void TestLayerRows::typingOffersMatchingSpecies()
     QTest::keyClick(completer->popup()->isVisible() ? static_cast<QWidget*>(completer->popup()) : combo, Qt::Key_Tab);
     QVERIFY(!combo->hasFocus());
     QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(window.design().layers.at(0).woodtype, typed);
+    QCOMPARE(window.document().design().layers.at(0).woodtype, typed);
     QVERIFY(!completer->popup()->isVisible());
 }
 
@@ -375,7 +375,7 @@ void TestLayerRows::speciesPickedFromThePopup()
     QAbstractItemView* popup = completer->popup();
     QVERIFY(popup->isVisible());
     QCOMPARE(offered(completer).value(2), QStringLiteral("White Oak"));
-    const int before = window.regenerationcount();
+    const int before = window.document().regenerationCount();
 
     if (how == QLatin1String("click")) {
         const QRect item = popup->visualRect(popup->model()->index(2, 0));
@@ -385,15 +385,15 @@ void TestLayerRows::speciesPickedFromThePopup()
             for (int k = 0; k < 3; ++k)
                 QTest::keyClick(popup, Qt::Key_Down);
             QCOMPARE(combo->currentText(), QStringLiteral("w")); // highlighting writes nothing
-            QCOMPARE(window.regenerationcount(), before);
+            QCOMPARE(window.document().regenerationCount(), before);
         }
         QTest::keyClick(popup, Qt::Key_Return);
     }
 
     // A pick is an edit of the species; Enter alone redraws as Enter does.
     QCOMPARE(combo->currentText(), result);
-    QCOMPARE(window.design().layers.at(0).woodtype, result);
-    QCOMPARE(window.regenerationcount(), before + 1);
+    QCOMPARE(window.document().design().layers.at(0).woodtype, result);
+    QCOMPARE(window.document().regenerationCount(), before + 1);
     QVERIFY(!popup->isVisible());
     QCOMPARE(combo->count(), speciescount); // nothing inserted
     QCOMPARE(control(window, "Label31")->isVisible(), result == QLatin1String("w"));
@@ -473,7 +473,7 @@ void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
     // Nothing else moves with the rows.
     QCOMPARE(control(window, "Frame3(1)")->y(), twips(7440));
     // The panel reaches 50 twips below the strips line.
-    QVERIFY(window.panelsize().height() >= label18top + 255 + 50);
+    QVERIFY(window.panelSize().height() >= label18top + 255 + 50);
 
     // Taking the rows back to 13 puts the section back.
     for (int k = rows; k > 13; --k)
@@ -486,28 +486,28 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
 {
     MainWindow window;
     showandwait(window);
-    window.setdesign(threelayers());
-    window.regeneratewindow();
+    window.document().setDesign(threelayers());
+    window.document().regenerate();
     const QPoint firstnumber = control(window, "layerobject(1)")->pos();
 
     QTest::mouseClick(control(window, "insertbutton(2)"), Qt::LeftButton);
     QCOMPARE(shownlayers(window),
              QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
-    QCOMPARE(window.design().layerindex(), 4);
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().design().layerindex(), 4);
+    QCOMPARE(window.document().regenerationCount(), 2);
 
     QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
     QCOMPARE(shownlayers(window), QStringList({"1 Purpleheart 1", "2 Walnut 2", "3 Cherry 0.5"}));
-    QCOMPARE(window.regenerationcount(), 3);
+    QCOMPARE(window.document().regenerationCount(), 3);
     QCOMPARE(control(window, "layerobject(1)")->pos(), firstnumber);
-    QCOMPARE(window.tvalue(), rowtop(3));
+    QCOMPARE(window.newestRowTop(), rowtop(3));
 }
 
 void TestLayerRows::removingTheRowOfTheRunningButton()
 {
     MainWindow window;
     showandwait(window);
-    window.setdesign(threelayers());
+    window.document().setDesign(threelayers());
     QPointer<QWidget> own = control(window, "removebutton(3)");
 
     QTest::mouseClick(own, Qt::LeftButton);
@@ -522,7 +522,7 @@ void TestLayerRows::removingTheRowOfTheRunningButton()
     add(window);
     QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Purpleheart 1"}));
     QTest::mouseClick(control(window, "removebutton(3)"), Qt::LeftButton);
-    QCOMPARE(window.design().layerindex(), 2);
+    QCOMPARE(window.document().design().layerindex(), 2);
 }
 
 void TestLayerRows::removeLastLayer()
@@ -533,10 +533,10 @@ void TestLayerRows::removeLastLayer()
     QWidget* remove = control(window, "removelayercmd");
     QVERIFY(remove->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(window.design().layerindex(), 0);
+    QCOMPARE(window.document().design().layerindex(), 0);
     QVERIFY(!remove->isEnabled());
-    QCOMPARE(window.tvalue(), 1300.0);
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.newestRowTop(), 1300.0);
+    QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, "Label30")->isVisible());
     QTRY_VERIFY(!window.findChild<QComboBox*>());
 }
@@ -558,10 +558,10 @@ void TestLayerRows::moveHook()
     QFETCH(int, d);
     MainWindow window;
     showandwait(window);
-    window.setdesign(threelayers());
-    window.movelayerto(k, d);
+    window.document().setDesign(threelayers());
+    window.layers().moveLayerTo(k, d);
     QTEST(shownlayers(window), "shown");
-    QTEST(window.regenerationcount(), "regenerations");
+    QTEST(window.document().regenerationCount(), "regenerations");
 }
 
 void TestLayerRows::twoHundredRows()
@@ -569,32 +569,32 @@ void TestLayerRows::twoHundredRows()
     MainWindow window;
     showandwait(window);
     add(window, 199);
-    QCOMPARE(window.regenerationcount(), 199);
+    QCOMPARE(window.document().regenerationCount(), 199);
     auto* addcmd = control(window, "addlayercmd");
     QVERIFY(addcmd->isEnabled());
 
     // Each action runs one regeneration, whatever the number of rows.
     add(window);
-    QCOMPARE(window.regenerationcount(), 200);
+    QCOMPARE(window.document().regenerationCount(), 200);
     QVERIFY(!addcmd->isEnabled());
-    QCOMPARE(window.tvalue(), 81300.0);
+    QCOMPARE(window.newestRowTop(), 81300.0);
 
     auto* walnut = control<QComboBox>(window, "comboobject(1)");
     walnut->lineEdit()->selectAll();
     QTest::keyClicks(walnut, "Walnut");
-    const int typed = window.regenerationcount();
+    const int typed = window.document().regenerationCount();
 
     QTest::mouseClick(control(window, "insertbutton(1)"), Qt::LeftButton);
-    QCOMPARE(window.regenerationcount(), typed + 1);
-    QCOMPARE(window.design().layerindex(), 201);
+    QCOMPARE(window.document().regenerationCount(), typed + 1);
+    QCOMPARE(window.document().design().layerindex(), 201);
     QCOMPARE(control<QComboBox>(window, "comboobject(1)")->currentText(), QStringLiteral("Purpleheart"));
     QCOMPARE(control<QComboBox>(window, "comboobject(2)")->currentText(), QStringLiteral("Walnut"));
     QVERIFY(!addcmd->isEnabled()); // an insert appends whatever the count
 
     QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
-    QCOMPARE(window.regenerationcount(), typed + 2);
+    QCOMPARE(window.document().regenerationCount(), typed + 2);
     QVERIFY(addcmd->isEnabled()); // every removal of the last row enables Add
-    QCOMPARE(window.design().layerindex(), 200);
+    QCOMPARE(window.document().design().layerindex(), 200);
 
     // Rows far beyond 16-bit scroll values are reachable: row 200 scrolled
     // to the top of the view.
@@ -610,7 +610,7 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
     MainWindow window;
     showandwait(window);
     add(window, 5);
-    const int before = window.regenerationcount();
+    const int before = window.document().regenerationCount();
 
     // As Open will do: the whole design written, shown, then one run.
     Design loaded = threelayers();
@@ -618,24 +618,24 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
     loaded.flipcheck = 2;
     loaded.showstrip = 1;
     loaded.viewscale = 333;
-    window.setdesign(loaded);
-    QCOMPARE(window.regenerationcount(), before);
+    window.document().setDesign(loaded);
+    QCOMPARE(window.document().regenerationCount(), before);
     QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}));
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("30"));
     QCOMPARE(control<QCheckBox>(window, "flipcheck")->checkState(), Qt::PartiallyChecked);
     QVERIFY(control<QCheckBox>(window, "showstrip")->isChecked());
     QCOMPARE(control<QScrollBar>(window, "scalescroll")->value(), 333);
     QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("33.3%"));
-    QCOMPARE(window.design(), loaded);
-    window.regeneratewindow();
-    QCOMPARE(window.regenerationcount(), before + 1);
+    QCOMPARE(window.document().design(), loaded);
+    window.document().regenerate();
+    QCOMPARE(window.document().regenerationCount(), before + 1);
 
     // The dimmed state comes only from a file: clicks never give it back.
     auto* flip = control<QCheckBox>(window, "flipcheck");
     QList<int> values;
     for (int click = 0; click < 3; ++click) {
         QTest::mouseClick(flip, Qt::LeftButton, {}, QPoint(8, flip->height() / 2));
-        values << window.design().flipcheck;
+        values << window.document().design().flipcheck;
     }
     QCOMPARE(values, QList<int>({1, 0, 1}));
     QCOMPARE(flip->checkState(), Qt::Checked);

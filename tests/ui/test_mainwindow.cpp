@@ -60,8 +60,8 @@ void TestMainWindow::startState()
     QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("30%"));
     QVERIFY(!control(window, "removelayercmd")->isEnabled());
     QVERIFY(control(window, "addlayercmd")->isEnabled());
-    QCOMPARE(window.tvalue(), 1300.0);
-    QCOMPARE(window.regenerationcount(), 0);
+    QCOMPARE(window.newestRowTop(), 1300.0);
+    QCOMPARE(window.document().regenerationCount(), 0);
 
     // No row element can be seen; only the zone above row 1 is there.
     const QRegularExpression rowname(QStringLiteral("^(arrow|layerobject|comboobject|widthobject|removebutton|"
@@ -89,8 +89,8 @@ void TestMainWindow::startState()
     // Neither window bar is in sight at the start size.
     QCOMPARE(control(window, "HScroll1")->geometry(), QRect(0, 700, 822, 17));
     QCOMPARE(control(window, "vscroll1")->geometry(), QRect(822, 0, 17, 700));
-    QCOMPARE(window.currentresizelayout().hscrollmax, -555);
-    QCOMPARE(window.currentresizelayout().vscrollmax, -165);
+    QCOMPARE(window.currentResizeLayout().hscrollmax, -555);
+    QCOMPARE(window.currentResizeLayout().vscrollmax, -165);
     QCOMPARE(control<QScrollBar>(window, "HScroll1")->singleStep(), 35);
     QCOMPARE(control<QScrollBar>(window, "HScroll1")->pageStep(), 139);
     QCOMPARE(control<QScrollBar>(window, "vscroll1")->singleStep(), 11);
@@ -277,7 +277,7 @@ void TestMainWindow::enterIsSwallowedAndRegenerates()
 
     QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(edit->text(), before);
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().regenerationCount(), 1);
     QVERIFY(!shownpicture(window, "Image1").isNull());
 }
 
@@ -292,8 +292,8 @@ void TestMainWindow::typingWithoutEnterRedrawsNothing()
     auto* length = control<QLineEdit>(window, "length");
     length->selectAll();
     QTest::keyClicks(length, "30");
-    QCOMPARE(window.design().length, QStringLiteral("30")); // the design has it at once
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().design().length, QStringLiteral("30")); // the design has it at once
+    QCOMPARE(window.document().regenerationCount(), 1);
     QCOMPARE(shownpicture(window, "Image1"), edge);
     QCOMPARE(control<QLabel>(window, "Label12")->text(), label12);
 
@@ -307,17 +307,17 @@ void TestMainWindow::bigButtonOnEmptyDesign()
     MainWindow window;
     showandwait(window);
     QTest::mouseClick(control(window, "generatecmd2"), Qt::LeftButton);
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().regenerationCount(), 1);
     QVERIFY(control(window, "Label30")->isVisible());
     QVERIFY(!control(window, "Label31")->isVisible());
     QVERIFY(control<QLabel>(window, "Label13")->text().endsWith(QStringLiteral("= 0")));
     QVERIFY(!shownpicture(window, "Image2").isNull());
-    QVERIFY(window.lastregeneration().has_value());
+    QVERIFY(window.document().lastRegeneration().has_value());
     // The end-grain image stands in the end-grain canvas's place and size.
-    QCOMPARE(control(window, "Image2")->geometry(), twipsrect(window.lastregeneration()->picture2));
+    QCOMPARE(control(window, "Image2")->geometry(), twipsrect(window.document().lastRegeneration()->picture2));
     // The end-grain title and its export button stand where the run put them.
-    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.lastregeneration()->label6top));
-    QCOMPARE(control(window, "exportend")->y(), twips(window.lastregeneration()->exportendtop));
+    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.document().lastRegeneration()->label6top));
+    QCOMPARE(control(window, "exportend")->y(), twips(window.document().lastRegeneration()->exportendtop));
     QVERIFY(control(window, "exportend")->y() < twips(5520));
 }
 
@@ -330,8 +330,8 @@ void TestMainWindow::longFiguresFitTheirBoxes()
     design.layers = {Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")},
                      Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")}};
     design.viewscale = 0; // the figures, not the pictures, are the point here
-    window.setdesign(design);
-    window.regeneratewindow();
+    window.document().setDesign(design);
+    window.document().regenerate();
 
     auto* line = control<QLabel>(window, "Label26");
     QCOMPARE(line->text(), QStringLiteral("Yellowheart = 123.875"));
@@ -343,7 +343,7 @@ void TestMainWindow::longFiguresFitTheirBoxes()
 
     // A short figure afterwards is shown at the line's own size again.
     const int shrunk = line->font().pixelSize();
-    window.setdesign(Design {});
+    window.document().setDesign(Design {});
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     auto* purpleheart = control<QLabel>(window, "Label21");
     QCOMPARE(purpleheart->text(), QStringLiteral("Purpleheart = 1"));
@@ -418,7 +418,7 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     QTest::keyClick(edit, Qt::Key_Return);
 
     // What the run itself says went wrong, and where.
-    const Result<Regeneration> expected = regenerate(window.design());
+    const Result<Regeneration> expected = regenerate(window.document().design());
     QVERIFY(!expected.ok());
     const Failure& failure = expected.failure();
     QVERIFY(!failure.cause.isEmpty());
@@ -451,24 +451,24 @@ void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
     const QImage before = shownpicture(window, "Image1");
     // Within the limits of a drawable board (some 2 GB of pictures), beyond
     // the memory left.
-    Design large = window.design();
+    Design large = window.document().design();
     large.length = QStringLiteral("900");
     large.viewscale = 1000;
     large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
-    window.setdesign(large);
+    window.document().setDesign(large);
 
     bool drawn = true;
     {
         MemoryLimit limited(300 * 1024 * 1024);
         if (!limited.active())
             QSKIP("needs an address-space limit, and no AddressSanitizer");
-        drawn = window.regeneratewindow();
+        drawn = window.document().regenerate();
     }
     QVERIFY(!drawn);
     auto* label31 = control<QLabel>(window, "Label31");
     QVERIFY(label31->isVisible());
     QCOMPARE(label31->toolTip(), QStringLiteral("There is not enough memory to draw the board at this scale."));
-    QCOMPARE(window.design(), large);
+    QCOMPARE(window.document().design(), large);
     QCOMPARE(shownpicture(window, "Image1"), before);
 }
 
@@ -489,7 +489,7 @@ void TestMainWindow::checkBoxesRegenerate()
     showandwait(window);
     auto* box = control<QCheckBox>(window, name);
     const auto value = [&] {
-        const Design& design = window.design();
+        const Design& design = window.document().design();
         return name == QLatin1String("flipcheck") ? design.flipcheck
              : name == QLatin1String("bordercheck") ? design.bordercheck : design.showstrip;
     };
@@ -497,12 +497,12 @@ void TestMainWindow::checkBoxesRegenerate()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(box->isChecked(), !startchecked);
     QCOMPARE(value(), startchecked ? 0 : 1);
-    QCOMPARE(window.regenerationcount(), 1);
+    QCOMPARE(window.document().regenerationCount(), 1);
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(box->isChecked(), startchecked);
     QCOMPARE(value(), startchecked ? 1 : 0);
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().regenerationCount(), 2);
 }
 
 void TestMainWindow::viewingScale_data()
@@ -525,10 +525,10 @@ void TestMainWindow::viewingScale()
     auto* scale = control<QScrollBar>(window, "scalescroll");
     scale->setValue(value);
     QTEST(control<QLabel>(window, "scalelabel")->text(), "label");
-    QCOMPARE(window.design().viewscale, value);
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().design().viewscale, value);
+    QCOMPARE(window.document().regenerationCount(), 2);
     // One layer one inch wide, drawn at the scale, inside a 2-pixel frame.
-    QCOMPARE(window.lastregeneration()->picture1.height(), value + 67.5);
+    QCOMPARE(window.document().lastRegeneration()->picture1.height(), value + 67.5);
 }
 
 void TestMainWindow::viewingScaleFollowsClicks()
@@ -544,8 +544,8 @@ void TestMainWindow::viewingScaleFollowsClicks()
     QTest::mouseClick(scale, Qt::LeftButton, {}, QPoint(scale->width() - 30, scale->height() / 2));
     QCOMPARE(scale->value(), 400);
     QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("40%"));
-    QCOMPARE(window.regenerationcount(), 1);
-    QCOMPARE(window.design().viewscale, 400);
+    QCOMPARE(window.document().regenerationCount(), 1);
+    QCOMPARE(window.document().design().viewscale, 400);
 }
 
 void TestMainWindow::scrollBarsFollowTheClientArea()
@@ -612,7 +612,7 @@ void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
     QTest::keyClick(length, Qt::Key_Return);
     QVERIFY(!control(window, "Label31")->isVisible());
 
-    const double panelwidth = window.panelsize().width();
+    const double panelwidth = window.panelSize().width();
     QVERIFY(panelwidth > 3 * 32767);
     auto* h = control<QScrollBar>(window, "HScroll1");
     QCOMPARE(h->maximum(), int(std::lround(panelwidth - pixelstotwips(control(window, "vscroll1")->x()))));

@@ -99,10 +99,10 @@ void TestOutput::printCancelledChangesNothing()
     showandwait(window);
     addlayers(window, 1);
     bool printed = false;
-    window.setprintstep([&printed](const QImage&, QString*) { return printed = true; });
+    window.output().setPrintStep([&printed](const QImage&, QString*) { return printed = true; });
     QWidget* label = control(window, QStringLiteral("Label1"));
     setbackground(label, Qt::red);
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Cancel);
     trigger(window, "print");
@@ -111,7 +111,7 @@ void TestOutput::printCancelledChangesNothing()
     QCOMPARE(prompter.lastcall().text, printquestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::OkCancel);
     QVERIFY(!printed);
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(background(label), QColor(Qt::red));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -136,11 +136,11 @@ void TestOutput::printWhitensPrintsAndRestores()
     QTest::keyClick(box, Qt::Key_Return);
     const QStringList looks = widgetlooks(window);
     const QImage shown = window.centralWidget()->grab().toImage();
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     QImage page;
     QStringList notwhite;
-    window.setprintstep([&](const QImage& image, QString*) {
+    window.output().setPrintStep([&](const QImage& image, QString*) {
         page = image;
         for (QWidget* widget : colouredcontrols(window)) {
             if (background(widget) != white)
@@ -153,7 +153,7 @@ void TestOutput::printWhitensPrintsAndRestores()
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "print");
 
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(prompter.calls().size(), 1); // no message after a good print
     QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(QLatin1String(", "))));
     // One page: the client area as it looks, white where the labels stand.
@@ -192,7 +192,7 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     addlayers(window, 1);
     setbackground(control(window, QStringLiteral("Label2")), Qt::red);
     const QStringList looks = widgetlooks(window);
-    window.setprintstep([](const QImage&, QString* error) {
+    window.output().setPrintStep([](const QImage&, QString* error) {
         *error = QStringLiteral("The printer \"desk\" is out of paper.");
         return false;
     });
@@ -218,13 +218,13 @@ void TestOutput::printWithNoDefaultPrinter()
     showandwait(window);
     addlayers(window, 1);
     const QStringList looks = widgetlooks(window);
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Ok);
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "print");
 
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
              qPrintable(prompter.lastcall().text));
@@ -247,7 +247,7 @@ void TestOutput::exportCancelledWritesNothing()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twolayers());
+    window.document().setDesign(twolayers());
     QTemporaryDir folder;
     // The dialog starts in the current folder, wherever that is.
     const QString before = QDir::currentPath();
@@ -257,7 +257,7 @@ void TestOutput::exportCancelledWritesNothing()
     prompter.cancel();
     QTest::mouseClick(control(window, button), Qt::LeftButton);
 
-    QCOMPARE(window.regenerationcount(), 1); // the run came first
+    QCOMPARE(window.document().regenerationCount(), 1); // the run came first
     QCOMPARE(prompter.calls().size(), 1);
     const PresetPrompter::Call& call = prompter.lastcall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
@@ -291,7 +291,7 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     MainWindow window(&prompter);
     showandwait(window);
     if (layers)
-        window.setdesign(twolayers());
+        window.document().setDesign(twolayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board"));
 
@@ -303,8 +303,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage written = reader.read();
     QVERIFY(!written.isNull());
-    QVERIFY(window.lastregeneration());
-    const QImage snapshot = edge ? window.lastregeneration()->edgegrain : window.lastregeneration()->endgrain;
+    QVERIFY(window.document().lastRegeneration());
+    const QImage snapshot = edge ? window.document().lastRegeneration()->edgegrain : window.document().lastRegeneration()->endgrain;
     QCOMPARE(written.size(), snapshot.size());
     QCOMPARE(written.size(), shownpicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
     // A lossy copy of the snapshot: near it in the middle of the picture.
@@ -324,7 +324,7 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
     showandwait(window);
     Design design = twolayers();
     design.length = QStringLiteral("-0.1"); // the edge-grain canvas has no pixels left
-    window.setdesign(design);
+    window.document().setDesign(design);
 
     prompter.answer(Prompter::Answer::Ok);
     QTest::mouseClick(control(window, QStringLiteral("exportedge")), Qt::LeftButton);
@@ -363,7 +363,7 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twolayers());
+    window.document().setDesign(twolayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
 
@@ -377,7 +377,7 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
     if (magic.startsWith("\x89PNG")) {
         const QImage snapshot =
-            button == "exportedge" ? window.lastregeneration()->edgegrain : window.lastregeneration()->endgrain;
+            button == "exportedge" ? window.document().lastRegeneration()->edgegrain : window.document().lastRegeneration()->endgrain;
         QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
     }
     PRESETPROMPTER_VERIFY(prompter);
@@ -388,7 +388,7 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twolayers());
+    window.document().setDesign(twolayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("missing/board.jpg"));
 
@@ -421,7 +421,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twolayers());
+    window.document().setDesign(twolayers());
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
@@ -468,8 +468,8 @@ void TestOutput::exportAfterFailedRunWritesNothing()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twolayers());
-    window.regeneratewindow();
+    window.document().setDesign(twolayers());
+    window.document().regenerate();
     const QImage before = shownpicture(window, QStringLiteral("Image1"));
     auto* length = control<QLineEdit>(window, QStringLiteral("length"));
     length->selectAll();
@@ -484,7 +484,7 @@ void TestOutput::exportAfterFailedRunWritesNothing()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QCOMPARE(prompter.lastcall().text, QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
                                                       "The length is not a number."));
-    QCOMPARE(window.regenerationcount(), 2);
+    QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
     QCOMPARE(shownpicture(window, QStringLiteral("Image1")), before);
     PRESETPROMPTER_VERIFY(prompter);
@@ -495,12 +495,12 @@ void TestOutput::aboutTwiceLeavesOneWindow()
     MainWindow window;
     showandwait(window);
     trigger(window, "about");
-    AboutWindow* first = window.aboutwindow();
+    AboutWindow* first = window.aboutWindow();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     trigger(window, "about");
 
-    QCOMPARE(window.aboutwindow(), first);
+    QCOMPARE(window.aboutWindow(), first);
     int shown = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         shown += widget->objectName() == QLatin1String("Form2") && widget->isVisible();
@@ -509,7 +509,7 @@ void TestOutput::aboutTwiceLeavesOneWindow()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window.isEnabled());
     addlayers(window, 1);
-    QCOMPARE(window.layerrowcount(), 1);
+    QCOMPARE(window.layerRowCount(), 1);
 }
 
 void TestOutput::okHidesAndAboutShowsItAgain()
@@ -517,7 +517,7 @@ void TestOutput::okHidesAndAboutShowsItAgain()
     MainWindow window;
     showandwait(window);
     trigger(window, "about");
-    QPointer<AboutWindow> about = window.aboutwindow();
+    QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -526,7 +526,7 @@ void TestOutput::okHidesAndAboutShowsItAgain()
     QVERIFY(!about->isVisible());
 
     trigger(window, "about");
-    QCOMPARE(window.aboutwindow(), about.data());
+    QCOMPARE(window.aboutWindow(), about.data());
     QVERIFY(about->isVisible());
 }
 
@@ -535,17 +535,17 @@ void TestOutput::closeBoxDestroysAndAboutCreatesItAnew()
     MainWindow window;
     showandwait(window);
     trigger(window, "about");
-    QPointer<AboutWindow> first = window.aboutwindow();
+    QPointer<AboutWindow> first = window.aboutWindow();
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
     QVERIFY(first->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    QCOMPARE(window.aboutwindow(), nullptr);
+    QCOMPARE(window.aboutWindow(), nullptr);
 
     trigger(window, "about");
-    QVERIFY(window.aboutwindow());
-    QVERIFY(window.aboutwindow()->isVisible());
+    QVERIFY(window.aboutWindow());
+    QVERIFY(window.aboutWindow()->isVisible());
 }
 
 QTEST_MAIN(TestOutput)

@@ -27,7 +27,7 @@
 #include "ui/layers/layerpatterndialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/editing/measurementconversion.h"
-#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
 #include "uitesthelpers.h"
 
@@ -46,16 +46,16 @@ Design layersof(const QStringList& rows) // "Species width" each
     return design;
 }
 
-ShopCommands* shop(MainWindow& window)
+ShopController* shop(MainWindow& window)
 {
-    return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
+    return window.findChild<ShopController*>(QStringLiteral("shopcommands"));
 }
 
 // The window showing the design after one run, its Cut List window open.
 CutListWindow* opencutlist(MainWindow& window, const Design& design)
 {
-    window.setdesign(design);
-    window.regeneratewindow();
+    window.document().setDesign(design);
+    window.document().regenerate();
     trigger(window, "cutlist");
     return shop(window)->cutlistwindow();
 }
@@ -172,8 +172,8 @@ void TestPlanner::planSectionFollowsTheDesign()
     CutListWindow* list = opencutlist(window, Design());
     QVERIFY(list);
     // The section follows each completed run, and the sheet prints the same lines.
-    window.setdesign(design);
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(design);
+    QVERIFY(window.document().regenerate());
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(planshown(list), lines);
     QCOMPARE(shop(window)->shopsheet().planlines, lines);
@@ -221,20 +221,20 @@ void TestPlanner::useThisLengthIsOneStep()
     QVERIFY(shop(window)->shopsheet().planlines.contains(suggestion));
     QVERIFY(use->isEnabled());
 
-    const int runs = window.regenerationcount();
-    const int steps = window.history().stack().count();
+    const int runs = window.document().regenerationCount();
+    const int steps = window.document().history().stack().count();
     QTest::mouseClick(use, Qt::LeftButton);
-    QCOMPARE(window.design().length, QStringLiteral("11"));
+    QCOMPARE(window.document().design().length, QStringLiteral("11"));
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("11"));
-    QCOMPARE(window.regenerationcount(), runs + 1);
-    QCOMPARE(window.history().stack().count(), steps + 1);
-    QCOMPARE(window.history().undotext(), QStringLiteral("Use This Length"));
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
+    QCOMPARE(window.document().history().stack().count(), steps + 1);
+    QCOMPARE(window.document().history().undotext(), QStringLiteral("Use This Length"));
     // The window follows the new length: the suggestion's 8 strips.
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label18"))->text(),
              QStringLiteral("# of strips able to be cut = 8"));
 
     trigger(window, "undo");
-    QCOMPARE(window.design().length, QStringLiteral("20"));
+    QCOMPARE(window.document().design().length, QStringLiteral("20"));
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("20"));
 }
 
@@ -254,8 +254,8 @@ void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
     thickness->setFocus(Qt::MouseFocusReason);
     retype(thickness, QStringLiteral("0.75"));
     QTest::mouseClick(control(*list, QStringLiteral("usethislength")), Qt::LeftButton);
-    QCOMPARE(window.design().thickness, QStringLiteral("0.75"));
-    const QString length = window.design().length;
+    QCOMPARE(window.document().design().thickness, QStringLiteral("0.75"));
+    const QString length = window.document().design().length;
     QCOMPARE(planshown(list).value(1).section(QStringLiteral("at least "), -1), length + QStringLiteral(" long."));
     QCOMPARE(length, QStringLiteral("22"));
 }
@@ -283,7 +283,7 @@ void TestPlanner::wantedLengthWithoutSuggestion()
     QFETCH(QString, typed);
     MainWindow window;
     showandwait(window);
-    window.measurementconversion().setenabled(convert);
+    window.editing().conversion().setenabled(convert);
     CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(list);
     list->activateWindow();
@@ -338,12 +338,12 @@ void TestPlanner::layerCommandIsOneStep()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.measurementconversion().setenabled(convert);
+    window.editing().conversion().setenabled(convert);
     const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
-    window.setdesign(before);
-    QVERIFY(window.regeneratewindow());
-    const int runs = window.regenerationcount();
-    const int steps = window.history().stack().count();
+    window.document().setDesign(before);
+    QVERIFY(window.document().regenerate());
+    const int runs = window.document().regenerationCount();
+    const int steps = window.document().history().stack().count();
 
     trigger(window, qPrintable(item));
     if (auto* dialog = window.findChild<RepeatLayersDialog*>()) {
@@ -358,14 +358,14 @@ void TestPlanner::layerCommandIsOneStep()
     }
 
     QTEST(shownrows(window), "rows");
-    QCOMPARE(window.regenerationcount(), runs + 1);
-    QCOMPARE(window.history().stack().count(), steps + 1);
-    QTEST(window.history().undotext(), "step");
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
+    QCOMPARE(window.document().history().stack().count(), steps + 1);
+    QTEST(window.document().history().undotext(), "step");
     QTRY_VERIFY(!window.findChild<RepeatLayersDialog*>() && !window.findChild<SetAllWidthsDialog*>());
     PRESETPROMPTER_VERIFY(prompter);
 
     trigger(window, "undo");
-    QCOMPARE(window.design(), before);
+    QCOMPARE(window.document().design(), before);
     QCOMPARE(shownrows(window), QStringList({"Maple 1", "Walnut 2", "Cherry 0.5"}));
 }
 
@@ -373,8 +373,8 @@ void TestPlanner::layerCommandsPass200Layers()
 {
     MainWindow window;
     showandwait(window);
-    window.setdesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+    QVERIFY(window.document().regenerate());
     auto* add = control<QPushButton>(window, QStringLiteral("addlayercmd"));
     QVERIFY(add->isEnabled());
 
@@ -384,12 +384,12 @@ void TestPlanner::layerCommandsPass200Layers()
     control<QSpinBox>(*dialog, QStringLiteral("repeattimes"))->setValue(70);
     clickok(dialog, "repeatlayersbuttons");
     // 213 rows; past 200 the Add command is off, as when Open loads as many.
-    QCOMPARE(window.layerrowcount(), 213);
+    QCOMPARE(window.layerRowCount(), 213);
     QCOMPARE(shownrows(window).at(212), QStringLiteral("Cherry 0.5"));
     QVERIFY(!add->isEnabled());
 
     trigger(window, "undo");
-    QCOMPARE(window.layerrowcount(), 3);
+    QCOMPARE(window.layerRowCount(), 3);
     QVERIFY(add->isEnabled());
 }
 
@@ -419,9 +419,9 @@ void TestPlanner::refusalsChangeNothing()
     MainWindow window(&prompter);
     showandwait(window);
     const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
-    window.setdesign(before);
-    QVERIFY(window.regeneratewindow());
-    const int runs = window.regenerationcount();
+    window.document().setDesign(before);
+    QVERIFY(window.document().regenerate());
+    const int runs = window.document().regenerationCount();
 
     trigger(window, qPrintable(item));
     QDialog* dialog = nullptr;
@@ -441,9 +441,9 @@ void TestPlanner::refusalsChangeNothing()
     QCOMPARE(prompter.calls().size(), 1);
     QTEST(prompter.lastcall().text, "message");
     // Nothing changed, and the dialog stays open as typed for another try.
-    QCOMPARE(window.design(), before);
-    QCOMPARE(window.regenerationcount(), runs);
-    QCOMPARE(window.history().stack().count(), 0);
+    QCOMPARE(window.document().design(), before);
+    QCOMPARE(window.document().regenerationCount(), runs);
+    QCOMPARE(window.document().history().stack().count(), 0);
     QVERIFY(dialog->isVisible());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -473,27 +473,27 @@ void TestPlanner::measurementConvertedOnCommit()
     QFETCH(QString, typed);
     QFETCH(QString, end);
     MainWindow window;
-    window.measurementconversion().setenabled(true);
-    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
-    QVERIFY(window.regeneratewindow());
+    window.editing().conversion().setenabled(true);
+    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Design before = window.design();
+    const Design before = window.document().design();
     const QString was = control<QLineEdit>(window, box)->text();
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     typeandend(window, box, typed, end);
     QTEST(control<QLineEdit>(window, box)->text(), "inches");
     QVERIFY(control(window, QStringLiteral("Label31"))->isHidden()); // the run went through
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     // The typing is committed: leaving the box now redraws nothing more.
     control(window, box == QLatin1String("kerf") ? QStringLiteral("length") : QStringLiteral("kerf"))
         ->setFocus(Qt::TabFocusReason);
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     // The typing and its conversion are one step: one Undo takes both back.
     trigger(window, "undo");
-    QCOMPARE(window.design(), before);
+    QCOMPARE(window.document().design(), before);
     QCOMPARE(control<QLineEdit>(window, box)->text(), was);
 }
 
@@ -525,10 +525,10 @@ void TestPlanner::typingConvertedBeforeCommand()
     QTemporaryDir folder;
     PresetPrompter prompter;
     MainWindow window(&prompter);
-    window.setprintstep([](const QImage&, QString*) { return true; });
-    window.measurementconversion().setenabled(true);
-    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
-    QVERIFY(window.regeneratewindow());
+    window.output().setPrintStep([](const QImage&, QString*) { return true; });
+    window.editing().conversion().setenabled(true);
+    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -561,9 +561,9 @@ void TestPlanner::typingConvertedBeforeCommand()
 void TestPlanner::undoneTypingRedoesConverted()
 {
     MainWindow window;
-    window.measurementconversion().setenabled(true);
-    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
-    QVERIFY(window.regeneratewindow());
+    window.editing().conversion().setenabled(true);
+    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -574,18 +574,18 @@ void TestPlanner::undoneTypingRedoesConverted()
     // Undo takes the typing back as the step its commit would have made.
     QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(width->text(), QStringLiteral("2"));
-    QCOMPARE(window.history().redotext(), QStringLiteral("Width of Layer 2"));
+    QCOMPARE(window.document().history().redotext(), QStringLiteral("Width of Layer 2"));
     trigger(window, "redo");
     QCOMPARE(width->text(), QStringLiteral("0.75"));
-    QCOMPARE(window.design().layers.at(1).width, QStringLiteral("0.75"));
+    QCOMPARE(window.document().design().layers.at(1).width, QStringLiteral("0.75"));
     QVERIFY(control(window, QStringLiteral("Label31"))->isHidden());
 }
 
 void TestPlanner::unconvertedFailureTellsOfConversion()
 {
     MainWindow window;
-    window.setdesign(layersof({"Maple 1", "Walnut 2"}));
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -594,7 +594,7 @@ void TestPlanner::unconvertedFailureTellsOfConversion()
     auto* thickness = control<QLineEdit>(window, QStringLiteral("thickness"));
     typeandcommit(thickness, QStringLiteral("3/4"), true);
     QCOMPARE(thickness->text(), QStringLiteral("3/4"));
-    QCOMPARE(window.design().thickness, QStringLiteral("3/4"));
+    QCOMPARE(window.document().design().thickness, QStringLiteral("3/4"));
     QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number.\n") + converthint);
 
     // A text that no conversion reads fails as it always has.
@@ -610,11 +610,11 @@ void TestPlanner::conversionIsKept()
         QVERIFY(item && item->isCheckable());
         QVERIFY(!item->isChecked()); // off by default
         item->trigger();
-        QVERIFY(window.measurementconversion().enabled());
+        QVERIFY(window.editing().conversion().enabled());
     }
     MainWindow next;
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
-    QVERIFY(next.measurementconversion().enabled());
+    QVERIFY(next.editing().conversion().enabled());
     // Kept in the program's one settings file, beside the shop settings.
     saveshopsettings(ShopSettings());
     const QSettings stored = programsettings();
@@ -666,8 +666,8 @@ void TestPlanner::textsShown()
     QFETCH(QString, window);
     QFETCH(QString, name);
     MainWindow main;
-    main.setdesign(layersof({"Maple 1", "Walnut 2"}));
-    QVERIFY(main.regeneratewindow());
+    main.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    QVERIFY(main.document().regenerate());
     // The preview runs modal; its title is read while it is up.
     QString previewtitle;
     shop(main)->setpreviewstep([&](QPrintPreviewDialog& dialog) {

@@ -23,6 +23,7 @@
 
 #include "support/presetprompter.h"
 #include "support/testsettings.h"
+#include "../support/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/output/printing.h"
 
@@ -83,8 +84,8 @@ public:
         Design design;
         for (int k = 0; k < 4; ++k)
             design.layers.append(Layer {QStringLiteral("Walnut"), QStringLiteral("1.5")});
-        m_window.setdesign(design);
-        m_window.regeneratewindow();
+        m_window.document().setDesign(design);
+        m_window.document().regenerate();
         m_window.show();
     }
 
@@ -97,8 +98,8 @@ public:
         QList<QWidget*> result;
         for (const char* name : {"thickness", "length", "kerf", "ripthickness"})
             result.append(m_window.findChild<QWidget*>(QString::fromLatin1(name)));
-        for (int i = 1; i <= m_window.layerrowcount(); ++i)
-            result << m_window.layerrow(i).widthobject << m_window.layerrow(i).comboobject;
+        for (int i = 1; i <= m_window.layerRowCount(); ++i)
+            result << m_window.layerRow(i).widthobject << m_window.layerRow(i).comboobject;
         return result;
     }
 

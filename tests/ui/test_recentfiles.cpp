@@ -86,15 +86,15 @@ void TestRecentFiles::openedAndSavedNewestFirst()
         QVERIFY(!item(window, "openrecent")->isEnabled());
         for (int k = 1; k <= 9; ++k) {
             paths << design(QStringLiteral("board %1 & co.lmt").arg(k));
-            QVERIFY(window.openfile(paths.last()));
+            QVERIFY(window.documents().openFile(paths.last()));
         }
         const QString saved = m_folder.filePath(QStringLiteral("saved.lmt"));
         prompter.choose(saved);
         item(window, "saveas")->trigger();
-        window.openfile(paths[4]); // opened again: to the top, once
+        window.documents().openFile(paths[4]); // opened again: to the top, once
 
         const QStringList newest = {paths[4], saved, paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]};
-        QCOMPARE(window.recentfiles()->paths(), newest);
+        QCOMPARE(window.documents().recentFiles().paths(), newest);
         QStringList shown;
         for (const QString& path : newest)
             shown << QDir::toNativeSeparators(path);
@@ -104,8 +104,8 @@ void TestRecentFiles::openedAndSavedNewestFirst()
     }
     // The next start offers the same list.
     MainWindow next(&prompter);
-    QCOMPARE(next.recentfiles()->paths().size(), RecentFiles::limit);
-    QCOMPARE(next.recentfiles()->paths().first(), paths[4]);
+    QCOMPARE(next.documents().recentFiles().paths().size(), RecentFiles::limit);
+    QCOMPARE(next.documents().recentFiles().paths().first(), paths[4]);
     // in the program's one settings file
     QCOMPARE(programsettings().value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
     PRESETPROMPTER_VERIFY(prompter);
@@ -117,23 +117,23 @@ void TestRecentFiles::choosingAnItemOpensIt()
     MainWindow window(&prompter);
     const QString first = design(QStringLiteral("first.lmt"));
     const QString second = design(QStringLiteral("second.lmt"));
-    window.openfile(first);
-    window.openfile(second);
-    window.addlayer();
+    window.documents().openFile(first);
+    window.documents().openFile(second);
+    window.layers().addLayer();
 
     // Unsaved changes are asked about first, as for Open.
     prompter.answer(Prompter::Answer::Cancel);
     item(window, "recentfile2")->trigger();
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::SaveDiscardCancel);
-    QCOMPARE(window.filepath(), second);
-    QCOMPARE(window.design().layers.size(), 2);
+    QCOMPARE(window.document().filePath(), second);
+    QCOMPARE(window.document().design().layers.size(), 2);
 
     prompter.answer(Prompter::Answer::Discard);
     item(window, "recentfile2")->trigger();
-    QCOMPARE(window.filepath(), first);
-    QCOMPARE(window.windowTitle(), MainWindow::titledcaption(QStringLiteral("first.lmt")));
-    QCOMPARE(window.design().layers.size(), 1);
-    QCOMPARE(window.recentfiles()->paths(), QStringList({first, second}));
+    QCOMPARE(window.document().filePath(), first);
+    QCOMPARE(window.windowTitle(), MainWindow::titledCaption(QStringLiteral("first.lmt")));
+    QCOMPARE(window.document().design().layers.size(), 1);
+    QCOMPARE(window.documents().recentFiles().paths(), QStringList({first, second}));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -143,11 +143,11 @@ void TestRecentFiles::goneFileIsTakenOffWithAMessage()
     MainWindow window(&prompter);
     const QString gone = design(QStringLiteral("gone.lmt"));
     const QString kept = design(QStringLiteral("kept.lmt"));
-    window.openfile(gone);
-    window.openfile(kept);
+    window.documents().openFile(gone);
+    window.documents().openFile(kept);
     QVERIFY(QFile::remove(gone));
-    const Design shown = window.design();
-    const int runs = window.regenerationcount();
+    const Design shown = window.document().design();
+    const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Ok);
     item(window, "recentfile2")->trigger();
@@ -156,12 +156,12 @@ void TestRecentFiles::goneFileIsTakenOffWithAMessage()
     QCOMPARE(prompter.lastcall().text,
              QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(gone)));
-    QCOMPARE(window.recentfiles()->paths(), QStringList({kept}));
+    QCOMPARE(window.documents().recentFiles().paths(), QStringList({kept}));
     QCOMPARE(offered(window), QStringList({QDir::toNativeSeparators(kept)}));
     // The design being worked on stays as it was.
-    QCOMPARE(window.design(), shown);
-    QCOMPARE(window.filepath(), kept);
-    QCOMPARE(window.regenerationcount(), runs);
+    QCOMPARE(window.document().design(), shown);
+    QCOMPARE(window.document().filePath(), kept);
+    QCOMPARE(window.document().regenerationCount(), runs);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -170,14 +170,14 @@ void TestRecentFiles::clearEmptiesTheList()
     PresetPrompter prompter;
     {
         MainWindow window(&prompter);
-        window.openfile(design(QStringLiteral("one.lmt")));
+        window.documents().openFile(design(QStringLiteral("one.lmt")));
         QVERIFY(item(window, "clearrecent")->isEnabled());
         item(window, "clearrecent")->trigger();
         QCOMPARE(offered(window), QStringList());
         QVERIFY(!item(window, "openrecent")->isEnabled());
     }
     MainWindow next(&prompter);
-    QCOMPARE(next.recentfiles()->paths(), QStringList());
+    QCOMPARE(next.documents().recentFiles().paths(), QStringList());
     PRESETPROMPTER_VERIFY(prompter);
 }
 

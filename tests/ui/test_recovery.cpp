@@ -113,7 +113,7 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
     const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
     RecoveryStore store(recoveryfolder);
     MainWindow window(&prompter);
-    window.setRecoveryStore(&store);
+    window.documents().setRecoveryStore(&store);
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
@@ -156,7 +156,7 @@ void TestRecovery::designWithoutLayersIsKeptToo()
     QTemporaryDir folder;
     RecoveryStore store(folder.path());
     MainWindow window(&prompter);
-    window.setRecoveryStore(&store);
+    window.documents().setRecoveryStore(&store);
     showandwait(window);
 
     retype(window, "kerf", QStringLiteral("0.1"));
@@ -236,10 +236,10 @@ void TestRecovery::offeredAtStart()
     PresetPrompter prompter;
     RecoveryStore store(recoveryfolder);
     MainWindow window(&prompter);
-    window.setRecoveryStore(&store);
+    window.documents().setRecoveryStore(&store);
     showandwait(window);
     prompter.answer(answer);
-    QCOMPARE(window.offerRecovery(), answer == A::Recover);
+    QCOMPARE(window.documents().offerRecovery(), answer == A::Recover);
 
     const QString name = origin.isEmpty() ? QStringLiteral("Untitled") : origin;
     QCOMPARE(prompter.calls().size(), 1);
@@ -252,18 +252,18 @@ void TestRecovery::offeredAtStart()
     QVERIFY(RecoveryStore(recoveryfolder).orphans().isEmpty());
 
     if (answer == A::Discard) {
-        QCOMPARE(window.design(), Design());
-        QVERIFY(!window.isModified());
+        QCOMPARE(window.document().design(), Design());
+        QVERIFY(!window.document().isModified());
         QVERIFY(copiesin(recoveryfolder).isEmpty());
         return;
     }
-    QVERIFY(samestoredvalues(window.design(), unsaveddesign()));
-    QCOMPARE(window.layerrowcount(), 2);
+    QVERIFY(samestoredvalues(window.document().design(), unsaveddesign()));
+    QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("16"));
     QVERIFY(!control(window, "Label31")->isVisible());
-    QCOMPARE(window.filetitle(), origin);
-    QCOMPARE(window.filepath(), path);
-    QVERIFY(window.isModified());
+    QCOMPARE(window.document().fileTitle(), origin);
+    QCOMPARE(window.document().filePath(), path);
+    QVERIFY(window.document().isModified());
     QCOMPARE(showncaption(window), origin.isEmpty() ? QStringLiteral("Lamellator  v1.3  Untitled*  ")
                                                     : QStringLiteral("Lamellator  v1.3  %1*").arg(origin));
     QVERIFY(store.hascopy());
@@ -273,11 +273,11 @@ void TestRecovery::offeredAtStart()
     // a file that is gone holds nothing to go back to.
     retype(window, "length", QStringLiteral("20"));
     QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
-    QCOMPARE(window.isModified(), origin != QLatin1String("board.lmt"));
+    QCOMPARE(window.document().isModified(), origin != QLatin1String("board.lmt"));
     if (origin == QLatin1String("gone.lmt")) {
         trigger(window, "save");
-        QVERIFY(!window.isModified());
-        QVERIFY(samestoredvalues(window.design(), saveddesign()));
+        QVERIFY(!window.document().isModified());
+        QVERIFY(samestoredvalues(window.document().design(), saveddesign()));
         QVERIFY(QFileInfo::exists(path));
     }
 }
@@ -312,13 +312,13 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     PresetPrompter prompter;
     RecoveryStore store(recoveryfolder);
     MainWindow window(&prompter);
-    window.setRecoveryStore(&store);
+    window.documents().setRecoveryStore(&store);
     showandwait(window);
     if (recover != A::Ok)
         prompter.answer(recover);
     if (save != A::Ok)
         prompter.answer(save);
-    window.openAtStart(board);
+    window.documents().openAtStart(board);
 
     PRESETPROMPTER_VERIFY(prompter);
     QCOMPARE(prompter.calls().size(), int(recover != A::Ok) + int(save != A::Ok));
@@ -326,9 +326,9 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
         QVERIFY(prompter.calls().constFirst().text.startsWith(QLatin1String("Lamellator did not close properly.")));
     if (save != A::Ok)
         QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
-    QCOMPARE(window.isModified(), !opened);
-    QVERIFY(samestoredvalues(window.design(), opened ? saveddesign() : unsaveddesign()));
-    QCOMPARE(window.filetitle(), opened ? QStringLiteral("board.lmt") : copyof);
+    QCOMPARE(window.document().isModified(), !opened);
+    QVERIFY(samestoredvalues(window.document().design(), opened ? saveddesign() : unsaveddesign()));
+    QCOMPARE(window.document().fileTitle(), opened ? QStringLiteral("board.lmt") : copyof);
 }
 
 

@@ -46,10 +46,10 @@ QString rowname(const char* family, int i)
 std::pair<int, int> rowsshown(const MainWindow& window)
 {
     const double top = pixelstotwips(-panel(window)->y());
-    const double bottom = top + window.currentresizelayout().hscrolltop;
+    const double bottom = top + window.currentResizeLayout().hscrolltop;
     int first = 0;
     int last = 0;
-    for (int i = 1; i <= window.layerrowcount(); ++i) {
+    for (int i = 1; i <= window.layerRowCount(); ++i) {
         if (rowtop(i) + 480 > top && rowtop(i) - 200 < bottom) {
             if (!first)
                 first = i;
@@ -87,8 +87,8 @@ void TestRowView::init()
 {
     m_window = std::make_unique<MainWindow>();
     showandwait(*m_window);
-    m_window->setdesign(longdesign());
-    m_window->regeneratewindow();
+    m_window->document().setDesign(longdesign());
+    m_window->document().regenerate();
 }
 
 void TestRowView::cleanup()
@@ -105,7 +105,7 @@ void TestRowView::verifyrowsinview()
     QVERIFY(first >= 1 && last >= first);
     for (int i = first; i <= last; ++i) {
         const double top = rowtop(i);
-        const Layer& layer = window.design().layers.at(i - 1);
+        const Layer& layer = window.document().design().layers.at(i - 1);
         auto* number = control<QLabel>(window, rowname("layerobject", i));
         auto* species = control<QComboBox>(window, rowname("comboobject", i));
         auto* width = control<QLineEdit>(window, rowname("widthobject", i));
@@ -152,11 +152,11 @@ void TestRowView::rowsInViewStandInPlace()
     MainWindow& window = *m_window;
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
     if (how == QLatin1String("api")) {
-        window.scrolltorow(row);
+        window.scrollToRow(row);
     } else if (how == QLatin1String("bar")) {
         vscroll->setValue(int(rowtop(row)));
     } else if (how == QLatin1String("wheel")) {
-        window.scrolltorow(row);
+        window.scrollToRow(row);
         const int before = vscroll->value();
         for (int k = 0; k < 5; ++k) {
             const QPoint at(5, 5);
@@ -166,8 +166,8 @@ void TestRowView::rowsInViewStandInPlace()
         }
         QVERIFY(vscroll->value() > before);
     } else if (how == QLatin1String("api back")) {
-        window.scrolltorow(longcount);
-        window.scrolltorow(row);
+        window.scrollToRow(longcount);
+        window.scrollToRow(row);
     }
     const auto [first, last] = rowsshown(window);
     QVERIFY(first <= row || how == QLatin1String("wheel"));
@@ -192,21 +192,21 @@ void TestRowView::farRowActsOnItsLayer()
     QFETCH(QString, action);
     MainWindow& window = *m_window;
     constexpr int far = 1500;
-    window.scrolltorow(far);
-    const Design before = window.design();
-    const int runs = window.regenerationcount();
+    window.scrollToRow(far);
+    const Design before = window.document().design();
+    const int runs = window.document().regenerationCount();
     Design expected = before;
 
     if (action == QLatin1String("width") || action == QLatin1String("fraction")) {
         const bool fraction = action == QLatin1String("fraction");
-        window.measurementconversion().setenabled(fraction);
+        window.editing().conversion().setenabled(fraction);
         auto* width = control<QLineEdit>(window, rowname("widthobject", far));
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, fraction ? "3/4" : "0.3");
         QTest::keyClick(width, Qt::Key_Return);
         expected.layers[far - 1].width = QLatin1String(fraction ? "0.75" : "0.3");
-        window.measurementconversion().setenabled(false);
+        window.editing().conversion().setenabled(false);
     } else if (action == QLatin1String("species")) {
         auto* species = control<QComboBox>(window, rowname("comboobject", far));
         species->setFocus();
@@ -219,8 +219,8 @@ void TestRowView::farRowActsOnItsLayer()
         QTest::mouseClick(control(window, rowname("insertbutton", far)), Qt::LeftButton);
         expected.layers.insert(far - 1, Layer());
     }
-    QCOMPARE(window.design().layers, expected.layers);
-    QCOMPARE(window.regenerationcount(), runs + 1);
+    QCOMPARE(window.document().design().layers, expected.layers);
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
     verifyrowsinview();
 }
 
@@ -235,14 +235,14 @@ void TestRowView::rowBeingTypedInKeepsItsControls()
     QTest::keyClick(width, '7');
 
     // Scrolled far away and back: the same box, still in the user's hands.
-    window.scrolltorow(1800);
+    window.scrollToRow(1800);
     QVERIFY(width);
     QCOMPARE(width->objectName(), rowname("widthobject", 5));
     QVERIFY(width->hasFocus());
     QTest::keyClick(width, '3');
-    QCOMPARE(window.design().layers.at(4).width, QStringLiteral("0.000573"));
+    QCOMPARE(window.document().design().layers.at(4).width, QStringLiteral("0.000573"));
     verifyrowsinview();
-    window.scrolltorow(5);
+    window.scrollToRow(5);
     QCOMPARE(control<QLineEdit>(window, rowname("widthobject", 5)), width.data());
     QCOMPARE(width->text(), QStringLiteral("0.000573"));
 }
@@ -250,10 +250,10 @@ void TestRowView::rowBeingTypedInKeepsItsControls()
 void TestRowView::failureMarkStaysWithItsBox()
 {
     MainWindow& window = *m_window;
-    Design design = window.design();
+    Design design = window.document().design();
     design.layers[1499].width = QStringLiteral("x");
-    window.setdesign(design);
-    QVERIFY(!window.regeneratewindow());
+    window.document().setDesign(design);
+    QVERIFY(!window.document().regenerate());
     const auto marked = [&window] {
         QStringList names;
         for (const QWidget* box : panel(window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -264,26 +264,26 @@ void TestRowView::failureMarkStaysWithItsBox()
     };
     QCOMPARE(marked(), QStringList());
 
-    window.scrolltorow(1500);
+    window.scrollToRow(1500);
     QCOMPARE(marked(), QStringList({QStringLiteral("widthobject(1500)")}));
     QVERIFY(!control(window, "widthobject(1500)")->toolTip().isEmpty());
     // Its controls move on to the rows at the top; the mark does not go with them.
-    window.scrolltorow(1);
+    window.scrollToRow(1);
     QCOMPARE(marked(), QStringList());
-    window.scrolltorow(1500);
+    window.scrollToRow(1500);
     QCOMPARE(marked(), QStringList({QStringLiteral("widthobject(1500)")}));
 }
 
 void TestRowView::shrinkingTakesControlsAway()
 {
     MainWindow& window = *m_window;
-    window.scrolltorow(longcount);
-    window.setdesign(longdesign(3));
-    window.regeneratewindow(); // as Open does: the panel fits the three rows
-    QCOMPARE(window.layerrowcount(), 3);
+    window.scrollToRow(longcount);
+    window.document().setDesign(longdesign(3));
+    window.document().regenerate(); // as Open does: the panel fits the three rows
+    QCOMPARE(window.layerRowCount(), 3);
     QTRY_COMPARE(window.findChildren<QComboBox*>().size(), 3);
     verifyrowsinview();
-    QCOMPARE(window.tvalue(), rowtop(3));
+    QCOMPARE(window.newestRowTop(), rowtop(3));
 }
 
 // Assistive tools meet all rows: those without controls through stand-ins
@@ -312,7 +312,7 @@ void TestRowView::accessibilityShowsEveryRow()
         QCOMPARE(pane->indexOfChild(width), index(row, 2));
         QCOMPARE(pane->child(index(row, 3))->role(), QAccessible::Button);
         QCOMPARE(pane->child(index(row, 1))->role(), QAccessible::ComboBox);
-        QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value), window.design().layers.at(row - 1).woodtype);
+        QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value), window.document().design().layers.at(row - 1).woodtype);
         // Every control says its layer, with or without its widget; on X11
         // Qt names an editable box by its text.
         QStringList names;
@@ -321,7 +321,7 @@ void TestRowView::accessibilityShowsEveryRow()
                                  "Drag handle of layer %1"})
             names.append(QString::fromLatin1(name).arg(row));
 #ifdef Q_OS_UNIX
-        names[1] = window.design().layers.at(row - 1).woodtype;
+        names[1] = window.document().design().layers.at(row - 1).woodtype;
 #endif
         for (int c = 0; c < names.size(); ++c)
             QCOMPARE(pane->child(index(row, c))->text(QAccessible::Name), names.at(c));
@@ -340,10 +340,10 @@ void TestRowView::accessibilityShowsEveryRow()
     QCOMPARE(pane->child(index(1500, 2))->object(), box);
 
     // "X" pressed through its stand-in deletes its own layer.
-    Design expected = window.design();
+    Design expected = window.document().design();
     expected.layers.removeAt(1799);
     pane->child(index(1800, 3))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(window.design().layers, expected.layers);
+    QTRY_COMPARE(window.document().design().layers, expected.layers);
 }
 
 // A design whose runs fail has never had its panel sized by one: the panel
@@ -354,16 +354,16 @@ void TestRowView::rowsReachableWhileNoRunCompletes()
     showandwait(window);
     Design design = longdesign();
     design.layers[0].width = QStringLiteral("x");
-    window.setdesign(design);
-    QVERIFY(!window.regeneratewindow());
+    window.document().setDesign(design);
+    QVERIFY(!window.document().regenerate());
 
-    window.scrolltorow(longcount);
+    window.scrollToRow(longcount);
     QWidget* last = control(window, rowname("widthobject", longcount));
     QVERIFY(last);
     const QRect inclient(last->mapTo(window.centralWidget(), QPoint()), last->size());
     QVERIFY(window.centralWidget()->rect().contains(inclient));
     QVERIFY(!last->visibleRegion().isEmpty());
-    QVERIFY(window.panelsize().height() >= rowtop(longcount) + 300);
+    QVERIFY(window.panelSize().height() >= rowtop(longcount) + 300);
 }
 
 QTEST_MAIN(TestRowView)

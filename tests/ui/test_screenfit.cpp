@@ -14,9 +14,10 @@
 #include "model/catalogue.h"
 #include "ui/aboutwindow.h"
 #include "ui/shop/cutlistwindow.h"
+#include "../support/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/widgets/screenfit.h"
-#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
 
 namespace {
@@ -216,12 +217,12 @@ void TestScreenFit::shopWindowsFitTheScreen()
         design.layers.append({species.name, QStringLiteral("1.25")});
     design.flipcheck = 1;
     MainWindow window;
-    window.setdesign(design);
+    window.document().setDesign(design);
     window.move(target->geometry().topLeft() + QPoint(20, 40));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction*>(item)->trigger();
-    auto* shop = window.findChild<ShopCommands*>();
+    auto* shop = window.findChild<ShopController*>();
     QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutlistwindow())
                                                        : shop->shopsettingsdialog();
     QVERIFY(QTest::qWaitForWindowExposed(opened));

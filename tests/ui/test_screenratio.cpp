@@ -27,16 +27,16 @@ void TestScreenRatio::picturesFollowTheScreen()
     QCOMPARE(window.screen(), screens[0]);
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
-    window.setdesign(design);
+    window.document().setDesign(design);
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     const QLabel* image1 = control<QLabel>(window, QStringLiteral("Image1"));
     const QSize onescale = image1->pixmap().size();
     QCOMPARE(image1->pixmap().devicePixelRatio(), 1.0);
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
 
     // A failed run on show stays so: only the pictures are drawn again.
     design.length = QStringLiteral("long");
-    window.setdesign(design);
+    window.document().setDesign(design);
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
 
@@ -44,9 +44,9 @@ void TestScreenRatio::picturesFollowTheScreen()
         window.windowHandle()->setScreen(screen);
         QTRY_COMPARE(image1->pixmap().devicePixelRatio(), ratio);
         QCOMPARE(image1->pixmap().size(), onescale * ratio);
-        QCOMPARE(window.regenerationcount(), runs + 1);
+        QCOMPARE(window.document().regenerationCount(), runs + 1);
         QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-        QCOMPARE(window.lastregeneration()->evaluation.texts[0], QStringLiteral("Length = 20"));
+        QCOMPARE(window.document().lastRegeneration()->evaluation.texts[0], QStringLiteral("Length = 20"));
     }
 }
 

@@ -24,7 +24,7 @@
 #include "support/presetprompter.h"
 #include "ui/shop/cutlistwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
 #include "uitesthelpers.h"
 
@@ -39,9 +39,9 @@ Design twospecies()
     return design;
 }
 
-ShopCommands* shop(MainWindow& window)
+ShopController* shop(MainWindow& window)
 {
-    return window.findChild<ShopCommands*>(QStringLiteral("shopcommands"));
+    return window.findChild<ShopController*>(QStringLiteral("shopcommands"));
 }
 
 // The table's rows as the user reads them.
@@ -137,8 +137,8 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twospecies());
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(twospecies());
+    QVERIFY(window.document().regenerate());
 
     trigger(window, "cutlist");
     auto* list = window.findChild<CutListWindow*>(QStringLiteral("cutlistwindow"));
@@ -152,18 +152,18 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     for (int c = 0; c < table->columnCount(); ++c)
         headings << table->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, buylistheadings());
-    QCOMPARE(shownrows(table), expectedrows(window.design(), ShopSettings()));
+    QCOMPARE(shownrows(table), expectedrows(window.document().design(), ShopSettings()));
     QCOMPARE(table->rowCount(), 3); // Maple, Walnut, totals
 
     const auto steps = [list] { return control<QLabel>(*list, QStringLiteral("cutliststeps"))->text(); };
-    const Result<CutList> before = cutlist(window.design(), ShopSettings());
+    const Result<CutList> before = cutlist(window.document().design(), ShopSettings());
     QVERIFY(before);
     QVERIFY(steps().startsWith(QStringLiteral("1. ") + before->steps.first()));
 
     // A completed run from the main window shows at once.
     typeandenter(window, "length", QStringLiteral("30"));
-    QCOMPARE(window.design().length, QStringLiteral("30"));
-    const QList<QStringList> longer = expectedrows(window.design(), ShopSettings());
+    QCOMPARE(window.document().design().length, QStringLiteral("30"));
+    const QList<QStringList> longer = expectedrows(window.document().design(), ShopSettings());
     QCOMPARE(shownrows(table), longer);
     const QString longersteps = steps();
 
@@ -200,13 +200,13 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
 {
     MainWindow window;
     showandwait(window);
-    window.setdesign(twospecies());
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(twospecies());
+    QVERIFY(window.document().regenerate());
     shop(window)->setplanlines({}); // the section of extra lines, without any
     trigger(window, "cutlist");
     CutListWindow* list = shop(window)->cutlistwindow();
     QVERIFY(list);
-    const Result<CutList> expected = cutlist(window.design(), ShopSettings());
+    const Result<CutList> expected = cutlist(window.document().design(), ShopSettings());
     QVERIFY(expected);
     QVERIFY(!control(*list, QStringLiteral("cutlistplan"))->isVisible());
 
@@ -306,8 +306,8 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twospecies());
-    QVERIFY(window.regeneratewindow());
+    window.document().setDesign(twospecies());
+    QVERIFY(window.document().regenerate());
     trigger(window, "cutlist");
     auto* table = control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"));
     QCOMPARE(table->item(0, 5)->text(), QString()); // no price yet
@@ -316,7 +316,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     QVERIFY(dialog);
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("20"));
     control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("6.5"));
-    const int runs = window.regenerationcount();
+    const int runs = window.document().regenerationCount();
     clickok(dialog);
     QTRY_VERIFY(!shop(window)->shopsettingsdialog());
 
@@ -326,8 +326,8 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     QCOMPARE(loadshopsettings(), expected);
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
-    QCOMPARE(window.regenerationcount(), runs);
-    QCOMPARE(shownrows(table), expectedrows(window.design(), expected));
+    QCOMPARE(window.document().regenerationCount(), runs);
+    QCOMPARE(shownrows(table), expectedrows(window.document().design(), expected));
     QVERIFY(!table->item(0, 5)->text().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -339,8 +339,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twospecies());
-    const int runs = window.regenerationcount();
+    window.document().setDesign(twospecies());
+    const int runs = window.document().regenerationCount();
 
     // In place of the user's printer: a PDF the preview paints, as it does
     // for the page it shows and for the printer chosen in it.
@@ -358,7 +358,7 @@ void TestShopCommands::printPreviewPaintsTheSheet()
     trigger(window, "printshopsheet");
 
     QVERIFY(previewed);
-    QCOMPARE(window.regenerationcount(), runs + 1); // the sheet shows what the boxes hold
+    QCOMPARE(window.document().regenerationCount(), runs + 1); // the sheet shows what the boxes hold
     QCOMPARE(pdfpages(path), 1);
     const QString text = pdftext(path);
     QVERIFY2(text.startsWith(QStringLiteral("Untitled")), qPrintable(text.left(60)));
@@ -373,7 +373,7 @@ void TestShopCommands::exportWritesThePdf()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twospecies());
+    window.document().setDesign(twospecies());
     const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
 
     prompter.choose(path);
@@ -388,7 +388,7 @@ void TestShopCommands::exportWritesThePdf()
     // Written under exactly the name chosen.
     QCOMPARE(pdfpages(path), 1);
     const QString text = pdftext(path);
-    const Result<CutList> list = cutlist(window.design(), ShopSettings());
+    const Result<CutList> list = cutlist(window.document().design(), ShopSettings());
     QVERIFY(list);
     QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
     PRESETPROMPTER_VERIFY(prompter);
@@ -399,7 +399,7 @@ void TestShopCommands::exportCancelledEndsQuietly()
     PresetPrompter prompter;
     MainWindow window(&prompter);
     showandwait(window);
-    window.setdesign(twospecies());
+    window.document().setDesign(twospecies());
     prompter.cancel();
     trigger(window, "exportshopsheet");
     // The dialog, and no message after it.
@@ -426,7 +426,7 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     showandwait(window);
     Design design = twospecies();
     design.kerf = QStringLiteral("1/8");
-    window.setdesign(design);
+    window.document().setDesign(design);
     bool previewed = false;
     shop(window)->setpreviewstep([&previewed](QPrintPreviewDialog&) { previewed = true; });
 

@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "../support/testsettings.h"
-#include "ui/mainwindow.h"
+#include "../support/windowfixture.h"
 #include "ui/widgets/twips.h"
 
 // Finds a control of the window by its name; fails the test when it is not there.
@@ -62,9 +62,9 @@ inline QStringList shownrows(MainWindow& window)
                              window.findChild<QScrollBar*>(QStringLiteral("vscroll1"))};
     const QList<int> at {bars[0]->value(), bars[1]->value()};
     QStringList rows;
-    for (int i = 1; i <= window.layerrowcount(); ++i) {
-        window.scrolltorow(i);
-        const LayerRow& row = window.layerrow(i);
+    for (int i = 1; i <= window.layerRowCount(); ++i) {
+        window.scrollToRow(i);
+        const LayerRow& row = window.layerRow(i);
         rows << row.comboobject->currentText() + QLatin1Char(' ') + row.widthobject->text();
     }
     for (int k = 0; k < 2; ++k)

@@ -1,30 +1,25 @@
-#include "ui/shop/plancommands.h"
+#include "ui/shop/plancontroller.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 #include "model/conversions.h"
 #include "model/shopplan.h"
 #include "ui/shop/cutlistwindow.h"
-#include "ui/layers/layerpatterncommands.h"
-#include "ui/mainwindow.h"
+#include "ui/document/designdocument.h"
 #include "ui/editing/measurementconversion.h"
-#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopcontroller.h"
 
-PlanCommands::PlanCommands(MainWindow& window, ShopCommands& shop) : QObject(&window), m_window(window), m_shop(shop)
+PlanController::PlanController(DesignDocument& document, ShopController& shop,
+                               const MeasurementConversion& conversion, QObject* parent)
+    : QObject(parent), m_document(document), m_shop(shop), m_conversion(conversion)
 {
     setObjectName(QStringLiteral("plancommands"));
 
-    auto* tools = m_window.findChild<QMenu*>(QStringLiteral("tools"));
-    tools->addAction(m_window.measurementconversion().createaction(tools));
-    new LayerPatternCommands(m_window, tools->menuAction());
-
-    connect(&m_shop, &ShopCommands::cutlistwindowopened, this, &PlanCommands::addplancontrols);
-    connect(&m_shop, &ShopCommands::cutlistrefreshed, this, &PlanCommands::refreshcontrols);
+    connect(&m_shop, &ShopController::cutlistwindowopened, this, &PlanController::addplancontrols);
+    connect(&m_shop, &ShopController::cutlistrefreshed, this, &PlanController::refreshcontrols);
     // One plan for both the lines and the suggestion.
     m_shop.setplanlines([this](const Design& design, const ShopSettings& settings) {
         const Result<Plan> plan = makeplan(design, shopplansettings(settings, asked()));
@@ -33,14 +28,14 @@ PlanCommands::PlanCommands(MainWindow& window, ShopCommands& shop) : QObject(&wi
     });
 }
 
-std::optional<QString> PlanCommands::asked() const
+std::optional<QString> PlanController::asked() const
 {
     if (m_wantedlength.trimmed().isEmpty())
         return std::nullopt;
     return m_wantedlength;
 }
 
-void PlanCommands::addplancontrols(CutListWindow* window)
+void PlanController::addplancontrols(CutListWindow* window)
 {
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
@@ -60,18 +55,18 @@ void PlanCommands::addplancontrols(CutListWindow* window)
     // Enter or leaving the box asks for the suggestion.
     connect(m_wantedbox, &QLineEdit::editingFinished, this,
             [this] { setwantedlength(m_wantedbox->text()); });
-    connect(m_usebutton, &QPushButton::clicked, this, &PlanCommands::usetargetlength);
+    connect(m_usebutton, &QPushButton::clicked, this, &PlanController::usetargetlength);
 }
 
-void PlanCommands::setwantedlength(const QString& text)
+void PlanController::setwantedlength(const QString& text)
 {
-    m_wantedlength = m_window.measurementconversion().converted(text).value_or(text);
+    m_wantedlength = m_conversion.converted(text).value_or(text);
     if (m_wantedbox && m_wantedbox->text() != m_wantedlength)
         m_wantedbox->setText(m_wantedlength);
     m_shop.refreshcutlist();
 }
 
-void PlanCommands::refreshcontrols()
+void PlanController::refreshcontrols()
 {
     if (!m_wantedbox)
         return;
@@ -79,10 +74,10 @@ void PlanCommands::refreshcontrols()
     // Why there is no suggestion shows in the section; the box repeats it.
     const QString cause = m_suggestion && !*m_suggestion ? m_suggestion->failure().cause : QString();
     m_wantedbox->setToolTip(cause.isEmpty() ? QString()
-                                            : m_window.measurementconversion().failuretip(cause, m_wantedlength));
+                                            : m_conversion.failuretip(cause, m_wantedlength));
 }
 
-void PlanCommands::usetargetlength()
+void PlanController::usetargetlength()
 {
     const std::optional<QString> wanted = asked();
     if (!wanted)
@@ -90,7 +85,7 @@ void PlanCommands::usetargetlength()
     // The suggestion of the design as the step finds it, with the box being
     // typed in committed: the one the plan shows afterwards.
     const PlanSettings plansettings = shopplansettings(m_shop.settings(), wanted);
-    m_window.applystep(QStringLiteral("Use This Length"), [&plansettings](Design& design) {
+    m_document.applyStep(QStringLiteral("Use This Length"), [&plansettings](Design& design) {
         const Result<Plan> plan = makeplan(design, plansettings);
         if (plan && plan->target && *plan->target)
             design.length = totext((*plan->target)->panellength);

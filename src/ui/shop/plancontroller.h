@@ -13,20 +13,21 @@
 class QLineEdit;
 class QPushButton;
 class CutListWindow;
-class MainWindow;
-class ShopCommands;
+class DesignDocument;
+class MeasurementConversion;
+class ShopController;
 
 // The planner as the woodworker meets it: the Plan section of the Cut List
 // window with its "End-grain length wanted" box and "Use This Length", the
-// same lines on the shop sheet, the Layers menu, and Tools > Convert
-// Fractions and Millimetres. Made by the main window as its child, after
-// the shop commands whose window and sheet it adds to.
-class PlanCommands : public QObject
+// same lines on the shop sheet. Made after the shop controller whose window
+// and sheet it adds to.
+class PlanController : public QObject
 {
     Q_OBJECT
 
 public:
-    PlanCommands(MainWindow& window, ShopCommands& shop);
+    PlanController(DesignDocument& document, ShopController& shop, const MeasurementConversion& conversion,
+                   QObject* parent = nullptr);
 
     // The end-grain length wanted as last committed, empty when none is
     // asked. Kept while the program runs, not in the design.
@@ -44,8 +45,9 @@ private:
     void refreshcontrols();
     std::optional<QString> asked() const; // the wanted length, when one is given
 
-    MainWindow& m_window;
-    ShopCommands& m_shop;
+    DesignDocument& m_document;
+    ShopController& m_shop;
+    const MeasurementConversion& m_conversion;
     QString m_wantedlength;
     // The suggestion of the plan last made for the lines, none when nothing
     // is asked; the controls show it right after the window's lines.

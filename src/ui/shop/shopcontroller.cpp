@@ -1,56 +1,31 @@
-#include "ui/shop/shopcommands.h"
+#include "ui/shop/shopcontroller.h"
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "model/cutlist.h"
 #include "model/failures.h"
 #include "ui/shop/cutlistwindow.h"
-#include "ui/mainwindow.h"
+#include "ui/document/designdocument.h"
 #include "ui/prompter.h"
 #include "ui/widgets/screenfit.h"
 #include "ui/shop/shopsettingsdialog.h"
 
-ShopCommands::ShopCommands(MainWindow& window) : QObject(&window), m_window(window)
+ShopController::ShopController(DesignDocument& document, Prompter& prompter, const Actions& actions, QWidget* window,
+                               QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_window(window)
 {
     setObjectName(QStringLiteral("shopcommands"));
-    addmenuitems();
-    connect(&m_window, &MainWindow::regenerated, this, &ShopCommands::regenerated);
+    connect(actions.printShopSheet, &QAction::triggered, this, &ShopController::printshopsheet);
+    connect(actions.exportShopSheet, &QAction::triggered, this, &ShopController::exportshopsheet);
+    connect(actions.cutList, &QAction::triggered, this, &ShopController::showcutlistwindow);
+    connect(actions.shopSettings, &QAction::triggered, this, &ShopController::showshopsettings);
+    connect(&m_document, &DesignDocument::regenerated, this, &ShopController::regenerated);
 }
 
-void ShopCommands::addmenuitems()
-{
-    const auto item = [](QMenu* menu, QAction* before, const char* name, const QString& caption) {
-        auto* action = new QAction(caption, menu);
-        action->setObjectName(QLatin1String(name));
-        action->setMenuRole(QAction::NoRole);
-        menu->insertAction(before, action);
-        return action;
-    };
-
-    // The sheet's two items follow Print, which stays the print of the window.
-    auto* filemenu = m_window.findChild<QMenu*>(QStringLiteral("file"));
-    auto* quit = m_window.findChild<QAction*>(QStringLiteral("quit"));
-    connect(item(filemenu, quit, "printshopsheet", QStringLiteral("Print S&hop Sheet...")), &QAction::triggered, this,
-            &ShopCommands::printshopsheet);
-    connect(item(filemenu, quit, "exportshopsheet", QStringLiteral("Expor&t Shop Sheet as PDF...")),
-            &QAction::triggered, this, &ShopCommands::exportshopsheet);
-
-    // Tools stands just before About, after every menu the window has.
-    auto* tools = new QMenu(QStringLiteral("&Tools"), m_window.menuBar());
-    tools->setObjectName(QStringLiteral("tools"));
-    m_window.menuBar()->insertMenu(m_window.findChild<QAction*>(QStringLiteral("about")), tools);
-    connect(item(tools, nullptr, "cutlist", QStringLiteral("&Cut List...")), &QAction::triggered, this,
-            &ShopCommands::showcutlistwindow);
-    connect(item(tools, nullptr, "shopsettings", QStringLiteral("&Shop Settings...")), &QAction::triggered, this,
-            &ShopCommands::showshopsettings);
-}
-
-const ShopSettings& ShopCommands::settings() const
+const ShopSettings& ShopController::settings() const
 {
     if (!m_settings)
         m_settings = loadshopsettings();
@@ -60,38 +35,38 @@ const ShopSettings& ShopCommands::settings() const
 // ---------------------------------------------------------------------------
 // Cut List window
 
-void ShopCommands::showcutlistwindow()
+void ShopController::showcutlistwindow()
 {
     if (!m_cutlistwindow) {
-        m_cutlistwindow = new CutListWindow(&m_window);
+        m_cutlistwindow = new CutListWindow(m_window);
         Q_EMIT cutlistwindowopened(m_cutlistwindow);
         refreshcutlist();
         // Whole where the screen has room for it; what does not fit scrolls.
         m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
-        placebeside(m_cutlistwindow, &m_window);
+        placebeside(m_cutlistwindow, m_window);
     }
     m_cutlistwindow->show();
     m_cutlistwindow->raise();
     m_cutlistwindow->activateWindow();
 }
 
-CutListWindow* ShopCommands::cutlistwindow() const
+CutListWindow* ShopController::cutlistwindow() const
 {
     return m_cutlistwindow;
 }
 
-void ShopCommands::regenerated()
+void ShopController::regenerated()
 {
-    m_lastdesign = m_window.design();
+    m_lastdesign = m_document.design();
     refreshcutlist();
 }
 
-const Design& ShopCommands::showndesign() const
+const Design& ShopController::showndesign() const
 {
-    return m_lastdesign ? *m_lastdesign : m_window.design();
+    return m_lastdesign ? *m_lastdesign : m_document.design();
 }
 
-void ShopCommands::refreshcutlist()
+void ShopController::refreshcutlist()
 {
     if (!m_cutlistwindow)
         return;
@@ -106,13 +81,13 @@ void ShopCommands::refreshcutlist()
     Q_EMIT cutlistrefreshed();
 }
 
-void ShopCommands::setplanlines(PlanLines planlines)
+void ShopController::setplanlines(PlanLines planlines)
 {
     m_planlines = std::move(planlines);
     refreshcutlist();
 }
 
-QStringList ShopCommands::planlines(const Design& design) const
+QStringList ShopController::planlines(const Design& design) const
 {
     return m_planlines ? m_planlines(design, settings()) : QStringList();
 }
@@ -120,14 +95,14 @@ QStringList ShopCommands::planlines(const Design& design) const
 // ---------------------------------------------------------------------------
 // Shop Settings
 
-void ShopCommands::showshopsettings()
+void ShopController::showshopsettings()
 {
     if (m_settingsdialog) {
         m_settingsdialog->raise();
         m_settingsdialog->activateWindow();
         return;
     }
-    auto* dialog = new ShopSettingsDialog(settings(), *m_window.prompter(), &m_window);
+    auto* dialog = new ShopSettingsDialog(settings(), m_prompter, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
@@ -138,7 +113,7 @@ void ShopCommands::showshopsettings()
     dialog->open();
 }
 
-ShopSettingsDialog* ShopCommands::shopsettingsdialog() const
+ShopSettingsDialog* ShopController::shopsettingsdialog() const
 {
     return m_settingsdialog;
 }
@@ -146,49 +121,49 @@ ShopSettingsDialog* ShopCommands::shopsettingsdialog() const
 // ---------------------------------------------------------------------------
 // The shop sheet
 
-ShopSheet ShopCommands::shopsheet() const
+ShopSheet ShopController::shopsheet() const
 {
     ShopSheet sheet;
-    sheet.title = m_window.filetitle();
+    sheet.title = m_document.fileTitle();
     sheet.date = QDate::currentDate();
-    sheet.design = m_window.design();
+    sheet.design = m_document.design();
     sheet.settings = settings();
     sheet.planlines = planlines(sheet.design);
     return sheet;
 }
 
-bool ShopCommands::sheetcomputes(const QString& what)
+bool ShopController::sheetcomputes(const QString& what)
 {
-    m_window.committyping();
-    if (m_window.regeneratewindow())
+    m_document.commitTyping();
+    if (m_document.regenerate())
         return true;
     // The run that just failed holds the reason.
-    m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"),
-                             notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_window.lastfailure()),
+    m_prompter.ask(m_window, QStringLiteral("Lamellator"),
+                             notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_document.lastFailure()),
                              Prompter::Buttons::Ok);
     return false;
 }
 
-void ShopCommands::setpreviewstep(PreviewStep step)
+void ShopController::setpreviewstep(PreviewStep step)
 {
     m_previewstep = std::move(step);
 }
 
-void ShopCommands::printshopsheet()
+void ShopController::printshopsheet()
 {
     if (!sheetcomputes(QStringLiteral("print")))
         return;
     const ShopSheet sheet = shopsheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
-    QPrintPreviewDialog dialog(&printer, &m_window);
+    QPrintPreviewDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("shopsheetpreview"));
     dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, sheet](QPrinter* target) {
         const Result<Done> painted = paintshopsheet(*target, sheet);
         if (!painted)
-            m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), painted.failure().cause,
+            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause,
                                      Prompter::Buttons::Ok);
     });
     if (m_previewstep)
@@ -197,7 +172,7 @@ void ShopCommands::printshopsheet()
         dialog.exec();
 }
 
-void ShopCommands::exportshopsheet()
+void ShopController::exportshopsheet()
 {
     if (!sheetcomputes(QStringLiteral("export")))
         return;
@@ -206,10 +181,10 @@ void ShopCommands::exportshopsheet()
     request.namefilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
     request.confirmoverwrite = true;
-    const QString path = m_window.prompter()->savefilename(&m_window, request);
+    const QString path = m_prompter.savefilename(m_window, request);
     if (path.isEmpty())
         return;
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
-        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
 }

@@ -13,21 +13,32 @@
 
 class QAction;
 class QPrintPreviewDialog;
+class QWidget;
 class CutListWindow;
-class MainWindow;
+class DesignDocument;
+class Prompter;
 class ShopSettingsDialog;
 
-// What the main window offers the woodworker in the shop: Tools > Cut List...
+// What the window offers the woodworker in the shop: Tools > Cut List...
 // and Tools > Shop Settings..., and the shop sheet's File > Print Shop
-// Sheet... and File > Export Shop Sheet as PDF.... Made by the main window as
-// its child; adds its menu items itself and follows the window's completed
-// regenerations.
-class ShopCommands : public QObject
+// Sheet... and File > Export Shop Sheet as PDF.... Follows the document's
+// completed regenerations.
+class ShopController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ShopCommands(MainWindow& window);
+    struct Actions
+    {
+        QAction* printShopSheet = nullptr;
+        QAction* exportShopSheet = nullptr;
+        QAction* cutList = nullptr;
+        QAction* shopSettings = nullptr;
+    };
+
+    // `window` is the parent of the Cut List window and every dialog.
+    ShopController(DesignDocument& document, Prompter& prompter, const Actions& actions, QWidget* window,
+                   QObject* parent = nullptr);
 
     // Opens the Cut List window, or brings it to the front when it is open.
     void showcutlistwindow();
@@ -72,12 +83,13 @@ Q_SIGNALS:
     void cutlistrefreshed();
 
 private:
-    void addmenuitems();
     void regenerated();
     QStringList planlines(const Design& design) const;
     bool sheetcomputes(const QString& what); // regenerates; tells why not
 
-    MainWindow& m_window;
+    DesignDocument& m_document;
+    Prompter& m_prompter;
+    QWidget* m_window = nullptr;
     mutable std::optional<ShopSettings> m_settings;
     // The design of the last completed run: the figures the window shows.
     std::optional<Design> m_lastdesign;

@@ -1,0 +1,366 @@
+#include "ui/document/documentcontroller.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSessionManager>
+#include <QWidget>
+
+#include "files/designfile.h"
+#include "files/safesave.h"
+#include "files/storedfields.h"
+#include "ui/document/designdocument.h"
+#include "ui/document/recentfiles.h"
+#include "ui/document/recovery.h"
+#include "ui/editing/designhistory.h"
+#include "ui/prompter.h"
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("Lamellator");
+const QString alertTitle = QStringLiteral("Alert");
+
+// The one dialog for design files, as Open and Save As show it.
+Prompter::FileRequest designFileRequest(bool saving)
+{
+    Prompter::FileRequest request;
+    request.dialogname = QStringLiteral("CommonDialog1");
+    request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    request.directory = QDir::currentPath();
+    request.confirmoverwrite = saving;
+    return request;
+}
+
+} // namespace
+
+DocumentController::DocumentController(DesignDocument& document, Prompter& prompter, const Actions& actions,
+                                       RecentFiles& recent, QWidget* window, QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_recent(recent), m_window(window)
+{
+    connect(actions.newDesign, &QAction::triggered, this, &DocumentController::newDesign);
+    connect(actions.open, &QAction::triggered, this, &DocumentController::openDesign);
+    connect(&m_recent, &RecentFiles::chosen, this, &DocumentController::openRecent);
+    connect(actions.save, &QAction::triggered, this, &DocumentController::saveDesign);
+    connect(actions.saveAs, &QAction::triggered, this, &DocumentController::saveDesignAs);
+    connect(actions.quit, &QAction::triggered, this, &DocumentController::exitProgram);
+    connect(&m_document, &DesignDocument::stateChanged, this, &DocumentController::keepRecoveryCopy);
+    connectSession();
+}
+
+void DocumentController::tell(const QString& text)
+{
+    m_prompter.ask(m_window, applicationTitle, text, Prompter::Buttons::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// The File menu
+
+void DocumentController::newDesign()
+{
+    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
+        return;
+
+    const bool stripWasOn = m_document.design().showstrip != 0;
+    m_document.setFile(QString(), QString());
+    m_document.setSavedDesign(Design());
+    m_document.setDesign(Design());
+    m_document.history().clear();
+    // Run even when no box changed, so that both pictures show the empty board.
+    m_document.regenerate();
+    Q_EMIT startedNew(stripWasOn);
+}
+
+void DocumentController::openDesign()
+{
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
+    const QString path = m_prompter.openfilename(m_window, designFileRequest(false));
+    if (path.isEmpty())
+        return;
+    openFile(path);
+}
+
+bool DocumentController::openFile(const QString& path)
+{
+    // The reader gives a complete, checked design or nothing: nothing is
+    // shown until the whole file has been read.
+    DesignFileReader reader;
+    switch (reader.readFile(path)) {
+    case DesignFileReader::Outcome::Parsed:
+        break;
+    case DesignFileReader::Outcome::Rejected:
+        tell(rejectedfilemessage());
+        return false;
+    case DesignFileReader::Outcome::Failed:
+        tell(reader.errorString());
+        return false;
+    }
+
+    const QFileInfo file(path);
+    m_document.setFile(file.fileName(), file.absoluteFilePath());
+    m_document.setSavedDesign(reader.design());
+    // Only the rows in view get controls, so no design is too long to show.
+    m_document.setDesign(reader.design());
+    m_document.history().clear();
+    m_recent.add(m_document.filePath());
+    m_document.regenerate();
+    return true;
+}
+
+void DocumentController::openRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recent.remove(path);
+        tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
+        return;
+    openFile(path);
+}
+
+std::optional<QByteArray> DocumentController::savable()
+{
+    if (m_document.design().layers.isEmpty()) {
+        tell(QStringLiteral("Please add at least one layer before you can save"));
+        return std::nullopt;
+    }
+    // A text the file cannot keep is refused before a dialog is shown.
+    DesignFileWriter writer;
+    std::optional<QByteArray> bytes = writer.encode(m_document.design());
+    if (!bytes)
+        tell(writer.errorString());
+    return bytes;
+}
+
+bool DocumentController::writeDesign(const QString& path, const QByteArray& bytes)
+{
+    // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
+    QString error;
+    if (!savefileatomically(path, bytes, &error)) {
+        tell(error);
+        return false;
+    }
+    return true;
+}
+
+bool DocumentController::saveDesign()
+{
+    // The file holds what the box will read once it commits.
+    m_document.settleTyping();
+    if (m_document.fileTitle().isEmpty())
+        return saveDesignAs();
+    const std::optional<QByteArray> bytes = savable();
+    if (!bytes || !writeDesign(m_document.filePath(), *bytes))
+        return false;
+    m_document.markSaved();
+    m_recent.add(m_document.filePath());
+    return true;
+}
+
+bool DocumentController::saveDesignAs()
+{
+    m_document.settleTyping();
+    const std::optional<QByteArray> bytes = savable();
+    if (!bytes)
+        return false;
+    const QString path = m_prompter.savefilename(m_window, designFileRequest(true));
+    if (path.isEmpty() || !writeDesign(path, *bytes))
+        return false;
+    const QFileInfo file(path);
+    m_document.setFile(file.fileName(), file.absoluteFilePath());
+    m_document.markSaved();
+    m_recent.add(m_document.filePath());
+    return true;
+}
+
+void DocumentController::exitProgram()
+{
+    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
+        return;
+    // Every window goes, then the event loop ends whatever else is open.
+    m_window->close();
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------
+// Unsaved changes
+
+void DocumentController::keepRecoveryCopy()
+{
+    if (!m_recovery)
+        return;
+    if (m_document.isModified())
+        m_recovery->keep(m_document.design(), m_document.fileTitle(), m_document.filePath());
+    else
+        m_recovery->remove();
+}
+
+void DocumentController::setRecoveryStore(RecoveryStore* store)
+{
+    m_recovery = store;
+    keepRecoveryCopy();
+}
+
+DocumentController::Unsaved DocumentController::askUnsaved(Leaving leaving)
+{
+    if (!m_document.isModified())
+        return Unsaved::None;
+    QString before;
+    switch (leaving) {
+    case Leaving::Closing:
+        before = QStringLiteral("closing");
+        break;
+    case Leaving::StartingNew:
+        before = QStringLiteral("starting a new design");
+        break;
+    case Leaving::OpeningAnother:
+        before = QStringLiteral("opening another design");
+        break;
+    }
+    const QString question = QStringLiteral("Save changes to \"%1\" before %2?")
+                                 .arg(DesignDocument::nameOf(m_document.fileTitle()), before);
+    switch (m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::SaveDiscardCancel)) {
+    case Prompter::Answer::Save:
+        // Save As when untitled; a cancelled or failed save ends the action.
+        return saveDesign() ? Unsaved::Saved : Unsaved::Cancelled;
+    case Prompter::Answer::Discard:
+        if (leaving == Leaving::Closing)
+            m_leaveApproved = m_document.design();
+        return Unsaved::Discarded;
+    default:
+        return Unsaved::Cancelled;
+    }
+}
+
+bool DocumentController::confirmLeaving(Leaving leaving, const QString& plainQuestion)
+{
+    switch (askUnsaved(leaving)) {
+    case Unsaved::None:
+        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+    case Unsaved::Saved:
+    case Unsaved::Discarded:
+        return true;
+    case Unsaved::Cancelled:
+        break;
+    }
+    return false;
+}
+
+bool DocumentController::leaveApproved() const
+{
+    return m_leaveApproved && samestoredvalues(*m_leaveApproved, m_document.design());
+}
+
+bool DocumentController::mayClose()
+{
+    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled)
+        return false;
+    if (m_recovery)
+        m_recovery->remove(); // a clean end leaves nothing to recover
+    return true;
+}
+
+void DocumentController::connectSession()
+{
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        bool asked = false;
+        const bool ends = sessionMayEnd([&manager, &asked] {
+            asked = true;
+            return manager.allowsInteraction();
+        });
+        if (!ends)
+            manager.cancel();
+        else if (asked)
+            manager.release();
+    });
+}
+
+bool DocumentController::sessionMayEnd(const std::function<bool()>& allowsInteraction)
+{
+    if (!m_document.isModified() || leaveApproved())
+        return true;
+    // Whatever comes next, the copy on disk is the design as it stands.
+    if (m_recovery)
+        m_recovery->writenow();
+    // Without leave to ask, the copy waits for the next start.
+    if (!allowsInteraction())
+        return true;
+    switch (askUnsaved(Leaving::Closing)) {
+    case Unsaved::Cancelled:
+        return false;
+    case Unsaved::Discarded:
+        // The program may be ended without closing its window.
+        if (m_recovery)
+            m_recovery->remove();
+        return true;
+    case Unsaved::None:
+    case Unsaved::Saved:
+        break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Recovery after a run that did not end
+
+bool DocumentController::offerRecovery()
+{
+    if (!m_recovery)
+        return false;
+    bool recovered = false;
+    for (const RecoveryCopy& copy : m_recovery->orphans()) {
+        const QString question =
+            QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
+                .arg(DesignDocument::nameOf(copy.filetitle), QLocale().toString(copy.time, QLocale::ShortFormat));
+        const Prompter::Answer answer = m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard);
+        if (answer == Prompter::Answer::Recover) {
+            recover(copy);
+            recovered = true;
+            break; // one design fits the window; any other waits for the next start
+        }
+        if (answer == Prompter::Answer::Discard)
+            m_recovery->forget(copy);
+    }
+    m_recovery->release();
+    return recovered;
+}
+
+void DocumentController::recover(const RecoveryCopy& copy)
+{
+    m_document.setFile(copy.filetitle, copy.filepath);
+    // Compared with what its file holds now; without a readable file it
+    // stays modified until it is saved.
+    std::optional<Design> saved;
+    if (copy.filepath.isEmpty()) {
+        saved = Design();
+    } else if (DesignFileReader reader; reader.readFile(copy.filepath) == DesignFileReader::Outcome::Parsed) {
+        saved = reader.design();
+    }
+    m_document.setSavedDesign(saved);
+    m_document.setDesign(copy.design);
+    // The old copy goes once this run's own is on disk (or the file holds
+    // the design anyway); otherwise it waits for the next start.
+    if (m_recovery && (!m_document.isModified() || m_recovery->writenow()))
+        m_recovery->forget(copy);
+    m_document.regenerate();
+}
+
+void DocumentController::openAtStart(const QString& path)
+{
+    if (!offerRecovery()) {
+        if (!path.isEmpty())
+            openFile(path);
+        return;
+    }
+    // The recovered design is that file with its unsaved changes.
+    const QString& recoveredPath = m_document.filePath();
+    if (path.isEmpty() || (!recoveredPath.isEmpty() && QFileInfo(path).absoluteFilePath() == recoveredPath))
+        return;
+    if (askUnsaved(Leaving::OpeningAnother) != Unsaved::Cancelled)
+        openFile(path);
+}

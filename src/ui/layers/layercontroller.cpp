@@ -1,0 +1,112 @@
+#include "ui/layers/layercontroller.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/design.h"
+#include "ui/document/designdocument.h"
+#include "ui/layers/dragreorder.h"
+#include "ui/layers/layerrow.h"
+#include "ui/layers/layerrowview.h"
+#include "ui/widgets/commandbutton.h"
+#include "ui/widgets/twips.h"
+
+LayerController::LayerController(DesignDocument& document, LayerRowView& rows, DragReorder& drag,
+                                 QWidget* firstDropZone, QWidget* dropMarker, QObject* parent)
+    : QObject(parent), m_document(document), m_rows(rows), m_firstDropZone(firstDropZone), m_dropMarker(dropMarker)
+{
+    connect(&m_rows, &LayerRowView::removeclicked, this, &LayerController::deleteLayerAt);
+    connect(&m_rows, &LayerRowView::insertclicked, this, &LayerController::insertLayerBefore);
+    connect(&drag, &DragReorder::draggedover, this, &LayerController::draggedOver);
+    connect(&drag, &DragReorder::dropped, this, [this](int k, QWidget* control, bool) { dropped(k, control); });
+    connect(&drag, &DragReorder::cancelled, m_dropMarker, &QWidget::hide);
+}
+
+bool LayerController::canAddLayer() const
+{
+    return m_document.design().addlayerenabled;
+}
+
+bool LayerController::canRemoveLayer() const
+{
+    return m_document.design().removelayerenabled();
+}
+
+void LayerController::addLayer()
+{
+    m_document.applyStep(QStringLiteral("Add Layer"), appendlayer);
+}
+
+void LayerController::removeLastLayer()
+{
+    if (m_document.design().layers.isEmpty())
+        return;
+    m_document.applyStep(QStringLiteral("Remove Last Layer"), removelastlayer);
+}
+
+void LayerController::insertLayerBefore(int k)
+{
+    if (k < 1 || k > m_document.design().layerindex())
+        return;
+    m_document.applyStep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
+}
+
+void LayerController::deleteLayerAt(int k)
+{
+    if (k < 1 || k > m_document.design().layerindex())
+        return;
+    m_document.applyStep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
+}
+
+void LayerController::moveLayerTo(int k, int d)
+{
+    const int last = m_document.design().layerindex();
+    if (k < 1 || k > last || d < 0 || d > last)
+        return;
+    m_document.applyStep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
+}
+
+// ---------------------------------------------------------------------------
+// Dragging a row by its handle
+
+int LayerController::dropZone(const QWidget* control) const
+{
+    if (!control)
+        return -1;
+    if (control == m_firstDropZone)
+        return 0;
+    const LayerRow* row = m_rows.built(m_rows.rowof(control));
+    return row && row->insertdrop == control ? row->number : -1;
+}
+
+bool LayerController::hidesMarker(const QWidget* control) const
+{
+    const LayerRow* row = m_rows.built(m_rows.rowof(control));
+    return row
+        && (control == row->removebutton || control == row->insertbutton || control == row->layerobject
+            || control == row->widthobject || control == row->comboobject);
+}
+
+void LayerController::draggedOver(QWidget* control, bool overPanel)
+{
+    // Outside the panel and over the handles, headings and other fixed
+    // controls the marker stays as the last reaction left it.
+    if (!overPanel)
+        return;
+    if (const int d = dropZone(control); d >= 0) {
+        m_dropMarker->move(m_dropMarker->x(), twips(1650 + rowpitch * d));
+        m_dropMarker->raise();
+        m_dropMarker->show();
+    } else if (!control || hidesMarker(control)) {
+        m_dropMarker->hide();
+    }
+}
+
+void LayerController::dropped(int k, QWidget* control)
+{
+    // A drag that ends anywhere leaves no marker behind.
+    m_dropMarker->hide();
+    if (const int d = dropZone(control); d >= 0)
+        moveLayerTo(k, d);
+}

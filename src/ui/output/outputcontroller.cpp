@@ -1,0 +1,96 @@
+#include "ui/output/outputcontroller.h"
+
+#include <QAction>
+#include <QDir>
+#include <QWidget>
+
+#include "model/failures.h"
+#include "render/pictureexport.h"
+#include "ui/document/designdocument.h"
+#include "ui/output/printing.h"
+#include "ui/prompter.h"
+
+OutputController::OutputController(DesignDocument& document, Prompter& prompter, QAction* print, QWidget* window,
+                                   PassOver passOver, QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_window(window), m_passOver(std::move(passOver))
+{
+    connect(print, &QAction::triggered, this, &OutputController::printWindow);
+}
+
+void OutputController::tell(const QString& text)
+{
+    m_prompter.ask(m_window, QStringLiteral("Lamellator"), text, Prompter::Buttons::Ok);
+}
+
+void OutputController::setPrintStep(PrintStep step)
+{
+    m_printStep = std::move(step);
+}
+
+void OutputController::printWindow()
+{
+    if (m_prompter.ask(m_window, QStringLiteral("Continue?"),
+                       QStringLiteral("This will print the entire form to your default printer"),
+                       Prompter::Buttons::OkCancel)
+        != Prompter::Answer::Ok)
+        return;
+    // The box being edited counts as it reads.
+    m_document.commitTyping();
+    m_document.regenerate();
+
+    const PrintStep& step = m_printStep ? m_printStep : PrintStep(printtodefaultprinter);
+    QString error;
+    if (!printwhitened(
+            m_window, m_passOver,
+            [this, &step](QString* reason) { return step(clientimage(m_window), reason); }, &error))
+        tell(error);
+}
+
+void OutputController::exportEdgeGrain()
+{
+    exportPicture(QStringLiteral("CommonDialog2"), &Regeneration::edgegrain);
+}
+
+void OutputController::exportEndGrain()
+{
+    exportPicture(QStringLiteral("CommonDialog3"), &Regeneration::endgrain);
+}
+
+void OutputController::exportPicture(const QString& dialogName, QImage Regeneration::*picture)
+{
+    // A picture that does not match the boxes must not go out: when the run
+    // fails there is nothing to export, and the user hears why. The box
+    // being edited counts as it reads.
+    m_document.commitTyping();
+    if (!m_document.regenerate()) {
+        tell(notDrawnMessage(QStringLiteral("picture to export"), m_document.lastFailure()));
+        return;
+    }
+    // Exports keep 15 twips a pixel whatever the screen's pixel ratio.
+    const QImage image = onescalepicture(*m_document.lastRegeneration(), picture);
+    // A length just below zero leaves a canvas without a single pixel: say
+    // so before the user picks a file for it.
+    if (image.isNull()) {
+        tell(QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
+        return;
+    }
+
+    Prompter::FileRequest request;
+    request.dialogname = dialogName;
+    request.namefilters = picturefilters();
+    request.directory = QDir::currentPath();
+    request.confirmoverwrite = true;
+    QString filter;
+    request.selectedfilter = &filter;
+    const QString path = m_prompter.savefilename(m_window, request);
+    if (path.isEmpty())
+        return;
+    // The name's own extension wins; a name without one of the four is
+    // written as typed, in the format of the chosen filter.
+    const PictureFormat format =
+        pictureformatof(path).value_or(pictureformatoffilter(filter).value_or(PictureFormat::Jpeg));
+    const BoardView view = picture == &Regeneration::edgegrain ? BoardView::EdgeGrain : BoardView::EndGrain;
+    QString error;
+    if (!writepicture({m_document.design(), view, image}, format, path, &error))
+        tell(error);
+}

@@ -1,0 +1,88 @@
+#include "ui/windowactions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/editing/designhistory.h"
+#include "ui/editing/measurementconversion.h"
+#include "ui/editing/shortcuts.h"
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setMenuRole(QAction::NoRole);
+    return action;
+}
+
+QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void giveShortcuts(const WindowActions& actions)
+{
+    setstandardshortcut(actions.newDesign, QKeySequence::New);
+    setstandardshortcut(actions.open, QKeySequence::Open);
+    setstandardshortcut(actions.save, QKeySequence::Save);
+    setstandardshortcut(actions.saveAs, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    setstandardshortcut(actions.print, QKeySequence::Print);
+    setstandardshortcut(actions.quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    setstandardshortcut(actions.undo, QKeySequence::Undo);
+    setstandardshortcut(actions.redo, QKeySequence::Redo,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    actions.about->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+} // namespace
+
+WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, MeasurementConversion& conversion)
+{
+    WindowActions actions;
+    actions.fileMenu = menu(bar, "file", QStringLiteral("&File"));
+    actions.newDesign = item(actions.fileMenu, "new", QStringLiteral("&New..."));
+    actions.open = item(actions.fileMenu, "open", QStringLiteral("&Open..."));
+    actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    actions.openRecent->setObjectName(QStringLiteral("openrecent"));
+    actions.openRecent->menuAction()->setObjectName(QStringLiteral("openrecent"));
+    actions.save = item(actions.fileMenu, "save", QStringLiteral("&Save"));
+    actions.saveAs = item(actions.fileMenu, "saveas", QStringLiteral("Save &As..."));
+    // Print stays the print of the window; the shop sheet's two items follow it.
+    actions.print = item(actions.fileMenu, "print", QStringLiteral("&Print..."));
+    actions.printShopSheet = item(actions.fileMenu, "printshopsheet", QStringLiteral("Print S&hop Sheet..."));
+    actions.exportShopSheet =
+        item(actions.fileMenu, "exportshopsheet", QStringLiteral("Expor&t Shop Sheet as PDF..."));
+    actions.quit = item(actions.fileMenu, "quit", QStringLiteral("&Exit"));
+
+    actions.editMenu = menu(bar, "edit", QStringLiteral("&Edit"));
+    actions.undo = history.createundoaction(actions.editMenu);
+    actions.undo->setObjectName(QStringLiteral("undo"));
+    actions.redo = history.createredoaction(actions.editMenu);
+    actions.redo->setObjectName(QStringLiteral("redo"));
+    actions.editMenu->addActions({actions.undo, actions.redo});
+
+    actions.layersMenu = menu(bar, "layers", QStringLiteral("&Layers"));
+    actions.repeatLayers = item(actions.layersMenu, "repeatlayers", QStringLiteral("&Repeat Layers..."));
+    actions.mirrorLayers = item(actions.layersMenu, "mirrorlayers", QStringLiteral("&Mirror Layers"));
+    actions.reverseLayers = item(actions.layersMenu, "reverselayers", QStringLiteral("Re&verse Layers"));
+    actions.setAllWidths = item(actions.layersMenu, "setallwidths", QStringLiteral("Set All &Widths..."));
+
+    actions.toolsMenu = menu(bar, "tools", QStringLiteral("&Tools"));
+    actions.cutList = item(actions.toolsMenu, "cutlist", QStringLiteral("&Cut List..."));
+    actions.shopSettings = item(actions.toolsMenu, "shopsettings", QStringLiteral("&Shop Settings..."));
+    actions.convertMeasurements = conversion.createaction(actions.toolsMenu);
+    actions.toolsMenu->addAction(actions.convertMeasurements);
+
+    // About is a command on the menu bar itself, with no menu under it.
+    actions.about = bar->addAction(QStringLiteral("&About"));
+    actions.about->setObjectName(QStringLiteral("about"));
+    actions.about->setMenuRole(QAction::NoRole);
+    giveShortcuts(actions);
+    return actions;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class DesignHistory;
+class MeasurementConversion;
+
+// Every menu and menu item of the main window, made in one place in the
+// order the menu bar shows them, and handed to the controllers that serve
+// them: File, Edit, Layers, Tools, then About on the bar itself.
+struct WindowActions
+{
+    QMenu* fileMenu = nullptr;
+    QAction* newDesign = nullptr;
+    QAction* open = nullptr;
+    QMenu* openRecent = nullptr;
+    QAction* save = nullptr;
+    QAction* saveAs = nullptr;
+    QAction* print = nullptr;
+    QAction* printShopSheet = nullptr;
+    QAction* exportShopSheet = nullptr;
+    QAction* quit = nullptr;
+
+    QMenu* editMenu = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+
+    QMenu* layersMenu = nullptr;
+    QAction* repeatLayers = nullptr;
+    QAction* mirrorLayers = nullptr;
+    QAction* reverseLayers = nullptr;
+    QAction* setAllWidths = nullptr;
+
+    QMenu* toolsMenu = nullptr;
+    QAction* cutList = nullptr;
+    QAction* shopSettings = nullptr;
+    QAction* convertMeasurements = nullptr;
+
+    QAction* about = nullptr;
+};
+
+// Builds the menus on `bar`, with their standard keys; Undo and Redo come
+// from the history, the conversion item from the conversion it switches.
+WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, MeasurementConversion& conversion);
