@@ -226,6 +226,26 @@ void fitcaptions(MainForm& form)
     }
 }
 
+void chaintaborder(MainForm& form)
+{
+    // Tab goes through the window as a person reads it; the layer rows join
+    // between the kerf and the ripping thickness (the row view chains them).
+    QWidget* previous = nullptr;
+    for (QWidget* widget : std::initializer_list<QWidget*> {
+             form.thickness, form.length, form.kerf, form.ripThickness, form.flipStrips,
+             form.showLeftoverStrip, form.blackBorders, form.viewingScale, form.addLayer, form.removeLayer,
+             form.generate, form.exportEdgeGrain, form.exportEndGrain}) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+        // Controls that act at once take the focus by Tab only: a click on
+        // one leaves the box being typed in as it is, and the action that
+        // takes its text as a step redraws once, not twice.
+        if (!qobject_cast<QLineEdit*>(widget))
+            widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
 } // namespace
 
 MainForm buildMainForm(QWidget* client)
@@ -242,5 +262,6 @@ MainForm buildMainForm(QWidget* client)
     buildendgrainsection(form);
     buildscrollbars(form, client);
     fitcaptions(form);
+    chaintaborder(form);
     return form;
 }

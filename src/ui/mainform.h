@@ -62,5 +62,6 @@ inline constexpr double startClientWidth = 12330;
 inline constexpr double startClientHeight = 10500;
 
 // The controls on `client`: the panel with all it holds, and the window
-// scroll bars over it. Captions are fitted to their boxes.
+// scroll bars over it. Captions are fitted to their boxes, and Tab goes
+// through the controls as a person reads them.
 MainForm buildMainForm(QWidget* client);

@@ -12,10 +12,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "model/conversions.h"
 #include "ui/aboutwindow.h"
@@ -36,6 +34,7 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/commandbutton.h"
+#include "ui/widgets/panelscroller.h"
 #include "ui/widgets/screenfit.h"
 #include "ui/widgets/screenratiowatch.h"
 #include "ui/widgets/twips.h"
@@ -74,17 +73,6 @@ void showText(QLineEdit* edit, const QString& text)
     }
 }
 
-// The bar's value that shows [from, to] with as little movement as it takes.
-int scrolledTo(const QScrollBar* bar, double view, double from, double to)
-{
-    double value = bar->value();
-    if (to > value + view)
-        value = to - view;
-    if (from < value)
-        value = from;
-    return std::clamp(int(value), bar->minimum(), bar->maximum());
-}
-
 } // namespace
 
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
@@ -107,7 +95,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     m_form = buildMainForm(m_client);
-    m_form.panel->setGeometry(0, 0, twips(m_panelSize.width()), twips(m_panelSize.height()));
+    m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll, {11775, 10335}, this);
     for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k) {
         m_resultFonts[k] = m_form.resultLabels[k]->font();
         m_materialFonts[k] = m_form.materialLabels[k]->font();
@@ -136,18 +124,16 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();
-    chainTabOrder();
     bindRows();
 
     // Load step: the design's defaults into the boxes, the scale into its label.
     showDesign();
     showCaption();
 
-    m_client->installEventFilter(this);
     m_form.panel->installEventFilter(this);
     resize(twips(startClientWidth), twips(startClientHeight) + menuBar()->sizeHint().height());
     fittoscreen(this);
-    runResizeLayout();
+    m_scroller->relayout();
 }
 
 MainWindow::~MainWindow()
@@ -199,8 +185,7 @@ void MainWindow::bindControls()
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);
-    connect(m_form.hScroll, &QScrollBar::valueChanged, this, &MainWindow::placePanel);
-    connect(m_form.vScroll, &QScrollBar::valueChanged, this, &MainWindow::placePanel);
+    connect(m_scroller, &PanelScroller::panelMoved, m_rowView, &LayerRowView::place);
 
     m_document->setPlacement([this] { return placement(); });
     m_document->setPixelRatio([this] { return devicePixelRatioF(); });
@@ -213,26 +198,6 @@ void MainWindow::bindControls()
     // The message "Add layers first ..." ends as it always has after New:
     // shown only when the leftover strip was shown before.
     connect(m_documents, &DocumentController::startedNew, m_form.addLayersMessage, &QWidget::setVisible);
-}
-
-void MainWindow::chainTabOrder()
-{
-    // Tab goes through the window as a person reads it; the layer rows join
-    // between the kerf and the ripping thickness (see bindRows).
-    QWidget* previous = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*> {
-             m_form.thickness, m_form.length, m_form.kerf, m_form.ripThickness, m_form.flipStrips,
-             m_form.showLeftoverStrip, m_form.blackBorders, m_form.viewingScale, m_form.addLayer, m_form.removeLayer,
-             m_form.generate, m_form.exportEdgeGrain, m_form.exportEndGrain}) {
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-        // Controls that act at once take the focus by Tab only: a click on
-        // one leaves the box being typed in as it is, and the action that
-        // takes its text as a step redraws once, not twice.
-        if (!qobject_cast<QLineEdit*>(widget))
-            widget->setFocusPolicy(Qt::TabFocus);
-    }
 }
 
 void MainWindow::bindRows()
@@ -274,9 +239,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* panel = m_form.panel;
-    if (watched == m_client && event->type() == QEvent::Resize) {
-        runResizeLayout();
-    } else if (event->type() == QEvent::Wheel && watched != panel && qobject_cast<QComboBox*>(watched)) {
+    if (event->type() == QEvent::Wheel && watched != panel && qobject_cast<QComboBox*>(watched)) {
         // A species box takes the wheel only once the user has clicked into
         // it: scrolling down a long list must not change the layers it passes.
         if (!static_cast<QWidget*>(watched)->hasFocus()) {
@@ -290,11 +253,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == panel && event->type() == QEvent::Wheel) {
         // The wheel over the panel's background, or over a control that does
         // not take it, scrolls the window.
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint delta = wheel->angleDelta();
-        QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_form.hScroll : m_form.vScroll;
-        if (bar->maximum() > 0)
-            return QCoreApplication::sendEvent(bar, event);
+        if (m_scroller->takeWheel(event))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -331,11 +291,10 @@ void MainWindow::showDesign()
         control.widget->move(control.widget->x(), twips(control.startTop + offset));
     // The panel holds every row, also while no completed run has sized it.
     const double rowsBottom = placement().label18.bottom() + 50;
-    if (m_panelSize.height() < rowsBottom) {
-        m_panelSize.setHeight(rowsBottom);
-        m_form.panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
-    }
-    runResizeLayout();
+    if (const QSizeF size = m_scroller->panelSize(); size.height() < rowsBottom)
+        m_scroller->setPanelSize({size.width(), rowsBottom});
+    else
+        m_scroller->relayout();
 }
 
 void MainWindow::showCaption()
@@ -412,9 +371,7 @@ void MainWindow::applyRegeneration()
     m_form.endGrainTitle->move(m_form.endGrainTitle->x(), twips(run.label6top));
     m_form.exportEndGrain->move(m_form.exportEndGrain->x(), twips(run.exportendtop));
 
-    m_panelSize = run.panelsize;
-    m_form.panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
-    runResizeLayout();
+    m_scroller->setPanelSize(run.panelsize);
 }
 
 void MainWindow::redrawAtScreenRatio()
@@ -437,46 +394,16 @@ bool MainWindow::keepsLookOnPaper(const QWidget* widget) const
 }
 
 // ---------------------------------------------------------------------------
-// Scrolling and the rows
+// The rows
 
-void MainWindow::runResizeLayout()
+const ResizeLayout& MainWindow::currentResizeLayout() const
 {
-    QScrollBar* hScroll = m_form.hScroll;
-    QScrollBar* vScroll = m_form.vScroll;
-    ResizeInput input;
-    input.clientwidth = pixelstotwips(m_client->width());
-    input.clientheight = pixelstotwips(m_client->height());
-    input.panelwidth = m_panelSize.width();
-    input.panelheight = m_panelSize.height();
-    input.hscrollheight = pixelstotwips(hScroll->height());
-    input.vscrollwidth = pixelstotwips(vScroll->width());
-    input.vscrollheight = pixelstotwips(vScroll->height());
-    m_resizeLayout = resizelayout(input);
-    const ResizeLayout& layout = m_resizeLayout;
-
-    hScroll->setGeometry(twips(layout.hscrollleft), twips(layout.hscrolltop), twips(layout.hscrollwidth),
-                         hScroll->height());
-    vScroll->setGeometry(twips(layout.vscrollleft), twips(layout.vscrolltop), vScroll->width(),
-                         twips(layout.vscrollheight));
-
-    // A Qt bar cannot range below its minimum; a bar out of sight just stays
-    // at 0, which brings the panel back in that direction.
-    hScroll->setRange(0, std::max(0, layout.hscrollmax));
-    hScroll->setSingleStep(layout.hsmallchange);
-    hScroll->setPageStep(layout.hlargechange);
-    vScroll->setRange(0, std::max(0, layout.vscrollmax));
-    vScroll->setSingleStep(layout.vsmallchange);
-    vScroll->setPageStep(layout.vlargechange);
-
-    hScroll->raise();
-    vScroll->raise();
-    placePanel();
+    return m_scroller->layout();
 }
 
-void MainWindow::placePanel()
+QSizeF MainWindow::panelSize() const
 {
-    m_form.panel->move(-twips(m_form.hScroll->value()), -twips(m_form.vScroll->value()));
-    m_rowView->place();
+    return m_scroller->panelSize();
 }
 
 int MainWindow::layerRowCount() const
@@ -501,11 +428,7 @@ void MainWindow::scrollToRow(int k)
     if (k < 1 || k > layerRowCount())
         return;
     const double top = rowtop(k);
-    // The view is what the window's bars leave of the client area.
-    const double viewHeight = m_resizeLayout.hscrolltop;
-    const double viewWidth = m_resizeLayout.vscrollleft;
-    m_form.hScroll->setValue(scrolledTo(m_form.hScroll, viewWidth, rowLeft, rowRight));
-    m_form.vScroll->setValue(scrolledTo(m_form.vScroll, viewHeight, top - rowShownAbove, top + rowShownBelow));
+    m_scroller->scrollToShow(rowLeft, top - rowShownAbove, rowRight, top + rowShownBelow);
     m_rowView->keep(k);
 }
 

@@ -23,6 +23,7 @@ class LayerController;
 class LayerPatternController;
 class LayerRowView;
 class OutputController;
+class PanelScroller;
 class PlanController;
 class Prompter;
 class RecentFiles;
@@ -64,8 +65,8 @@ public:
     void scrollToRow(int k);
 
     // The layout the window scroll bars were last given, with its true maxima.
-    const ResizeLayout& currentResizeLayout() const { return m_resizeLayout; }
-    QSizeF panelSize() const { return m_panelSize; } // twips
+    const ResizeLayout& currentResizeLayout() const;
+    QSizeF panelSize() const; // twips
 
     static QString untitledCaption();
     static QString titledCaption(const QString& fileTitle);
@@ -80,7 +81,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void chainTabOrder();
     void bindControls();
     void bindRows();
     void setUpRow(const LayerRow& row);
@@ -100,8 +100,6 @@ private:
     // Whether a control keeps its look when the window is printed whitened.
     bool keepsLookOnPaper(const QWidget* widget) const;
 
-    void runResizeLayout();
-    void placePanel();
 
     DesignDocument* m_document = nullptr;
     Prompter* m_prompter = nullptr;
@@ -119,8 +117,7 @@ private:
     QWidget* m_client = nullptr; // the client area: the central widget
     MainForm m_form;
     std::unique_ptr<FailureMark> m_failureMark;
-    QSizeF m_panelSize {11775, 10335};
-    ResizeLayout m_resizeLayout;
+    PanelScroller* m_scroller = nullptr;
     // Each result and materials line's own font, from which a longer text
     // is fitted to its box anew on every run.
     std::array<QFont, 9> m_resultFonts;

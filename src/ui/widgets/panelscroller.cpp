@@ -1,0 +1,106 @@
+#include "ui/widgets/panelscroller.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/widgets/twips.h"
+
+namespace {
+
+// The bar's value that shows [from, to] with as little movement as it takes.
+int scrolledTo(const QScrollBar* bar, double view, double from, double to)
+{
+    double value = bar->value();
+    if (to > value + view)
+        value = to - view;
+    if (from < value)
+        value = from;
+    return std::clamp(int(value), bar->minimum(), bar->maximum());
+}
+
+} // namespace
+
+PanelScroller::PanelScroller(QWidget* client, QWidget* panel, QScrollBar* hScroll, QScrollBar* vScroll,
+                             QSizeF panelSize, QObject* parent)
+    : QObject(parent), m_client(client), m_panel(panel), m_hScroll(hScroll), m_vScroll(vScroll),
+      m_panelSize(panelSize)
+{
+    m_panel->setGeometry(0, 0, twips(m_panelSize.width()), twips(m_panelSize.height()));
+    connect(m_hScroll, &QScrollBar::valueChanged, this, &PanelScroller::placePanel);
+    connect(m_vScroll, &QScrollBar::valueChanged, this, &PanelScroller::placePanel);
+    m_client->installEventFilter(this);
+}
+
+void PanelScroller::setPanelSize(QSizeF size)
+{
+    m_panelSize = size;
+    m_panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
+    relayout();
+}
+
+void PanelScroller::relayout()
+{
+    ResizeInput input;
+    input.clientwidth = pixelstotwips(m_client->width());
+    input.clientheight = pixelstotwips(m_client->height());
+    input.panelwidth = m_panelSize.width();
+    input.panelheight = m_panelSize.height();
+    input.hscrollheight = pixelstotwips(m_hScroll->height());
+    input.vscrollwidth = pixelstotwips(m_vScroll->width());
+    input.vscrollheight = pixelstotwips(m_vScroll->height());
+    m_layout = resizelayout(input);
+
+    m_hScroll->setGeometry(twips(m_layout.hscrollleft), twips(m_layout.hscrolltop), twips(m_layout.hscrollwidth),
+                           m_hScroll->height());
+    m_vScroll->setGeometry(twips(m_layout.vscrollleft), twips(m_layout.vscrolltop), m_vScroll->width(),
+                           twips(m_layout.vscrollheight));
+
+    // A Qt bar cannot range below its minimum; a bar out of sight just stays
+    // at 0, which brings the panel back in that direction.
+    m_hScroll->setRange(0, std::max(0, m_layout.hscrollmax));
+    m_hScroll->setSingleStep(m_layout.hsmallchange);
+    m_hScroll->setPageStep(m_layout.hlargechange);
+    m_vScroll->setRange(0, std::max(0, m_layout.vscrollmax));
+    m_vScroll->setSingleStep(m_layout.vsmallchange);
+    m_vScroll->setPageStep(m_layout.vlargechange);
+
+    m_hScroll->raise();
+    m_vScroll->raise();
+    placePanel();
+}
+
+void PanelScroller::scrollToShow(double left, double top, double right, double bottom)
+{
+    // The view is what the window's bars leave of the client area.
+    const double viewHeight = m_layout.hscrolltop;
+    const double viewWidth = m_layout.vscrollleft;
+    m_hScroll->setValue(scrolledTo(m_hScroll, viewWidth, left, right));
+    m_vScroll->setValue(scrolledTo(m_vScroll, viewHeight, top, bottom));
+}
+
+bool PanelScroller::takeWheel(QEvent* event)
+{
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hScroll : m_vScroll;
+    return bar->maximum() > 0 && QCoreApplication::sendEvent(bar, event);
+}
+
+bool PanelScroller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        relayout();
+    return QObject::eventFilter(watched, event);
+}
+
+void PanelScroller::placePanel()
+{
+    m_panel->move(-twips(m_hScroll->value()), -twips(m_vScroll->value()));
+    Q_EMIT panelMoved();
+}
