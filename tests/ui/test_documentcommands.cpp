@@ -129,8 +129,8 @@ private Q_SLOTS:
 
 void TestDocumentCommands::newAnsweredNoChangesNothing()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("three.lmt"));
@@ -170,8 +170,8 @@ void TestDocumentCommands::newAnsweredYesResets()
 {
     QFETCH(bool, layers);
     QFETCH(bool, showstrip);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     if (layers) {
@@ -226,8 +226,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly_data()
 void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 {
     QFETCH(QString, item);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
 
     prompter.answer(Prompter::Answer::Ok);
@@ -245,8 +245,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 
 void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("round.lmt"));
@@ -302,8 +302,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 
 void TestDocumentCommands::saveAsCancelledChangesNothing()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -327,8 +327,8 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
 
 void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -345,8 +345,8 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 
 void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edit.lmt"));
@@ -375,8 +375,8 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 
 void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("one.lmt"));
@@ -399,8 +399,8 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 
 void TestDocumentCommands::openCancelledChangesNothing()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(unusualdesign());
 
@@ -417,8 +417,8 @@ void TestDocumentCommands::openCancelledChangesNothing()
 
 void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mine.lmt"));
@@ -484,8 +484,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     QFETCH(qint64, memory);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString mine = folder.filePath(QStringLiteral("mine.lmt"));
@@ -531,8 +531,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
 
 void TestDocumentCommands::openOf201Layers()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.lmt"));
@@ -567,8 +567,8 @@ void TestDocumentCommands::openOf201Layers()
 
 void TestDocumentCommands::openWithNoLayers()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.lmt"));
@@ -599,8 +599,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting_data()
 void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 {
     QFETCH(bool, titled);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kept.lmt"));
@@ -631,8 +631,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 
 void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
@@ -678,8 +678,8 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
 {
     QFETCH(bool, fifo);
     QFETCH(QString, cause);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -729,8 +729,8 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
 
 void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     // A design as its file holds it: nothing unsaved to ask about.
     QVERIFY(window.documents().openFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
@@ -748,8 +748,8 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 
 void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -773,8 +773,8 @@ void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 
 void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -795,8 +795,8 @@ void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 
 void TestDocumentCommands::openFileFromTheCommandLine()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.lmt"));

@@ -114,8 +114,8 @@ void TestDocumentGuard::markFollowsTheStoredValues()
     QFETCH(WindowStep, edit);
     QFETCH(WindowStep, back);
     QFETCH(bool, marks);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
@@ -142,8 +142,8 @@ void TestDocumentGuard::markFollowsTheStoredValues()
 
 void TestDocumentGuard::markedUntitledCaption()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QCOMPARE(showncaption(window), MainWindow::untitledCaption());
 
@@ -184,8 +184,8 @@ void TestDocumentGuard::askedBeforeLeaving()
     QFETCH(QString, action);
     QFETCH(Prompter::Answer, answer);
     QFETCH(bool, titled);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
@@ -264,8 +264,8 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
 {
     QFETCH(QString, action);
     QFETCH(QString, failure);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
@@ -326,8 +326,8 @@ void TestDocumentGuard::sessionEnd()
     QFETCH(bool, interaction);
     QFETCH(Prompter::Answer, answer);
     QFETCH(bool, ends);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     QTemporaryDir folder;
     RecoveryStore recovery(folder.filePath(QStringLiteral("recovery")));
     window.documents().setRecoveryStore(&recovery);

@@ -105,12 +105,10 @@ std::function<void()> keys(MainWindow& window, const QString& sequence)
 
 // A window showing a design opened from a file, active so that the focus
 // and the shortcuts work as on the desktop.
-struct Fixture
+struct Fixture : WindowFixture
 {
     QTemporaryDir folder;
     QString path;
-    PresetPrompter prompter;
-    MainWindow window {&prompter};
 
     explicit Fixture(const Design& design = threelayers())
     {

@@ -58,7 +58,8 @@ void TestHighDpi::picturesAtDevicePixels()
 {
     QFETCH(QString, image);
     QFETCH(QString, canvas);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QCOMPARE(window.devicePixelRatioF(), 2.0);
     window.document().setDesign(board());
@@ -100,8 +101,8 @@ void TestHighDpi::exportsAtOnePixelPer15Twips_data()
 void TestHighDpi::exportsAtOnePixelPer15Twips()
 {
     QFETCH(QString, button);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(board());
     QTemporaryDir folder;

@@ -73,7 +73,8 @@ void TestKeyboard::tabReadsTheWindow()
 {
     QFETCH(int, added);
     QFETCH(int, removed);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -98,7 +99,8 @@ void TestKeyboard::tabReadsTheWindow()
 
 void TestKeyboard::shiftTabGoesBack()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -137,8 +139,8 @@ void TestKeyboard::commandKeysFromInsideABox()
 {
     QFETCH(QString, keys);
     QFETCH(QString, asked);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -161,7 +163,8 @@ void TestKeyboard::commandKeysFromInsideABox()
 
 void TestKeyboard::f1OpensAbout()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -56,7 +56,8 @@ private:
 
 void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window, 30); // the panel now reaches far below the view
     auto* species = control<QComboBox>(window, QStringLiteral("comboobject(2)"));
@@ -132,7 +133,8 @@ void TestLayerRows::firstRowInPlace()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
 
@@ -173,7 +175,8 @@ void TestLayerRows::firstRowInPlace()
 
 void TestLayerRows::threeAddsDrawThreePurpleheartBands()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window, 3);
     QCOMPARE(window.document().regenerationCount(), 3);
@@ -210,7 +213,8 @@ void TestLayerRows::enterInRowBoxes()
 {
     QFETCH(QString, name);
     QFETCH(bool, onlineedit);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
     QWidget* box = control(window, name);
@@ -234,7 +238,8 @@ void TestLayerRows::enterInRowBoxes()
 
 void TestLayerRows::widthWaitsForEnter()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
     const int height = shownpicture(window, "Image1").height();
@@ -252,7 +257,8 @@ void TestLayerRows::widthWaitsForEnter()
 
 void TestLayerRows::speciesTypedLetterByLetter()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
     auto* combo = control<QComboBox>(window, "comboobject(1)");
@@ -280,7 +286,8 @@ void TestLayerRows::speciesTypedLetterByLetter()
 
 void TestLayerRows::speciesChosenFromTheList()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
     auto* combo = control<QComboBox>(window, "comboobject(1)");
@@ -329,7 +336,8 @@ void TestLayerRows::typingOffersMatchingSpecies()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, offers);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     QComboBox* combo = firstspeciesbox(window);
     auto* completer = combo->findChild<QCompleter*>();
     QVERIFY(completer);
@@ -368,7 +376,8 @@ void TestLayerRows::speciesPickedFromThePopup()
 {
     QFETCH(QString, how);
     QFETCH(QString, result);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     QComboBox* combo = firstspeciesbox(window);
     auto* completer = combo->findChild<QCompleter*>();
     QTest::keyClicks(combo, "w"); // Walnut, Yellowheart, White Oak
@@ -409,7 +418,8 @@ void TestLayerRows::listRowsHoldTheirText_data()
 void TestLayerRows::listRowsHoldTheirText()
 {
     QFETCH(bool, popup);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     QComboBox* combo = firstspeciesbox(window);
     QAbstractItemView* view = nullptr;
     if (popup) {
@@ -459,7 +469,8 @@ void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
     QFETCH(int, rows);
     QFETCH(int, label9top);
     QFETCH(int, label18top);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window, rows);
 
@@ -484,7 +495,8 @@ void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
 
 void TestLayerRows::insertAndDeleteKeepRowsInPlace()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.document().setDesign(threelayers());
     window.document().regenerate();
@@ -505,7 +517,8 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
 
 void TestLayerRows::removingTheRowOfTheRunningButton()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.document().setDesign(threelayers());
     QPointer<QWidget> own = control(window, "removebutton(3)");
@@ -527,7 +540,8 @@ void TestLayerRows::removingTheRowOfTheRunningButton()
 
 void TestLayerRows::removeLastLayer()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window);
     QWidget* remove = control(window, "removelayercmd");
@@ -556,7 +570,8 @@ void TestLayerRows::moveHook()
 {
     QFETCH(int, k);
     QFETCH(int, d);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.document().setDesign(threelayers());
     window.layers().moveLayerTo(k, d);
@@ -566,7 +581,8 @@ void TestLayerRows::moveHook()
 
 void TestLayerRows::twoHundredRows()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window, 199);
     QCOMPARE(window.document().regenerationCount(), 199);
@@ -607,7 +623,8 @@ void TestLayerRows::twoHundredRows()
 
 void TestLayerRows::loadedDesignShownWithoutRegenerating()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     add(window, 5);
     const int before = window.document().regenerationCount();

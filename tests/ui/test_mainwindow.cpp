@@ -51,7 +51,8 @@ private Q_SLOTS:
 
 void TestMainWindow::startState()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
 
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
@@ -128,7 +129,8 @@ void TestMainWindow::menus_data()
 void TestMainWindow::menus()
 {
     QFETCH(QString, name);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     const auto* action = window.findChild<QAction*>(name);
     QVERIFY(action);
     QTEST(action->text(), "caption");
@@ -233,7 +235,8 @@ void TestMainWindow::controlsInPlace()
     QFETCH(QString, caption);
     QFETCH(QRect, place);
 
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QWidget* widget = control(window, name);
     QVERIFY(widget);
@@ -270,7 +273,8 @@ void TestMainWindow::enterIsSwallowedAndRegenerates()
 {
     QFETCH(QString, name);
     QFETCH(int, key);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     auto* edit = control<QLineEdit>(window, name);
     const QString before = edit->text();
@@ -283,7 +287,8 @@ void TestMainWindow::enterIsSwallowedAndRegenerates()
 
 void TestMainWindow::typingWithoutEnterRedrawsNothing()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QImage edge = shownpicture(window, "Image1");
@@ -304,7 +309,8 @@ void TestMainWindow::typingWithoutEnterRedrawsNothing()
 
 void TestMainWindow::bigButtonOnEmptyDesign()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "generatecmd2"), Qt::LeftButton);
     QCOMPARE(window.document().regenerationCount(), 1);
@@ -323,7 +329,8 @@ void TestMainWindow::bigButtonOnEmptyDesign()
 
 void TestMainWindow::longFiguresFitTheirBoxes()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     Design design;
     design.length = QStringLiteral("1234.5625");
@@ -353,7 +360,8 @@ void TestMainWindow::longFiguresFitTheirBoxes()
 
 void TestMainWindow::badLengthKeepsLastPictures()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QImage edge = shownpicture(window, "Image1");
@@ -407,7 +415,8 @@ void TestMainWindow::failureMarksTheBoxToBlame()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
@@ -445,7 +454,8 @@ void TestMainWindow::failureMarksTheBoxToBlame()
 
 void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QImage before = shownpicture(window, "Image1");
@@ -485,7 +495,8 @@ void TestMainWindow::checkBoxesRegenerate()
 {
     QFETCH(QString, name);
     QFETCH(bool, startchecked);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     auto* box = control<QCheckBox>(window, name);
     const auto value = [&] {
@@ -517,7 +528,8 @@ void TestMainWindow::viewingScale_data()
 void TestMainWindow::viewingScale()
 {
     QFETCH(int, value);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
@@ -533,7 +545,8 @@ void TestMainWindow::viewingScale()
 
 void TestMainWindow::viewingScaleFollowsClicks()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     auto* scale = control<QScrollBar>(window, "scalescroll");
     QVERIFY(!scale->hasTracking());
@@ -550,7 +563,8 @@ void TestMainWindow::viewingScaleFollowsClicks()
 
 void TestMainWindow::scrollBarsFollowTheClientArea()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     // 8000 x 6000 twips would not be whole pixels; 540 x 400 pixels is 8100 x 6000.
     const int menu = window.height() - window.centralWidget()->height();
@@ -578,7 +592,8 @@ void TestMainWindow::scrollBarsFollowTheClientArea()
 
 void TestMainWindow::valueBeyondNewMaximumMovesToTheEnd()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     const int menu = window.height() - window.centralWidget()->height();
     window.resize(540, 400 + menu);
@@ -603,7 +618,8 @@ void TestMainWindow::valueBeyondNewMaximumMovesToTheEnd()
 
 void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     auto* length = control<QLineEdit>(window, "length");
@@ -625,7 +641,8 @@ void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
 
 void TestMainWindow::wheelOverThePanelScrolls()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     const int menu = window.height() - window.centralWidget()->height();
     window.resize(540, 400 + menu);

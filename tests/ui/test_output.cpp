@@ -94,8 +94,8 @@ private Q_SLOTS:
 
 void TestOutput::printCancelledChangesNothing()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     addlayers(window, 1);
     bool printed = false;
@@ -126,8 +126,8 @@ void TestOutput::printWhitensPrintsAndRestores_data()
 void TestOutput::printWhitensPrintsAndRestores()
 {
     QFETCH(QString, width);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     addlayers(window, 3);
     auto* box = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
@@ -186,8 +186,8 @@ void TestOutput::printWhitensPrintsAndRestores()
 
 void TestOutput::printFailureIsToldAndColoursComeBack()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     addlayers(window, 1);
     setbackground(control(window, QStringLiteral("Label2")), Qt::red);
@@ -213,8 +213,8 @@ void TestOutput::printWithNoDefaultPrinter()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("This machine has a default printer; the stand-in print steps cover the rest.");
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     addlayers(window, 1);
     const QStringList looks = widgetlooks(window);
@@ -244,8 +244,8 @@ void TestOutput::exportCancelledWritesNothing()
 {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twolayers());
     QTemporaryDir folder;
@@ -287,8 +287,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     QFETCH(QString, button);
     QFETCH(bool, edge);
     QFETCH(bool, layers);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     if (layers)
         window.document().setDesign(twolayers());
@@ -319,8 +319,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
 
 void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     Design design = twolayers();
     design.length = QStringLiteral("-0.1"); // the edge-grain canvas has no pixels left
@@ -360,8 +360,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(QByteArray, magic);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twolayers());
     QTemporaryDir folder;
@@ -385,8 +385,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
 
 void TestOutput::exportIntoMissingFolderTellsThePath()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twolayers());
     QTemporaryDir folder;
@@ -418,8 +418,8 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     QFETCH(QString, button);
     QFETCH(bool, fifo);
     QFETCH(QString, cause);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twolayers());
     QTemporaryDir folder;
@@ -465,8 +465,8 @@ void TestOutput::exportAfterFailedRunWritesNothing_data()
 void TestOutput::exportAfterFailedRunWritesNothing()
 {
     QFETCH(QString, button);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twolayers());
     window.document().regenerate();
@@ -492,7 +492,8 @@ void TestOutput::exportAfterFailedRunWritesNothing()
 
 void TestOutput::aboutTwiceLeavesOneWindow()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     trigger(window, "about");
     AboutWindow* first = window.aboutWindow();
@@ -514,7 +515,8 @@ void TestOutput::aboutTwiceLeavesOneWindow()
 
 void TestOutput::okHidesAndAboutShowsItAgain()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -532,7 +534,8 @@ void TestOutput::okHidesAndAboutShowsItAgain()
 
 void TestOutput::closeBoxDestroysAndAboutCreatesItAnew()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     trigger(window, "about");
     QPointer<AboutWindow> first = window.aboutWindow();

@@ -167,7 +167,8 @@ void TestPlanner::planSectionFollowsTheDesign()
 {
     QFETCH(Design, design);
     QFETCH(QStringList, lines);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     CutListWindow* list = opencutlist(window, Design());
     QVERIFY(list);
@@ -182,8 +183,8 @@ void TestPlanner::planSectionFollowsTheDesign()
 
 void TestPlanner::planerWidthComesFromShopSettings()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     CutListWindow* list = opencutlist(window, layersof(QStringList(20, QStringLiteral("Cherry 1"))));
     QVERIFY(list);
@@ -203,7 +204,8 @@ void TestPlanner::planerWidthComesFromShopSettings()
 
 void TestPlanner::useThisLengthIsOneStep()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
     QVERIFY(list);
@@ -240,7 +242,8 @@ void TestPlanner::useThisLengthIsOneStep()
 
 void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
     QVERIFY(list);
@@ -281,7 +284,8 @@ void TestPlanner::wantedLengthWithoutSuggestion()
 {
     QFETCH(bool, convert);
     QFETCH(QString, typed);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.editing().conversion().setenabled(convert);
     CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2"}));
@@ -335,8 +339,8 @@ void TestPlanner::layerCommandIsOneStep()
     QFETCH(QString, item);
     QFETCH(QStringList, answers);
     QFETCH(bool, convert);
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.editing().conversion().setenabled(convert);
     const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
@@ -371,7 +375,8 @@ void TestPlanner::layerCommandIsOneStep()
 
 void TestPlanner::layerCommandsPass200Layers()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
     QVERIFY(window.document().regenerate());
@@ -472,7 +477,8 @@ void TestPlanner::measurementConvertedOnCommit()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, end);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     window.editing().conversion().setenabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
@@ -523,8 +529,8 @@ void TestPlanner::typingConvertedBeforeCommand()
     QFETCH(QString, command);
     QFETCH(QString, file);
     QTemporaryDir folder;
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     window.output().setPrintStep([](const QImage&, QString*) { return true; });
     window.editing().conversion().setenabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
@@ -560,7 +566,8 @@ void TestPlanner::typingConvertedBeforeCommand()
 
 void TestPlanner::undoneTypingRedoesConverted()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     window.editing().conversion().setenabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
@@ -583,7 +590,8 @@ void TestPlanner::undoneTypingRedoesConverted()
 
 void TestPlanner::unconvertedFailureTellsOfConversion()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
@@ -605,7 +613,8 @@ void TestPlanner::unconvertedFailureTellsOfConversion()
 void TestPlanner::conversionIsKept()
 {
     {
-        MainWindow window;
+        WindowFixture fixture;
+        MainWindow& window = fixture.window;
         auto* item = window.findChild<QAction*>(QStringLiteral("convertmeasurements"));
         QVERIFY(item && item->isCheckable());
         QVERIFY(!item->isChecked()); // off by default

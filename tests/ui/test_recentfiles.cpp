@@ -113,8 +113,8 @@ void TestRecentFiles::openedAndSavedNewestFirst()
 
 void TestRecentFiles::choosingAnItemOpensIt()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     const QString first = design(QStringLiteral("first.lmt"));
     const QString second = design(QStringLiteral("second.lmt"));
     window.documents().openFile(first);
@@ -139,8 +139,8 @@ void TestRecentFiles::choosingAnItemOpensIt()
 
 void TestRecentFiles::goneFileIsTakenOffWithAMessage()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     const QString gone = design(QStringLiteral("gone.lmt"));
     const QString kept = design(QStringLiteral("kept.lmt"));
     window.documents().openFile(gone);

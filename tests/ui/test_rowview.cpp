@@ -350,7 +350,8 @@ void TestRowView::accessibilityShowsEveryRow()
 // still reaches its last row, so that the user can get there and mend it.
 void TestRowView::rowsReachableWhileNoRunCompletes()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     Design design = longdesign();
     design.layers[0].width = QStringLiteral("x");

@@ -112,7 +112,8 @@ void TestScreenFit::mainWindowFitsTheScreen()
     QFETCH(bool, placed);
     QFETCH(bool, cut);
     QScreen* target = screennamed(screen);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     const QPoint corner = target->geometry().topLeft() + QPoint(20, 40);
     if (placed)
         window.move(corner);
@@ -216,7 +217,8 @@ void TestScreenFit::shopWindowsFitTheScreen()
     for (const Species& species : speciescatalogue())
         design.layers.append({species.name, QStringLiteral("1.25")});
     design.flipcheck = 1;
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     window.document().setDesign(design);
     window.move(target->geometry().topLeft() + QPoint(20, 40));
     window.show();

@@ -22,7 +22,8 @@ void TestScreenRatio::picturesFollowTheScreen()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     QCOMPARE(window.screen(), screens[0]);
     Design design;

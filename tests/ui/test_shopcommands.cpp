@@ -134,8 +134,8 @@ void TestShopCommands::init()
 
 void TestShopCommands::cutListFollowsCompletedRuns()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twospecies());
     QVERIFY(window.document().regenerate());
@@ -182,7 +182,8 @@ void TestShopCommands::cutListFollowsCompletedRuns()
 
 void TestShopCommands::cutListIsOneWindow()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     trigger(window, "cutlist");
     CutListWindow* first = shop(window)->cutlistwindow();
@@ -198,7 +199,8 @@ void TestShopCommands::cutListIsOneWindow()
 
 void TestShopCommands::copyPutsTheListOnTheClipboard()
 {
-    MainWindow window;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
     showandwait(window);
     window.document().setDesign(twospecies());
     QVERIFY(window.document().regenerate());
@@ -236,8 +238,8 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
     saveshopsettings(saved);
 
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     ShopSettingsDialog* dialog = opensettings(window);
     QVERIFY(dialog);
@@ -275,8 +277,8 @@ void TestShopCommands::badSettingIsNamed()
     QFETCH(QString, field);
     QFETCH(QString, text);
 
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     ShopSettingsDialog* dialog = opensettings(window);
     QVERIFY(dialog);
@@ -303,8 +305,8 @@ void TestShopCommands::badSettingIsNamed()
 
 void TestShopCommands::settingsAreKeptAndRefreshTheList()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twospecies());
     QVERIFY(window.document().regenerate());
@@ -336,8 +338,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twospecies());
     const int runs = window.document().regenerationCount();
@@ -370,8 +372,8 @@ void TestShopCommands::exportWritesThePdf()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twospecies());
     const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
@@ -396,8 +398,8 @@ void TestShopCommands::exportWritesThePdf()
 
 void TestShopCommands::exportCancelledEndsQuietly()
 {
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     window.document().setDesign(twospecies());
     prompter.cancel();
@@ -421,8 +423,8 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QFETCH(QString, item);
     QFETCH(QString, verb);
 
-    PresetPrompter prompter;
-    MainWindow window(&prompter);
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     Design design = twospecies();
     design.kerf = QStringLiteral("1/8");
