@@ -44,12 +44,12 @@ const QList<Release>& history()
 
 // The history's lines: 255 twips high, one every 240 twips, from the top of
 // the first heading.
-constexpr int historytop = 3480;
-constexpr int linepitch = 240;
-constexpr int lineheight = 255;
-constexpr int headingleft = 120;
-constexpr int changeleft = 480;
-constexpr int rightmargin = 120;
+constexpr int historyTop = 3480;
+constexpr int linePitch = 240;
+constexpr int lineHeight = 255;
+constexpr int headingLeft = 120;
+constexpr int changeLeft = 480;
+constexpr int rightMargin = 120;
 
 } // namespace
 
@@ -60,12 +60,12 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(lamellatoricon());
-    setFont(defaultuifont());
+    setWindowIcon(lamellatorIcon());
+    setFont(defaultUiFont());
 
     // The window's content, in a scroll area that shows it whole where the
     // window fits its screen and lets it be scrolled where it must be cut.
-    const QSize client(twips(clientwidth), twips(clientheight));
+    const QSize client(twips(clientWidth), twips(clientHeight));
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setFixedSize(client);
@@ -84,25 +84,25 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     const QRect desktop = screen ? screen->geometry() : QRect(QPoint(), client);
     const QRect available = screen ? screen->availableGeometry() : desktop;
     // setGeometry places the client area, not the frame around it.
-    QRect place = fitclient(QRect(desktop.topLeft() + QPoint(twips(openleft), twips(opentop)), client),
-                            expectedframe(this), available);
+    QRect place = fitClient(QRect(desktop.topLeft() + QPoint(twips(openLeft), twips(openTop)), client),
+                            expectedFrame(this), available);
     // Cut in height, the window is made wider by the scroll bar, so that
     // the lines keep their whole width beside it.
     if (place.height() < client.height()) {
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->verticalScrollBar());
-        place = fitclient(QRect(place.topLeft(), QSize(client.width() + bar, place.height())), expectedframe(this),
+        place = fitClient(QRect(place.topLeft(), QSize(client.width() + bar, place.height())), expectedFrame(this),
                           available);
     }
     setFixedSize(place.size());
     setGeometry(place);
 
-    QLabel* title = addlabel(QStringLiteral("Label1"), QStringLiteral("Lamellator"), 1200, 120, 3255, 495);
-    title->setFont(uifont(Face::Arial, 14.25));
+    QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("Lamellator"), 1200, 120, 3255, 495);
+    title->setFont(uiFont(Face::Arial, 14.25));
     title->setAlignment(Qt::AlignCenter);
 
     // The title block stands centred under the name.
     const auto centred = [this](const QString& name, const QString& text, int left, int top, int width) {
-        addlabel(name, text, left, top, width, lineheight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        addLabel(name, text, left, top, width, lineHeight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     };
     centred(QStringLiteral("Label2"), QStringLiteral("Version 1.3"), 2400, 600, 975);
     centred(QStringLiteral("Label3"), QStringLiteral("Released August 9, 2008"), 1800, 840, 2175);
@@ -112,14 +112,14 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
 
     auto* ok = new QPushButton(QStringLiteral("OK"), m_content);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twipsrect(2280, 2640, 1095, 495));
+    ok->setGeometry(twipsRect(2280, 2640, 1095, 495));
     // Enter presses it, as in a dialog; it is the only control with focus.
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
-    QLabel* heading = addlabel(QStringLiteral("Label7"), QStringLiteral("Revision History"), 240, 3120, 1455, 375);
-    heading->setFont(uifont(Face::SansSerif, 8.25, false, true));
+    QLabel* heading = addLabel(QStringLiteral("Label7"), QStringLiteral("Revision History"), 240, 3120, 1455, 375);
+    heading->setFont(uiFont(Face::SansSerif, 8.25, false, true));
 
     int line = 0;
     int headingindex = 0;
@@ -127,28 +127,28 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     for (const Release& release : history()) {
         if (line > 0)
             ++line; // an empty line between versions
-        addlabel(QStringLiteral("Label8(%1)").arg(headingindex++), QString::fromUtf8(release.heading), headingleft,
-                 historytop + line * linepitch, clientwidth - headingleft - rightmargin, lineheight);
+        addLabel(QStringLiteral("Label8(%1)").arg(headingindex++), QString::fromUtf8(release.heading), headingLeft,
+                 historyTop + line * linePitch, clientWidth - headingLeft - rightMargin, lineHeight);
         ++line;
         for (const char* change : release.changes) {
-            addlabel(QStringLiteral("Label9(%1)").arg(changeindex++), QString::fromUtf8(change), changeleft,
-                     historytop + line * linepitch, clientwidth - changeleft - rightmargin, lineheight);
+            addLabel(QStringLiteral("Label9(%1)").arg(changeindex++), QString::fromUtf8(change), changeLeft,
+                     historyTop + line * linePitch, clientWidth - changeLeft - rightMargin, lineHeight);
             ++line;
         }
     }
 }
 
-QLabel* AboutWindow::addlabel(const QString& name, const QString& text, int left, int top, int width, int height)
+QLabel* AboutWindow::addLabel(const QString& name, const QString& text, int left, int top, int width, int height)
 {
     auto* label = new QLabel(text, m_content);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(twipsrect(left, top, width, height));
+    label->setGeometry(twipsRect(left, top, width, height));
     return label;
 }
 
-AboutWindow* AboutWindow::showabout(QPointer<AboutWindow>& slot, QWidget* mainwindow)
+AboutWindow* AboutWindow::showAbout(QPointer<AboutWindow>& slot, QWidget* mainwindow)
 {
     // A window closed by its close box lingers until its deferred deletion,
     // no longer marked for deletion on close; it does not count.

@@ -43,7 +43,7 @@ void FailureMark::follow()
         return;
     QString tip = m_failure.cause;
     if (const auto* edit = qobject_cast<QLineEdit*>(box))
-        tip = m_conversion.failuretip(m_failure.cause, edit->text());
+        tip = m_conversion.failureTip(m_failure.cause, edit->text());
     m_message->setToolTip(tip);
     // A style sheet on a box whose font is inherited puts the application's
     // font in its place; a font of its own keeps the box as it was.

@@ -17,17 +17,17 @@
 namespace {
 
 // The thickness of the two window scroll bars.
-constexpr double windowbarthickness = 255;
+constexpr double windowBarThickness = 255;
 
 template <typename W>
 W* placed(W* widget, const char* name, double left, double top, double width, double height)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsrect(left, top, width, height));
+    widget->setGeometry(twipsRect(left, top, width, height));
     return widget;
 }
 
-QLabel* makelabel(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
                   double height)
 {
     auto* label = placed(new QLabel(caption, parent), name, left, top, width, height);
@@ -37,50 +37,50 @@ QLabel* makelabel(QWidget* parent, const char* name, const QString& caption, dou
     return label;
 }
 
-QLineEdit* makeedit(QWidget* parent, const char* name, double left, double top, double width, double height)
+QLineEdit* makeEdit(QWidget* parent, const char* name, double left, double top, double width, double height)
 {
     return placed(new QLineEdit(parent), name, left, top, width, height);
 }
 
-CommandButton* makebutton(QWidget* parent, const char* name, const QString& caption, double left, double top,
+CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left, double top,
                           double width, double height)
 {
     return placed(new CommandButton(caption, parent), name, left, top, width, height);
 }
 
-QCheckBox* makecheck(QWidget* parent, const char* name, const QString& caption, double left, double top,
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, double left, double top,
                      double width, double height)
 {
     return placed(new QCheckBox(caption, parent), name, left, top, width, height);
 }
 
-void buildsettings(MainForm& form)
+void buildSettings(MainForm& form)
 {
-    makelabel(form.panel, "Label1", QStringLiteral("Thickness:"), 120, 285, 975, 255);
-    form.thickness = makeedit(form.panel, "thickness", 1080, 240, 975, 285);
-    makelabel(form.panel, "Label2", QStringLiteral("Length:"), 240, 645, 735, 255);
-    form.length = makeedit(form.panel, "length", 1080, 600, 975, 285);
-    makelabel(form.panel, "label11", QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
-    form.kerf = makeedit(form.panel, "kerf", 1080, 960, 975, 285);
+    makeLabel(form.panel, "Label1", QStringLiteral("Thickness:"), 120, 285, 975, 255);
+    form.thickness = makeEdit(form.panel, "thickness", 1080, 240, 975, 285);
+    makeLabel(form.panel, "Label2", QStringLiteral("Length:"), 240, 645, 735, 255);
+    form.length = makeEdit(form.panel, "length", 1080, 600, 975, 285);
+    makeLabel(form.panel, "label11", QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
+    form.kerf = makeEdit(form.panel, "kerf", 1080, 960, 975, 285);
 }
 
-void buildcommands(MainForm& form)
+void buildCommands(MainForm& form)
 {
-    form.addLayer = makebutton(form.panel, "addlayercmd", QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
+    form.addLayer = makeButton(form.panel, "addlayercmd", QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
     form.removeLayer =
-        makebutton(form.panel, "removelayercmd", QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
+        makeButton(form.panel, "removelayercmd", QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
     form.removeLayer->setEnabled(false);
-    form.generate = makebutton(form.panel, "generatecmd2", QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
+    form.generate = makeButton(form.panel, "generatecmd2", QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
                                 120, 2775, 855);
-    form.generate->setFont(uifont(Face::Arial, 9.75, true));
+    form.generate->setFont(uiFont(Face::Arial, 9.75, true));
 }
 
-void buildlayerlist(MainForm& form)
+void buildLayerList(MainForm& form)
 {
-    const QFont heading = uifont(Face::SansSerif, 9.75, true);
-    makelabel(form.panel, "Label3", QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
-    makelabel(form.panel, "Label4", QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
-    makelabel(form.panel, "Label5", QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
+    const QFont heading = uiFont(Face::SansSerif, 9.75, true);
+    makeLabel(form.panel, "Label3", QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
+    makeLabel(form.panel, "Label4", QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
+    makeLabel(form.panel, "Label5", QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
 
     // The zone above row 1: present and unseen, beneath everything it overlaps.
     form.firstDropZone = placed(new QWidget(form.panel), "insertdrop(0)", 0, 1440, 3135, 300);
@@ -89,7 +89,7 @@ void buildlayerlist(MainForm& form)
     // The drop marker: a blue line two pixels thick, hidden until a drag.
     form.dropMarker = new QWidget(form.panel);
     form.dropMarker->setObjectName(QStringLiteral("insertmarker"));
-    const QRect marker = twipsrect(360, 2520, 2655, 15);
+    const QRect marker = twipsRect(360, 2520, 2655, 15);
     form.dropMarker->setGeometry(marker.x(), marker.y(), marker.width(), 2);
     QPalette blue = form.dropMarker->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -100,33 +100,33 @@ void buildlayerlist(MainForm& form)
     form.dropMarker->hide();
 }
 
-void buildmiddlecolumn(MainForm& form)
+void buildMiddleColumn(MainForm& form)
 {
     auto* edgeframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), "Frame3(0)", 3240, 1440,
                              1815, 1455);
-    form.resultLabels[0] = makelabel(edgeframe, "Label12", QStringLiteral("Length = "), 120, 360, 1335, 255);
-    form.resultLabels[1] = makelabel(edgeframe, "Label13", QStringLiteral("Width = "), 120, 720, 1335, 255);
-    form.resultLabels[2] = makelabel(edgeframe, "Label14", QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+    form.resultLabels[0] = makeLabel(edgeframe, "Label12", QStringLiteral("Length = "), 120, 360, 1335, 255);
+    form.resultLabels[1] = makeLabel(edgeframe, "Label13", QStringLiteral("Width = "), 120, 720, 1335, 255);
+    form.resultLabels[2] = makeLabel(edgeframe, "Label14", QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
 
     auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), "Frame1", 3240,
                              3120, 1815, 3615);
     for (int k = 0; k < speciescount; ++k) {
         const QByteArray name = speciescatalogue()[std::size_t(k)].materialslabel.toLatin1();
         // Each species keeps its own line; the list is never closed up.
-        form.materialLabels[std::size_t(k)] = makelabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
+        form.materialLabels[std::size_t(k)] = makeLabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
         form.materialLabels[std::size_t(k)]->hide();
     }
 
     auto* endframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), "Frame3(1)", 3240, 7440,
                             1695, 1695);
-    form.resultLabels[3] = makelabel(endframe, "Label15", QStringLiteral("Length ="), 120, 360, 1455, 255);
-    form.resultLabels[4] = makelabel(endframe, "Label16", QStringLiteral("Width = "), 120, 840, 1455, 255);
-    form.resultLabels[5] = makelabel(endframe, "Label17", QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+    form.resultLabels[3] = makeLabel(endframe, "Label15", QStringLiteral("Length ="), 120, 360, 1455, 255);
+    form.resultLabels[4] = makeLabel(endframe, "Label16", QStringLiteral("Width = "), 120, 840, 1455, 255);
+    form.resultLabels[5] = makeLabel(endframe, "Label17", QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
 }
 
-void buildviews(MainForm& form)
+void buildViews(MainForm& form)
 {
-    makelabel(form.panel, "Label7", QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
+    makeLabel(form.panel, "Label7", QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
     form.viewingScale = placed(new QScrollBar(Qt::Horizontal, form.panel), "scalescroll", 8160, 360, 2415, 255);
     form.viewingScale->setRange(0, 1000);
     form.viewingScale->setSingleStep(50);
@@ -134,34 +134,34 @@ void buildviews(MainForm& form)
     form.viewingScale->setValue(300);
     // Redrawing follows the thumb's release, not every step of a drag.
     form.viewingScale->setTracking(false);
-    form.viewingScaleLabel = makelabel(form.panel, "scalelabel", QString(), 10680, 360, 615, 255);
-    form.blackBorders = makecheck(form.panel, "bordercheck", QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
+    form.viewingScaleLabel = makeLabel(form.panel, "scalelabel", QString(), 10680, 360, 615, 255);
+    form.blackBorders = makeCheck(form.panel, "bordercheck", QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
 
-    const QFont title = uifont(Face::ArialBlack, 14.25, true);
+    const QFont title = uiFont(Face::ArialBlack, 14.25, true);
     QLabel* edgetitle =
-        makelabel(form.panel, "Label6(0)", QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
+        makeLabel(form.panel, "Label6(0)", QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
     edgetitle->setFont(title);
     edgetitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEdgeGrain = makebutton(form.panel, "exportedge", QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
+    form.exportEdgeGrain = makeButton(form.panel, "exportedge", QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
 
     form.edgeGrainPlace = placed(new QWidget(form.panel), "Picture1", 5280, 1680, 6135, 3615);
     form.edgeGrainPlace->hide();
     form.edgeGrainPicture = placed(new QLabel(form.panel), "Image1", 8760, 4080, 2175, 1335);
     form.edgeGrainPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QFont message = uifont(Face::SansSerif, 13.5);
-    form.addLayersMessage = makelabel(form.panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
+    const QFont message = uiFont(Face::SansSerif, 13.5);
+    form.addLayersMessage = makeLabel(form.panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
                           7200, 3120, 3855, 855);
     form.addLayersMessage->setFont(message);
     form.addLayersMessage->hide();
-    form.numberMessage = makelabel(form.panel, "Label31", QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
+    form.numberMessage = makeLabel(form.panel, "Label31", QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
     form.numberMessage->setFont(message);
     form.numberMessage->hide();
 
-    form.endGrainTitle = makelabel(form.panel, "Label6(1)", QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
+    form.endGrainTitle = makeLabel(form.panel, "Label6(1)", QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
     form.endGrainTitle->setFont(title);
     form.endGrainTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEndGrain = makebutton(form.panel, "exportend", QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
+    form.exportEndGrain = makeButton(form.panel, "exportend", QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
 
     form.endGrainPlace = placed(new QWidget(form.panel), "Picture2", 5280, 6120, 6255, 3975);
     form.endGrainPlace->hide();
@@ -175,20 +175,20 @@ void buildviews(MainForm& form)
     }
 }
 
-void buildendgrainsection(MainForm& form)
+void buildEndGrainSection(MainForm& form)
 {
-    auto* heading = makelabel(form.panel, "Label9", QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
-    heading->setFont(uifont(Face::Arial, 9.75, true, true));
-    auto* rip = makelabel(form.panel, "Label8", QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
-    form.ripThickness = makeedit(form.panel, "ripthickness", 1560, 7560, 855, 285);
-    auto* fence = makelabel(form.panel, "Label10", QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
-    form.flipStrips = makecheck(form.panel, "flipcheck", QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
-    const QFont figures = uifont(Face::SansSerif, 9.75);
-    form.resultLabels[8] = makelabel(form.panel, "Label20", QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
-    form.showLeftoverStrip = makecheck(form.panel, "showstrip", QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
-    form.resultLabels[7] = makelabel(form.panel, "Label19", QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
+    auto* heading = makeLabel(form.panel, "Label9", QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
+    heading->setFont(uiFont(Face::Arial, 9.75, true, true));
+    auto* rip = makeLabel(form.panel, "Label8", QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
+    form.ripThickness = makeEdit(form.panel, "ripthickness", 1560, 7560, 855, 285);
+    auto* fence = makeLabel(form.panel, "Label10", QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
+    form.flipStrips = makeCheck(form.panel, "flipcheck", QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
+    const QFont figures = uiFont(Face::SansSerif, 9.75);
+    form.resultLabels[8] = makeLabel(form.panel, "Label20", QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
+    form.showLeftoverStrip = makeCheck(form.panel, "showstrip", QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
+    form.resultLabels[7] = makeLabel(form.panel, "Label19", QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
     form.resultLabels[6] =
-        makelabel(form.panel, "Label18", QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
+        makeLabel(form.panel, "Label18", QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
     for (std::size_t k = 6; k < 9; ++k)
         form.resultLabels[k]->setFont(figures);
 
@@ -197,21 +197,21 @@ void buildendgrainsection(MainForm& form)
                          {form.showLeftoverStrip, 9000},   {form.resultLabels[7], 9360}, {form.resultLabels[6], 9720}};
 }
 
-void buildscrollbars(MainForm& form, QWidget* client)
+void buildScrollBars(MainForm& form, QWidget* client)
 {
     // Children of the client area, over the panel that they slide.
     form.hScroll = new QScrollBar(Qt::Horizontal, client);
     form.hScroll->setObjectName(QStringLiteral("HScroll1"));
-    form.hScroll->setGeometry(0, twips(startClientHeight), twips(startClientWidth), twips(windowbarthickness));
+    form.hScroll->setGeometry(0, twips(startClientHeight), twips(startClientWidth), twips(windowBarThickness));
     form.vScroll = new QScrollBar(Qt::Vertical, client);
     form.vScroll->setObjectName(QStringLiteral("vscroll1"));
-    form.vScroll->setGeometry(twips(startClientWidth), 0, twips(windowbarthickness), twips(startClientHeight));
+    form.vScroll->setGeometry(twips(startClientWidth), 0, twips(windowBarThickness), twips(startClientHeight));
 }
 
-void fitcaptions(MainForm& form)
+void fitCaptions(MainForm& form)
 {
     for (QWidget* widget : form.panel->findChildren<QWidget*>())
-        fitcaption(widget);
+        fitCaption(widget);
     // The three column headings read as one line: all at the smallest size.
     const QList<QWidget*> headings = {form.panel->findChild<QWidget*>(QStringLiteral("Label3")),
                                       form.panel->findChild<QWidget*>(QStringLiteral("Label4")),
@@ -226,7 +226,7 @@ void fitcaptions(MainForm& form)
     }
 }
 
-void chaintaborder(MainForm& form)
+void chainTabOrder(MainForm& form)
 {
     // Tab goes through the window as a person reads it; the layer rows join
     // between the kerf and the ripping thickness (the row view chains them).
@@ -254,14 +254,14 @@ MainForm buildMainForm(QWidget* client)
     form.panel = new QWidget(client);
     form.panel->setObjectName(QStringLiteral("Picture3"));
     form.panel->setAutoFillBackground(true);
-    buildsettings(form);
-    buildcommands(form);
-    buildlayerlist(form);
-    buildmiddlecolumn(form);
-    buildviews(form);
-    buildendgrainsection(form);
-    buildscrollbars(form, client);
-    fitcaptions(form);
-    chaintaborder(form);
+    buildSettings(form);
+    buildCommands(form);
+    buildLayerList(form);
+    buildMiddleColumn(form);
+    buildViews(form);
+    buildEndGrainSection(form);
+    buildScrollBars(form, client);
+    fitCaptions(form);
+    chainTabOrder(form);
     return form;
 }

@@ -78,8 +78,8 @@ void showText(QLineEdit* edit, const QString& text)
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form1"));
-    setFont(defaultuifont());
-    setWindowIcon(lamellatoricon());
+    setFont(defaultUiFont());
+    setWindowIcon(lamellatorIcon());
     if (!m_prompter) {
         m_ownedPrompter = std::make_unique<WidgetPrompter>();
         m_prompter = m_ownedPrompter.get();
@@ -122,7 +122,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
 
-    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratiochanged, this, &MainWindow::redrawAtScreenRatio);
+    connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratioChanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();
     bindRows();
 
@@ -132,7 +132,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
     m_form.panel->installEventFilter(this);
     resize(twips(startClientWidth), twips(startClientHeight) + menuBar()->sizeHint().height());
-    fittoscreen(this);
+    fitToScreen(this);
     m_scroller->relayout();
 }
 
@@ -202,25 +202,25 @@ void MainWindow::bindControls()
 
 void MainWindow::bindRows()
 {
-    m_rowView->setsetup([this](const LayerRow& row) { setUpRow(row); });
-    m_rowView->setteardown([this](const LayerRow& row) { m_editing->forgetRow(row); });
-    m_rowView->setbringer([this](int i) { scrollToRow(i); });
-    makerowsaccessible(m_form.panel, m_rowView);
+    m_rowView->setSetup([this](const LayerRow& row) { setUpRow(row); });
+    m_rowView->setTeardown([this](const LayerRow& row) { m_editing->forgetRow(row); });
+    m_rowView->setBringer([this](int i) { scrollToRow(i); });
+    makeRowsAccessible(m_form.panel, m_rowView);
     m_editing->watchRows(*m_rowView);
-    connect(m_rowView, &LayerRowView::rowsbuilt, this, [this] { m_failureMark->follow(); });
+    connect(m_rowView, &LayerRowView::rowsBuilt, this, [this] { m_failureMark->follow(); });
     // Tab reads each row left to right, from the kerf on through the rows
     // to the ripping thickness after the last.
-    m_rowView->settabends(m_form.kerf, m_form.ripThickness);
+    m_rowView->setTabEnds(m_form.kerf, m_form.ripThickness);
 }
 
 void MainWindow::setUpRow(const LayerRow& row)
 {
     m_editing->watchRow(row);
     // The buttons take the focus by Tab only.
-    row.removebutton->setFocusPolicy(Qt::TabFocus);
-    row.insertbutton->setFocusPolicy(Qt::TabFocus);
-    row.comboobject->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
-    row.comboobject->installEventFilter(this);
+    row.removeButton->setFocusPolicy(Qt::TabFocus);
+    row.insertButton->setFocusPolicy(Qt::TabFocus);
+    row.speciesBox->setFocusPolicy(Qt::StrongFocus); // the wheel does not give it focus
+    row.speciesBox->installEventFilter(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -331,7 +331,7 @@ void MainWindow::showScaleLabel(int value)
 
 double MainWindow::endGrainOffset() const
 {
-    return rowpitch * std::max(0, layerRowCount() - rowsAboveSection);
+    return rowPitch * std::max(0, layerRowCount() - rowsAboveSection);
 }
 
 BoardPlacement MainWindow::placement() const
@@ -346,17 +346,17 @@ void MainWindow::applyRegeneration()
     const Regeneration& run = *m_document->lastRegeneration();
     // The snapshots at their natural size from the top left, in the canvases' places.
     m_form.edgeGrainPicture->setPixmap(QPixmap::fromImage(run.edgegrain));
-    m_form.edgeGrainPicture->setGeometry(twipsrect(run.picture1));
-    m_form.edgeGrainPlace->setGeometry(twipsrect(run.picture1));
+    m_form.edgeGrainPicture->setGeometry(twipsRect(run.picture1));
+    m_form.edgeGrainPlace->setGeometry(twipsRect(run.picture1));
     m_form.endGrainPicture->setPixmap(QPixmap::fromImage(run.endgrain));
-    m_form.endGrainPicture->setGeometry(twipsrect(run.picture2));
-    m_form.endGrainPlace->setGeometry(twipsrect(run.picture2));
+    m_form.endGrainPicture->setGeometry(twipsRect(run.picture2));
+    m_form.endGrainPlace->setGeometry(twipsRect(run.picture2));
 
     // A long figure gets a smaller font rather than be cut off by its box.
     const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
         label->setFont(font);
         label->setText(text);
-        fitcaption(label);
+        fitCaption(label);
     };
     for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k)
         showCaption(m_form.resultLabels[k], m_resultFonts[k], run.evaluation.texts[k]);
@@ -390,7 +390,7 @@ bool MainWindow::keepsLookOnPaper(const QWidget* widget) const
         || widget == m_form.firstDropZone || widget == m_dragReorder->outline())
         return true;
     const LayerRow* row = m_rowView->built(m_rowView->rowof(widget));
-    return row && widget == row->insertdrop;
+    return row && widget == row->dropZone;
 }
 
 // ---------------------------------------------------------------------------
@@ -420,24 +420,24 @@ const LayerRow& MainWindow::layerRow(int i) const
 
 double MainWindow::newestRowTop() const
 {
-    return rowtop(layerRowCount());
+    return rowTop(layerRowCount());
 }
 
 void MainWindow::scrollToRow(int k)
 {
     if (k < 1 || k > layerRowCount())
         return;
-    const double top = rowtop(k);
+    const double top = rowTop(k);
     m_scroller->scrollToShow(rowLeft, top - rowShownAbove, rowRight, top + rowShownBelow);
     m_rowView->keep(k);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    if (const auto stop = m_rowView->tabstop(QApplication::focusWidget(), next)) {
+    if (const auto stop = m_rowView->tabStop(QApplication::focusWidget(), next)) {
         scrollToRow(stop->row);
         if (const LayerRow* row = m_rowView->built(stop->row)) {
-            LayerRowView::focuscontrol(*row, stop->control)->setFocus(next ? Qt::TabFocusReason
+            LayerRowView::focusControl(*row, stop->control)->setFocus(next ? Qt::TabFocusReason
                                                                            : Qt::BacktabFocusReason);
             return true;
         }
@@ -455,5 +455,5 @@ AboutWindow* MainWindow::aboutWindow() const
 
 void MainWindow::showAboutWindow()
 {
-    AboutWindow::showabout(m_aboutWindow, this);
+    AboutWindow::showAbout(m_aboutWindow, this);
 }

@@ -28,14 +28,14 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption)
 
 void giveShortcuts(const WindowActions& actions)
 {
-    setstandardshortcut(actions.newDesign, QKeySequence::New);
-    setstandardshortcut(actions.open, QKeySequence::Open);
-    setstandardshortcut(actions.save, QKeySequence::Save);
-    setstandardshortcut(actions.saveAs, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    setstandardshortcut(actions.print, QKeySequence::Print);
-    setstandardshortcut(actions.quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    setstandardshortcut(actions.undo, QKeySequence::Undo);
-    setstandardshortcut(actions.redo, QKeySequence::Redo,
+    setStandardShortcut(actions.newDesign, QKeySequence::New);
+    setStandardShortcut(actions.open, QKeySequence::Open);
+    setStandardShortcut(actions.save, QKeySequence::Save);
+    setStandardShortcut(actions.saveAs, QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    setStandardShortcut(actions.print, QKeySequence::Print);
+    setStandardShortcut(actions.quit, QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    setStandardShortcut(actions.undo, QKeySequence::Undo);
+    setStandardShortcut(actions.redo, QKeySequence::Redo,
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     actions.about->setShortcut(QKeySequence(Qt::Key_F1));
 }
@@ -76,7 +76,7 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.toolsMenu = menu(bar, "tools", QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, "cutlist", QStringLiteral("&Cut List..."));
     actions.shopSettings = item(actions.toolsMenu, "shopsettings", QStringLiteral("&Shop Settings..."));
-    actions.convertMeasurements = conversion.createaction(actions.toolsMenu);
+    actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
 
     // About is a command on the menu bar itself, with no menu under it.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int twipsperpixel = 15;
 
-QRect twipsrect(int left, int top, int width, int height)
+QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(left / twipsperpixel, top / twipsperpixel, width / twipsperpixel, height / twipsperpixel);
 }
@@ -115,11 +115,11 @@ void TestAboutWindow::controlsStandInTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("Label1") << "Label1" << "Lamellator" << twipsrect(1200, 120, 3255, 495);
-    QTest::newRow("Label2") << "Label2" << "Version 1.3" << twipsrect(2400, 600, 975, 255);
-    QTest::newRow("Label6") << "Label6" << "THANKS!!!   :)" << twipsrect(2400, 2280, 1095, 255);
-    QTest::newRow("Command1") << "Command1" << "OK" << twipsrect(2280, 2640, 1095, 495);
-    QTest::newRow("Label7") << "Label7" << "Revision History" << twipsrect(240, 3120, 1455, 375);
+    QTest::newRow("Label1") << "Label1" << "Lamellator" << twipsRect(1200, 120, 3255, 495);
+    QTest::newRow("Label2") << "Label2" << "Version 1.3" << twipsRect(2400, 600, 975, 255);
+    QTest::newRow("Label6") << "Label6" << "THANKS!!!   :)" << twipsRect(2400, 2280, 1095, 255);
+    QTest::newRow("Command1") << "Command1" << "OK" << twipsRect(2280, 2640, 1095, 495);
+    QTest::newRow("Label7") << "Label7" << "Revision History" << twipsRect(240, 3120, 1455, 375);
 }
 
 void TestAboutWindow::controlsStandInTheirPlaces()
@@ -153,7 +153,7 @@ void TestAboutWindow::fontsOfTheNameAndTheHistoryHeading()
     QStringList texts;
     for (const QLabel* element : about.findChildren<QLabel*>()) {
         const int top = element->geometry().top();
-        if (top > twipsrect(0, 840, 0, 0).top() && top < twipsrect(0, 2280, 0, 0).top())
+        if (top > twipsRect(0, 840, 0, 0).top() && top < twipsRect(0, 2280, 0, 0).top())
             texts.append(element->text());
     }
     QVERIFY2(texts.join(' ').contains(QStringLiteral("free to distribute")), qPrintable(texts.join('|')));
@@ -229,7 +229,7 @@ void TestAboutWindow::everyTextFitsItsBox()
 void TestAboutWindow::okIsTheOnlyControlTakingFocus()
 {
     QPointer<AboutWindow> slot;
-    AboutWindow* about = AboutWindow::showabout(slot, nullptr);
+    AboutWindow* about = AboutWindow::showAbout(slot, nullptr);
     QVERIFY(QTest::qWaitForWindowActive(about));
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(QApplication::focusWidget(), ok);
@@ -256,7 +256,7 @@ void TestAboutWindow::okHidesAndAboutShowsTheSameWindowAgain()
     QWidget main;
     main.show();
     QPointer<AboutWindow> slot;
-    AboutWindow* about = AboutWindow::showabout(slot, &main);
+    AboutWindow* about = AboutWindow::showAbout(slot, &main);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     const QStringList before = contents(about);
 
@@ -271,7 +271,7 @@ void TestAboutWindow::okHidesAndAboutShowsTheSameWindowAgain()
     QVERIFY(slot);
     QVERIFY(!about->isVisible());
 
-    QCOMPARE(AboutWindow::showabout(slot, &main), about);
+    QCOMPARE(AboutWindow::showAbout(slot, &main), about);
     QVERIFY(about->isVisible());
     QCOMPARE(contents(about), before);
     QCOMPARE(openaboutwindows(), 1);
@@ -282,13 +282,13 @@ void TestAboutWindow::closeBoxDestroysAndAboutCreatesItAnew()
     QWidget main;
     main.show();
     QPointer<AboutWindow> slot;
-    QPointer<AboutWindow> first = AboutWindow::showabout(slot, &main);
+    QPointer<AboutWindow> first = AboutWindow::showAbout(slot, &main);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     const QStringList before = contents(first);
 
     QVERIFY(first->close()); // what the close box does
     // Chosen again before the closed one is gone, About still opens a new one.
-    AboutWindow* second = AboutWindow::showabout(slot, &main);
+    AboutWindow* second = AboutWindow::showAbout(slot, &main);
     QVERIFY(second != first);
     deletelater();
     QVERIFY(!first);
@@ -300,7 +300,7 @@ void TestAboutWindow::closeBoxDestroysAndAboutCreatesItAnew()
     second->close();
     deletelater();
     QVERIFY(!slot);
-    AboutWindow* third = AboutWindow::showabout(slot, &main);
+    AboutWindow* third = AboutWindow::showAbout(slot, &main);
     QVERIFY(third);
     QCOMPARE(contents(third), before);
 }
@@ -310,9 +310,9 @@ void TestAboutWindow::aboutTwiceLeavesOneWindow()
     QWidget main;
     main.show();
     QPointer<AboutWindow> slot;
-    AboutWindow* first = AboutWindow::showabout(slot, &main);
+    AboutWindow* first = AboutWindow::showAbout(slot, &main);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    AboutWindow* second = AboutWindow::showabout(slot, &main);
+    AboutWindow* second = AboutWindow::showAbout(slot, &main);
     QCOMPARE(second, first);
     QCOMPARE(openaboutwindows(), 1);
     QCOMPARE(main.findChildren<AboutWindow*>().size(), 1);
@@ -335,7 +335,7 @@ void TestAboutWindow::goesWithTheMainWindow()
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QPointer<AboutWindow> slot;
-    AboutWindow::showabout(slot, main);
+    AboutWindow::showAbout(slot, main);
     QVERIFY(QTest::qWaitForWindowExposed(slot));
     if (dismissed)
         QTest::mouseClick(slot->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -373,7 +373,7 @@ void TestAboutWindow::iconIsACheckerboardOfMapleAndWalnut()
         }
     }
     // The main window takes the same icon from the same function.
-    QCOMPARE(lamellatoricon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
+    QCOMPARE(lamellatorIcon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
 }
 
 QTEST_MAIN(TestAboutWindow)

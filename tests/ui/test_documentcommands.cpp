@@ -356,7 +356,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     prompter.clearcalls();
 
     // The user edits a width and the length, then saves.
-    QLineEdit* width = window.layerRow(1).widthobject;
+    QLineEdit* width = window.layerRow(1).widthBox;
     width->selectAll();
     QTest::keyClicks(width, "2.5");
     QLineEdit* length = control<QLineEdit>(window, "length");
@@ -610,7 +610,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
         trigger(window, "saveas");
     }
     const QByteArray before = readbytes(path);
-    QLineEdit* width = window.layerRow(1).widthobject;
+    QLineEdit* width = window.layerRow(1).widthBox;
     width->selectAll();
     QTest::keyClicks(width, "1|2");
     prompter.clearcalls();

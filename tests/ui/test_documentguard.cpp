@@ -90,13 +90,13 @@ void TestDocumentGuard::markFollowsTheStoredValues_data()
         return WindowStep([action](MainWindow& w) { control<QScrollBar>(w, "scalescroll")->triggerAction(action); });
     };
     const auto species = [](const char* text) {
-        return WindowStep([text](MainWindow& w) { retype(w.layerRow(2).comboobject->lineEdit(), QLatin1String(text)); });
+        return WindowStep([text](MainWindow& w) { retype(w.layerRow(2).speciesBox->lineEdit(), QLatin1String(text)); });
     };
 
     // Typed without Enter: the mark comes with the keystroke.
     QTest::newRow("length typed") << type("length", "16") << type("length", "20") << true;
-    QTest::newRow("width typed") << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthobject, "2.5"); })
-                                 << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthobject, "1"); }) << true;
+    QTest::newRow("width typed") << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthBox, "2.5"); })
+                                 << WindowStep([](MainWindow& w) { retype(w.layerRow(1).widthBox, "1"); }) << true;
     QTest::newRow("species typed") << species("Cherry") << species("Maple") << true;
     QTest::newRow("flip clicked") << click("flipcheck") << click("flipcheck") << true;
     QTest::newRow("scale moved") << scale(QAbstractSlider::SliderSingleStepAdd)
@@ -281,7 +281,7 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     } else if (failure == QLatin1String("no layers")) {
         QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
     } else if (failure == QLatin1String("unsavable")) {
-        retype(window.layerRow(1).widthobject, QStringLiteral("1|2"));
+        retype(window.layerRow(1).widthBox, QStringLiteral("1|2"));
     }
     const Design edited = window.document().design();
     QVERIFY(window.document().isModified());

@@ -37,8 +37,8 @@ QWidget* panel(const MainWindow& window)
 QPoint zonepoint(int d)
 {
     if (d == 0)
-        return twipsrect(2700, 1600, 0, 0).topLeft(); // right of the headings
-    return twipsrect(2500, rowtop(d) + 300, 0, 0).topLeft(); // under the gap between width box and "X"
+        return twipsRect(2700, 1600, 0, 0).topLeft(); // right of the headings
+    return twipsRect(2500, rowTop(d) + 300, 0, 0).topLeft(); // under the gap between width box and "X"
 }
 
 QPoint centreof(const MainWindow& window, const QString& name)
@@ -56,7 +56,7 @@ QStringList order(const MainWindow& window)
 {
     QStringList species;
     for (int i = 1; i <= window.layerRowCount(); ++i)
-        species << window.layerRow(i).comboobject->currentText();
+        species << window.layerRow(i).speciesBox->currentText();
     return species;
 }
 
@@ -142,8 +142,8 @@ void TestDragReorder::dropOnAZoneMovesTheLayer()
     QCOMPARE(shownpicture(window, QStringLiteral("Image1")) == picture, !changes);
     // The widths travel with their layers; the numbers stay with the rows.
     for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(window.layerRow(i).layerobject->text(), QString::number(i));
-        const QString width = window.layerRow(i).widthobject->text();
+        QCOMPARE(window.layerRow(i).numberLabel->text(), QString::number(i));
+        const QString width = window.layerRow(i).widthBox->text();
         QCOMPARE(width, QString::number(abc().layers.indexOf(Layer {after.at(i - 1), width}) + 1));
     }
 }
@@ -186,7 +186,7 @@ void TestDragReorder::markerOverOtherControls()
     QFETCH(QString, name);
     QFETCH(bool, shown);
     MainWindow& window = *m_window;
-    const QPoint point = name.isEmpty() ? twipsrect(1500, 6000, 0, 0).topLeft() : centreof(window, name);
+    const QPoint point = name.isEmpty() ? twipsRect(1500, 6000, 0, 0).topLeft() : centreof(window, name);
     if (name.isEmpty())
         QCOMPARE(panel(window)->childAt(point), nullptr);
 
@@ -308,7 +308,7 @@ void TestDragReorder::farRowsDragAsNearOnes()
     }
     moveto(window, zonepoint(d));
     QVERIFY(marker(window)->isVisible());
-    QCOMPARE(marker(window)->y(), twips(1650 + rowpitch * d));
+    QCOMPARE(marker(window)->y(), twips(1650 + rowPitch * d));
     releaseat(window, zonepoint(d));
 
     QVERIFY(!marker(window)->isVisible());

@@ -43,7 +43,7 @@ QStringList shown(const MainWindow& window)
         texts << QString::number(control<QCheckBox>(window, QLatin1String(name))->checkState());
     texts << QString::number(control<QScrollBar>(window, QStringLiteral("scalescroll"))->value());
     for (int i = 1; i <= window.layerRowCount(); ++i)
-        texts << window.layerRow(i).comboobject->currentText() + QLatin1Char(' ') + window.layerRow(i).widthobject->text();
+        texts << window.layerRow(i).speciesBox->currentText() + QLatin1Char(' ') + window.layerRow(i).widthBox->text();
     return texts;
 }
 

@@ -141,7 +141,7 @@ void TestLayerRows::firstRowInPlace()
     QWidget* widget = control(window, name);
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
-    const QRect expected = twipsrect(place.x(), place.y(), place.width(), place.height());
+    const QRect expected = twipsRect(place.x(), place.y(), place.width(), place.height());
     QCOMPARE(widget->pos(), expected.topLeft());
     QCOMPARE(widget->width(), expected.width());
     if (place.height() > 0)
@@ -512,7 +512,7 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
     QCOMPARE(shownlayers(window), QStringList({"1 Purpleheart 1", "2 Walnut 2", "3 Cherry 0.5"}));
     QCOMPARE(window.document().regenerationCount(), 3);
     QCOMPARE(control(window, "layerobject(1)")->pos(), firstnumber);
-    QCOMPARE(window.newestRowTop(), rowtop(3));
+    QCOMPARE(window.newestRowTop(), rowTop(3));
 }
 
 void TestLayerRows::removingTheRowOfTheRunningButton()

@@ -90,8 +90,8 @@ void TestMainWindow::startState()
     // Neither window bar is in sight at the start size.
     QCOMPARE(control(window, "HScroll1")->geometry(), QRect(0, 700, 822, 17));
     QCOMPARE(control(window, "vscroll1")->geometry(), QRect(822, 0, 17, 700));
-    QCOMPARE(window.currentResizeLayout().hscrollmax, -555);
-    QCOMPARE(window.currentResizeLayout().vscrollmax, -165);
+    QCOMPARE(window.currentResizeLayout().hScrollMax, -555);
+    QCOMPARE(window.currentResizeLayout().vScrollMax, -165);
     QCOMPARE(control<QScrollBar>(window, "HScroll1")->singleStep(), 35);
     QCOMPARE(control<QScrollBar>(window, "HScroll1")->pageStep(), 139);
     QCOMPARE(control<QScrollBar>(window, "vscroll1")->singleStep(), 11);
@@ -241,7 +241,7 @@ void TestMainWindow::controlsInPlace()
     QWidget* widget = control(window, name);
     QVERIFY(widget);
     QVERIFY2(widget->inherits(kind.toLatin1().constData()), widget->metaObject()->className());
-    QCOMPARE(widget->geometry(), twipsrect(place.x(), place.y(), place.width(), place.height()));
+    QCOMPARE(widget->geometry(), twipsRect(place.x(), place.y(), place.width(), place.height()));
 
     // Everything sits in the content panel, frames' labels in their frames.
     QWidget* panel = control(window, "Picture3");
@@ -320,7 +320,7 @@ void TestMainWindow::bigButtonOnEmptyDesign()
     QVERIFY(!shownpicture(window, "Image2").isNull());
     QVERIFY(window.document().lastRegeneration().has_value());
     // The end-grain image stands in the end-grain canvas's place and size.
-    QCOMPARE(control(window, "Image2")->geometry(), twipsrect(window.document().lastRegeneration()->picture2));
+    QCOMPARE(control(window, "Image2")->geometry(), twipsRect(window.document().lastRegeneration()->picture2));
     // The end-grain title and its export button stand where the run put them.
     QCOMPARE(control(window, "Label6(1)")->y(), twips(window.document().lastRegeneration()->label6top));
     QCOMPARE(control(window, "exportend")->y(), twips(window.document().lastRegeneration()->exportendtop));
@@ -631,7 +631,7 @@ void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
     const double panelwidth = window.panelSize().width();
     QVERIFY(panelwidth > 3 * 32767);
     auto* h = control<QScrollBar>(window, "HScroll1");
-    QCOMPARE(h->maximum(), int(std::lround(panelwidth - pixelstotwips(control(window, "vscroll1")->x()))));
+    QCOMPARE(h->maximum(), int(std::lround(panelwidth - pixelsToTwips(control(window, "vscroll1")->x()))));
     h->setValue(h->maximum());
     QCOMPARE(h->value(), h->maximum());
     // The panel's right edge meets the right edge of the view.

@@ -45,7 +45,7 @@ QList<QWidget*> colouredcontrols(MainWindow& window)
     QList<QWidget*> controls;
     for (QWidget* widget : window.centralWidget()->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
-        if (name.isEmpty() || !hasbackground(widget) || name == QLatin1String("Image1")
+        if (name.isEmpty() || !hasBackground(widget) || name == QLatin1String("Image1")
             || name == QLatin1String("Image2") || name == QLatin1String("insertmarker")
             || name.startsWith(QLatin1String("insertdrop(")) || name == QLatin1String("dragoutline"))
             continue;
@@ -101,7 +101,7 @@ void TestOutput::printCancelledChangesNothing()
     bool printed = false;
     window.output().setPrintStep([&printed](const QImage&, QString*) { return printed = true; });
     QWidget* label = control(window, QStringLiteral("Label1"));
-    setbackground(label, Qt::red);
+    setBackground(label, Qt::red);
     const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Cancel);
@@ -190,7 +190,7 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     auto& [prompter, window] = fixture;
     showandwait(window);
     addlayers(window, 1);
-    setbackground(control(window, QStringLiteral("Label2")), Qt::red);
+    setBackground(control(window, QStringLiteral("Label2")), Qt::red);
     const QStringList looks = widgetlooks(window);
     window.output().setPrintStep([](const QImage&, QString* error) {
         *error = QStringLiteral("The printer \"desk\" is out of paper.");

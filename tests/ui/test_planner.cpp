@@ -177,7 +177,7 @@ void TestPlanner::planSectionFollowsTheDesign()
     QVERIFY(window.document().regenerate());
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(planshown(list), lines);
-    QCOMPARE(shop(window)->shopsheet().planlines, lines);
+    QCOMPARE(shop(window)->shopSheet().planlines, lines);
     QVERIFY(list->copytext().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
@@ -220,7 +220,7 @@ void TestPlanner::useThisLengthIsOneStep()
     const QString suggestion =
         QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
     QCOMPARE(planshown(list).value(1), suggestion);
-    QVERIFY(shop(window)->shopsheet().planlines.contains(suggestion));
+    QVERIFY(shop(window)->shopSheet().planlines.contains(suggestion));
     QVERIFY(use->isEnabled());
 
     const int runs = window.document().regenerationCount();
@@ -287,7 +287,7 @@ void TestPlanner::wantedLengthWithoutSuggestion()
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     showandwait(window);
-    window.editing().conversion().setenabled(convert);
+    window.editing().conversion().setEnabled(convert);
     CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(list);
     list->activateWindow();
@@ -342,7 +342,7 @@ void TestPlanner::layerCommandIsOneStep()
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
     showandwait(window);
-    window.editing().conversion().setenabled(convert);
+    window.editing().conversion().setEnabled(convert);
     const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
     window.document().setDesign(before);
     QVERIFY(window.document().regenerate());
@@ -479,7 +479,7 @@ void TestPlanner::measurementConvertedOnCommit()
     QFETCH(QString, end);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    window.editing().conversion().setenabled(true);
+    window.editing().conversion().setEnabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
@@ -532,7 +532,7 @@ void TestPlanner::typingConvertedBeforeCommand()
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
     window.output().setPrintStep([](const QImage&, QString*) { return true; });
-    window.editing().conversion().setenabled(true);
+    window.editing().conversion().setEnabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
@@ -568,7 +568,7 @@ void TestPlanner::undoneTypingRedoesConverted()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    window.editing().conversion().setenabled(true);
+    window.editing().conversion().setEnabled(true);
     window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
@@ -679,7 +679,7 @@ void TestPlanner::textsShown()
     QVERIFY(main.document().regenerate());
     // The preview runs modal; its title is read while it is up.
     QString previewtitle;
-    shop(main)->setpreviewstep([&](QPrintPreviewDialog& dialog) {
+    shop(main)->setPreviewStep([&](QPrintPreviewDialog& dialog) {
         if (dialog.objectName() == window)
             previewtitle = dialog.windowTitle();
     });

@@ -99,7 +99,7 @@ public:
         for (const char* name : {"thickness", "length", "kerf", "ripthickness"})
             result.append(m_window.findChild<QWidget*>(QString::fromLatin1(name)));
         for (int i = 1; i <= m_window.layerRowCount(); ++i)
-            result << m_window.layerRow(i).widthobject << m_window.layerRow(i).comboobject;
+            result << m_window.layerRow(i).widthBox << m_window.layerRow(i).speciesBox;
         return result;
     }
 

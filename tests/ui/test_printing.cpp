@@ -191,15 +191,15 @@ struct Scene
     }
 
     // Image1, empty, is passed over by name, as the main window names its pictures.
-    std::function<bool(const QWidget*)> passover() const
+    std::function<bool(const QWidget*)> passOver() const
     {
         QLabel* passed = image1;
         return [passed](const QWidget* widget) { return widget == passed; };
     }
 
-    bool printwhitened(const std::function<bool(QString*)>& print, QString* error = nullptr)
+    bool printWhitened(const std::function<bool(QString*)>& print, QString* error = nullptr)
     {
-        return ::printwhitened(&window, passover(), print, error);
+        return ::printWhitened(&window, passOver(), print, error);
     }
 
     // What the user sees of widget's background, in the client area's image:
@@ -246,9 +246,9 @@ void TestPrinting::initTestCase()
 void TestPrinting::noDefaultPrinterIsReported()
 {
     QString error;
-    QVERIFY(!printtodefaultprinter(solid(QSize(40, 30), Qt::red), &error));
+    QVERIFY(!printToDefaultPrinter(solid(QSize(40, 30), Qt::red), &error));
     QVERIFY2(error.startsWith(QStringLiteral("There is no default printer.")), qPrintable(error));
-    QVERIFY(!printtodefaultprinter(solid(QSize(40, 30), Qt::red), nullptr)); // no text asked for
+    QVERIFY(!printToDefaultPrinter(solid(QSize(40, 30), Qt::red), nullptr)); // no text asked for
 }
 
 void TestPrinting::imageGoesOnOnePageScaledToFit_data()
@@ -273,7 +273,7 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     printer->setPageOrientation(orientation);
 
     QString error;
-    QVERIFY2(printimage(solid(size, Qt::red), *printer, &error), qPrintable(error));
+    QVERIFY2(printImage(solid(size, Qt::red), *printer, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(pdfpages(path), 1);
@@ -328,7 +328,7 @@ void TestPrinting::failuresNameTheTargetAndTheReason()
     auto printer = pdfprinter(path);
 
     QString error;
-    QVERIFY(!printimage(empty ? QImage() : solid(QSize(40, 30), Qt::red), *printer, &error));
+    QVERIFY(!printImage(empty ? QImage() : solid(QSize(40, 30), Qt::red), *printer, &error));
     for (const QString& mention : mentions)
         QVERIFY2(error.contains(mention), qPrintable(error));
     QVERIFY(!QFile::exists(path));
@@ -339,10 +339,10 @@ void TestPrinting::clientImageLeavesOutTheMenuBar()
     Scene scene;
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-    QCOMPARE(clientimage(&scene.window).size(), scene.window.centralWidget()->size());
+    QCOMPARE(clientImage(&scene.window).size(), scene.window.centralWidget()->size());
     QWidget plain;
     plain.resize(120, 80);
-    QCOMPARE(clientimage(&plain).size(), QSize(120, 80));
+    QCOMPARE(clientImage(&plain).size(), QSize(120, 80));
 }
 
 void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath_data()
@@ -359,16 +359,16 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     Scene scene;
     // Looks of their own that Print must give back as they were: colours,
     // an opaque label, a box marked by a style sheet, a coloured window.
-    setbackground(scene.label, Qt::red);
-    setbackground(scene.settingboxes.at(0), Qt::yellow);
-    setbackground(scene.rowboxes.at(1), Qt::green);
-    setbackground(scene.button, Qt::cyan);
-    setbackground(&scene.window, walnut);
+    setBackground(scene.label, Qt::red);
+    setBackground(scene.settingboxes.at(0), Qt::yellow);
+    setBackground(scene.rowboxes.at(1), Qt::green);
+    setBackground(scene.button, Qt::cyan);
+    setBackground(&scene.window, walnut);
     scene.settingboxes.at(2)->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
     const QStringList before = widgetlooks(scene.window);
-    const QImage shown = clientimage(&scene.window);
+    const QImage shown = clientImage(&scene.window);
 
     // Passed over: no background of their own, or not the main window's.
     const QList<QWidget*> passedover {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
@@ -389,7 +389,7 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
             if (widget->testAttribute(Qt::WA_SetPalette))
                 touched.append(widget->objectName());
         }
-        whileprinting = clientimage(&scene.window);
+        whileprinting = clientImage(&scene.window);
         // An editable species box is white in its own text part too.
         for (QComboBox* combo : scene.combos) {
             if (combo->lineEdit()->palette().color(QPalette::Base) != white)
@@ -404,7 +404,7 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
         return true;
     };
     QString error;
-    const bool printed = scene.printwhitened(print, &error);
+    const bool printed = scene.printWhitened(print, &error);
 
     // While printing: every background white, as the page shows them, and
     // the controls without one left alone.
@@ -421,7 +421,7 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
 
     // After: every widget exactly as it was, and so the window to the pixel.
     QCOMPARE(widgetlooks(scene.window), before);
-    QCOMPARE(clientimage(&scene.window), shown);
+    QCOMPARE(clientImage(&scene.window), shown);
 }
 
 void TestPrinting::whitenedWindowReachesThePage()
@@ -436,18 +436,18 @@ void TestPrinting::whitenedWindowReachesThePage()
     scene.panel->setAutoFillBackground(true);
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-    QCOMPARE(scene.seen(clientimage(&scene.window), scene.panel), face);
+    QCOMPARE(scene.seen(clientImage(&scene.window), scene.panel), face);
 
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("window.pdf"));
     auto printer = pdfprinter(path);
     QString error;
-    const bool printed = scene.printwhitened(
-        [&](QString* failure) { return printimage(clientimage(&scene.window), *printer, failure); }, &error);
+    const bool printed = scene.printWhitened(
+        [&](QString* failure) { return printImage(clientImage(&scene.window), *printer, failure); }, &error);
     QVERIFY2(printed, qPrintable(error));
     QCOMPARE(pdfpages(path), 1);
-    QCOMPARE(scene.seen(clientimage(&scene.window), scene.panel), face);
+    QCOMPARE(scene.seen(clientImage(&scene.window), scene.panel), face);
 
     const QImage page = renderpage(path, 40);
     if (page.isNull())

@@ -65,25 +65,25 @@ void TestResizeLayout::placesAndRanges()
     QFETCH(double, ph);
 
     ResizeInput input;
-    input.clientwidth = sw;
-    input.clientheight = sh;
+    input.clientWidth = sw;
+    input.clientHeight = sh;
     input.panelwidth = pw;
-    input.panelheight = ph;
-    input.vscrollheight = 10500;
+    input.panelHeight = ph;
+    input.vScrollHeight = 10500;
     const ResizeLayout layout = resizelayout(input);
 
-    QCOMPARE(layout.hscrollleft, 0.0);
-    QCOMPARE(layout.vscrolltop, 0.0);
-    QCOMPARE(layout.hscrollwidth, sw);
-    QTEST(layout.hscrolltop, "hscrolltop");
-    QTEST(layout.vscrollleft, "vscrollleft");
-    QTEST(layout.vscrollheight, "vscrollheight");
-    QTEST(int(layout.hscrollmax), "hmax");
-    QTEST(int(layout.vscrollmax), "vmax");
-    QTEST(int(layout.hsmallchange), "hsmall");
-    QTEST(int(layout.hlargechange), "hlarge");
-    QTEST(int(layout.vsmallchange), "vsmall");
-    QTEST(int(layout.vlargechange), "vlarge");
+    QCOMPARE(layout.hScrollLeft, 0.0);
+    QCOMPARE(layout.vScrollTop, 0.0);
+    QCOMPARE(layout.hScrollWidth, sw);
+    QTEST(layout.hScrollTop, "hscrolltop");
+    QTEST(layout.vScrollLeft, "vscrollleft");
+    QTEST(layout.vScrollHeight, "vscrollheight");
+    QTEST(int(layout.hScrollMax), "hmax");
+    QTEST(int(layout.vScrollMax), "vmax");
+    QTEST(int(layout.hSmallChange), "hsmall");
+    QTEST(int(layout.hLargeChange), "hlarge");
+    QTEST(int(layout.vSmallChange), "vsmall");
+    QTEST(int(layout.vLargeChange), "vlarge");
 }
 
 void TestResizeLayout::halvesRoundToEven_data()
@@ -101,7 +101,7 @@ void TestResizeLayout::halvesRoundToEven()
 {
     QFETCH(double, pw);
     ResizeInput input {12330, 10500, pw, 10335, 255, 255, 10500};
-    QTEST(int(resizelayout(input).hscrollmax), "hmax");
+    QTEST(int(resizelayout(input).hScrollMax), "hmax");
 }
 
 void TestResizeLayout::zeroHeightKeepsVerticalBarHeight()
@@ -110,8 +110,8 @@ void TestResizeLayout::zeroHeightKeepsVerticalBarHeight()
     // the width.
     ResizeInput input {8000, 0, 11775, 10335, 255, 255, 4321};
     const ResizeLayout layout = resizelayout(input);
-    QCOMPARE(layout.hscrolltop, -255.0);
-    QCOMPARE(layout.vscrollheight, 4321.0);
+    QCOMPARE(layout.hScrollTop, -255.0);
+    QCOMPARE(layout.vScrollHeight, 4321.0);
 }
 
 QTEST_APPLESS_MAIN(TestResizeLayout)

@@ -45,12 +45,12 @@ QString rowname(const char* family, int i)
 // leaves it between the window's scroll bars.
 std::pair<int, int> rowsshown(const MainWindow& window)
 {
-    const double top = pixelstotwips(-panel(window)->y());
-    const double bottom = top + window.currentResizeLayout().hscrolltop;
+    const double top = pixelsToTwips(-panel(window)->y());
+    const double bottom = top + window.currentResizeLayout().hScrollTop;
     int first = 0;
     int last = 0;
     for (int i = 1; i <= window.layerRowCount(); ++i) {
-        if (rowtop(i) + 480 > top && rowtop(i) - 200 < bottom) {
+        if (rowTop(i) + 480 > top && rowTop(i) - 200 < bottom) {
             if (!first)
                 first = i;
             last = i;
@@ -104,22 +104,22 @@ void TestRowView::verifyrowsinview()
     const auto [first, last] = rowsshown(window);
     QVERIFY(first >= 1 && last >= first);
     for (int i = first; i <= last; ++i) {
-        const double top = rowtop(i);
+        const double top = rowTop(i);
         const Layer& layer = window.document().design().layers.at(i - 1);
         auto* number = control<QLabel>(window, rowname("layerobject", i));
         auto* species = control<QComboBox>(window, rowname("comboobject", i));
         auto* width = control<QLineEdit>(window, rowname("widthobject", i));
         QVERIFY(number && species && width);
         QCOMPARE(number->text(), QString::number(i));
-        QCOMPARE(number->pos(), twipsrect(375, top + 50, 0, 0).topLeft());
-        QCOMPARE(species->pos(), twipsrect(650, top, 0, 0).topLeft());
+        QCOMPARE(number->pos(), twipsRect(375, top + 50, 0, 0).topLeft());
+        QCOMPARE(species->pos(), twipsRect(650, top, 0, 0).topLeft());
         QCOMPARE(species->currentText(), layer.woodtype);
-        QCOMPARE(width->pos(), twipsrect(1960, top, 0, 0).topLeft());
+        QCOMPARE(width->pos(), twipsRect(1960, top, 0, 0).topLeft());
         QCOMPARE(width->text(), layer.width);
-        QCOMPARE(control(window, rowname("removebutton", i))->pos(), twipsrect(2550, top + 20, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("insertbutton", i))->pos(), twipsrect(2900, top - 200, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("insertdrop", i))->pos(), twipsrect(360, top + 100, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("arrow", i))->pos(), twipsrect(50, top, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("removebutton", i))->pos(), twipsRect(2550, top + 20, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("insertbutton", i))->pos(), twipsRect(2900, top - 200, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("insertdrop", i))->pos(), twipsRect(360, top + 100, 0, 0).topLeft());
+        QCOMPARE(control(window, rowname("arrow", i))->pos(), twipsRect(50, top, 0, 0).topLeft());
         for (const char* family : {"layerobject", "comboobject", "widthobject", "removebutton", "insertbutton",
                                    "insertdrop", "arrow"})
             QCOMPARE(window.findChildren<QWidget*>(rowname(family, i)).size(), 1);
@@ -154,7 +154,7 @@ void TestRowView::rowsInViewStandInPlace()
     if (how == QLatin1String("api")) {
         window.scrollToRow(row);
     } else if (how == QLatin1String("bar")) {
-        vscroll->setValue(int(rowtop(row)));
+        vscroll->setValue(int(rowTop(row)));
     } else if (how == QLatin1String("wheel")) {
         window.scrollToRow(row);
         const int before = vscroll->value();
@@ -199,14 +199,14 @@ void TestRowView::farRowActsOnItsLayer()
 
     if (action == QLatin1String("width") || action == QLatin1String("fraction")) {
         const bool fraction = action == QLatin1String("fraction");
-        window.editing().conversion().setenabled(fraction);
+        window.editing().conversion().setEnabled(fraction);
         auto* width = control<QLineEdit>(window, rowname("widthobject", far));
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, fraction ? "3/4" : "0.3");
         QTest::keyClick(width, Qt::Key_Return);
         expected.layers[far - 1].width = QLatin1String(fraction ? "0.75" : "0.3");
-        window.editing().conversion().setenabled(false);
+        window.editing().conversion().setEnabled(false);
     } else if (action == QLatin1String("species")) {
         auto* species = control<QComboBox>(window, rowname("comboobject", far));
         species->setFocus();
@@ -283,7 +283,7 @@ void TestRowView::shrinkingTakesControlsAway()
     QCOMPARE(window.layerRowCount(), 3);
     QTRY_COMPARE(window.findChildren<QComboBox*>().size(), 3);
     verifyrowsinview();
-    QCOMPARE(window.newestRowTop(), rowtop(3));
+    QCOMPARE(window.newestRowTop(), rowTop(3));
 }
 
 // Assistive tools meet all rows: those without controls through stand-ins
@@ -364,7 +364,7 @@ void TestRowView::rowsReachableWhileNoRunCompletes()
     const QRect inclient(last->mapTo(window.centralWidget(), QPoint()), last->size());
     QVERIFY(window.centralWidget()->rect().contains(inclient));
     QVERIFY(!last->visibleRegion().isEmpty());
-    QVERIFY(window.panelSize().height() >= rowtop(longcount) + 300);
+    QVERIFY(window.panelSize().height() >= rowTop(longcount) + 300);
 }
 
 QTEST_MAIN(TestRowView)

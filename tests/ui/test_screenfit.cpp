@@ -91,10 +91,10 @@ void TestScreenFit::fitrectMovesAndShrinksTheLeast()
     QFETCH(QRect, wanted);
     QFETCH(QRect, available);
     QFETCH(QRect, fitted);
-    QCOMPARE(fitrect(wanted, available), fitted);
+    QCOMPARE(fitRect(wanted, available), fitted);
     // The client area inside a frame: the frame is what must fit.
     const QMargins frame(4, 30, 4, 4);
-    QCOMPARE(fitclient(wanted.marginsRemoved(frame), frame, available), fitted.marginsRemoved(frame));
+    QCOMPARE(fitClient(wanted.marginsRemoved(frame), frame, available), fitted.marginsRemoved(frame));
 }
 
 void TestScreenFit::mainWindowFitsTheScreen_data()
@@ -158,7 +158,7 @@ void TestScreenFit::aboutWindowFitsTheScreen()
     main.setGeometry(QRect(target->geometry().topLeft() + QPoint(50, 50), QSize(300, 200)));
     main.show();
     QPointer<AboutWindow> slot;
-    AboutWindow* about = AboutWindow::showabout(slot, &main);
+    AboutWindow* about = AboutWindow::showAbout(slot, &main);
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     const QRect available = target->availableGeometry();
@@ -226,7 +226,7 @@ void TestScreenFit::shopWindowsFitTheScreen()
     window.findChild<QAction*>(item)->trigger();
     auto* shop = window.findChild<ShopController*>();
     QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutlistwindow())
-                                                       : shop->shopsettingsdialog();
+                                                       : shop->shopSettingsDialog();
     QVERIFY(QTest::qWaitForWindowExposed(opened));
 
     // On the main window's screen, whole, its buttons within reach.

@@ -204,7 +204,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     showandwait(window);
     window.document().setDesign(twospecies());
     QVERIFY(window.document().regenerate());
-    shop(window)->setplanlines({}); // the section of extra lines, without any
+    shop(window)->setPlanLines({}); // the section of extra lines, without any
     trigger(window, "cutlist");
     CutListWindow* list = shop(window)->cutlistwindow();
     QVERIFY(list);
@@ -217,7 +217,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
 
     // Extra lines get a section of their own and follow the list on the clipboard.
-    shop(window)->setplanlines([](const Design& design, const ShopSettings&) {
+    shop(window)->setPlanLines([](const Design& design, const ShopSettings&) {
         return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
     });
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
@@ -320,7 +320,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("6.5"));
     const int runs = window.document().regenerationCount();
     clickok(dialog);
-    QTRY_VERIFY(!shop(window)->shopsettingsdialog());
+    QTRY_VERIFY(!shop(window)->shopSettingsDialog());
 
     ShopSettings expected;
     expected.waste = 20;
@@ -348,7 +348,7 @@ void TestShopCommands::printPreviewPaintsTheSheet()
     // for the page it shows and for the printer chosen in it.
     const QString path = m_dir.filePath(QStringLiteral("preview.pdf"));
     bool previewed = false;
-    shop(window)->setpreviewstep([&](QPrintPreviewDialog& dialog) {
+    shop(window)->setPreviewStep([&](QPrintPreviewDialog& dialog) {
         previewed = true;
         QCOMPARE(dialog.objectName(), QStringLiteral("shopsheetpreview"));
         QCOMPARE(dialog.parentWidget(), &window);
@@ -430,7 +430,7 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     design.kerf = QStringLiteral("1/8");
     window.document().setDesign(design);
     bool previewed = false;
-    shop(window)->setpreviewstep([&previewed](QPrintPreviewDialog&) { previewed = true; });
+    shop(window)->setPreviewStep([&previewed](QPrintPreviewDialog&) { previewed = true; });
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, qPrintable(item));

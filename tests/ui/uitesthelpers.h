@@ -65,7 +65,7 @@ inline QStringList shownrows(MainWindow& window)
     for (int i = 1; i <= window.layerRowCount(); ++i) {
         window.scrollToRow(i);
         const LayerRow& row = window.layerRow(i);
-        rows << row.comboobject->currentText() + QLatin1Char(' ') + row.widthobject->text();
+        rows << row.speciesBox->currentText() + QLatin1Char(' ') + row.widthBox->text();
     }
     for (int k = 0; k < 2; ++k)
         bars[k]->setValue(at[k]);

@@ -25,11 +25,11 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
         m_items.push_back(item);
     }
     m_menu->addSeparator();
-    m_clearitem = m_menu->addAction(QStringLiteral("&Clear"));
-    m_clearitem->setObjectName(QStringLiteral("clearrecent"));
-    m_clearitem->setMenuRole(QAction::NoRole);
-    connect(m_clearitem, &QAction::triggered, this, &RecentFiles::clear);
-    fillmenu();
+    m_clearItem = m_menu->addAction(QStringLiteral("&Clear"));
+    m_clearItem->setObjectName(QStringLiteral("clearrecent"));
+    m_clearItem->setMenuRole(QAction::NoRole);
+    connect(m_clearItem, &QAction::triggered, this, &RecentFiles::clear);
+    fillMenu();
 }
 
 QStringList RecentFiles::paths() const
@@ -68,10 +68,10 @@ void RecentFiles::store(const QStringList& paths)
         stored.remove(recentkey);
     else
         stored.setValue(recentkey, paths);
-    fillmenu();
+    fillMenu();
 }
 
-void RecentFiles::fillmenu()
+void RecentFiles::fillMenu()
 {
     const QStringList list = paths();
     for (int k = 0; k < limit; ++k) {
@@ -84,6 +84,6 @@ void RecentFiles::fillmenu()
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(shown));
     }
-    m_clearitem->setEnabled(!list.isEmpty());
+    m_clearItem->setEnabled(!list.isEmpty());
     m_menu->menuAction()->setEnabled(!list.isEmpty());
 }

@@ -30,9 +30,9 @@ Q_SIGNALS:
 
 private:
     void store(const QStringList& paths);
-    void fillmenu();
+    void fillMenu();
 
     QMenu* m_menu;
     std::vector<QAction*> m_items; // one per place of the list
-    QAction* m_clearitem = nullptr;
+    QAction* m_clearItem = nullptr;
 };

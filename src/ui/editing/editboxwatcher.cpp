@@ -17,7 +17,7 @@ bool EditBoxWatcher::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_windowkeys.contains(QKeySequence(key->keyCombination()))) {
+        if (m_windowKeys.contains(QKeySequence(key->keyCombination()))) {
             // Not taken here: the key goes on to the window's shortcut.
             key->ignore();
             return true;

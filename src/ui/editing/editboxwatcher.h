@@ -21,7 +21,7 @@ public:
     // Watches the box and, for a combo box, its line edit as well.
     void watch(QWidget* box);
     // The keys of Undo and Redo, which a box leaves to the window.
-    void handtowindow(const QList<QKeySequence>& keys) { m_windowkeys = keys; }
+    void handToWindow(const QList<QKeySequence>& keys) { m_windowKeys = keys; }
 
 Q_SIGNALS:
     void left(QWidget* box);
@@ -30,5 +30,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<QKeySequence> m_windowkeys;
+    QList<QKeySequence> m_windowKeys;
 };

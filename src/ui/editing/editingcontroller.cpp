@@ -40,7 +40,7 @@ EditingController::EditingController(DesignDocument& document, QWidget* window, 
     // Cut List's Use This Length) while the box keeps it here.
     m_document.setTypingSettle([this] { convertMeasurement(m_window->focusWidget()); });
 
-    connect(m_returnKeys, &ReturnKeyFilter::returnpressed, this, [this](QWidget* box) {
+    connect(m_returnKeys, &ReturnKeyFilter::returnPressed, this, [this](QWidget* box) {
         convertMeasurement(box);
         m_document.history().commitedit();
         m_document.regenerate();
@@ -72,15 +72,15 @@ void EditingController::watchRows(LayerRowView& rows)
 {
     m_rows = &rows;
     // The typing in one box is one step; a choice from the list is a step at once.
-    connect(&rows, &LayerRowView::speciesedited, this, [this](int i, QComboBox* species, const QString& text) {
+    connect(&rows, &LayerRowView::speciesEdited, this, [this](int i, QComboBox* species, const QString& text) {
         if (i < 1 || i > m_document.design().layerindex())
             return;
         m_document.history().edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
                                   [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
         m_document.regenerate();
     });
-    connect(&rows, &LayerRowView::specieschosen, this, [this] { m_document.history().commitedit(); });
-    connect(&rows, &LayerRowView::widthedited, this, [this](int, QLineEdit* width, const QString& text) {
+    connect(&rows, &LayerRowView::speciesChosen, this, [this] { m_document.history().commitedit(); });
+    connect(&rows, &LayerRowView::widthEdited, this, [this](int, QLineEdit* width, const QString& text) {
         if (const auto typed = m_measurementBoxes.constFind(width); typed != m_measurementBoxes.cend())
             (*typed)(text);
     });
@@ -90,7 +90,7 @@ void EditingController::watchRow(const LayerRow& row)
 {
     // A width box writes into the layer of the row it stands for when the
     // text comes, typed or converted from a fraction as it commits.
-    QLineEdit* width = row.widthobject;
+    QLineEdit* width = row.widthBox;
     m_measurementBoxes.insert(width, [this, width](const QString& text) {
         const int i = m_rows ? m_rows->rowof(width) : 0;
         if (i < 1 || i > m_document.design().layerindex())
@@ -98,20 +98,20 @@ void EditingController::watchRow(const LayerRow& row)
         m_document.editTyping(QStringLiteral("Width of Layer %1").arg(i), width,
                               [i, &text](Design& design) { design.layers[i - 1].width = text; });
     });
-    m_returnKeys->watch(row.comboobject);
-    m_returnKeys->watch(row.widthobject);
-    m_editBoxes->watch(row.comboobject);
-    m_editBoxes->watch(row.widthobject);
+    m_returnKeys->watch(row.speciesBox);
+    m_returnKeys->watch(row.widthBox);
+    m_editBoxes->watch(row.speciesBox);
+    m_editBoxes->watch(row.widthBox);
 }
 
 void EditingController::forgetRow(const LayerRow& row)
 {
-    m_measurementBoxes.remove(row.widthobject);
+    m_measurementBoxes.remove(row.widthBox);
 }
 
 void EditingController::passKeysToWindow(const QList<QKeySequence>& keys)
 {
-    m_editBoxes->handtowindow(keys);
+    m_editBoxes->handToWindow(keys);
 }
 
 void EditingController::stopWatching()

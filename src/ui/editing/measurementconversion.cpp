@@ -16,24 +16,24 @@ MeasurementConversion::MeasurementConversion(QObject* parent)
 {
 }
 
-void MeasurementConversion::setenabled(bool enabled)
+void MeasurementConversion::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
     programsettings().setValue(settingkey, enabled);
-    Q_EMIT enabledchanged(enabled);
+    Q_EMIT enabledChanged(enabled);
 }
 
-QAction* MeasurementConversion::createaction(QObject* parent)
+QAction* MeasurementConversion::createAction(QObject* parent)
 {
     auto* action = new QAction(QStringLiteral("Con&vert Fractions and Millimetres"), parent);
     action->setObjectName(QStringLiteral("convertmeasurements"));
     action->setMenuRole(QAction::NoRole);
     action->setCheckable(true);
     action->setChecked(m_enabled);
-    connect(action, &QAction::toggled, this, &MeasurementConversion::setenabled);
-    connect(this, &MeasurementConversion::enabledchanged, action, &QAction::setChecked);
+    connect(action, &QAction::toggled, this, &MeasurementConversion::setEnabled);
+    connect(this, &MeasurementConversion::enabledChanged, action, &QAction::setChecked);
     return action;
 }
 
@@ -42,7 +42,7 @@ std::optional<QString> MeasurementConversion::converted(const QString& text) con
     return m_enabled ? convertedmeasurement(text) : std::nullopt;
 }
 
-QString MeasurementConversion::failuretip(const QString& cause, const QString& text) const
+QString MeasurementConversion::failureTip(const QString& cause, const QString& text) const
 {
     if (m_enabled || !convertedmeasurement(text))
         return cause;

@@ -18,10 +18,10 @@ public:
     explicit MeasurementConversion(QObject* parent = nullptr);
 
     bool enabled() const { return m_enabled; }
-    void setenabled(bool enabled); // and remembers it
+    void setEnabled(bool enabled); // and remembers it
 
     // The checked menu item, following the setting both ways.
-    QAction* createaction(QObject* parent);
+    QAction* createAction(QObject* parent);
 
     // The inches text for a committed box when conversion is on and the text
     // is one of the forms it reads; nothing otherwise.
@@ -29,10 +29,10 @@ public:
 
     // A failure's tooltip for a box holding `text`: the cause, and, when
     // conversion is off and would have read the text, where to turn it on.
-    QString failuretip(const QString& cause, const QString& text) const;
+    QString failureTip(const QString& cause, const QString& text) const;
 
 Q_SIGNALS:
-    void enabledchanged(bool enabled);
+    void enabledChanged(bool enabled);
 
 private:
     bool m_enabled = false;

@@ -18,7 +18,7 @@ bool ReturnKeyFilter::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The combo box forwards its key presses to its line edit: report
             // the key once, from whichever of the two sees it first.
-            Q_EMIT returnpressed(qobject_cast<QWidget*>(watched));
+            Q_EMIT returnPressed(qobject_cast<QWidget*>(watched));
             return true;
         }
     }

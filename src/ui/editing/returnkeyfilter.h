@@ -15,7 +15,7 @@ public:
     void watch(QWidget* widget);
 
 Q_SIGNALS:
-    void returnpressed(QWidget* box); // the box watched, or a combo box's line edit
+    void returnPressed(QWidget* box); // the box watched, or a combo box's line edit
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

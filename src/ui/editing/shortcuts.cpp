@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-void setstandardshortcut(QAction* action, QKeySequence::StandardKey key, const QList<QKeySequence>& expected)
+void setStandardShortcut(QAction* action, QKeySequence::StandardKey key, const QList<QKeySequence>& expected)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     for (const QKeySequence& extra : expected) {

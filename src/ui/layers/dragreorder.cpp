@@ -15,10 +15,10 @@ const char* const rowproperty = "dragreorderrow";
 
 } // namespace
 
-DragReorder::DragReorder(QWidget* panel, QWidget* outlineparent, QObject* parent)
-    : QObject(parent), m_panel(panel), m_outlineparent(outlineparent)
+DragReorder::DragReorder(QWidget* panel, QWidget* outlineParent, QObject* parent)
+    : QObject(parent), m_panel(panel), m_outlineParent(outlineParent)
 {
-    m_outline = new QFrame(outlineparent);
+    m_outline = new QFrame(outlineParent);
     m_outline->setObjectName(QStringLiteral("dragoutline"));
     m_outline->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_outline->setLineWidth(2);
@@ -63,11 +63,11 @@ bool DragReorder::eventFilter(QObject* watched, QEvent* event)
             break;
         const QPoint global = mouse->globalPosition().toPoint();
         const int k = m_row;
-        bool overpanel = false;
-        QWidget* control = target(global, &overpanel);
+        bool overPanel = false;
+        QWidget* control = target(global, &overPanel);
         // Ended before the drop acts: the drop may rebuild the rows.
         finish();
-        Q_EMIT dropped(k, control, overpanel);
+        Q_EMIT dropped(k, control, overPanel);
         return true;
     }
     case QEvent::KeyPress:
@@ -110,11 +110,11 @@ void DragReorder::start(QWidget* handle, const QPoint& grab, const QPoint& globa
 
 void DragReorder::follow(const QPoint& global)
 {
-    if (m_outline && m_outlineparent)
-        m_outline->move(m_outlineparent->mapFromGlobal(global) - m_grab);
-    bool overpanel = false;
-    QWidget* control = target(global, &overpanel);
-    Q_EMIT draggedover(control, overpanel);
+    if (m_outline && m_outlineParent)
+        m_outline->move(m_outlineParent->mapFromGlobal(global) - m_grab);
+    bool overPanel = false;
+    QWidget* control = target(global, &overPanel);
+    Q_EMIT draggedOver(control, overPanel);
 }
 
 void DragReorder::finish()
@@ -128,9 +128,9 @@ void DragReorder::finish()
     m_row = 0;
 }
 
-QWidget* DragReorder::target(const QPoint& global, bool* overpanel) const
+QWidget* DragReorder::target(const QPoint& global, bool* overPanel) const
 {
-    *overpanel = false;
+    *overPanel = false;
     if (!m_panel)
         return nullptr;
     // The topmost widget of the window under the pointer, so that whatever
@@ -141,6 +141,6 @@ QWidget* DragReorder::target(const QPoint& global, bool* overpanel) const
         hit = hit->parentWidget();
     if (!hit)
         return nullptr;
-    *overpanel = true;
+    *overPanel = true;
     return hit == m_panel ? nullptr : hit;
 }

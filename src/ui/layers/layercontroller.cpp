@@ -16,9 +16,9 @@ LayerController::LayerController(DesignDocument& document, LayerRowView& rows, D
                                  QWidget* firstDropZone, QWidget* dropMarker, QObject* parent)
     : QObject(parent), m_document(document), m_rows(rows), m_firstDropZone(firstDropZone), m_dropMarker(dropMarker)
 {
-    connect(&m_rows, &LayerRowView::removeclicked, this, &LayerController::deleteLayerAt);
-    connect(&m_rows, &LayerRowView::insertclicked, this, &LayerController::insertLayerBefore);
-    connect(&drag, &DragReorder::draggedover, this, &LayerController::draggedOver);
+    connect(&m_rows, &LayerRowView::removeClicked, this, &LayerController::deleteLayerAt);
+    connect(&m_rows, &LayerRowView::insertClicked, this, &LayerController::insertLayerBefore);
+    connect(&drag, &DragReorder::draggedOver, this, &LayerController::draggedOver);
     connect(&drag, &DragReorder::dropped, this, [this](int k, QWidget* control, bool) { dropped(k, control); });
     connect(&drag, &DragReorder::cancelled, m_dropMarker, &QWidget::hide);
 }
@@ -77,15 +77,15 @@ int LayerController::dropZone(const QWidget* control) const
     if (control == m_firstDropZone)
         return 0;
     const LayerRow* row = m_rows.built(m_rows.rowof(control));
-    return row && row->insertdrop == control ? row->number : -1;
+    return row && row->dropZone == control ? row->number : -1;
 }
 
 bool LayerController::hidesMarker(const QWidget* control) const
 {
     const LayerRow* row = m_rows.built(m_rows.rowof(control));
     return row
-        && (control == row->removebutton || control == row->insertbutton || control == row->layerobject
-            || control == row->widthobject || control == row->comboobject);
+        && (control == row->removeButton || control == row->insertButton || control == row->numberLabel
+            || control == row->widthBox || control == row->speciesBox);
 }
 
 void LayerController::draggedOver(QWidget* control, bool overPanel)
@@ -95,7 +95,7 @@ void LayerController::draggedOver(QWidget* control, bool overPanel)
     if (!overPanel)
         return;
     if (const int d = dropZone(control); d >= 0) {
-        m_dropMarker->move(m_dropMarker->x(), twips(1650 + rowpitch * d));
+        m_dropMarker->move(m_dropMarker->x(), twips(1650 + rowPitch * d));
         m_dropMarker->raise();
         m_dropMarker->show();
     } else if (!control || hidesMarker(control)) {

@@ -94,7 +94,7 @@ void LayerPatternController::setAllWidths()
             m_document.applyStep(QStringLiteral("Set All Widths"),
                                  [&](Design& changed) { outcome = ::setallwidths(changed, width); });
             if (!outcome)
-                tell(m_conversion.failuretip(outcome.failure().cause, typed));
+                tell(m_conversion.failureTip(outcome.failure().cause, typed));
             return outcome.ok();
         },
         m_window);

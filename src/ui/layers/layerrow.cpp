@@ -13,14 +13,14 @@
 
 namespace {
 
-QString indexedname(const char* family, int i)
+QString indexedName(const char* family, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i);
 }
 
 } // namespace
 
-QStringList speciesnames()
+QStringList speciesNames()
 {
     QStringList names;
     for (const Species& species : speciescatalogue())
@@ -28,7 +28,7 @@ QStringList speciesnames()
     return names;
 }
 
-QPixmap arrowpixmap()
+QPixmap arrowPixmap()
 {
     QImage image(15, 26, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -43,75 +43,75 @@ QPixmap arrowpixmap()
     return QPixmap::fromImage(image);
 }
 
-LayerRow createlayerrow(QWidget* panel, int i)
+LayerRow createLayerRow(QWidget* panel, int i)
 {
     LayerRow row;
-    row.removebutton = new CommandButton(QStringLiteral("X"), panel);
-    row.insertbutton = new CommandButton(QStringLiteral("<"), panel);
-    row.insertdrop = new QWidget(panel);
-    row.layerobject = new QLabel(panel);
-    row.comboobject = new QComboBox(panel);
-    row.widthobject = new QLineEdit(panel);
+    row.removeButton = new CommandButton(QStringLiteral("X"), panel);
+    row.insertButton = new CommandButton(QStringLiteral("<"), panel);
+    row.dropZone = new QWidget(panel);
+    row.numberLabel = new QLabel(panel);
+    row.speciesBox = new QComboBox(panel);
+    row.widthBox = new QLineEdit(panel);
     row.arrow = new QLabel(panel);
 
-    row.layerobject->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    row.numberLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    row.comboobject->setEditable(true);
-    row.comboobject->setInsertPolicy(QComboBox::NoInsert);
+    row.speciesBox->setEditable(true);
+    row.speciesBox->setInsertPolicy(QComboBox::NoInsert);
     // Without the box's own completer a half-typed name stays what the user
     // typed; the species box brings a pop-up that only offers.
-    row.comboobject->setCompleter(nullptr);
-    row.comboobject->addItems(speciesnames());
-    row.comboobject->setMaxVisibleItems(speciescount);
-    setupwoodtypebox(row.comboobject);
+    row.speciesBox->setCompleter(nullptr);
+    row.speciesBox->addItems(speciesNames());
+    row.speciesBox->setMaxVisibleItems(speciescount);
+    setUpWoodTypeBox(row.speciesBox);
 
     // A framed box would leave no room for its digits at 200 twips high.
-    row.widthobject->setFrame(false);
+    row.widthBox->setFrame(false);
 
     // Every other row control takes the pointer where it overlaps a zone.
-    row.insertdrop->lower();
+    row.dropZone->lower();
 
     // One picture shared by every handle.
-    static const QPixmap arrow = arrowpixmap();
+    static const QPixmap arrow = arrowPixmap();
     row.arrow->setPixmap(arrow);
     row.arrow->setScaledContents(true);
 
-    placelayerrow(row, i);
-    for (QWidget* widget : rowcontrols(row))
+    placeLayerRow(row, i);
+    for (QWidget* widget : rowControls(row))
         widget->show();
     return row;
 }
 
-std::array<QWidget*, 7> rowcontrols(const LayerRow& row)
+std::array<QWidget*, 7> rowControls(const LayerRow& row)
 {
-    return {row.layerobject, row.comboobject, row.widthobject, row.removebutton,
-            row.insertbutton, row.insertdrop, row.arrow};
+    return {row.numberLabel, row.speciesBox, row.widthBox, row.removeButton,
+            row.insertButton, row.dropZone, row.arrow};
 }
 
-QRect rowcontrolplace(int control, int i, int comboheight)
+QRect rowControlPlace(int control, int i, int comboHeight)
 {
-    const double top = rowtop(i);
+    const double top = rowTop(i);
     switch (control) {
     case 0:
-        return twipsrect(375, top + 50, 225, 250);
+        return twipsRect(375, top + 50, 225, 250);
     case 1: {
-        const QRect combo = twipsrect(650, top, 1250, 0);
-        return QRect(combo.x(), combo.y(), combo.width(), comboheight);
+        const QRect combo = twipsRect(650, top, 1250, 0);
+        return QRect(combo.x(), combo.y(), combo.width(), comboHeight);
     }
     case 2:
-        return twipsrect(1960, top, 500, 200);
+        return twipsRect(1960, top, 500, 200);
     case 3:
-        return twipsrect(2550, top + 20, 250, 250);
+        return twipsRect(2550, top + 20, 250, 250);
     case 4:
-        return twipsrect(2900, top - 200, 250, 250);
+        return twipsRect(2900, top - 200, 250, 250);
     case 5:
-        return twipsrect(360, top + 100, 2775, 380);
+        return twipsRect(360, top + 100, 2775, 380);
     default:
-        return twipsrect(50, top, 255, 300);
+        return twipsRect(50, top, 255, 300);
     }
 }
 
-QString rowcontrolname(int control, int i)
+QString rowControlName(int control, int i)
 {
     static const std::array<QString, 7> names {
         QStringLiteral("Layer %1"),        QStringLiteral("Wood type of layer %1"),
@@ -121,29 +121,29 @@ QString rowcontrolname(int control, int i)
     return names.at(std::size_t(control)).arg(i);
 }
 
-void placelayerrow(LayerRow& row, int i)
+void placeLayerRow(LayerRow& row, int i)
 {
     row.number = i;
-    row.removebutton->setObjectName(indexedname("removebutton", i));
-    row.insertbutton->setObjectName(indexedname("insertbutton", i));
-    row.insertdrop->setObjectName(indexedname("insertdrop", i));
-    row.layerobject->setObjectName(indexedname("layerobject", i));
-    row.comboobject->setObjectName(indexedname("comboobject", i));
-    row.widthobject->setObjectName(indexedname("widthobject", i));
-    row.arrow->setObjectName(indexedname("arrow", i));
-    row.layerobject->setText(QString::number(i));
+    row.removeButton->setObjectName(indexedName("removebutton", i));
+    row.insertButton->setObjectName(indexedName("insertbutton", i));
+    row.dropZone->setObjectName(indexedName("insertdrop", i));
+    row.numberLabel->setObjectName(indexedName("layerobject", i));
+    row.speciesBox->setObjectName(indexedName("comboobject", i));
+    row.widthBox->setObjectName(indexedName("widthobject", i));
+    row.arrow->setObjectName(indexedName("arrow", i));
+    row.numberLabel->setText(QString::number(i));
 
-    const std::array<QWidget*, 7> controls = rowcontrols(row);
-    const int comboheight = row.comboobject->sizeHint().height();
+    const std::array<QWidget*, 7> controls = rowControls(row);
+    const int comboHeight = row.speciesBox->sizeHint().height();
     for (std::size_t k = 0; k < controls.size(); ++k) {
-        controls[k]->setGeometry(rowcontrolplace(int(k), i, comboheight));
-        controls[k]->setAccessibleName(rowcontrolname(int(k), i));
+        controls[k]->setGeometry(rowControlPlace(int(k), i, comboHeight));
+        controls[k]->setAccessibleName(rowControlName(int(k), i));
     }
 }
 
-void destroylayerrow(LayerRow& row)
+void destroyLayerRow(LayerRow& row)
 {
-    for (QWidget* widget : rowcontrols(row)) {
+    for (QWidget* widget : rowControls(row)) {
         if (!widget)
             continue;
         widget->hide();

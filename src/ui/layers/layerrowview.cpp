@@ -19,12 +19,12 @@ namespace {
 
 // Rows built beyond each edge of the view, so that a small scroll or the
 // next Tab finds its row ready.
-constexpr int rowsbeyondview = 4;
+constexpr int rowsBeyondView = 4;
 
 // A row reaches from its "<" button, 200 above its top, to the bottom of its
 // drop zone, 480 below it.
-constexpr double rowreachabove = 200;
-constexpr double rowreachbelow = 480;
+constexpr double rowReachAbove = 200;
+constexpr double rowReachBelow = 480;
 
 } // namespace
 
@@ -36,11 +36,11 @@ LayerRowView::LayerRowView(const Design& design, QWidget* panel, QWidget* viewpo
 
 LayerRowView::~LayerRowView() = default;
 
-void LayerRowView::settabends(QWidget* before, QWidget* after)
+void LayerRowView::setTabEnds(QWidget* before, QWidget* after)
 {
-    m_tabbefore = before;
-    m_tabafter = after;
-    chaintaborder();
+    m_tabBefore = before;
+    m_tabAfter = after;
+    chainTabOrder();
 }
 
 const LayerRow* LayerRowView::built(int i) const
@@ -49,7 +49,7 @@ const LayerRow* LayerRowView::built(int i) const
     return found == m_rows.end() ? nullptr : found->second.get();
 }
 
-std::vector<const LayerRow*> LayerRowView::builtrows() const
+std::vector<const LayerRow*> LayerRowView::builtRows() const
 {
     std::vector<const LayerRow*> rows;
     rows.reserve(m_rows.size());
@@ -68,61 +68,61 @@ int LayerRowView::rowof(const QWidget* widget) const
     return row ? row->number : 0;
 }
 
-QWidget* LayerRowView::focuscontrol(const LayerRow& row, int control)
+QWidget* LayerRowView::focusControl(const LayerRow& row, int control)
 {
-    const std::array<QWidget*, 4> controls {row.comboobject, row.widthobject, row.removebutton, row.insertbutton};
+    const std::array<QWidget*, 4> controls {row.speciesBox, row.widthBox, row.removeButton, row.insertButton};
     return controls.at(std::size_t(control));
 }
 
-std::optional<LayerRowView::TabStop> LayerRowView::tabstop(const QWidget* from, bool next) const
+std::optional<LayerRowView::TabStop> LayerRowView::tabStop(const QWidget* from, bool next) const
 {
     if (m_count == 0 || !from)
         return std::nullopt;
-    if (from == m_tabbefore && next)
+    if (from == m_tabBefore && next)
         return TabStop {1, 0};
-    if (from == m_tabafter && !next)
+    if (from == m_tabAfter && !next)
         return TabStop {m_count, 3};
     const int i = rowof(from);
     if (i == 0)
         return std::nullopt;
     const LayerRow& row = *built(i);
     const auto within = [from](const QWidget* control) { return control == from || control->isAncestorOf(from); };
-    if (next && i < m_count && within(row.insertbutton))
+    if (next && i < m_count && within(row.insertButton))
         return TabStop {i + 1, 0};
-    if (!next && i > 1 && within(row.comboobject))
+    if (!next && i > 1 && within(row.speciesBox))
         return TabStop {i - 1, 3};
     return std::nullopt;
 }
 
-std::pair<int, int> LayerRowView::rowsinview() const
+std::pair<int, int> LayerRowView::rowsInView() const
 {
     if (!m_panel || !m_viewport)
         return {1, 0};
-    const double top = pixelstotwips(-m_panel->y());
-    const double bottom = top + pixelstotwips(m_viewport->height());
-    // Row i stands between rowtop(i) - 200 and rowtop(i) + 480.
-    const double first = std::floor((top - rowreachbelow - firstrowtop) / rowpitch) + 1;
-    const double last = std::ceil((bottom + rowreachabove - firstrowtop) / rowpitch) - 1;
+    const double top = pixelsToTwips(-m_panel->y());
+    const double bottom = top + pixelsToTwips(m_viewport->height());
+    // Row i stands between rowTop(i) - 200 and rowTop(i) + 480.
+    const double first = std::floor((top - rowReachBelow - firstRowTop) / rowPitch) + 1;
+    const double last = std::ceil((bottom + rowReachAbove - firstRowTop) / rowPitch) - 1;
     return {int(std::clamp(first, 1.0, double(m_count) + 1)), int(std::clamp(last, 0.0, double(m_count)))};
 }
 
 void LayerRowView::keep(int i)
 {
     m_kept = i;
-    m_keptview = rowsinview();
+    m_keptView = rowsInView();
     place();
 }
 
-std::vector<int> LayerRowView::wantedrows() const
+std::vector<int> LayerRowView::wantedRows() const
 {
-    const auto [first, last] = rowsinview();
+    const auto [first, last] = rowsInView();
     std::vector<int> wanted;
-    for (int i = std::max(1, first - rowsbeyondview); i <= std::min(m_count, last + rowsbeyondview); ++i)
+    for (int i = std::max(1, first - rowsBeyondView); i <= std::min(m_count, last + rowsBeyondView); ++i)
         wanted.push_back(i);
     // A row being typed in or dragged keeps its controls wherever it is.
-    const int dragged = m_drag ? m_drag->draggedrow() : 0;
+    const int dragged = m_drag ? m_drag->draggedRow() : 0;
     // A kept row stays until the view moves.
-    const int kept = rowsinview() == m_keptview ? m_kept : 0;
+    const int kept = rowsInView() == m_keptView ? m_kept : 0;
     for (int i : {rowof(QApplication::focusWidget()), dragged, kept}) {
         if (i >= 1 && i <= m_count)
             wanted.push_back(i);
@@ -147,7 +147,7 @@ void LayerRowView::show()
 
 void LayerRowView::place()
 {
-    const std::vector<int> wanted = wantedrows();
+    const std::vector<int> wanted = wantedRows();
     std::vector<std::unique_ptr<LayerRow>> spare;
     for (auto it = m_rows.begin(); it != m_rows.end();) {
         if (std::binary_search(wanted.begin(), wanted.end(), it->first)) {
@@ -169,7 +169,7 @@ void LayerRowView::place()
         // The controls of a row that has left the view stand in for row i.
         std::unique_ptr<LayerRow> row = std::move(spare.back());
         spare.pop_back();
-        placelayerrow(*row, i);
+        placeLayerRow(*row, i);
         fill(*row);
         if (m_drag)
             m_drag->watch(row->arrow, i);
@@ -178,28 +178,28 @@ void LayerRowView::place()
     for (std::unique_ptr<LayerRow>& row : spare)
         destroy(std::move(row));
     if (changed) {
-        chaintaborder();
-        Q_EMIT rowsbuilt();
+        chainTabOrder();
+        Q_EMIT rowsBuilt();
     }
 }
 
 LayerRow* LayerRowView::create(int i)
 {
-    auto owned = std::make_unique<LayerRow>(createlayerrow(m_panel, i));
+    auto owned = std::make_unique<LayerRow>(createLayerRow(m_panel, i));
     LayerRow* row = owned.get();
     fill(*row);
-    for (QWidget* control : rowcontrols(*row))
+    for (QWidget* control : rowControls(*row))
         m_owners.insert(control, row);
 
     // The row's number is read when the signal comes: the controls may have
     // moved on to another row since.
-    connect(row->comboobject, &QComboBox::editTextChanged, this,
-            [this, row](const QString& text) { Q_EMIT speciesedited(row->number, row->comboobject, text); });
-    connect(row->comboobject, &QComboBox::activated, this, [this, row] { Q_EMIT specieschosen(row->number); });
-    connect(row->widthobject, &QLineEdit::textEdited, this,
-            [this, row](const QString& text) { Q_EMIT widthedited(row->number, row->widthobject, text); });
-    connect(row->removebutton, &QPushButton::clicked, this, [this, row] { Q_EMIT removeclicked(row->number); });
-    connect(row->insertbutton, &QPushButton::clicked, this, [this, row] { Q_EMIT insertclicked(row->number); });
+    connect(row->speciesBox, &QComboBox::editTextChanged, this,
+            [this, row](const QString& text) { Q_EMIT speciesEdited(row->number, row->speciesBox, text); });
+    connect(row->speciesBox, &QComboBox::activated, this, [this, row] { Q_EMIT speciesChosen(row->number); });
+    connect(row->widthBox, &QLineEdit::textEdited, this,
+            [this, row](const QString& text) { Q_EMIT widthEdited(row->number, row->widthBox, text); });
+    connect(row->removeButton, &QPushButton::clicked, this, [this, row] { Q_EMIT removeClicked(row->number); });
+    connect(row->insertButton, &QPushButton::clicked, this, [this, row] { Q_EMIT insertClicked(row->number); });
     if (m_drag)
         m_drag->watch(row->arrow, i);
     if (m_setup)
@@ -211,7 +211,7 @@ LayerRow* LayerRowView::create(int i)
 void LayerRowView::fill(LayerRow& row) const
 {
     const Layer& layer = m_design.layers.at(row.number - 1);
-    QComboBox* combo = row.comboobject;
+    QComboBox* combo = row.speciesBox;
     // The list's current name is the one shown, so that choosing it from the
     // list again changes nothing.
     const int listed = combo->findText(layer.woodtype);
@@ -222,9 +222,9 @@ void LayerRowView::fill(LayerRow& row) const
         combo->setEditText(layer.woodtype);
     }
     // Rewriting an unchanged text would only move the user's cursor.
-    if (row.widthobject->text() != layer.width) {
-        const QSignalBlocker blocker(row.widthobject);
-        row.widthobject->setText(layer.width);
+    if (row.widthBox->text() != layer.width) {
+        const QSignalBlocker blocker(row.widthBox);
+        row.widthBox->setText(layer.width);
     }
 }
 
@@ -232,26 +232,26 @@ void LayerRowView::destroy(std::unique_ptr<LayerRow> row)
 {
     // Disconnected first: the controls live on until the event loop deletes
     // them, and must not write into the design meanwhile.
-    for (QWidget* control : rowcontrols(*row)) {
+    for (QWidget* control : rowControls(*row)) {
         m_owners.remove(control);
         disconnect(control, nullptr, this, nullptr);
     }
     if (m_teardown)
         m_teardown(*row);
-    destroylayerrow(*row);
+    destroyLayerRow(*row);
 }
 
-void LayerRowView::chaintaborder()
+void LayerRowView::chainTabOrder()
 {
-    QWidget* previous = m_tabbefore;
+    QWidget* previous = m_tabBefore;
     for (const auto& [i, row] : m_rows) {
         for (int control = 0; control < 4; ++control) {
-            QWidget* widget = focuscontrol(*row, control);
+            QWidget* widget = focusControl(*row, control);
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
         }
     }
-    if (previous && m_tabafter)
-        QWidget::setTabOrder(previous, m_tabafter);
+    if (previous && m_tabAfter)
+        QWidget::setTabOrder(previous, m_tabAfter);
 }

@@ -38,10 +38,10 @@ public:
 
     // Hooks up each set of row controls once, when it is created, and lets
     // go of it as it is taken away.
-    void setsetup(std::function<void(const LayerRow&)> setup) { m_setup = std::move(setup); }
-    void setteardown(std::function<void(const LayerRow&)> teardown) { m_teardown = std::move(teardown); }
+    void setSetup(std::function<void(const LayerRow&)> setup) { m_setup = std::move(setup); }
+    void setTeardown(std::function<void(const LayerRow&)> teardown) { m_teardown = std::move(teardown); }
     // Brings row i into view with its controls, as the window scrolls to it.
-    void setbringer(std::function<void(int)> bring) { m_bring = std::move(bring); }
+    void setBringer(std::function<void(int)> bring) { m_bring = std::move(bring); }
     void bring(int i) const
     {
         if (m_bring)
@@ -49,7 +49,7 @@ public:
     }
     const Design& design() const { return m_design; }
     // Tab runs from `before` through the rows, in order, to `after`.
-    void settabends(QWidget* before, QWidget* after);
+    void setTabEnds(QWidget* before, QWidget* after);
 
     // The design's row count, and the rows shown anew: the built rows take
     // the texts of their layers, rows beyond the count go, rows in view come.
@@ -63,7 +63,7 @@ public:
 
     // The controls of row i, or null while it has none.
     const LayerRow* built(int i) const;
-    std::vector<const LayerRow*> builtrows() const; // in row order
+    std::vector<const LayerRow*> builtRows() const; // in row order
     // The row number of one of the row controls (or of a widget inside one), 0 otherwise.
     int rowof(const QWidget* widget) const;
 
@@ -76,27 +76,27 @@ public:
         int row = 0;
         int control = 0;
     };
-    std::optional<TabStop> tabstop(const QWidget* from, bool next) const;
-    static QWidget* focuscontrol(const LayerRow& row, int control);
+    std::optional<TabStop> tabStop(const QWidget* from, bool next) const;
+    static QWidget* focusControl(const LayerRow& row, int control);
 
     // The first and last row that the view shows at least in part (first > last: none).
-    std::pair<int, int> rowsinview() const;
+    std::pair<int, int> rowsInView() const;
 
 Q_SIGNALS:
-    void speciesedited(int i, QComboBox* box, const QString& text);
-    void specieschosen(int i);
-    void widthedited(int i, QLineEdit* box, const QString& text);
-    void removeclicked(int i);
-    void insertclicked(int i);
+    void speciesEdited(int i, QComboBox* box, const QString& text);
+    void speciesChosen(int i);
+    void widthEdited(int i, QLineEdit* box, const QString& text);
+    void removeClicked(int i);
+    void insertClicked(int i);
     // Controls have moved to other rows, come or gone.
-    void rowsbuilt();
+    void rowsBuilt();
 
 private:
     LayerRow* create(int i);
     void fill(LayerRow& row) const;
     void destroy(std::unique_ptr<LayerRow> row);
-    void chaintaborder();
-    std::vector<int> wantedrows() const;
+    void chainTabOrder();
+    std::vector<int> wantedRows() const;
 
     const Design& m_design;
     QPointer<QWidget> m_panel;
@@ -105,12 +105,12 @@ private:
     std::function<void(const LayerRow&)> m_setup;
     std::function<void(const LayerRow&)> m_teardown;
     std::function<void(int)> m_bring;
-    QPointer<QWidget> m_tabbefore;
-    QPointer<QWidget> m_tabafter;
+    QPointer<QWidget> m_tabBefore;
+    QPointer<QWidget> m_tabAfter;
 
     int m_count = 0;
     int m_kept = 0;
-    std::pair<int, int> m_keptview; // the rows in view when it was kept
+    std::pair<int, int> m_keptView; // the rows in view when it was kept
     std::map<int, std::unique_ptr<LayerRow>> m_rows; // by row number
     QHash<const QWidget*, LayerRow*> m_owners;       // each control's row
 };

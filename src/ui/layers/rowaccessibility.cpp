@@ -20,17 +20,17 @@ namespace {
 // The panel carries its row view under this property for the factory.
 const char* const viewproperty = "lamellatorrowview";
 
-constexpr int rowcontrolcount = 7;
-// The order of rowcontrols(): number, species, width, "X", "<", drop zone, handle.
+constexpr int rowControlCount = 7;
+// The order of rowControls(): number, species, width, "X", "<", drop zone, handle.
 enum Control { Number, Species, Width, Remove, Insert, Drop, Handle };
 
-LayerRowView* viewof(const QWidget* panel)
+LayerRowView* viewOf(const QWidget* panel)
 {
     return qobject_cast<LayerRowView*>(panel->property(viewproperty).value<QObject*>());
 }
 
 // The panel's own controls that are not row controls, in child order.
-QList<QWidget*> fixedcontrols(const QWidget* panel, const LayerRowView& view)
+QList<QWidget*> fixedControls(const QWidget* panel, const LayerRowView& view)
 {
     QList<QWidget*> fixed;
     for (QObject* object : panel->children()) {
@@ -53,7 +53,7 @@ public:
 
     bool isValid() const override
     {
-        const LayerRowView* view = m_panel ? viewof(m_panel) : nullptr;
+        const LayerRowView* view = m_panel ? viewOf(m_panel) : nullptr;
         return view && m_row <= view->count() && !view->built(m_row);
     }
     QObject* object() const override { return nullptr; }
@@ -68,7 +68,7 @@ public:
     {
         if (!isValid())
             return QString();
-        const Layer& layer = viewof(m_panel)->design().layers.at(m_row - 1);
+        const Layer& layer = viewOf(m_panel)->design().layers.at(m_row - 1);
         switch (t) {
         case QAccessible::Name:
 #ifdef Q_OS_UNIX
@@ -77,7 +77,7 @@ public:
             if (m_control == Species)
                 return layer.woodtype;
 #endif
-            return rowcontrolname(m_control, m_row);
+            return rowControlName(m_control, m_row);
         case QAccessible::Value:
             if (m_control == Species)
                 return layer.woodtype;
@@ -95,9 +95,9 @@ public:
         if (!isValid())
             return QRect();
         // A species box is as high as the built ones.
-        const std::vector<const LayerRow*> built = viewof(m_panel)->builtrows();
-        const int comboheight = built.empty() ? 0 : built.front()->comboobject->height();
-        const QRect place = rowcontrolplace(m_control, m_row, comboheight);
+        const std::vector<const LayerRow*> built = viewOf(m_panel)->builtRows();
+        const int comboHeight = built.empty() ? 0 : built.front()->speciesBox->height();
+        const QRect place = rowControlPlace(m_control, m_row, comboHeight);
         return QRect(m_panel->mapToGlobal(place.topLeft()), place.size());
     }
 
@@ -150,12 +150,12 @@ public:
         if (!isValid() || !actionNames().contains(name))
             return;
         // The row comes into view with its controls; the real one acts.
-        LayerRowView* view = viewof(m_panel);
+        LayerRowView* view = viewOf(m_panel);
         view->bring(m_row);
         const LayerRow* row = view->built(m_row);
         if (!row)
             return;
-        QWidget* control = rowcontrols(*row).at(std::size_t(m_control));
+        QWidget* control = rowControls(*row).at(std::size_t(m_control));
         if (QAccessibleInterface* real = QAccessible::queryAccessibleInterface(control)) {
             if (QAccessibleActionInterface* actions = real->actionInterface())
                 actions->doAction(name);
@@ -180,43 +180,43 @@ public:
 
     int childCount() const override
     {
-        const LayerRowView* view = viewof(widget());
-        return view ? int(fixedcontrols(widget(), *view).size()) + rowcontrolcount * view->count()
+        const LayerRowView* view = viewOf(widget());
+        return view ? int(fixedControls(widget(), *view).size()) + rowControlCount * view->count()
                     : QAccessibleWidget::childCount();
     }
 
     QAccessibleInterface* child(int index) const override
     {
-        const LayerRowView* view = viewof(widget());
+        const LayerRowView* view = viewOf(widget());
         if (!view)
             return QAccessibleWidget::child(index);
-        const QList<QWidget*> fixed = fixedcontrols(widget(), *view);
+        const QList<QWidget*> fixed = fixedControls(widget(), *view);
         if (index < 0)
             return nullptr;
         if (index < fixed.size())
             return QAccessible::queryAccessibleInterface(fixed.at(index));
-        const int row = int(index - fixed.size()) / rowcontrolcount + 1;
-        const int control = int(index - fixed.size()) % rowcontrolcount;
+        const int row = int(index - fixed.size()) / rowControlCount + 1;
+        const int control = int(index - fixed.size()) % rowControlCount;
         if (row > view->count())
             return nullptr;
         if (const LayerRow* built = view->built(row))
-            return QAccessible::queryAccessibleInterface(rowcontrols(*built).at(std::size_t(control)));
+            return QAccessible::queryAccessibleInterface(rowControls(*built).at(std::size_t(control)));
         return standin(row, control);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const LayerRowView* view = viewof(widget());
+        const LayerRowView* view = viewOf(widget());
         if (!view || !child)
             return QAccessibleWidget::indexOfChild(child);
-        const QList<QWidget*> fixed = fixedcontrols(widget(), *view);
+        const QList<QWidget*> fixed = fixedControls(widget(), *view);
         if (const auto* standin = dynamic_cast<const StandInControl*>(child))
-            return int(fixed.size()) + (standin->row() - 1) * rowcontrolcount + standin->control();
+            return int(fixed.size()) + (standin->row() - 1) * rowControlCount + standin->control();
         auto* control = qobject_cast<QWidget*>(child->object());
         if (const int row = view->rowof(control); row > 0 && control->parentWidget() == widget()) {
-            const std::array<QWidget*, 7> controls = rowcontrols(*view->built(row));
+            const std::array<QWidget*, 7> controls = rowControls(*view->built(row));
             const auto at = std::find(controls.begin(), controls.end(), control);
-            return int(fixed.size()) + (row - 1) * rowcontrolcount + int(at - controls.begin());
+            return int(fixed.size()) + (row - 1) * rowControlCount + int(at - controls.begin());
         }
         return int(fixed.indexOf(control));
     }
@@ -236,31 +236,31 @@ private:
     // again whenever its row has no controls.
     QAccessibleInterface* standin(int row, int control) const
     {
-        const qint64 key = qint64(row - 1) * rowcontrolcount + control;
-        if (QAccessibleInterface* known = QAccessible::accessibleInterface(m_standins.value(key)))
+        const qint64 key = qint64(row - 1) * rowControlCount + control;
+        if (QAccessibleInterface* known = QAccessible::accessibleInterface(m_standIns.value(key)))
             return known;
         QAccessibleInterface* made = new StandInControl(widget(), row, control);
-        m_standins.insert(key, QAccessible::registerAccessibleInterface(made));
+        m_standIns.insert(key, QAccessible::registerAccessibleInterface(made));
         return made;
     }
 
-    mutable QHash<qint64, QAccessible::Id> m_standins;
+    mutable QHash<qint64, QAccessible::Id> m_standIns;
 };
 
-QAccessibleInterface* panelfactory(const QString&, QObject* object)
+QAccessibleInterface* panelFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && viewof(widget))
+    if (widget && viewOf(widget))
         return new PanelAccessible(widget);
     return nullptr;
 }
 
 } // namespace
 
-void makerowsaccessible(QWidget* panel, LayerRowView* view)
+void makeRowsAccessible(QWidget* panel, LayerRowView* view)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(panelfactory);
+        QAccessible::installFactory(panelFactory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -8,4 +8,4 @@ class LayerRowView;
 // order, real ones where the row has controls and stand-ins elsewhere that
 // tell the same role, name, text and place; focusing or pressing a stand-in
 // brings its row into view and acts on the real control.
-void makerowsaccessible(QWidget* panel, LayerRowView* view);
+void makeRowsAccessible(QWidget* panel, LayerRowView* view);

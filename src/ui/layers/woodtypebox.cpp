@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-void setupwoodtypebox(QComboBox* combo)
+void setUpWoodTypeBox(QComboBox* combo)
 {
     TallRows::install(combo->view());
 

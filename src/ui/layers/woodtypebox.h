@@ -9,4 +9,4 @@ class QComboBox;
 // picks from it (a click, or Enter on the highlighted name) replaces the
 // text, as if it had been typed. Enter with no name highlighted is Enter in
 // the box.
-void setupwoodtypebox(QComboBox* combo);
+void setUpWoodTypeBox(QComboBox* combo);

@@ -38,11 +38,11 @@ void OutputController::printWindow()
     m_document.commitTyping();
     m_document.regenerate();
 
-    const PrintStep& step = m_printStep ? m_printStep : PrintStep(printtodefaultprinter);
+    const PrintStep& step = m_printStep ? m_printStep : PrintStep(printToDefaultPrinter);
     QString error;
-    if (!printwhitened(
+    if (!printWhitened(
             m_window, m_passOver,
-            [this, &step](QString* reason) { return step(clientimage(m_window), reason); }, &error))
+            [this, &step](QString* reason) { return step(clientImage(m_window), reason); }, &error))
         tell(error);
 }
 

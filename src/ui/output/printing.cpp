@@ -33,7 +33,7 @@ void report(QString* errorString, const QString& text)
 }
 
 // The name the user knows the target by: the queue, or the file it writes.
-QString targetname(const QPrinter& printer)
+QString targetName(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
         return QDir::toNativeSeparators(printer.outputFileName());
@@ -67,7 +67,7 @@ QString reason(const QPrinter& printer)
 
 // Composite controls colour their inner parts through the palette they pass
 // down; those parts are not controls of their own.
-bool iscomposite(const QWidget* widget)
+bool isComposite(const QWidget* widget)
 {
     if (qobject_cast<const QAbstractScrollArea*>(widget))
         return !qobject_cast<const QScrollArea*>(widget);
@@ -77,16 +77,16 @@ bool iscomposite(const QWidget* widget)
            || qobject_cast<const QMenu*>(widget) || qobject_cast<const QTabBar*>(widget);
 }
 
-void collect(QWidget* parent, const std::function<bool(const QWidget*)>& passover, QList<QWidget*>& controls)
+void collect(QWidget* parent, const std::function<bool(const QWidget*)>& passOver, QList<QWidget*>& controls)
 {
     for (QObject* object : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget || widget->isWindow())
             continue;
-        if (hasbackground(widget) && !(passover && passover(widget)))
+        if (hasBackground(widget) && !(passOver && passOver(widget)))
             controls.append(widget);
-        if (!iscomposite(widget))
-            collect(widget, passover, controls);
+        if (!isComposite(widget))
+            collect(widget, passOver, controls);
     }
 }
 
@@ -100,14 +100,14 @@ struct Look
     QString stylesheet;
 };
 
-Look lookof(QWidget* widget)
+Look lookOf(QWidget* widget)
 {
     return {widget, widget->testAttribute(Qt::WA_SetPalette), widget->palette(), widget->autoFillBackground(),
             widget->styleSheet()};
 }
 
 // A control that went away meanwhile is passed over.
-void restorelook(const Look& look)
+void restoreLook(const Look& look)
 {
     QWidget* widget = look.widget;
     if (!widget)
@@ -122,13 +122,13 @@ void restorelook(const Look& look)
 
 } // namespace
 
-bool printimage(const QImage& image, QPrinter& printer, QString* errorString)
+bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
 {
     if (image.isNull()) {
         report(errorString, QStringLiteral("There is nothing to print."));
         return false;
     }
-    const QString name = targetname(printer);
+    const QString name = targetName(printer);
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
         if (!printer.isValid() || info.isNull()) {
@@ -165,7 +165,7 @@ bool printimage(const QImage& image, QPrinter& printer, QString* errorString)
     return true;
 }
 
-bool printtodefaultprinter(const QImage& image, QString* errorString)
+bool printToDefaultPrinter(const QImage& image, QString* errorString)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -175,17 +175,17 @@ bool printtodefaultprinter(const QImage& image, QString* errorString)
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Lamellator"));
-    return printimage(image, printer, errorString);
+    return printImage(image, printer, errorString);
 }
 
-QImage clientimage(QWidget* window)
+QImage clientImage(QWidget* window)
 {
     if (auto* mainwindow = qobject_cast<QMainWindow*>(window); mainwindow && mainwindow->centralWidget())
         return mainwindow->centralWidget()->grab().toImage();
     return window->grab().toImage();
 }
 
-QPalette::ColorRole backgroundrole(const QWidget* widget)
+QPalette::ColorRole backgroundRole(const QWidget* widget)
 {
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->isEditable() ? QPalette::Base : QPalette::Button;
@@ -198,7 +198,7 @@ QPalette::ColorRole backgroundrole(const QWidget* widget)
     return QPalette::Window;
 }
 
-bool hasbackground(const QWidget* widget)
+bool hasBackground(const QWidget* widget)
 {
     if (!widget)
         return false;
@@ -212,9 +212,9 @@ bool hasbackground(const QWidget* widget)
     return true;
 }
 
-void setbackground(QWidget* widget, const QColor& colour)
+void setBackground(QWidget* widget, const QColor& colour)
 {
-    const QPalette::ColorRole role = backgroundrole(widget);
+    const QPalette::ColorRole role = backgroundRole(widget);
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     // The little box of a check box is painted like a text box.
@@ -227,23 +227,23 @@ void setbackground(QWidget* widget, const QColor& colour)
 
 QColor background(const QWidget* widget)
 {
-    return widget->palette().color(backgroundrole(widget));
+    return widget->palette().color(backgroundRole(widget));
 }
 
-QList<QWidget*> backgroundcontrols(QWidget* window, const std::function<bool(const QWidget*)>& passover)
+QList<QWidget*> backgroundControls(QWidget* window, const std::function<bool(const QWidget*)>& passOver)
 {
     QList<QWidget*> controls;
     if (window)
-        collect(window, passover, controls);
+        collect(window, passOver, controls);
     return controls;
 }
 
-bool printwhitened(QWidget* window, const std::function<bool(const QWidget*)>& passover,
+bool printWhitened(QWidget* window, const std::function<bool(const QWidget*)>& passOver,
                    const std::function<bool(QString*)>& print, QString* errorString)
 {
     QList<QWidget*> whitened;
     if (window) {
-        whitened = backgroundcontrols(window, passover);
+        whitened = backgroundControls(window, passOver);
         whitened.prepend(window);
     }
 
@@ -255,14 +255,14 @@ bool printwhitened(QWidget* window, const std::function<bool(const QWidget*)>& p
         {
             // Children first, so each parent's palette reaches them last.
             for (auto look = looks.crbegin(); look != looks.crend(); ++look)
-                restorelook(*look);
+                restoreLook(*look);
         }
     } restore;
     for (QWidget* widget : whitened)
-        restore.looks.append(lookof(widget));
+        restore.looks.append(lookOf(widget));
 
     for (QWidget* widget : whitened)
-        setbackground(widget, Qt::white);
+        setBackground(widget, Qt::white);
 
     QString failure;
     bool printed = false;

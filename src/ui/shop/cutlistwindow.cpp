@@ -40,7 +40,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     setObjectName(QStringLiteral("cutlistwindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cut List"));
-    setWindowIcon(lamellatoricon());
+    setWindowIcon(lamellatorIcon());
 
     // Everything but the buttons scrolls, so that the window fits a small
     // screen with the buttons in reach.
@@ -89,12 +89,12 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_plan = new QGroupBox(QStringLiteral("Plan"), this);
     m_plan->setObjectName(QStringLiteral("cutlistplan"));
     auto* planlayout = new QVBoxLayout(m_plan);
-    m_planlines = new QLabel(m_plan);
-    m_planlines->setObjectName(QStringLiteral("cutlistplanlines"));
-    m_planlines->setTextFormat(Qt::PlainText);
-    m_planlines->setWordWrap(true);
-    m_planlines->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    planlayout->addWidget(m_planlines);
+    m_planLines = new QLabel(m_plan);
+    m_planLines->setObjectName(QStringLiteral("cutlistplanlines"));
+    m_planLines->setTextFormat(Qt::PlainText);
+    m_planLines->setWordWrap(true);
+    m_planLines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    planlayout->addWidget(m_planLines);
     m_plan->hide();
     layout->addWidget(m_plan);
     scroll->setWidget(m_content);
@@ -131,11 +131,11 @@ void CutListWindow::showcutlist(const CutList& list)
 void CutListWindow::showplanlines(const QStringList& lines)
 {
     m_planlinetexts = lines;
-    m_planlines->setText(lines.join(QLatin1Char('\n')));
+    m_planLines->setText(lines.join(QLatin1Char('\n')));
     m_plan->setVisible(!lines.isEmpty());
 }
 
-void CutListWindow::addplancontrols(QWidget* controls)
+void CutListWindow::addPlanControls(QWidget* controls)
 {
     controls->setParent(m_plan);
     m_plan->layout()->addWidget(controls);

@@ -23,7 +23,7 @@ public:
     void showcutlist(const CutList& list);
     void showplanlines(const QStringList& lines);
     // Controls of the Plan section, below its lines.
-    void addplancontrols(QWidget* controls);
+    void addPlanControls(QWidget* controls);
 
     // What Copy puts on the clipboard: the list as a person reads it, then
     // the extra lines under "Plan", as --cut-list prints them.
@@ -39,7 +39,7 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_steps = nullptr;
     QGroupBox* m_plan = nullptr;
-    QLabel* m_planlines = nullptr;
+    QLabel* m_planLines = nullptr;
     CutList m_list;
     QStringList m_planlinetexts;
 };

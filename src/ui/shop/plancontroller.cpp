@@ -18,10 +18,10 @@ PlanController::PlanController(DesignDocument& document, ShopController& shop,
 {
     setObjectName(QStringLiteral("plancommands"));
 
-    connect(&m_shop, &ShopController::cutlistwindowopened, this, &PlanController::addplancontrols);
-    connect(&m_shop, &ShopController::cutlistrefreshed, this, &PlanController::refreshcontrols);
+    connect(&m_shop, &ShopController::cutListWindowOpened, this, &PlanController::addPlanControls);
+    connect(&m_shop, &ShopController::cutListRefreshed, this, &PlanController::refreshControls);
     // One plan for both the lines and the suggestion.
-    m_shop.setplanlines([this](const Design& design, const ShopSettings& settings) {
+    m_shop.setPlanLines([this](const Design& design, const ShopSettings& settings) {
         const Result<Plan> plan = makeplan(design, shopplansettings(settings, asked()));
         m_suggestion = plan ? plan->target : std::nullopt;
         return plan ? planlines(*plan) : QStringList();
@@ -30,54 +30,54 @@ PlanController::PlanController(DesignDocument& document, ShopController& shop,
 
 std::optional<QString> PlanController::asked() const
 {
-    if (m_wantedlength.trimmed().isEmpty())
+    if (m_wantedLength.trimmed().isEmpty())
         return std::nullopt;
-    return m_wantedlength;
+    return m_wantedLength;
 }
 
-void PlanController::addplancontrols(CutListWindow* window)
+void PlanController::addPlanControls(CutListWindow* window)
 {
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QStringLiteral("End-grain length &wanted:"), controls);
-    m_wantedbox = new QLineEdit(m_wantedlength, controls);
-    m_wantedbox->setObjectName(QStringLiteral("wantedlength"));
-    label->setBuddy(m_wantedbox);
-    m_usebutton = new QPushButton(QStringLiteral("&Use This Length"), controls);
-    m_usebutton->setObjectName(QStringLiteral("usethislength"));
+    m_wantedBox = new QLineEdit(m_wantedLength, controls);
+    m_wantedBox->setObjectName(QStringLiteral("wantedlength"));
+    label->setBuddy(m_wantedBox);
+    m_useButton = new QPushButton(QStringLiteral("&Use This Length"), controls);
+    m_useButton->setObjectName(QStringLiteral("usethislength"));
     layout->addWidget(label);
-    layout->addWidget(m_wantedbox);
-    layout->addWidget(m_usebutton);
+    layout->addWidget(m_wantedBox);
+    layout->addWidget(m_useButton);
     layout->addStretch(1);
-    window->addplancontrols(controls);
+    window->addPlanControls(controls);
 
     // Enter or leaving the box asks for the suggestion.
-    connect(m_wantedbox, &QLineEdit::editingFinished, this,
-            [this] { setwantedlength(m_wantedbox->text()); });
-    connect(m_usebutton, &QPushButton::clicked, this, &PlanController::usetargetlength);
+    connect(m_wantedBox, &QLineEdit::editingFinished, this,
+            [this] { setWantedLength(m_wantedBox->text()); });
+    connect(m_useButton, &QPushButton::clicked, this, &PlanController::useTargetLength);
 }
 
-void PlanController::setwantedlength(const QString& text)
+void PlanController::setWantedLength(const QString& text)
 {
-    m_wantedlength = m_conversion.converted(text).value_or(text);
-    if (m_wantedbox && m_wantedbox->text() != m_wantedlength)
-        m_wantedbox->setText(m_wantedlength);
-    m_shop.refreshcutlist();
+    m_wantedLength = m_conversion.converted(text).value_or(text);
+    if (m_wantedBox && m_wantedBox->text() != m_wantedLength)
+        m_wantedBox->setText(m_wantedLength);
+    m_shop.refreshCutList();
 }
 
-void PlanController::refreshcontrols()
+void PlanController::refreshControls()
 {
-    if (!m_wantedbox)
+    if (!m_wantedBox)
         return;
-    m_usebutton->setEnabled(m_suggestion && *m_suggestion);
+    m_useButton->setEnabled(m_suggestion && *m_suggestion);
     // Why there is no suggestion shows in the section; the box repeats it.
     const QString cause = m_suggestion && !*m_suggestion ? m_suggestion->failure().cause : QString();
-    m_wantedbox->setToolTip(cause.isEmpty() ? QString()
-                                            : m_conversion.failuretip(cause, m_wantedlength));
+    m_wantedBox->setToolTip(cause.isEmpty() ? QString()
+                                            : m_conversion.failureTip(cause, m_wantedLength));
 }
 
-void PlanController::usetargetlength()
+void PlanController::useTargetLength()
 {
     const std::optional<QString> wanted = asked();
     if (!wanted)

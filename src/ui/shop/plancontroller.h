@@ -31,27 +31,27 @@ public:
 
     // The end-grain length wanted as last committed, empty when none is
     // asked. Kept while the program runs, not in the design.
-    const QString& wantedlength() const { return m_wantedlength; }
+    const QString& wantedLength() const { return m_wantedLength; }
     // A commit of the box: converted when conversion is on, then the Plan
     // section shows the suggestion or why there is none.
-    void setwantedlength(const QString& text);
+    void setWantedLength(const QString& text);
 
     // "Use This Length": the suggested panel length into the length box as
     // one step with one regeneration. Nothing without a suggestion.
-    void usetargetlength();
+    void useTargetLength();
 
 private:
-    void addplancontrols(CutListWindow* window);
-    void refreshcontrols();
+    void addPlanControls(CutListWindow* window);
+    void refreshControls();
     std::optional<QString> asked() const; // the wanted length, when one is given
 
     DesignDocument& m_document;
     ShopController& m_shop;
     const MeasurementConversion& m_conversion;
-    QString m_wantedlength;
+    QString m_wantedLength;
     // The suggestion of the plan last made for the lines, none when nothing
     // is asked; the controls show it right after the window's lines.
     std::optional<Result<Target>> m_suggestion;
-    QPointer<QLineEdit> m_wantedbox;
-    QPointer<QPushButton> m_usebutton;
+    QPointer<QLineEdit> m_wantedBox;
+    QPointer<QPushButton> m_useButton;
 };

@@ -18,10 +18,10 @@ ShopController::ShopController(DesignDocument& document, Prompter& prompter, con
     : QObject(parent), m_document(document), m_prompter(prompter), m_window(window)
 {
     setObjectName(QStringLiteral("shopcommands"));
-    connect(actions.printShopSheet, &QAction::triggered, this, &ShopController::printshopsheet);
-    connect(actions.exportShopSheet, &QAction::triggered, this, &ShopController::exportshopsheet);
-    connect(actions.cutList, &QAction::triggered, this, &ShopController::showcutlistwindow);
-    connect(actions.shopSettings, &QAction::triggered, this, &ShopController::showshopsettings);
+    connect(actions.printShopSheet, &QAction::triggered, this, &ShopController::printShopSheet);
+    connect(actions.exportShopSheet, &QAction::triggered, this, &ShopController::exportShopSheet);
+    connect(actions.cutList, &QAction::triggered, this, &ShopController::showCutListWindow);
+    connect(actions.shopSettings, &QAction::triggered, this, &ShopController::showShopSettings);
     connect(&m_document, &DesignDocument::regenerated, this, &ShopController::regenerated);
 }
 
@@ -35,71 +35,71 @@ const ShopSettings& ShopController::settings() const
 // ---------------------------------------------------------------------------
 // Cut List window
 
-void ShopController::showcutlistwindow()
+void ShopController::showCutListWindow()
 {
-    if (!m_cutlistwindow) {
-        m_cutlistwindow = new CutListWindow(m_window);
-        Q_EMIT cutlistwindowopened(m_cutlistwindow);
-        refreshcutlist();
+    if (!m_cutListWindow) {
+        m_cutListWindow = new CutListWindow(m_window);
+        Q_EMIT cutListWindowOpened(m_cutListWindow);
+        refreshCutList();
         // Whole where the screen has room for it; what does not fit scrolls.
-        m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
-        placebeside(m_cutlistwindow, m_window);
+        m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholesize()));
+        placeBeside(m_cutListWindow, m_window);
     }
-    m_cutlistwindow->show();
-    m_cutlistwindow->raise();
-    m_cutlistwindow->activateWindow();
+    m_cutListWindow->show();
+    m_cutListWindow->raise();
+    m_cutListWindow->activateWindow();
 }
 
 CutListWindow* ShopController::cutlistwindow() const
 {
-    return m_cutlistwindow;
+    return m_cutListWindow;
 }
 
 void ShopController::regenerated()
 {
-    m_lastdesign = m_document.design();
-    refreshcutlist();
+    m_lastDesign = m_document.design();
+    refreshCutList();
 }
 
-const Design& ShopController::showndesign() const
+const Design& ShopController::shownDesign() const
 {
-    return m_lastdesign ? *m_lastdesign : m_document.design();
+    return m_lastDesign ? *m_lastDesign : m_document.design();
 }
 
-void ShopController::refreshcutlist()
+void ShopController::refreshCutList()
 {
-    if (!m_cutlistwindow)
+    if (!m_cutListWindow)
         return;
-    const Design& design = showndesign();
+    const Design& design = shownDesign();
     // A list that does not compute leaves the last one standing, as the
     // main window keeps its pictures.
     const Result<CutList> list = cutlist(design, settings());
     if (!list)
         return;
-    m_cutlistwindow->showcutlist(*list);
-    m_cutlistwindow->showplanlines(planlines(design));
-    Q_EMIT cutlistrefreshed();
+    m_cutListWindow->showcutlist(*list);
+    m_cutListWindow->showplanlines(planlines(design));
+    Q_EMIT cutListRefreshed();
 }
 
-void ShopController::setplanlines(PlanLines planlines)
+void ShopController::setPlanLines(PlanLines planlines)
 {
-    m_planlines = std::move(planlines);
-    refreshcutlist();
+    m_planLines = std::move(planlines);
+    refreshCutList();
 }
 
 QStringList ShopController::planlines(const Design& design) const
 {
-    return m_planlines ? m_planlines(design, settings()) : QStringList();
+    return m_planLines ? m_planLines(design, settings()) : QStringList();
 }
 
 // ---------------------------------------------------------------------------
 // Shop Settings
 
-void ShopController::showshopsettings()
+void ShopController::showShopSettings()
 {
-    if (m_settingsdialog) {
-        m_settingsdialog->raise();
-        m_settingsdialog->activateWindow();
+    if (m_settingsDialog) {
+        m_settingsDialog->raise();
+        m_settingsDialog->activateWindow();
         return;
     }
     auto* dialog = new ShopSettingsDialog(settings(), m_prompter, m_window);
@@ -107,21 +107,21 @@ void ShopController::showshopsettings()
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
         saveshopsettings(*m_settings);
-        refreshcutlist();
+        refreshCutList();
     });
-    m_settingsdialog = dialog;
+    m_settingsDialog = dialog;
     dialog->open();
 }
 
-ShopSettingsDialog* ShopController::shopsettingsdialog() const
+ShopSettingsDialog* ShopController::shopSettingsDialog() const
 {
-    return m_settingsdialog;
+    return m_settingsDialog;
 }
 
 // ---------------------------------------------------------------------------
 // The shop sheet
 
-ShopSheet ShopController::shopsheet() const
+ShopSheet ShopController::shopSheet() const
 {
     ShopSheet sheet;
     sheet.title = m_document.fileTitle();
@@ -132,7 +132,7 @@ ShopSheet ShopController::shopsheet() const
     return sheet;
 }
 
-bool ShopController::sheetcomputes(const QString& what)
+bool ShopController::sheetComputes(const QString& what)
 {
     m_document.commitTyping();
     if (m_document.regenerate())
@@ -144,16 +144,16 @@ bool ShopController::sheetcomputes(const QString& what)
     return false;
 }
 
-void ShopController::setpreviewstep(PreviewStep step)
+void ShopController::setPreviewStep(PreviewStep step)
 {
-    m_previewstep = std::move(step);
+    m_previewStep = std::move(step);
 }
 
-void ShopController::printshopsheet()
+void ShopController::printShopSheet()
 {
-    if (!sheetcomputes(QStringLiteral("print")))
+    if (!sheetComputes(QStringLiteral("print")))
         return;
-    const ShopSheet sheet = shopsheet();
+    const ShopSheet sheet = shopSheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
     QPrintPreviewDialog dialog(&printer, m_window);
@@ -166,15 +166,15 @@ void ShopController::printshopsheet()
             m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause,
                                      Prompter::Buttons::Ok);
     });
-    if (m_previewstep)
-        m_previewstep(dialog);
+    if (m_previewStep)
+        m_previewStep(dialog);
     else
         dialog.exec();
 }
 
-void ShopController::exportshopsheet()
+void ShopController::exportShopSheet()
 {
-    if (!sheetcomputes(QStringLiteral("export")))
+    if (!sheetComputes(QStringLiteral("export")))
         return;
     Prompter::FileRequest request;
     request.dialogname = QStringLiteral("CommonDialog4");
@@ -185,6 +185,6 @@ void ShopController::exportshopsheet()
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeshopsheetpdf(shopsheet(), path, &error))
+    if (!writeshopsheetpdf(shopSheet(), path, &error))
         m_prompter.ask(m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
 }

@@ -41,60 +41,60 @@ public:
                    QObject* parent = nullptr);
 
     // Opens the Cut List window, or brings it to the front when it is open.
-    void showcutlistwindow();
+    void showCutListWindow();
     CutListWindow* cutlistwindow() const; // null while it is closed
 
     // Opens Shop Settings (window-modal, the call returns at once); OK keeps
     // the values and refreshes the Cut List window.
-    void showshopsettings();
-    ShopSettingsDialog* shopsettingsdialog() const; // null while it is closed
+    void showShopSettings();
+    ShopSettingsDialog* shopSettingsDialog() const; // null while it is closed
     // Read from the user's settings when first needed.
     const ShopSettings& settings() const;
 
     // Both regenerate first, so that the sheet shows what the boxes hold; a
     // design that does not compute gets a message instead of a sheet.
-    void printshopsheet();
-    void exportshopsheet();
+    void printShopSheet();
+    void exportShopSheet();
 
     // Runs the print preview; exec() unless replaced (tests look at the
     // dialog instead of waiting on it).
     using PreviewStep = std::function<void(QPrintPreviewDialog& dialog)>;
-    void setpreviewstep(PreviewStep step);
+    void setPreviewStep(PreviewStep step);
 
     // Extra lines for the Cut List window's last section and the sheet's end.
     using PlanLines = std::function<QStringList(const Design& design, const ShopSettings& settings)>;
-    void setplanlines(PlanLines planlines);
+    void setPlanLines(PlanLines planlines);
 
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
-    ShopSheet shopsheet() const;
+    ShopSheet shopSheet() const;
 
     // The design whose figures the Cut List window shows: that of the last
     // completed run, the window's own before the first.
-    const Design& showndesign() const;
+    const Design& shownDesign() const;
 
     // Shows the Cut List window's list and lines again, when it is open.
-    void refreshcutlist();
+    void refreshCutList();
 
 Q_SIGNALS:
     // A new Cut List window, before it is first shown.
-    void cutlistwindowopened(CutListWindow* window);
+    void cutListWindowOpened(CutListWindow* window);
     // The Cut List window shows a new list; its lines have just been asked
-    // of the plan lines for showndesign().
-    void cutlistrefreshed();
+    // of the plan lines for shownDesign().
+    void cutListRefreshed();
 
 private:
     void regenerated();
     QStringList planlines(const Design& design) const;
-    bool sheetcomputes(const QString& what); // regenerates; tells why not
+    bool sheetComputes(const QString& what); // regenerates; tells why not
 
     DesignDocument& m_document;
     Prompter& m_prompter;
     QWidget* m_window = nullptr;
     mutable std::optional<ShopSettings> m_settings;
     // The design of the last completed run: the figures the window shows.
-    std::optional<Design> m_lastdesign;
-    QPointer<CutListWindow> m_cutlistwindow;
-    QPointer<ShopSettingsDialog> m_settingsdialog;
-    PreviewStep m_previewstep;
-    PlanLines m_planlines;
+    std::optional<Design> m_lastDesign;
+    QPointer<CutListWindow> m_cutListWindow;
+    QPointer<ShopSettingsDialog> m_settingsDialog;
+    PreviewStep m_previewStep;
+    PlanLines m_planLines;
 };

@@ -69,7 +69,7 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ShopSettingsDialog::reject);
     layout->addWidget(buttons);
-    fittoscreen(this);
+    fitToScreen(this);
 }
 
 QLineEdit* ShopSettingsDialog::addfield(const QString& key, const QString& text)

@@ -12,7 +12,7 @@ namespace {
 const QColor maple(233, 202, 131);
 const QColor walnut(88, 68, 63);
 
-QImage drawicon(int size)
+QImage drawIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -35,10 +35,10 @@ QImage drawicon(int size)
 
 } // namespace
 
-QIcon lamellatoricon()
+QIcon lamellatorIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(drawicon(size)));
+        icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
     return icon;
 }

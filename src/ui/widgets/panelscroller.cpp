@@ -47,28 +47,28 @@ void PanelScroller::setPanelSize(QSizeF size)
 void PanelScroller::relayout()
 {
     ResizeInput input;
-    input.clientwidth = pixelstotwips(m_client->width());
-    input.clientheight = pixelstotwips(m_client->height());
+    input.clientWidth = pixelsToTwips(m_client->width());
+    input.clientHeight = pixelsToTwips(m_client->height());
     input.panelwidth = m_panelSize.width();
-    input.panelheight = m_panelSize.height();
-    input.hscrollheight = pixelstotwips(m_hScroll->height());
-    input.vscrollwidth = pixelstotwips(m_vScroll->width());
-    input.vscrollheight = pixelstotwips(m_vScroll->height());
+    input.panelHeight = m_panelSize.height();
+    input.hScrollHeight = pixelsToTwips(m_hScroll->height());
+    input.vScrollWidth = pixelsToTwips(m_vScroll->width());
+    input.vScrollHeight = pixelsToTwips(m_vScroll->height());
     m_layout = resizelayout(input);
 
-    m_hScroll->setGeometry(twips(m_layout.hscrollleft), twips(m_layout.hscrolltop), twips(m_layout.hscrollwidth),
+    m_hScroll->setGeometry(twips(m_layout.hScrollLeft), twips(m_layout.hScrollTop), twips(m_layout.hScrollWidth),
                            m_hScroll->height());
-    m_vScroll->setGeometry(twips(m_layout.vscrollleft), twips(m_layout.vscrolltop), m_vScroll->width(),
-                           twips(m_layout.vscrollheight));
+    m_vScroll->setGeometry(twips(m_layout.vScrollLeft), twips(m_layout.vScrollTop), m_vScroll->width(),
+                           twips(m_layout.vScrollHeight));
 
     // A Qt bar cannot range below its minimum; a bar out of sight just stays
     // at 0, which brings the panel back in that direction.
-    m_hScroll->setRange(0, std::max(0, m_layout.hscrollmax));
-    m_hScroll->setSingleStep(m_layout.hsmallchange);
-    m_hScroll->setPageStep(m_layout.hlargechange);
-    m_vScroll->setRange(0, std::max(0, m_layout.vscrollmax));
-    m_vScroll->setSingleStep(m_layout.vsmallchange);
-    m_vScroll->setPageStep(m_layout.vlargechange);
+    m_hScroll->setRange(0, std::max(0, m_layout.hScrollMax));
+    m_hScroll->setSingleStep(m_layout.hSmallChange);
+    m_hScroll->setPageStep(m_layout.hLargeChange);
+    m_vScroll->setRange(0, std::max(0, m_layout.vScrollMax));
+    m_vScroll->setSingleStep(m_layout.vSmallChange);
+    m_vScroll->setPageStep(m_layout.vLargeChange);
 
     m_hScroll->raise();
     m_vScroll->raise();
@@ -78,8 +78,8 @@ void PanelScroller::relayout()
 void PanelScroller::scrollToShow(double left, double top, double right, double bottom)
 {
     // The view is what the window's bars leave of the client area.
-    const double viewHeight = m_layout.hscrolltop;
-    const double viewWidth = m_layout.vscrollleft;
+    const double viewHeight = m_layout.hScrollTop;
+    const double viewWidth = m_layout.vScrollLeft;
     m_hScroll->setValue(scrolledTo(m_hScroll, viewWidth, left, right));
     m_vScroll->setValue(scrolledTo(m_vScroll, viewHeight, top, bottom));
 }

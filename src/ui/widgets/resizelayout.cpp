@@ -30,32 +30,32 @@ qint32 stepfor(qint32 max, qint32 divisor)
 ResizeLayout resizelayout(const ResizeInput& in)
 {
     ResizeLayout out;
-    out.hscrollleft = 0;
-    out.vscrolltop = 0;
+    out.hScrollLeft = 0;
+    out.vScrollTop = 0;
 
     // A bar out of sight sits just beyond the client area's edge.
-    out.hscrolltop = in.panelwidth > in.clientwidth ? in.clientheight - in.hscrollheight : in.clientheight;
+    out.hScrollTop = in.panelwidth > in.clientWidth ? in.clientHeight - in.hScrollHeight : in.clientHeight;
 
-    if (in.panelheight > out.hscrolltop) {
-        out.vscrollleft = in.clientwidth - in.vscrollwidth;
+    if (in.panelHeight > out.hScrollTop) {
+        out.vScrollLeft = in.clientWidth - in.vScrollWidth;
         // The vertical bar covers part of the view, which may now be too narrow.
-        if (in.panelwidth > in.clientwidth - in.vscrollwidth)
-            out.hscrolltop = in.clientheight - in.hscrollheight;
+        if (in.panelwidth > in.clientWidth - in.vScrollWidth)
+            out.hScrollTop = in.clientHeight - in.hScrollHeight;
     } else {
-        out.vscrollleft = in.clientwidth;
+        out.vScrollLeft = in.clientWidth;
     }
 
-    out.hscrollwidth = in.clientwidth;
+    out.hScrollWidth = in.clientWidth;
     // A client area of no height (minimized) keeps the vertical bar's height.
-    out.vscrollheight = out.hscrolltop > 0 ? out.hscrolltop : in.vscrollheight;
+    out.vScrollHeight = out.hScrollTop > 0 ? out.hScrollTop : in.vScrollHeight;
 
     // At full scroll the panel's far edges meet the bars or the client edges.
-    out.hscrollmax = roundtomax(in.panelwidth - out.vscrollleft);
-    out.vscrollmax = roundtomax(in.panelheight - out.hscrolltop);
+    out.hScrollMax = roundtomax(in.panelwidth - out.vScrollLeft);
+    out.vScrollMax = roundtomax(in.panelHeight - out.hScrollTop);
 
-    out.hsmallchange = stepfor(out.hscrollmax, 16);
-    out.hlargechange = stepfor(out.hscrollmax, 4);
-    out.vsmallchange = stepfor(out.vscrollmax, 16);
-    out.vlargechange = stepfor(out.vscrollmax, 4);
+    out.hSmallChange = stepfor(out.hScrollMax, 16);
+    out.hLargeChange = stepfor(out.hScrollMax, 4);
+    out.vSmallChange = stepfor(out.vScrollMax, 16);
+    out.vLargeChange = stepfor(out.vScrollMax, 4);
     return out;
 }

@@ -6,31 +6,31 @@
 // (PW x PH) and the thickness of the two window scroll bars, all in twips.
 struct ResizeInput
 {
-    double clientwidth = 0;   // SW
-    double clientheight = 0;  // SH
+    double clientWidth = 0;   // SW
+    double clientHeight = 0;  // SH
     double panelwidth = 0;    // PW
-    double panelheight = 0;   // PH
-    double hscrollheight = 255; // HH
-    double vscrollwidth = 255;  // VW
-    double vscrollheight = 0; // the vertical bar's present height, kept when the client has no height
+    double panelHeight = 0;   // PH
+    double hScrollHeight = 255; // HH
+    double vScrollWidth = 255;  // VW
+    double vScrollHeight = 0; // the vertical bar's present height, kept when the client has no height
 };
 
 // Where the bars go and how far they scroll, in twips. A maximum of zero or
 // less means the bar is out of sight and the panel does not scroll that way.
 struct ResizeLayout
 {
-    double hscrollleft = 0;
-    double hscrolltop = 0;
-    double hscrollwidth = 0;
-    double vscrollleft = 0;
-    double vscrolltop = 0;
-    double vscrollheight = 0;
-    qint32 hscrollmax = 0;
-    qint32 vscrollmax = 0;
-    qint32 hsmallchange = 1;
-    qint32 hlargechange = 1;
-    qint32 vsmallchange = 1;
-    qint32 vlargechange = 1;
+    double hScrollLeft = 0;
+    double hScrollTop = 0;
+    double hScrollWidth = 0;
+    double vScrollLeft = 0;
+    double vScrollTop = 0;
+    double vScrollHeight = 0;
+    qint32 hScrollMax = 0;
+    qint32 vScrollMax = 0;
+    qint32 hSmallChange = 1;
+    qint32 hLargeChange = 1;
+    qint32 vSmallChange = 1;
+    qint32 vLargeChange = 1;
 
     bool operator==(const ResizeLayout&) const = default;
 };

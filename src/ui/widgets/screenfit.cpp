@@ -10,7 +10,7 @@
 namespace {
 
 // Along one axis: the span [start, start + length) into [from, from + room).
-void fitspan(int& start, int& length, int from, int room)
+void fitSpan(int& start, int& length, int from, int room)
 {
     length = std::min(length, room);
     start = std::clamp(start, from, from + room - length);
@@ -18,23 +18,23 @@ void fitspan(int& start, int& length, int from, int room)
 
 } // namespace
 
-QRect fitrect(const QRect& wanted, const QRect& available)
+QRect fitRect(const QRect& wanted, const QRect& available)
 {
     int x = wanted.x();
     int y = wanted.y();
     int width = wanted.width();
     int height = wanted.height();
-    fitspan(x, width, available.x(), available.width());
-    fitspan(y, height, available.y(), available.height());
+    fitSpan(x, width, available.x(), available.width());
+    fitSpan(y, height, available.y(), available.height());
     return QRect(x, y, width, height);
 }
 
-QRect fitclient(const QRect& client, const QMargins& frame, const QRect& available)
+QRect fitClient(const QRect& client, const QMargins& frame, const QRect& available)
 {
-    return fitrect(client.marginsAdded(frame), available).marginsRemoved(frame);
+    return fitRect(client.marginsAdded(frame), available).marginsRemoved(frame);
 }
 
-QMargins expectedframe(const QWidget* window)
+QMargins expectedFrame(const QWidget* window)
 {
     if (const QWindow* handle = window->windowHandle()) {
         const QMargins frame = handle->frameMargins();
@@ -64,13 +64,13 @@ protected:
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
             deleteLater();
-            fitnow(window);
+            fitNow(window);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static void fitnow(QWidget* window)
+    static void fitNow(QWidget* window)
     {
         // A dialog that the program has not placed is centred over its parent
         // after this, so it must fit the parent's screen, which is not yet its own.
@@ -80,7 +80,7 @@ private:
         if (!screen)
             return;
         const QRect client = window->geometry();
-        const QRect fitted = fitclient(client, expectedframe(window), screen->availableGeometry());
+        const QRect fitted = fitClient(client, expectedFrame(window), screen->availableGeometry());
         if (window->testAttribute(Qt::WA_Moved))
             window->setGeometry(fitted);
         else if (fitted.size() != client.size())
@@ -90,20 +90,20 @@ private:
 
 } // namespace
 
-void fittoscreen(QWidget* window)
+void fitToScreen(QWidget* window)
 {
     window->installEventFilter(new FirstShowFit(window));
 }
 
-void placebeside(QWidget* window, const QWidget* other)
+void placeBeside(QWidget* window, const QWidget* other)
 {
     const QScreen* screen = other->screen();
     window->setScreen(other->screen());
     const QRect frame = other->frameGeometry();
-    const QMargins own = expectedframe(window);
+    const QMargins own = expectedFrame(window);
     const QRect beside(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size());
     // Fitted at once: a place beside the other window may lie on the next
     // screen, which the window would then take for its own.
-    window->setGeometry(screen ? fitclient(beside, own, screen->availableGeometry()) : beside);
-    fittoscreen(window);
+    window->setGeometry(screen ? fitClient(beside, own, screen->availableGeometry()) : beside);
+    fitToScreen(window);
 }

@@ -8,23 +8,23 @@ class QWidget;
 // The rectangle wanted brought onto available: made no wider and no taller
 // than it, then shifted the least distance that puts it inside. A rectangle
 // that fits stays exactly where it is.
-QRect fitrect(const QRect& wanted, const QRect& available);
+QRect fitRect(const QRect& wanted, const QRect& available);
 
 // The same for a window given by its client area: the frame around it must
 // fit, and the client area that results is returned.
-QRect fitclient(const QRect& client, const QMargins& frame, const QRect& available);
+QRect fitClient(const QRect& client, const QMargins& frame, const QRect& available);
 
 // The frame the window system puts around window: the real one once the
 // window has been framed, before that a usual title bar and border.
-QMargins expectedframe(const QWidget* window);
+QMargins expectedFrame(const QWidget* window);
 
 // When the top-level window is first shown: a size too large for the free
 // area of its screen (the desktop less panels and docks) is made smaller,
 // and a window that the program has placed itself is moved into that area.
 // A window that the system places is left for the system to place.
-void fittoscreen(QWidget* window);
+void fitToScreen(QWidget* window);
 
 // A window that opens beside another: on that window's screen, just right
 // of its frame and level with its top, then fitted into the free area of
 // the screen (moved over the other window where there is no room beside it).
-void placebeside(QWidget* window, const QWidget* other);
+void placeBeside(QWidget* window, const QWidget* other);

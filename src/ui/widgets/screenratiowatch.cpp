@@ -29,5 +29,5 @@ void ScreenRatioWatch::check()
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
-    Q_EMIT ratiochanged(ratio);
+    Q_EMIT ratioChanged(ratio);
 }

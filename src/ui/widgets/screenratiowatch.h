@@ -15,7 +15,7 @@ public:
     explicit ScreenRatioWatch(QWidget* window);
 
 Q_SIGNALS:
-    void ratiochanged(double ratio);
+    void ratioChanged(double ratio);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,18 +16,18 @@ constexpr int twips(double value)
 }
 
 // A rectangle given as left, top, width and height in twips.
-constexpr QRect twipsrect(double left, double top, double width, double height)
+constexpr QRect twipsRect(double left, double top, double width, double height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
 // Logical pixels back to twips, for the window's client size.
-constexpr double pixelstotwips(int pixels)
+constexpr double pixelsToTwips(int pixels)
 {
     return pixels * twipsperpixel;
 }
 
-constexpr QRect twipsrect(const QRectF& rect)
+constexpr QRect twipsRect(const QRectF& rect)
 {
-    return twipsrect(rect.left(), rect.top(), rect.width(), rect.height());
+    return twipsRect(rect.left(), rect.top(), rect.width(), rect.height());
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QStringList familiesfor(Face face)
+QStringList familiesFor(Face face)
 {
     // The metric-compatible Liberation faces stand in for the Windows ones;
     // the style hint falls back to the default sans when none is present.
@@ -29,10 +29,10 @@ QStringList familiesfor(Face face)
 
 } // namespace
 
-QFont uifont(Face face, double pointsize, bool bold, bool underline)
+QFont uiFont(Face face, double pointsize, bool bold, bool underline)
 {
     QFont font;
-    font.setFamilies(familiesfor(face));
+    font.setFamilies(familiesFor(face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(int(std::lround(pointsize * 96.0 / 72.0)));
     if (face == Face::ArialBlack)
@@ -43,14 +43,14 @@ QFont uifont(Face face, double pointsize, bool bold, bool underline)
     return font;
 }
 
-QFont defaultuifont()
+QFont defaultUiFont()
 {
-    return uifont(Face::SansSerif, 8.25);
+    return uiFont(Face::SansSerif, 8.25);
 }
 
 namespace {
 
-constexpr int leastpixelsize = 8;
+constexpr int leastPixelSize = 8;
 
 // Whether the caption, wrapped at word boundaries, stays inside the area.
 bool fits(const QFont& font, const QString& caption, QSize area, bool wrap)
@@ -63,7 +63,7 @@ bool fits(const QFont& font, const QString& caption, QSize area, bool wrap)
 
 } // namespace
 
-void fitcaption(QWidget* widget)
+void fitCaption(QWidget* widget)
 {
     QString caption;
     QSize area = widget->size();
@@ -87,7 +87,7 @@ void fitcaption(QWidget* widget)
     QFont font = widget->font();
     if (font.pixelSize() <= 0)
         return;
-    while (!fits(font, caption, area, wrap) && font.pixelSize() > leastpixelsize)
+    while (!fits(font, caption, area, wrap) && font.pixelSize() > leastPixelSize)
         font.setPixelSize(font.pixelSize() - 1);
     if (font != widget->font())
         widget->setFont(font);

@@ -12,14 +12,14 @@ enum class Face {
 };
 
 // pointsize as the layout gives it (8.25, 9.75, 13.5, 14.25).
-QFont uifont(Face face, double pointsize, bool bold = false, bool underline = false);
+QFont uiFont(Face face, double pointsize, bool bold = false, bool underline = false);
 
 // The window's default font: the default sans at 8.25 points.
-QFont defaultuifont();
+QFont defaultUiFont();
 
 class QWidget;
 
 // Makes the caption of a label, push button or check box fit its box: when
 // the system's face is wider than the one the layout was made for, the font
 // is made smaller, a pixel at a time, down to a readable least.
-void fitcaption(QWidget* widget);
+void fitCaption(QWidget* widget);
