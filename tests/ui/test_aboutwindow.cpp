@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int twipsperpixel = 15;
+constexpr int twipsPerPixel = 15;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(left / twipsperpixel, top / twipsperpixel, width / twipsperpixel, height / twipsperpixel);
+    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel);
 }
 
 QLabel* label(QWidget* window, const QString& name)
@@ -173,12 +173,12 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
                                                          .arg(QRegularExpression::escape(versions.at(k))))),
                  qPrintable(heading));
         QVERIFY2(heading.contains(QRegularExpression("\\b(19|20)\\d\\d\\b")), qPrintable(heading)); // its date
-        QCOMPARE(headings.at(k)->x(), 120 / twipsperpixel);
+        QCOMPARE(headings.at(k)->x(), 120 / twipsPerPixel);
     }
     QVERIFY(changes.size() >= 1 + 2 + 2 + 2 + 3 + 6);
     for (const QLabel* change : changes) {
         QVERIFY2(change->text().startsWith(QLatin1Char('-')), qPrintable(change->text()));
-        QVERIFY(change->x() >= 480 / twipsperpixel && change->x() <= 600 / twipsperpixel);
+        QVERIFY(change->x() >= 480 / twipsPerPixel && change->x() <= 600 / twipsPerPixel);
     }
 
     // Walking down the lines: headings and changes at a pitch of 240 twips,
@@ -186,7 +186,7 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
     QList<QLabel*> lines = headings + changes;
     std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QCOMPARE(lines.first(), headings.first());
-    QCOMPARE(lines.first()->y(), 3480 / twipsperpixel);
+    QCOMPARE(lines.first()->y(), 3480 / twipsPerPixel);
     int twipstop = 3480;
     int heading = 0;
     for (int i = 0; i < lines.size(); ++i) {
@@ -196,8 +196,8 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
             twipstop += isheading ? 480 : 240;
         if (isheading)
             QCOMPARE(line, headings.at(heading++));
-        QCOMPARE(line->y(), twipstop / twipsperpixel);
-        QCOMPARE(line->height(), 255 / twipsperpixel);
+        QCOMPARE(line->y(), twipstop / twipsPerPixel);
+        QCOMPARE(line->height(), 255 / twipsPerPixel);
         QVERIFY(line->geometry().bottom() < about.height());
     }
     // Each version's changes follow its heading: 1.3 has the most.

@@ -628,10 +628,10 @@ void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
     QTest::keyClick(length, Qt::Key_Return);
     QVERIFY(!control(window, "Label31")->isVisible());
 
-    const double panelwidth = window.panelSize().width();
-    QVERIFY(panelwidth > 3 * 32767);
+    const double panelWidth = window.panelSize().width();
+    QVERIFY(panelWidth > 3 * 32767);
     auto* h = control<QScrollBar>(window, "HScroll1");
-    QCOMPARE(h->maximum(), int(std::lround(panelwidth - pixelsToTwips(control(window, "vscroll1")->x()))));
+    QCOMPARE(h->maximum(), int(std::lround(panelWidth - pixelsToTwips(control(window, "vscroll1")->x()))));
     h->setValue(h->maximum());
     QCOMPARE(h->value(), h->maximum());
     // The panel's right edge meets the right edge of the view.

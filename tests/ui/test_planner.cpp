@@ -57,7 +57,7 @@ CutListWindow* opencutlist(MainWindow& window, const Design& design)
     window.document().setDesign(design);
     window.document().regenerate();
     trigger(window, "cutlist");
-    return shop(window)->cutlistwindow();
+    return shop(window)->cutListWindow();
 }
 
 QStringList planshown(const CutListWindow* list)

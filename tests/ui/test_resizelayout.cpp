@@ -67,10 +67,10 @@ void TestResizeLayout::placesAndRanges()
     ResizeInput input;
     input.clientWidth = sw;
     input.clientHeight = sh;
-    input.panelwidth = pw;
+    input.panelWidth = pw;
     input.panelHeight = ph;
     input.vScrollHeight = 10500;
-    const ResizeLayout layout = resizelayout(input);
+    const ResizeLayout layout = resizeLayout(input);
 
     QCOMPARE(layout.hScrollLeft, 0.0);
     QCOMPARE(layout.vScrollTop, 0.0);
@@ -101,7 +101,7 @@ void TestResizeLayout::halvesRoundToEven()
 {
     QFETCH(double, pw);
     ResizeInput input {12330, 10500, pw, 10335, 255, 255, 10500};
-    QTEST(int(resizelayout(input).hScrollMax), "hmax");
+    QTEST(int(resizeLayout(input).hScrollMax), "hmax");
 }
 
 void TestResizeLayout::zeroHeightKeepsVerticalBarHeight()
@@ -109,7 +109,7 @@ void TestResizeLayout::zeroHeightKeepsVerticalBarHeight()
     // A client area of no height leaves the vertical bar as it was, whatever
     // the width.
     ResizeInput input {8000, 0, 11775, 10335, 255, 255, 4321};
-    const ResizeLayout layout = resizelayout(input);
+    const ResizeLayout layout = resizeLayout(input);
     QCOMPARE(layout.hScrollTop, -255.0);
     QCOMPARE(layout.vScrollHeight, 4321.0);
 }

@@ -225,7 +225,7 @@ void TestScreenFit::shopWindowsFitTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction*>(item)->trigger();
     auto* shop = window.findChild<ShopController*>();
-    QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutlistwindow())
+    QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutListWindow())
                                                        : shop->shopSettingsDialog();
     QVERIFY(QTest::qWaitForWindowExposed(opened));
 

@@ -174,9 +174,9 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QCOMPARE(steps(), longersteps);
     // Reopened, it still shows the figures of the last completed run.
     list->close();
-    QTRY_VERIFY(!shop(window)->cutlistwindow());
+    QTRY_VERIFY(!shop(window)->cutListWindow());
     trigger(window, "cutlist");
-    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"))), longer);
+    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutListWindow(), QStringLiteral("cutlisttable"))), longer);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -186,11 +186,11 @@ void TestShopCommands::cutListIsOneWindow()
     MainWindow& window = fixture.window;
     showandwait(window);
     trigger(window, "cutlist");
-    CutListWindow* first = shop(window)->cutlistwindow();
+    CutListWindow* first = shop(window)->cutListWindow();
     QVERIFY(first);
     first->showMinimized();
     trigger(window, "cutlist");
-    QCOMPARE(shop(window)->cutlistwindow(), first);
+    QCOMPARE(shop(window)->cutListWindow(), first);
     QCOMPARE(window.findChildren<CutListWindow*>().size(), 1);
     QVERIFY(first->isVisible());
     // No layers yet: only the totals row, nothing to buy.
@@ -206,7 +206,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     QVERIFY(window.document().regenerate());
     shop(window)->setPlanLines({}); // the section of extra lines, without any
     trigger(window, "cutlist");
-    CutListWindow* list = shop(window)->cutlistwindow();
+    CutListWindow* list = shop(window)->cutListWindow();
     QVERIFY(list);
     const Result<CutList> expected = cutlist(window.document().design(), ShopSettings());
     QVERIFY(expected);
@@ -311,7 +311,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     window.document().setDesign(twospecies());
     QVERIFY(window.document().regenerate());
     trigger(window, "cutlist");
-    auto* table = control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"));
+    auto* table = control<QTableWidget>(*shop(window)->cutListWindow(), QStringLiteral("cutlisttable"));
     QCOMPARE(table->item(0, 5)->text(), QString()); // no price yet
 
     ShopSettingsDialog* dialog = opensettings(window);

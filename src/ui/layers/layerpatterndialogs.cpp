@@ -29,7 +29,7 @@ QSpinBox* spinbox(QWidget* parent, const char* name, int minimum, int maximum, i
 
 } // namespace
 
-RepeatLayersDialog::RepeatLayersDialog(int layercount, Apply apply, QWidget* parent)
+RepeatLayersDialog::RepeatLayersDialog(int layerCount, Apply apply, QWidget* parent)
     : QDialog(parent), m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("repeatlayersdialog"));
@@ -37,8 +37,8 @@ RepeatLayersDialog::RepeatLayersDialog(int layercount, Apply apply, QWidget* par
     auto* form = new QFormLayout(this);
     // All rows once more unless the user says otherwise; the model tells
     // which combinations it refuses.
-    m_first = spinbox(this, "repeatfirst", 1, layercount, 1);
-    m_last = spinbox(this, "repeatlast", 1, layercount, layercount);
+    m_first = spinbox(this, "repeatfirst", 1, layerCount, 1);
+    m_last = spinbox(this, "repeatlast", 1, layerCount, layerCount);
     m_times = spinbox(this, "repeattimes", 1, layermaximum, 1);
     form->addRow(QStringLiteral("&From row:"), m_first);
     form->addRow(QStringLiteral("&To row:"), m_last);

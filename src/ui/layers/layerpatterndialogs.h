@@ -19,7 +19,7 @@ public:
     // True when the layers were repeated; false keeps the dialog open.
     using Apply = std::function<bool(int first, int last, int times)>;
 
-    RepeatLayersDialog(int layercount, Apply apply, QWidget* parent = nullptr);
+    RepeatLayersDialog(int layerCount, Apply apply, QWidget* parent = nullptr);
     void accept() override;
 
 private:

@@ -50,7 +50,7 @@ void ShopController::showCutListWindow()
     m_cutListWindow->activateWindow();
 }
 
-CutListWindow* ShopController::cutlistwindow() const
+CutListWindow* ShopController::cutListWindow() const
 {
     return m_cutListWindow;
 }
@@ -77,17 +77,17 @@ void ShopController::refreshCutList()
     if (!list)
         return;
     m_cutListWindow->showcutlist(*list);
-    m_cutListWindow->showplanlines(planlines(design));
+    m_cutListWindow->showplanlines(planLinesOf(design));
     Q_EMIT cutListRefreshed();
 }
 
-void ShopController::setPlanLines(PlanLines planlines)
+void ShopController::setPlanLines(PlanLines lines)
 {
-    m_planLines = std::move(planlines);
+    m_planLines = std::move(lines);
     refreshCutList();
 }
 
-QStringList ShopController::planlines(const Design& design) const
+QStringList ShopController::planLinesOf(const Design& design) const
 {
     return m_planLines ? m_planLines(design, settings()) : QStringList();
 }
@@ -128,7 +128,7 @@ ShopSheet ShopController::shopSheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_document.design();
     sheet.settings = settings();
-    sheet.planlines = planlines(sheet.design);
+    sheet.planlines = planLinesOf(sheet.design);
     return sheet;
 }
 

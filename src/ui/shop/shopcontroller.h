@@ -42,7 +42,7 @@ public:
 
     // Opens the Cut List window, or brings it to the front when it is open.
     void showCutListWindow();
-    CutListWindow* cutlistwindow() const; // null while it is closed
+    CutListWindow* cutListWindow() const; // null while it is closed
 
     // Opens Shop Settings (window-modal, the call returns at once); OK keeps
     // the values and refreshes the Cut List window.
@@ -63,7 +63,7 @@ public:
 
     // Extra lines for the Cut List window's last section and the sheet's end.
     using PlanLines = std::function<QStringList(const Design& design, const ShopSettings& settings)>;
-    void setPlanLines(PlanLines planlines);
+    void setPlanLines(PlanLines lines);
 
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
     ShopSheet shopSheet() const;
@@ -84,7 +84,7 @@ Q_SIGNALS:
 
 private:
     void regenerated();
-    QStringList planlines(const Design& design) const;
+    QStringList planLinesOf(const Design& design) const;
     bool sheetComputes(const QString& what); // regenerates; tells why not
 
     DesignDocument& m_document;

@@ -49,12 +49,12 @@ void PanelScroller::relayout()
     ResizeInput input;
     input.clientWidth = pixelsToTwips(m_client->width());
     input.clientHeight = pixelsToTwips(m_client->height());
-    input.panelwidth = m_panelSize.width();
+    input.panelWidth = m_panelSize.width();
     input.panelHeight = m_panelSize.height();
     input.hScrollHeight = pixelsToTwips(m_hScroll->height());
     input.vScrollWidth = pixelsToTwips(m_vScroll->width());
     input.vScrollHeight = pixelsToTwips(m_vScroll->height());
-    m_layout = resizelayout(input);
+    m_layout = resizeLayout(input);
 
     m_hScroll->setGeometry(twips(m_layout.hScrollLeft), twips(m_layout.hScrollTop), twips(m_layout.hScrollWidth),
                            m_hScroll->height());

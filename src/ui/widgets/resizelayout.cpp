@@ -27,19 +27,19 @@ qint32 stepfor(qint32 max, qint32 divisor)
 
 } // namespace
 
-ResizeLayout resizelayout(const ResizeInput& in)
+ResizeLayout resizeLayout(const ResizeInput& in)
 {
     ResizeLayout out;
     out.hScrollLeft = 0;
     out.vScrollTop = 0;
 
     // A bar out of sight sits just beyond the client area's edge.
-    out.hScrollTop = in.panelwidth > in.clientWidth ? in.clientHeight - in.hScrollHeight : in.clientHeight;
+    out.hScrollTop = in.panelWidth > in.clientWidth ? in.clientHeight - in.hScrollHeight : in.clientHeight;
 
     if (in.panelHeight > out.hScrollTop) {
         out.vScrollLeft = in.clientWidth - in.vScrollWidth;
         // The vertical bar covers part of the view, which may now be too narrow.
-        if (in.panelwidth > in.clientWidth - in.vScrollWidth)
+        if (in.panelWidth > in.clientWidth - in.vScrollWidth)
             out.hScrollTop = in.clientHeight - in.hScrollHeight;
     } else {
         out.vScrollLeft = in.clientWidth;
@@ -50,7 +50,7 @@ ResizeLayout resizelayout(const ResizeInput& in)
     out.vScrollHeight = out.hScrollTop > 0 ? out.hScrollTop : in.vScrollHeight;
 
     // At full scroll the panel's far edges meet the bars or the client edges.
-    out.hScrollMax = roundtomax(in.panelwidth - out.vScrollLeft);
+    out.hScrollMax = roundtomax(in.panelWidth - out.vScrollLeft);
     out.vScrollMax = roundtomax(in.panelHeight - out.hScrollTop);
 
     out.hSmallChange = stepfor(out.hScrollMax, 16);

@@ -8,7 +8,7 @@ struct ResizeInput
 {
     double clientWidth = 0;   // SW
     double clientHeight = 0;  // SH
-    double panelwidth = 0;    // PW
+    double panelWidth = 0;    // PW
     double panelHeight = 0;   // PH
     double hScrollHeight = 255; // HH
     double vScrollWidth = 255;  // VW
@@ -37,4 +37,4 @@ struct ResizeLayout
 
 // Pure arithmetic of the layout; it cannot fail: the maxima are 32-bit and
 // saturate far beyond any panel the canvases can produce.
-ResizeLayout resizelayout(const ResizeInput& input);
+ResizeLayout resizeLayout(const ResizeInput& input);

@@ -29,12 +29,12 @@ QStringList familiesFor(Face face)
 
 } // namespace
 
-QFont uiFont(Face face, double pointsize, bool bold, bool underline)
+QFont uiFont(Face face, double pointSize, bool bold, bool underline)
 {
     QFont font;
     font.setFamilies(familiesFor(face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(std::lround(pointsize * 96.0 / 72.0)));
+    font.setPixelSize(int(std::lround(pointSize * 96.0 / 72.0)));
     if (face == Face::ArialBlack)
         font.setWeight(QFont::Black);
     else if (bold)

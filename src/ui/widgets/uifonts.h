@@ -11,8 +11,8 @@ enum class Face {
     ArialBlack,
 };
 
-// pointsize as the layout gives it (8.25, 9.75, 13.5, 14.25).
-QFont uiFont(Face face, double pointsize, bool bold = false, bool underline = false);
+// pointSize as the layout gives it (8.25, 9.75, 13.5, 14.25).
+QFont uiFont(Face face, double pointSize, bool bold = false, bool underline = false);
 
 // The window's default font: the default sans at 8.25 points.
 QFont defaultUiFont();
