@@ -31,8 +31,8 @@
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
 #include "ui/document/documentcontroller.h"
-#include "ui/mainwindow.h"
 #include "ui/document/recovery.h"
+#include "ui/mainwindow.h"
 
 namespace {
 

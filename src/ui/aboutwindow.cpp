@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/appicon.h"
+#include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
@@ -57,7 +58,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     : QWidget(mainwindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QLatin1String(ControlName::aboutWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(lamellatorIcon());
@@ -111,7 +112,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     centred(QStringLiteral("Label6"), QStringLiteral("THANKS!!!   :)"), 2400, 2280, 1095);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), m_content);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QLatin1String(ControlName::aboutOk));
     ok->setGeometry(twipsRect(2280, 2640, 1095, 495));
     // Enter presses it, as in a dialog; it is the only control with focus.
     ok->setDefault(true);

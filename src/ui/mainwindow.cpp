@@ -34,6 +34,7 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/commandbutton.h"
+#include "ui/widgets/controlnames.h"
 #include "ui/widgets/panelscroller.h"
 #include "ui/widgets/screenfit.h"
 #include "ui/widgets/screenratiowatch.h"
@@ -77,7 +78,7 @@ void showText(QLineEdit* edit, const QString& text)
 
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(ControlName::mainWindow));
     setFont(defaultUiFont());
     setWindowIcon(lamellatorIcon());
     if (!m_prompter) {
@@ -92,7 +93,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_recentFiles = new RecentFiles(m_actions.openRecent, this);
 
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setObjectName(QLatin1String(ControlName::client));
     setCentralWidget(m_client);
     m_form = buildMainForm(m_client);
     m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll, {11775, 10335}, this);

@@ -17,8 +17,8 @@
 
 #include "files/designfile.h"
 #include "support/presetprompter.h"
-#include "ui/mainwindow.h"
 #include "ui/document/recovery.h"
+#include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
 using A = Prompter::Answer;

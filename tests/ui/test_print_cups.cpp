@@ -21,9 +21,9 @@
 
 #include <memory>
 
+#include "../support/windowfixture.h"
 #include "support/presetprompter.h"
 #include "support/testsettings.h"
-#include "../support/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/output/printing.h"
 

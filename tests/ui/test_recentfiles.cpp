@@ -13,8 +13,8 @@
 #include "files/designfile.h"
 #include "model/programsettings.h"
 #include "support/presetprompter.h"
-#include "ui/mainwindow.h"
 #include "ui/document/recentfiles.h"
+#include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
 namespace {

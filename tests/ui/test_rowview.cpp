@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "ui/layers/layerrow.h"
 #include "ui/editing/measurementconversion.h"
+#include "ui/layers/layerrow.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 

@@ -11,14 +11,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "../support/windowfixture.h"
 #include "model/catalogue.h"
 #include "ui/aboutwindow.h"
-#include "ui/shop/cutlistwindow.h"
-#include "../support/windowfixture.h"
 #include "ui/mainwindow.h"
-#include "ui/widgets/screenfit.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
+#include "ui/widgets/screenfit.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "ui/document/recovery.h"
 #include "ui/editing/designhistory.h"
 #include "ui/prompter.h"
+#include "ui/widgets/controlnames.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const QString alertTitle = QStringLiteral("Alert");
 Prompter::FileRequest designFileRequest(bool saving)
 {
     Prompter::FileRequest request;
-    request.dialogname = QStringLiteral("CommonDialog1");
+    request.dialogname = QLatin1String(ControlName::designFileDialog);
     request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
     request.confirmoverwrite = saving;

@@ -1,4 +1,5 @@
 #include "ui/layers/dragreorder.h"
+#include "ui/widgets/controlnames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,7 +20,7 @@ DragReorder::DragReorder(QWidget* panel, QWidget* outlineParent, QObject* parent
     : QObject(parent), m_panel(panel), m_outlineParent(outlineParent)
 {
     m_outline = new QFrame(outlineParent);
-    m_outline->setObjectName(QStringLiteral("dragoutline"));
+    m_outline->setObjectName(QLatin1String(ControlName::dragOutline));
     m_outline->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_outline->setLineWidth(2);
     // Never a target itself: the pointer looks through it to the panel.

@@ -7,8 +7,9 @@
 #include <QPolygon>
 
 #include "model/catalogue.h"
-#include "ui/widgets/commandbutton.h"
 #include "ui/layers/woodtypebox.h"
+#include "ui/widgets/commandbutton.h"
+#include "ui/widgets/controlnames.h"
 #include "ui/widgets/twips.h"
 
 namespace {
@@ -124,13 +125,13 @@ QString rowControlName(int control, int i)
 void placeLayerRow(LayerRow& row, int i)
 {
     row.number = i;
-    row.removeButton->setObjectName(indexedName("removebutton", i));
-    row.insertButton->setObjectName(indexedName("insertbutton", i));
-    row.dropZone->setObjectName(indexedName("insertdrop", i));
-    row.numberLabel->setObjectName(indexedName("layerobject", i));
-    row.speciesBox->setObjectName(indexedName("comboobject", i));
-    row.widthBox->setObjectName(indexedName("widthobject", i));
-    row.arrow->setObjectName(indexedName("arrow", i));
+    row.removeButton->setObjectName(indexedName(ControlName::rowRemoveButton, i));
+    row.insertButton->setObjectName(indexedName(ControlName::rowInsertButton, i));
+    row.dropZone->setObjectName(indexedName(ControlName::rowDropZone, i));
+    row.numberLabel->setObjectName(indexedName(ControlName::rowNumber, i));
+    row.speciesBox->setObjectName(indexedName(ControlName::rowSpecies, i));
+    row.widthBox->setObjectName(indexedName(ControlName::rowWidth, i));
+    row.arrow->setObjectName(indexedName(ControlName::rowHandle, i));
     row.numberLabel->setText(QString::number(i));
 
     const std::array<QWidget*, 7> controls = rowControls(row);

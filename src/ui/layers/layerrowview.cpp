@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "model/design.h"
-#include "ui/widgets/commandbutton.h"
 #include "ui/layers/dragreorder.h"
+#include "ui/widgets/commandbutton.h"
 #include "ui/widgets/twips.h"
 
 namespace {

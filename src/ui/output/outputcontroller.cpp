@@ -9,6 +9,7 @@
 #include "ui/document/designdocument.h"
 #include "ui/output/printing.h"
 #include "ui/prompter.h"
+#include "ui/widgets/controlnames.h"
 
 OutputController::OutputController(DesignDocument& document, Prompter& prompter, QAction* print, QWidget* window,
                                    PassOver passOver, QObject* parent)
@@ -48,12 +49,12 @@ void OutputController::printWindow()
 
 void OutputController::exportEdgeGrain()
 {
-    exportPicture(QStringLiteral("CommonDialog2"), &Regeneration::edgegrain);
+    exportPicture(QLatin1String(ControlName::edgeGrainExportDialog), &Regeneration::edgegrain);
 }
 
 void OutputController::exportEndGrain()
 {
-    exportPicture(QStringLiteral("CommonDialog3"), &Regeneration::endgrain);
+    exportPicture(QLatin1String(ControlName::endGrainExportDialog), &Regeneration::endgrain);
 }
 
 void OutputController::exportPicture(const QString& dialogName, QImage Regeneration::*picture)

@@ -7,9 +7,9 @@
 
 #include "model/conversions.h"
 #include "model/shopplan.h"
-#include "ui/shop/cutlistwindow.h"
 #include "ui/document/designdocument.h"
 #include "ui/editing/measurementconversion.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopcontroller.h"
 
 PlanController::PlanController(DesignDocument& document, ShopController& shop,

@@ -7,11 +7,12 @@
 
 #include "model/cutlist.h"
 #include "model/failures.h"
-#include "ui/shop/cutlistwindow.h"
 #include "ui/document/designdocument.h"
 #include "ui/prompter.h"
-#include "ui/widgets/screenfit.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopsettingsdialog.h"
+#include "ui/widgets/controlnames.h"
+#include "ui/widgets/screenfit.h"
 
 ShopController::ShopController(DesignDocument& document, Prompter& prompter, const Actions& actions, QWidget* window,
                                QObject* parent)
@@ -177,7 +178,7 @@ void ShopController::exportShopSheet()
     if (!sheetComputes(QStringLiteral("export")))
         return;
     Prompter::FileRequest request;
-    request.dialogname = QStringLiteral("CommonDialog4");
+    request.dialogname = QLatin1String(ControlName::shopSheetDialog);
     request.namefilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
     request.confirmoverwrite = true;

@@ -1,0 +1,118 @@
+#pragma once
+
+// The names the windows' controls go by, as their objectNames: what tests,
+// assistive tools and a failure's mark find them by. They are the names the
+// program's windows have always had, kept here in one table so that the
+// code can call each control what it is.
+namespace ControlName {
+
+// The main window and its client area
+inline constexpr char mainWindow[] = "Form1";
+inline constexpr char client[] = "client";
+inline constexpr char panel[] = "Picture3";
+inline constexpr char hScroll[] = "HScroll1";
+inline constexpr char vScroll[] = "vscroll1";
+
+// The settings
+inline constexpr char thicknessLabel[] = "Label1";
+inline constexpr char thickness[] = "thickness";
+inline constexpr char lengthLabel[] = "Label2";
+inline constexpr char length[] = "length";
+inline constexpr char kerfLabel[] = "label11";
+inline constexpr char kerf[] = "kerf";
+
+// The commands
+inline constexpr char addLayer[] = "addlayercmd";
+inline constexpr char removeLayer[] = "removelayercmd";
+inline constexpr char generate[] = "generatecmd2";
+inline constexpr char exportEdgeGrain[] = "exportedge";
+inline constexpr char exportEndGrain[] = "exportend";
+
+// The layer list: its headings, the zone above row 1 and the drop marker
+inline constexpr char layerNumberHeading[] = "Label3";
+inline constexpr char woodTypeHeading[] = "Label4";
+inline constexpr char widthHeading[] = "Label5";
+inline constexpr char firstDropZone[] = "insertdrop(0)";
+inline constexpr char dropMarker[] = "insertmarker";
+inline constexpr char dragOutline[] = "dragoutline";
+
+// Each layer row's controls, numbered with the row: "comboobject(3)"
+inline constexpr char rowRemoveButton[] = "removebutton";
+inline constexpr char rowInsertButton[] = "insertbutton";
+inline constexpr char rowDropZone[] = "insertdrop";
+inline constexpr char rowNumber[] = "layerobject";
+inline constexpr char rowSpecies[] = "comboobject";
+inline constexpr char rowWidth[] = "widthobject";
+inline constexpr char rowHandle[] = "arrow";
+
+// The middle column: the figures and the materials list
+inline constexpr char edgeGrainFrame[] = "Frame3(0)";
+inline constexpr char edgeGrainLength[] = "Label12";
+inline constexpr char edgeGrainWidth[] = "Label13";
+inline constexpr char edgeGrainThickness[] = "Label14";
+inline constexpr char materialsFrame[] = "Frame1";
+inline constexpr char endGrainFrame[] = "Frame3(1)";
+inline constexpr char endGrainLength[] = "Label15";
+inline constexpr char endGrainWidth[] = "Label16";
+inline constexpr char endGrainThickness[] = "Label17";
+
+// The views
+inline constexpr char viewingScaleLabel[] = "Label7";
+inline constexpr char viewingScale[] = "scalescroll";
+inline constexpr char viewingScaleValue[] = "scalelabel";
+inline constexpr char blackBorders[] = "bordercheck";
+inline constexpr char edgeGrainTitle[] = "Label6(0)";
+inline constexpr char edgeGrainPlace[] = "Picture1";
+inline constexpr char edgeGrainPicture[] = "Image1";
+inline constexpr char addLayersMessage[] = "Label30";
+inline constexpr char numberMessage[] = "Label31";
+inline constexpr char endGrainTitle[] = "Label6(1)";
+inline constexpr char endGrainPlace[] = "Picture2";
+inline constexpr char endGrainPicture[] = "Image2";
+
+// The end-grain section
+inline constexpr char endGrainHeading[] = "Label9";
+inline constexpr char ripThicknessLabel[] = "Label8";
+inline constexpr char ripThickness[] = "ripthickness";
+inline constexpr char fenceSettingLabel[] = "Label10";
+inline constexpr char flipStrips[] = "flipcheck";
+inline constexpr char leftoverStripWidth[] = "Label20";
+inline constexpr char showLeftoverStrip[] = "showstrip";
+inline constexpr char bladeWaste[] = "Label19";
+inline constexpr char stripCount[] = "Label18";
+
+// The menus and their items
+inline constexpr char fileMenu[] = "file";
+inline constexpr char newDesign[] = "new";
+inline constexpr char open[] = "open";
+inline constexpr char openRecent[] = "openrecent";
+inline constexpr char save[] = "save";
+inline constexpr char saveAs[] = "saveas";
+inline constexpr char print[] = "print";
+inline constexpr char printShopSheet[] = "printshopsheet";
+inline constexpr char exportShopSheet[] = "exportshopsheet";
+inline constexpr char quit[] = "quit";
+inline constexpr char editMenu[] = "edit";
+inline constexpr char undo[] = "undo";
+inline constexpr char redo[] = "redo";
+inline constexpr char layersMenu[] = "layers";
+inline constexpr char repeatLayers[] = "repeatlayers";
+inline constexpr char mirrorLayers[] = "mirrorlayers";
+inline constexpr char reverseLayers[] = "reverselayers";
+inline constexpr char setAllWidths[] = "setallwidths";
+inline constexpr char toolsMenu[] = "tools";
+inline constexpr char cutList[] = "cutlist";
+inline constexpr char shopSettings[] = "shopsettings";
+inline constexpr char about[] = "about";
+
+// The file dialogs: the design file, the two picture exports, the shop sheet
+inline constexpr char designFileDialog[] = "CommonDialog1";
+inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
+inline constexpr char endGrainExportDialog[] = "CommonDialog3";
+inline constexpr char shopSheetDialog[] = "CommonDialog4";
+
+// The About window
+inline constexpr char aboutWindow[] = "Form2";
+inline constexpr char aboutOk[] = "Command1";
+
+} // namespace ControlName
