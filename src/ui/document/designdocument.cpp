@@ -83,6 +83,7 @@ bool DesignDocument::regenerate()
         return false;
     }
     m_lastRegeneration = std::move(result).value();
+    m_regeneratedDesign = m_design;
     Q_EMIT regenerated();
     return true;
 }

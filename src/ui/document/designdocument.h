@@ -63,6 +63,9 @@ public:
     bool redraw();
     // The last completed run: its snapshots are the pictures that export writes.
     const std::optional<Regeneration>& lastRegeneration() const { return m_lastRegeneration; }
+    // The design as the last completed run read it: the one whose figures
+    // the windows show. The design itself before the first run.
+    const Design& regeneratedDesign() const { return m_regeneratedDesign ? *m_regeneratedDesign : m_design; }
     // Why the last run failed; meaningful while regenerate() last said false.
     const Failure& lastFailure() const { return m_lastFailure; }
     int regenerationCount() const { return m_regenerationCount; }
@@ -105,6 +108,7 @@ private:
     QString m_filePath;
     std::optional<Design> m_savedDesign = Design();
     std::optional<Regeneration> m_lastRegeneration;
+    std::optional<Design> m_regeneratedDesign;
     Failure m_lastFailure; // why the last run failed, when it did
     int m_regenerationCount = 0;
 };

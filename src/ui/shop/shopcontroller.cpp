@@ -23,7 +23,7 @@ ShopController::ShopController(DesignDocument& document, Prompter& prompter, con
     connect(actions.exportShopSheet, &QAction::triggered, this, &ShopController::exportShopSheet);
     connect(actions.cutList, &QAction::triggered, this, &ShopController::showCutListWindow);
     connect(actions.shopSettings, &QAction::triggered, this, &ShopController::showShopSettings);
-    connect(&m_document, &DesignDocument::regenerated, this, &ShopController::regenerated);
+    connect(&m_document, &DesignDocument::regenerated, this, &ShopController::refreshCutList);
 }
 
 const ShopSettings& ShopController::settings() const
@@ -56,15 +56,9 @@ CutListWindow* ShopController::cutListWindow() const
     return m_cutListWindow;
 }
 
-void ShopController::regenerated()
-{
-    m_lastDesign = m_document.design();
-    refreshCutList();
-}
-
 const Design& ShopController::shownDesign() const
 {
-    return m_lastDesign ? *m_lastDesign : m_document.design();
+    return m_document.regeneratedDesign();
 }
 
 void ShopController::refreshCutList()

@@ -83,7 +83,6 @@ Q_SIGNALS:
     void cutListRefreshed();
 
 private:
-    void regenerated();
     QStringList planLinesOf(const Design& design) const;
     bool sheetComputes(const QString& what); // regenerates; tells why not
 
@@ -91,8 +90,6 @@ private:
     Prompter& m_prompter;
     QWidget* m_window = nullptr;
     mutable std::optional<ShopSettings> m_settings;
-    // The design of the last completed run: the figures the window shows.
-    std::optional<Design> m_lastDesign;
     QPointer<CutListWindow> m_cutListWindow;
     QPointer<ShopSettingsDialog> m_settingsDialog;
     PreviewStep m_previewStep;
