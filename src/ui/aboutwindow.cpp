@@ -123,16 +123,16 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     heading->setFont(uiFont(Face::SansSerif, 8.25, false, true));
 
     int line = 0;
-    int headingindex = 0;
-    int changeindex = 0;
+    int headingIndex = 0;
+    int changeIndex = 0;
     for (const Release& release : history()) {
         if (line > 0)
             ++line; // an empty line between versions
-        addLabel(QStringLiteral("Label8(%1)").arg(headingindex++), QString::fromUtf8(release.heading), headingLeft,
+        addLabel(QStringLiteral("Label8(%1)").arg(headingIndex++), QString::fromUtf8(release.heading), headingLeft,
                  historyTop + line * linePitch, clientWidth - headingLeft - rightMargin, lineHeight);
         ++line;
         for (const char* change : release.changes) {
-            addLabel(QStringLiteral("Label9(%1)").arg(changeindex++), QString::fromUtf8(change), changeLeft,
+            addLabel(QStringLiteral("Label9(%1)").arg(changeIndex++), QString::fromUtf8(change), changeLeft,
                      historyTop + line * linePitch, clientWidth - changeLeft - rightMargin, lineHeight);
             ++line;
         }

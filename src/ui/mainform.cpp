@@ -103,11 +103,11 @@ void buildLayerList(MainForm& form)
 
 void buildMiddleColumn(MainForm& form)
 {
-    auto* edgeframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::edgeGrainFrame, 3240, 1440,
+    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::edgeGrainFrame, 3240, 1440,
                              1815, 1455);
-    form.resultLabels[0] = makeLabel(edgeframe, ControlName::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
-    form.resultLabels[1] = makeLabel(edgeframe, ControlName::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
-    form.resultLabels[2] = makeLabel(edgeframe, ControlName::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+    form.resultLabels[0] = makeLabel(edgeFrame, ControlName::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
+    form.resultLabels[1] = makeLabel(edgeFrame, ControlName::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
+    form.resultLabels[2] = makeLabel(edgeFrame, ControlName::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
 
     auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), ControlName::materialsFrame, 3240,
                              3120, 1815, 3615);
@@ -118,11 +118,11 @@ void buildMiddleColumn(MainForm& form)
         form.materialLabels[std::size_t(k)]->hide();
     }
 
-    auto* endframe = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::endGrainFrame, 3240, 7440,
+    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::endGrainFrame, 3240, 7440,
                             1695, 1695);
-    form.resultLabels[3] = makeLabel(endframe, ControlName::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
-    form.resultLabels[4] = makeLabel(endframe, ControlName::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
-    form.resultLabels[5] = makeLabel(endframe, ControlName::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+    form.resultLabels[3] = makeLabel(endFrame, ControlName::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
+    form.resultLabels[4] = makeLabel(endFrame, ControlName::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
+    form.resultLabels[5] = makeLabel(endFrame, ControlName::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
 }
 
 void buildViews(MainForm& form)
@@ -139,10 +139,10 @@ void buildViews(MainForm& form)
     form.blackBorders = makeCheck(form.panel, ControlName::blackBorders, QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
 
     const QFont title = uiFont(Face::ArialBlack, 14.25, true);
-    QLabel* edgetitle =
+    QLabel* edgeTitle =
         makeLabel(form.panel, ControlName::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
-    edgetitle->setFont(title);
-    edgetitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    edgeTitle->setFont(title);
+    edgeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     form.exportEdgeGrain = makeButton(form.panel, ControlName::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
 
     form.edgeGrainPlace = placed(new QWidget(form.panel), ControlName::edgeGrainPlace, 5280, 1680, 6135, 3615);
@@ -217,12 +217,12 @@ void fitCaptions(MainForm& form)
     const QList<QWidget*> headings = {form.panel->findChild<QWidget*>(QLatin1String(ControlName::layerNumberHeading)),
                                       form.panel->findChild<QWidget*>(QLatin1String(ControlName::woodTypeHeading)),
                                       form.panel->findChild<QWidget*>(QLatin1String(ControlName::widthHeading))};
-    int headingsize = headings.front()->font().pixelSize();
+    int headingSize = headings.front()->font().pixelSize();
     for (const QWidget* heading : headings)
-        headingsize = std::min(headingsize, heading->font().pixelSize());
+        headingSize = std::min(headingSize, heading->font().pixelSize());
     for (QWidget* heading : headings) {
         QFont font = heading->font();
-        font.setPixelSize(headingsize);
+        font.setPixelSize(headingSize);
         heading->setFont(font);
     }
 }

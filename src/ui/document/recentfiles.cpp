@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString recentkey = QStringLiteral("recentFiles");
+const QString recentKey = QStringLiteral("recentFiles");
 
 } // namespace
 
@@ -34,7 +34,7 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
 
 QStringList RecentFiles::paths() const
 {
-    QStringList paths = programsettings().value(recentkey).toStringList();
+    QStringList paths = programsettings().value(recentKey).toStringList();
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, limit);
@@ -65,9 +65,9 @@ void RecentFiles::store(const QStringList& paths)
 {
     QSettings stored = programsettings();
     if (paths.isEmpty())
-        stored.remove(recentkey);
+        stored.remove(recentKey);
     else
-        stored.setValue(recentkey, paths);
+        stored.setValue(recentKey, paths);
     fillMenu();
 }
 

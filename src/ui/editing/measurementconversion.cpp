@@ -7,12 +7,12 @@
 
 namespace {
 
-const QString settingkey = QStringLiteral("input/convertmeasurements");
+const QString settingKey = QStringLiteral("input/convertmeasurements");
 
 } // namespace
 
 MeasurementConversion::MeasurementConversion(QObject* parent)
-    : QObject(parent), m_enabled(programsettings().value(settingkey, false).toBool())
+    : QObject(parent), m_enabled(programsettings().value(settingKey, false).toBool())
 {
 }
 
@@ -21,7 +21,7 @@ void MeasurementConversion::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    programsettings().setValue(settingkey, enabled);
+    programsettings().setValue(settingKey, enabled);
     Q_EMIT enabledChanged(enabled);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The row number a handle drags, kept on the handle itself so that a handle
 // that goes away takes it along.
-const char* const rowproperty = "dragreorderrow";
+const char* const rowProperty = "dragreorderrow";
 
 } // namespace
 
@@ -32,7 +32,7 @@ DragReorder::~DragReorder() = default;
 
 void DragReorder::watch(QWidget* handle, int k)
 {
-    handle->setProperty(rowproperty, k);
+    handle->setProperty(rowProperty, k);
     handle->setCursor(Qt::OpenHandCursor);
     handle->installEventFilter(this);
 }
@@ -45,7 +45,7 @@ bool DragReorder::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (dragging() || mouse->button() != Qt::LeftButton || !watched->property(rowproperty).isValid())
+        if (dragging() || mouse->button() != Qt::LeftButton || !watched->property(rowProperty).isValid())
             break;
         start(static_cast<QWidget*>(watched), mouse->position().toPoint(), mouse->globalPosition().toPoint());
         return dragging();
@@ -92,7 +92,7 @@ bool DragReorder::eventFilter(QObject* watched, QEvent* event)
 
 void DragReorder::start(QWidget* handle, const QPoint& grab, const QPoint& global)
 {
-    const int k = handle->property(rowproperty).toInt();
+    const int k = handle->property(rowProperty).toInt();
     if (k < 1)
         return;
     m_handle = handle;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QDialogButtonBox* okcancel(QDialog* dialog, const QString& name)
+QDialogButtonBox* okCancel(QDialog* dialog, const QString& name)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->setObjectName(name);
@@ -43,7 +43,7 @@ RepeatLayersDialog::RepeatLayersDialog(int layerCount, Apply apply, QWidget* par
     form->addRow(QStringLiteral("&From row:"), m_first);
     form->addRow(QStringLiteral("&To row:"), m_last);
     form->addRow(QStringLiteral("&Times more:"), m_times);
-    form->addRow(okcancel(this, QStringLiteral("repeatlayersbuttons")));
+    form->addRow(okCancel(this, QStringLiteral("repeatlayersbuttons")));
 }
 
 void RepeatLayersDialog::accept()
@@ -62,7 +62,7 @@ SetAllWidthsDialog::SetAllWidthsDialog(const QString& width, Apply apply, QWidge
     m_width->setObjectName(QStringLiteral("allwidths"));
     m_width->selectAll();
     form->addRow(QStringLiteral("&Width of every layer:"), m_width);
-    form->addRow(okcancel(this, QStringLiteral("setallwidthsbuttons")));
+    form->addRow(okCancel(this, QStringLiteral("setallwidthsbuttons")));
 }
 
 void SetAllWidthsDialog::accept()

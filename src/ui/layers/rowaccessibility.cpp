@@ -18,7 +18,7 @@
 namespace {
 
 // The panel carries its row view under this property for the factory.
-const char* const viewproperty = "lamellatorrowview";
+const char* const viewProperty = "lamellatorrowview";
 
 constexpr int rowControlCount = 7;
 // The order of rowControls(): number, species, width, "X", "<", drop zone, handle.
@@ -26,7 +26,7 @@ enum Control { Number, Species, Width, Remove, Insert, Drop, Handle };
 
 LayerRowView* viewOf(const QWidget* panel)
 {
-    return qobject_cast<LayerRowView*>(panel->property(viewproperty).value<QObject*>());
+    return qobject_cast<LayerRowView*>(panel->property(viewProperty).value<QObject*>());
 }
 
 // The panel's own controls that are not row controls, in child order.
@@ -264,5 +264,5 @@ void makeRowsAccessible(QWidget* panel, LayerRowView* view)
         return true;
     }();
     Q_UNUSED(installed);
-    panel->setProperty(viewproperty, QVariant::fromValue(static_cast<QObject*>(view)));
+    panel->setProperty(viewProperty, QVariant::fromValue(static_cast<QObject*>(view)));
 }

@@ -41,7 +41,7 @@ QString targetName(const QPrinter& printer)
 }
 
 // Why an output file could not be written, in the words of the file system.
-QString filereason(const QString& path)
+QString fileReason(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -59,7 +59,7 @@ QString filereason(const QString& path)
 QString reason(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
-        return filereason(printer.outputFileName());
+        return fileReason(printer.outputFileName());
     if (printer.printerState() == QPrinter::Error)
         return QStringLiteral("the printer reports an error");
     return QStringLiteral("the print system did not accept the job");
@@ -94,7 +94,7 @@ void collect(QWidget* parent, const std::function<bool(const QWidget*)>& passOve
 struct Look
 {
     QPointer<QWidget> widget;
-    bool ownpalette = false;
+    bool ownPalette = false;
     QPalette palette;
     bool autofill = false;
     QString stylesheet;
@@ -113,7 +113,7 @@ void restoreLook(const Look& look)
     if (!widget)
         return;
     // An empty palette hands the widget back to its parent's and the system's.
-    widget->setPalette(look.ownpalette ? look.palette : QPalette());
+    widget->setPalette(look.ownPalette ? look.palette : QPalette());
     widget->setAutoFillBackground(look.autofill);
     // Setting even the same sheet again would polish the widget anew.
     if (widget->styleSheet() != look.stylesheet)

@@ -84,9 +84,9 @@ void PlanController::useTargetLength()
         return;
     // The suggestion of the design as the step finds it, with the box being
     // typed in committed: the one the plan shows afterwards.
-    const PlanSettings plansettings = shopplansettings(m_shop.settings(), wanted);
-    m_document.applyStep(QStringLiteral("Use This Length"), [&plansettings](Design& design) {
-        const Result<Plan> plan = makeplan(design, plansettings);
+    const PlanSettings planSettings = shopplansettings(m_shop.settings(), wanted);
+    m_document.applyStep(QStringLiteral("Use This Length"), [&planSettings](Design& design) {
+        const Result<Plan> plan = makeplan(design, planSettings);
         if (plan && plan->target && *plan->target)
             design.length = totext((*plan->target)->panellength);
     });

@@ -6,7 +6,7 @@
 namespace {
 
 // Nearest whole number, exact halves to the even neighbour, held in 32 bits.
-qint32 roundtomax(double value)
+qint32 roundToMax(double value)
 {
     const double rounded = std::nearbyint(value); // default rounding mode: to nearest even
     constexpr double lowest = std::numeric_limits<qint32>::min();
@@ -19,7 +19,7 @@ qint32 roundtomax(double value)
 }
 
 // At least 1 even for a bar out of sight, whose maximum is zero or negative.
-qint32 stepfor(qint32 max, qint32 divisor)
+qint32 stepFor(qint32 max, qint32 divisor)
 {
     const qint64 quotient = qint64(max) / divisor; // truncates toward zero
     return qint32((quotient < 0 ? -quotient : quotient) + 1);
@@ -50,12 +50,12 @@ ResizeLayout resizeLayout(const ResizeInput& in)
     out.vScrollHeight = out.hScrollTop > 0 ? out.hScrollTop : in.vScrollHeight;
 
     // At full scroll the panel's far edges meet the bars or the client edges.
-    out.hScrollMax = roundtomax(in.panelWidth - out.vScrollLeft);
-    out.vScrollMax = roundtomax(in.panelHeight - out.hScrollTop);
+    out.hScrollMax = roundToMax(in.panelWidth - out.vScrollLeft);
+    out.vScrollMax = roundToMax(in.panelHeight - out.hScrollTop);
 
-    out.hSmallChange = stepfor(out.hScrollMax, 16);
-    out.hLargeChange = stepfor(out.hScrollMax, 4);
-    out.vSmallChange = stepfor(out.vScrollMax, 16);
-    out.vLargeChange = stepfor(out.vScrollMax, 4);
+    out.hSmallChange = stepFor(out.hScrollMax, 16);
+    out.hLargeChange = stepFor(out.hScrollMax, 4);
+    out.vSmallChange = stepFor(out.vScrollMax, 16);
+    out.vLargeChange = stepFor(out.vScrollMax, 4);
     return out;
 }
