@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "model/catalogue.h"
+#include "model/design.h"
+#include "render/regenerate.h"
 #include "ui/widgets/commandbutton.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/twips.h"
@@ -247,6 +251,27 @@ void chainTabOrder(MainForm& form)
     }
 }
 
+Qt::CheckState checkState(int value)
+{
+    switch (value) {
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked; // only a design file sets it; draws as off
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+void showText(QLineEdit* edit, const QString& text)
+{
+    // Rewriting an unchanged text would only move the user's cursor.
+    if (edit->text() != text) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+    }
+}
+
 } // namespace
 
 MainForm buildMainForm(QWidget* client)
@@ -264,5 +289,58 @@ MainForm buildMainForm(QWidget* client)
     buildScrollBars(form, client);
     fitCaptions(form);
     chainTabOrder(form);
+    for (std::size_t k = 0; k < form.resultLabels.size(); ++k) {
+        form.resultFonts[k] = form.resultLabels[k]->font();
+        form.materialFonts[k] = form.materialLabels[k]->font();
+    }
     return form;
 }
+
+void showSettings(MainForm& form, const Design& design)
+{
+    showText(form.thickness, design.thickness);
+    showText(form.length, design.length);
+    showText(form.kerf, design.kerf);
+    showText(form.ripThickness, design.ripthickness);
+    for (auto [box, value] : {std::pair {form.flipStrips, design.flipcheck},
+                              std::pair {form.blackBorders, design.bordercheck},
+                              std::pair {form.showLeftoverStrip, design.showstrip}}) {
+        const QSignalBlocker blocker(box);
+        box->setCheckState(checkState(value));
+    }
+    {
+        const QSignalBlocker blocker(form.viewingScale);
+        form.viewingScale->setValue(design.viewscale);
+    }
+}
+
+void showRun(MainForm& form, const Regeneration& run)
+{
+    // The snapshots at their natural size from the top left, in the canvases' places.
+    form.edgeGrainPicture->setPixmap(QPixmap::fromImage(run.edgegrain));
+    form.edgeGrainPicture->setGeometry(twipsRect(run.picture1));
+    form.edgeGrainPlace->setGeometry(twipsRect(run.picture1));
+    form.endGrainPicture->setPixmap(QPixmap::fromImage(run.endgrain));
+    form.endGrainPicture->setGeometry(twipsRect(run.picture2));
+    form.endGrainPlace->setGeometry(twipsRect(run.picture2));
+
+    // A long figure gets a smaller font rather than be cut off by its box.
+    const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
+        label->setFont(font);
+        label->setText(text);
+        fitCaption(label);
+    };
+    for (std::size_t k = 0; k < form.resultLabels.size(); ++k)
+        showCaption(form.resultLabels[k], form.resultFonts[k], run.evaluation.texts[k]);
+    for (std::size_t k = 0; k < form.materialLabels.size(); ++k) {
+        const MaterialsLine& line = run.evaluation.materials[k];
+        if (line.visible)
+            showCaption(form.materialLabels[k], form.materialFonts[k], line.caption);
+        form.materialLabels[k]->setVisible(line.visible);
+    }
+    form.addLayersMessage->setVisible(run.label30visible);
+
+    form.endGrainTitle->move(form.endGrainTitle->x(), twips(run.label6top));
+    form.exportEndGrain->move(form.exportEndGrain->x(), twips(run.exportendtop));
+}
+

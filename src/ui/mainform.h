@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 #include <array>
 #include <vector>
 
@@ -9,6 +11,8 @@ class QLineEdit;
 class QScrollBar;
 class QWidget;
 class CommandButton;
+struct Design;
+struct Regeneration;
 
 // The controls of the main window's panel and client area, as the window
 // has always laid them out, each named and placed in twips. Made once by
@@ -41,6 +45,10 @@ struct MainForm
     QLabel* endGrainTitle = nullptr;    // moved under the edge-grain picture
     std::array<QLabel*, 9> resultLabels {};   // the figures of the Final Dimensions and the strips
     std::array<QLabel*, 9> materialLabels {}; // one line a species
+    // Each result and materials line's own font, from which a longer text
+    // is fitted to its box anew on every run.
+    std::array<QFont, 9> resultFonts;
+    std::array<QFont, 9> materialFonts;
 
     QWidget* firstDropZone = nullptr; // the zone above row 1
     QWidget* dropMarker = nullptr;
@@ -65,3 +73,12 @@ inline constexpr double startClientHeight = 10500;
 // scroll bars over it. Captions are fitted to their boxes, and Tab goes
 // through the controls as a person reads them.
 MainForm buildMainForm(QWidget* client);
+
+// The design's settings in their boxes, the check boxes and the viewing
+// scale, written with signals blocked: showing raises no regeneration.
+void showSettings(MainForm& form, const Design& design);
+
+// A completed run: both pictures in the canvases' places, every figure and
+// materials line, the messages, and the end-grain title and export button
+// where the run puts them.
+void showRun(MainForm& form, const Regeneration& run);

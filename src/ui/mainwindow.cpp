@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -53,27 +52,6 @@ constexpr double rowShownBelow = 300;
 constexpr double rowLeft = 50;
 constexpr double rowRight = 3135;
 
-Qt::CheckState checkState(int value)
-{
-    switch (value) {
-    case 1:
-        return Qt::Checked;
-    case 2:
-        return Qt::PartiallyChecked; // only a design file sets it; draws as off
-    default:
-        return Qt::Unchecked;
-    }
-}
-
-void showText(QLineEdit* edit, const QString& text)
-{
-    // Rewriting an unchanged text would only move the user's cursor.
-    if (edit->text() != text) {
-        const QSignalBlocker blocker(edit);
-        edit->setText(text);
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
@@ -97,10 +75,6 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     setCentralWidget(m_client);
     m_form = buildMainForm(m_client);
     m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll, {11775, 10335}, this);
-    for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k) {
-        m_resultFonts[k] = m_form.resultLabels[k]->font();
-        m_materialFonts[k] = m_form.materialLabels[k]->font();
-    }
     m_failureMark = std::make_unique<FailureMark>(m_form.panel, m_form.numberMessage, m_editing->conversion());
 
     m_dragReorder = new DragReorder(m_form.panel, m_client, this);
@@ -268,20 +242,7 @@ void MainWindow::showDesign()
     const Design& design = m_document->design();
     m_rowView->show();
 
-    showText(m_form.thickness, design.thickness);
-    showText(m_form.length, design.length);
-    showText(m_form.kerf, design.kerf);
-    showText(m_form.ripThickness, design.ripthickness);
-    for (auto [box, value] : {std::pair {m_form.flipStrips, design.flipcheck},
-                              std::pair {m_form.blackBorders, design.bordercheck},
-                              std::pair {m_form.showLeftoverStrip, design.showstrip}}) {
-        const QSignalBlocker blocker(box);
-        box->setCheckState(checkState(value));
-    }
-    {
-        const QSignalBlocker blocker(m_form.viewingScale);
-        m_form.viewingScale->setValue(design.viewscale);
-    }
+    showSettings(m_form, design);
     showScaleLabel(m_form.viewingScale->value());
 
     m_form.addLayer->setEnabled(m_layers->canAddLayer());
@@ -345,33 +306,7 @@ BoardPlacement MainWindow::placement() const
 void MainWindow::applyRegeneration()
 {
     const Regeneration& run = *m_document->lastRegeneration();
-    // The snapshots at their natural size from the top left, in the canvases' places.
-    m_form.edgeGrainPicture->setPixmap(QPixmap::fromImage(run.edgegrain));
-    m_form.edgeGrainPicture->setGeometry(twipsRect(run.picture1));
-    m_form.edgeGrainPlace->setGeometry(twipsRect(run.picture1));
-    m_form.endGrainPicture->setPixmap(QPixmap::fromImage(run.endgrain));
-    m_form.endGrainPicture->setGeometry(twipsRect(run.picture2));
-    m_form.endGrainPlace->setGeometry(twipsRect(run.picture2));
-
-    // A long figure gets a smaller font rather than be cut off by its box.
-    const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
-        label->setFont(font);
-        label->setText(text);
-        fitCaption(label);
-    };
-    for (std::size_t k = 0; k < m_form.resultLabels.size(); ++k)
-        showCaption(m_form.resultLabels[k], m_resultFonts[k], run.evaluation.texts[k]);
-    for (std::size_t k = 0; k < m_form.materialLabels.size(); ++k) {
-        const MaterialsLine& line = run.evaluation.materials[k];
-        if (line.visible)
-            showCaption(m_form.materialLabels[k], m_materialFonts[k], line.caption);
-        m_form.materialLabels[k]->setVisible(line.visible);
-    }
-    m_form.addLayersMessage->setVisible(run.label30visible);
-
-    m_form.endGrainTitle->move(m_form.endGrainTitle->x(), twips(run.label6top));
-    m_form.exportEndGrain->move(m_form.exportEndGrain->x(), twips(run.exportendtop));
-
+    showRun(m_form, run);
     m_scroller->setPanelSize(run.panelsize);
 }
 

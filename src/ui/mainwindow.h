@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSizeF>
 
-#include <array>
 #include <memory>
 
 #include "ui/mainform.h"
@@ -118,10 +116,6 @@ private:
     MainForm m_form;
     std::unique_ptr<FailureMark> m_failureMark;
     PanelScroller* m_scroller = nullptr;
-    // Each result and materials line's own font, from which a longer text
-    // is fitted to its box anew on every run.
-    std::array<QFont, 9> m_resultFonts;
-    std::array<QFont, 9> m_materialFonts;
 
     LayerRowView* m_rowView = nullptr;
     DragReorder* m_dragReorder = nullptr;
