@@ -8,7 +8,7 @@
 namespace {
 
 // What a box answers when it is closed without a choice.
-Prompter::Answer closinganswer(Prompter::Buttons buttons)
+Prompter::Answer closingAnswer(Prompter::Buttons buttons)
 {
     switch (buttons) {
     case Prompter::Buttons::Ok:
@@ -23,10 +23,10 @@ Prompter::Answer closinganswer(Prompter::Buttons buttons)
     return Prompter::Answer::No;
 }
 
-QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileDialog::AcceptMode mode)
+QString chooseFile(QWidget* parent, const Prompter::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent);
-    dialog.setObjectName(request.dialogname);
+    dialog.setObjectName(request.dialogName);
     // Qt's own dialog behaves the same on every desktop and can be driven by
     // real input in the end-to-end tests; a native one could not.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -34,18 +34,18 @@ QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileD
     // Open takes a typed name of a file that does not exist too; the reader
     // then fails on it like on any unreadable file.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmoverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     // No default suffix: a name typed without an extension is used as typed.
     dialog.setDefaultSuffix(QString());
-    dialog.setNameFilters(request.namefilters);
-    if (!request.namefilters.isEmpty())
-        dialog.selectNameFilter(request.namefilters.constFirst());
+    dialog.setNameFilters(request.nameFilters);
+    if (!request.nameFilters.isEmpty())
+        dialog.selectNameFilter(request.nameFilters.constFirst());
     if (!request.directory.isEmpty())
         dialog.setDirectory(request.directory);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    if (request.selectedfilter)
-        *request.selectedfilter = dialog.selectedNameFilter();
+    if (request.selectedFilter)
+        *request.selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 
@@ -100,15 +100,15 @@ Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, cons
 
     box.exec();
     const int index = int(added.indexOf(box.clickedButton()));
-    return index >= 0 ? choices.at(index).answer : closinganswer(buttons);
+    return index >= 0 ? choices.at(index).answer : closingAnswer(buttons);
 }
 
-QString WidgetPrompter::openfilename(QWidget* parent, const FileRequest& request)
+QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request)
 {
-    return choosefile(parent, request, QFileDialog::AcceptOpen);
+    return chooseFile(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString WidgetPrompter::savefilename(QWidget* parent, const FileRequest& request)
+QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
-    return choosefile(parent, request, QFileDialog::AcceptSave);
+    return chooseFile(parent, request, QFileDialog::AcceptSave);
 }

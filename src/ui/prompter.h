@@ -17,13 +17,13 @@ public:
 
     struct FileRequest
     {
-        QString dialogname;      // objectName: CommonDialog1, CommonDialog2, CommonDialog3
-        QStringList namefilters; // design files or JPG first, then all files
+        QString dialogName;      // objectName: CommonDialog1, CommonDialog2, CommonDialog3
+        QStringList nameFilters; // design files or JPG first, then all files
         QString directory;       // the current working folder
-        bool confirmoverwrite = false;
+        bool confirmOverwrite = false;
         // When set, receives the name filter chosen when the dialog closed
         // with a file, so that a name without an extension can take its format.
-        QString* selectedfilter = nullptr;
+        QString* selectedFilter = nullptr;
     };
 
     virtual ~Prompter() = default;
@@ -34,8 +34,8 @@ public:
     // without a choice, since either choice decides the fate of a design.
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
     // The chosen file's full path, or the empty text when cancelled.
-    virtual QString openfilename(QWidget* parent, const FileRequest& request) = 0;
-    virtual QString savefilename(QWidget* parent, const FileRequest& request) = 0;
+    virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
 };
 
 // The real boxes and dialogs: QMessageBox and QFileDialog.
@@ -43,6 +43,6 @@ class WidgetPrompter : public Prompter
 {
 public:
     Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override;
-    QString openfilename(QWidget* parent, const FileRequest& request) override;
-    QString savefilename(QWidget* parent, const FileRequest& request) override;
+    QString openFileName(QWidget* parent, const FileRequest& request) override;
+    QString saveFileName(QWidget* parent, const FileRequest& request) override;
 };

@@ -62,9 +62,9 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.quit = item(actions.fileMenu, ControlName::quit, QStringLiteral("&Exit"));
 
     actions.editMenu = menu(bar, ControlName::editMenu, QStringLiteral("&Edit"));
-    actions.undo = history.createundoaction(actions.editMenu);
+    actions.undo = history.createUndoAction(actions.editMenu);
     actions.undo->setObjectName(QLatin1String(ControlName::undo));
-    actions.redo = history.createredoaction(actions.editMenu);
+    actions.redo = history.createRedoAction(actions.editMenu);
     actions.redo->setObjectName(QLatin1String(ControlName::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
 

@@ -85,12 +85,12 @@ public:
         return given;
     }
 
-    QString openfilename(QWidget* parent, const FileRequest& request) override
+    QString openFileName(QWidget* parent, const FileRequest& request) override
     {
         return filename(Kind::Open, parent, request);
     }
 
-    QString savefilename(QWidget* parent, const FileRequest& request) override
+    QString saveFileName(QWidget* parent, const FileRequest& request) override
     {
         return filename(Kind::Save, parent, request);
     }
@@ -119,16 +119,16 @@ private:
         call.kind = kind;
         call.parent = parent;
         call.request = request;
-        call.request.selectedfilter = nullptr; // only good during the call
+        call.request.selectedFilter = nullptr; // only good during the call
         m_calls.append(call);
         if (m_files.isEmpty()) {
             fault(QStringLiteral("unexpected %1 dialog %2")
-                      .arg(kind == Kind::Open ? QStringLiteral("open") : QStringLiteral("save"), request.dialogname));
+                      .arg(kind == Kind::Open ? QStringLiteral("open") : QStringLiteral("save"), request.dialogName));
             return QString();
         }
         const Chosen chosen = m_files.dequeue();
-        if (request.selectedfilter && !chosen.path.isEmpty())
-            *request.selectedfilter = chosen.filter.isEmpty() ? request.namefilters.value(0) : chosen.filter;
+        if (request.selectedFilter && !chosen.path.isEmpty())
+            *request.selectedFilter = chosen.filter.isEmpty() ? request.nameFilters.value(0) : chosen.filter;
         return chosen.path;
     }
 

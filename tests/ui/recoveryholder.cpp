@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     Design design;
     design.layers = {{QStringLiteral("Walnut"), QStringLiteral("2")}};
     store.keep(design, QStringLiteral("held.lmt"), QStringLiteral("/nowhere/held.lmt"));
-    if (!store.writenow())
+    if (!store.writeNow())
         return 1;
     QTextStream(stdout) << "ready" << Qt::endl;
     return app.exec();

@@ -258,10 +258,10 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(prompter.calls().size(), 1);
     const Prompter::FileRequest saving = prompter.lastcall().request;
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
-    QCOMPARE(saving.dialogname, QStringLiteral("CommonDialog1"));
-    QCOMPARE(saving.namefilters, QStringList({"Lamellator files (*.lmt)", "All files (*)"}));
+    QCOMPARE(saving.dialogName, QStringLiteral("CommonDialog1"));
+    QCOMPARE(saving.nameFilters, QStringList({"Lamellator files (*.lmt)", "All files (*)"}));
     QCOMPARE(saving.directory, QDir::currentPath());
-    QVERIFY(saving.confirmoverwrite);
+    QVERIFY(saving.confirmOverwrite);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("round.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
@@ -278,10 +278,10 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     trigger(window, "open");
     const Prompter::FileRequest opening = prompter.lastcall().request;
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
-    QCOMPARE(opening.dialogname, QStringLiteral("CommonDialog1"));
-    QCOMPARE(opening.namefilters, saving.namefilters);
+    QCOMPARE(opening.dialogName, QStringLiteral("CommonDialog1"));
+    QCOMPARE(opening.nameFilters, saving.nameFilters);
     QCOMPARE(opening.directory, QDir::currentPath());
-    QVERIFY(!opening.confirmoverwrite);
+    QVERIFY(!opening.confirmOverwrite);
 
     QCOMPARE(window.document().design(), unusualdesign());
     QCOMPARE(window.document().regenerationCount(), runs + 1);

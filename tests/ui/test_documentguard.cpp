@@ -359,8 +359,8 @@ void TestDocumentGuard::sessionEnd()
     QCOMPARE(window.document().isModified(), modified && answer != A::Save);
     // Unasked, the design is on disk at once, to be offered at the next
     // start; discarded or saved, nothing is left to recover.
-    QCOMPARE(recovery.hascopy(), modified && (answer == A::Ok || answer == A::Cancel));
-    QCOMPARE(QFileInfo::exists(recovery.copypath()), recovery.hascopy());
+    QCOMPARE(recovery.hasCopy(), modified && (answer == A::Ok || answer == A::Cancel));
+    QCOMPARE(QFileInfo::exists(recovery.copyPath()), recovery.hasCopy());
 
     // Once agreed, the window closes without asking again.
     if (ends && modified && answer == A::Discard) {

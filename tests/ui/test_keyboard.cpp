@@ -156,7 +156,7 @@ void TestKeyboard::commandKeysFromInsideABox()
     QTest::keySequence(length, QKeySequence(keys));
     QCOMPARE(prompter.calls().size(), 1);
     const PresetPrompter::Call& call = prompter.lastcall();
-    QCOMPARE(call.kind == PresetPrompter::Kind::Ask ? call.text : call.request.dialogname, asked);
+    QCOMPARE(call.kind == PresetPrompter::Kind::Ask ? call.text : call.request.dialogName, asked);
     PRESETPROMPTER_VERIFY(prompter);
     QVERIFY(window.isVisible());
 }

@@ -261,11 +261,11 @@ void TestOutput::exportCancelledWritesNothing()
     QCOMPARE(prompter.calls().size(), 1);
     const PresetPrompter::Call& call = prompter.lastcall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
-    QCOMPARE(call.request.dialogname, dialog);
-    QCOMPARE(call.request.namefilters,
+    QCOMPARE(call.request.dialogName, dialog);
+    QCOMPARE(call.request.nameFilters,
              QStringList({"JPG (*.jpg)", "PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "All files (*)"}));
     QCOMPARE(call.request.directory, QDir::currentPath());
-    QVERIFY(call.request.confirmoverwrite);
+    QVERIFY(call.request.confirmOverwrite);
     QCOMPARE(QDir::cleanPath(call.request.directory), QDir::cleanPath(QFileInfo(folder.path()).canonicalFilePath()));
     QVERIFY(QDir(folder.path()).isEmpty());
     PRESETPROMPTER_VERIFY(prompter);

@@ -178,7 +178,7 @@ void TestPlanner::planSectionFollowsTheDesign()
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(planshown(list), lines);
     QCOMPARE(shop(window)->shopSheet().planlines, lines);
-    QVERIFY(list->copytext().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    QVERIFY(list->copyText().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
 void TestPlanner::planerWidthComesFromShopSettings()
@@ -230,7 +230,7 @@ void TestPlanner::useThisLengthIsOneStep()
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("length"))->text(), QStringLiteral("11"));
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(window.document().history().stack().count(), steps + 1);
-    QCOMPARE(window.document().history().undotext(), QStringLiteral("Use This Length"));
+    QCOMPARE(window.document().history().undoText(), QStringLiteral("Use This Length"));
     // The window follows the new length: the suggestion's 8 strips.
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label18"))->text(),
              QStringLiteral("# of strips able to be cut = 8"));
@@ -364,7 +364,7 @@ void TestPlanner::layerCommandIsOneStep()
     QTEST(shownrows(window), "rows");
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(window.document().history().stack().count(), steps + 1);
-    QTEST(window.document().history().undotext(), "step");
+    QTEST(window.document().history().undoText(), "step");
     QTRY_VERIFY(!window.findChild<RepeatLayersDialog*>() && !window.findChild<SetAllWidthsDialog*>());
     PRESETPROMPTER_VERIFY(prompter);
 
@@ -581,7 +581,7 @@ void TestPlanner::undoneTypingRedoesConverted()
     // Undo takes the typing back as the step its commit would have made.
     QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(width->text(), QStringLiteral("2"));
-    QCOMPARE(window.document().history().redotext(), QStringLiteral("Width of Layer 2"));
+    QCOMPARE(window.document().history().redoText(), QStringLiteral("Width of Layer 2"));
     trigger(window, "redo");
     QCOMPARE(width->text(), QStringLiteral("0.75"));
     QCOMPARE(window.document().design().layers.at(1).width, QStringLiteral("0.75"));

@@ -84,13 +84,13 @@ QStringList buttontexts(const QMessageBox* box)
     return texts;
 }
 
-Prompter::FileRequest designrequest(const QString& directory, bool confirmoverwrite)
+Prompter::FileRequest designrequest(const QString& directory, bool confirmOverwrite)
 {
     Prompter::FileRequest request;
-    request.dialogname = QStringLiteral("CommonDialog1");
-    request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    request.dialogName = QStringLiteral("CommonDialog1");
+    request.nameFilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
     request.directory = directory;
-    request.confirmoverwrite = confirmoverwrite;
+    request.confirmOverwrite = confirmOverwrite;
     return request;
 }
 
@@ -257,7 +257,7 @@ void TestPrompter::askAnswers()
 void TestPrompter::fileDialogIsSetUpFromTheRequest_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::addColumn<bool>("confirmoverwrite");
+    QTest::addColumn<bool>("confirmOverwrite");
     QTest::newRow("open") << false << false;
     QTest::newRow("save without the question") << true << false;
     QTest::newRow("save with the question") << true << true;
@@ -266,12 +266,12 @@ void TestPrompter::fileDialogIsSetUpFromTheRequest_data()
 void TestPrompter::fileDialogIsSetUpFromTheRequest()
 {
     QFETCH(bool, save);
-    QFETCH(bool, confirmoverwrite);
+    QFETCH(bool, confirmOverwrite);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
 
     ModalDriver driver;
-    QString name, selectedfilter, shownfolder, suffix;
+    QString name, selectedFilter, shownfolder, suffix;
     QStringList filters;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     bool nonative = false;
@@ -279,7 +279,7 @@ void TestPrompter::fileDialogIsSetUpFromTheRequest()
     driver.when<QFileDialog>([&](QFileDialog* dialog) {
         name = dialog->objectName();
         filters = dialog->nameFilters();
-        selectedfilter = dialog->selectedNameFilter();
+        selectedFilter = dialog->selectedNameFilter();
         shownfolder = dialog->directory().absolutePath();
         mode = dialog->acceptMode();
         suffix = dialog->defaultSuffix();
@@ -289,20 +289,20 @@ void TestPrompter::fileDialogIsSetUpFromTheRequest()
     });
 
     WidgetPrompter prompter;
-    const Prompter::FileRequest request = designrequest(directory.path(), confirmoverwrite);
-    const QString chosen = save ? prompter.savefilename(nullptr, request) : prompter.openfilename(nullptr, request);
+    const Prompter::FileRequest request = designrequest(directory.path(), confirmOverwrite);
+    const QString chosen = save ? prompter.saveFileName(nullptr, request) : prompter.openFileName(nullptr, request);
 
     QVERIFY(!driver.stuck());
     QVERIFY(chosen.isEmpty());
     QCOMPARE(name, QStringLiteral("CommonDialog1"));
-    QCOMPARE(filters, request.namefilters);
-    QCOMPARE(selectedfilter, QStringLiteral("Lamellator files (*.lmt)"));
+    QCOMPARE(filters, request.nameFilters);
+    QCOMPARE(selectedFilter, QStringLiteral("Lamellator files (*.lmt)"));
     QCOMPARE(shownfolder, QDir(directory.path()).absolutePath());
     QCOMPARE(mode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     QVERIFY(suffix.isEmpty());
     QVERIFY(nonative);
     if (save)
-        QCOMPARE(noquestion, !confirmoverwrite);
+        QCOMPARE(noquestion, !confirmOverwrite);
 }
 
 void TestPrompter::fileDialogReturnsTheTypedNameAsTyped_data()
@@ -327,7 +327,7 @@ void TestPrompter::fileDialogReturnsTheTypedNameAsTyped()
 
     WidgetPrompter prompter;
     const Prompter::FileRequest request = designrequest(directory.path(), true);
-    const QString chosen = save ? prompter.savefilename(nullptr, request) : prompter.openfilename(nullptr, request);
+    const QString chosen = save ? prompter.saveFileName(nullptr, request) : prompter.openFileName(nullptr, request);
 
     QVERIFY(!driver.stuck());
     QCOMPARE(chosen, QDir(directory.path()).absoluteFilePath(typed));
@@ -347,8 +347,8 @@ void TestPrompter::saveDialogReportsTheChosenFilter()
     WidgetPrompter prompter;
     Prompter::FileRequest request = designrequest(directory.path(), true);
     QString filter = QStringLiteral("untouched");
-    request.selectedfilter = &filter;
-    const QString chosen = prompter.savefilename(nullptr, request);
+    request.selectedFilter = &filter;
+    const QString chosen = prompter.saveFileName(nullptr, request);
 
     QVERIFY(!driver.stuck());
     QCOMPARE(chosen, QDir(directory.path()).absoluteFilePath(QStringLiteral("board")));
@@ -359,9 +359,9 @@ void TestPrompter::saveDialogReportsTheChosenFilter()
     preset.choose(QStringLiteral("/tmp/a"), QStringLiteral("All files (*)"));
     preset.choose(QStringLiteral("/tmp/b"));
     filter.clear();
-    QCOMPARE(preset.savefilename(nullptr, request), QStringLiteral("/tmp/a"));
+    QCOMPARE(preset.saveFileName(nullptr, request), QStringLiteral("/tmp/a"));
     QCOMPARE(filter, QStringLiteral("All files (*)"));
-    QCOMPARE(preset.savefilename(nullptr, request), QStringLiteral("/tmp/b"));
+    QCOMPARE(preset.saveFileName(nullptr, request), QStringLiteral("/tmp/b"));
     QCOMPARE(filter, QStringLiteral("Lamellator files (*.lmt)"));
     PRESETPROMPTER_VERIFY(preset);
 }
@@ -379,13 +379,13 @@ void TestPrompter::cancelledFileDialogReturnsNothing()
     });
 
     WidgetPrompter prompter;
-    QCOMPARE(prompter.savefilename(nullptr, designrequest(directory.path(), true)), QString());
+    QCOMPARE(prompter.saveFileName(nullptr, designrequest(directory.path(), true)), QString());
     QVERIFY(!driver.stuck());
 }
 
 void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested_data()
 {
-    QTest::addColumn<bool>("confirmoverwrite");
+    QTest::addColumn<bool>("confirmOverwrite");
     QTest::addColumn<bool>("replace"); // the answer to the question
     QTest::addColumn<bool>("returned");
 
@@ -396,7 +396,7 @@ void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested_data()
 
 void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
 {
-    QFETCH(bool, confirmoverwrite);
+    QFETCH(bool, confirmOverwrite);
     QFETCH(bool, replace);
     QFETCH(bool, returned);
     QTemporaryDir directory;
@@ -410,7 +410,7 @@ void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
     ModalDriver driver;
     QString question;
     driver.when<QFileDialog>([&](QFileDialog* dialog) {
-        if (confirmoverwrite) {
+        if (confirmOverwrite) {
             driver.when<QMessageBox>([&, dialog](QMessageBox* box) {
                 question = box->text();
                 QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
@@ -423,11 +423,11 @@ void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
     });
 
     WidgetPrompter prompter;
-    const QString chosen = prompter.savefilename(nullptr, designrequest(directory.path(), confirmoverwrite));
+    const QString chosen = prompter.saveFileName(nullptr, designrequest(directory.path(), confirmOverwrite));
 
     QVERIFY(!driver.stuck());
-    QCOMPARE(driver.actions(), confirmoverwrite ? 2 : 1);
-    QCOMPARE(question.contains(QStringLiteral("board.lmt")), confirmoverwrite);
+    QCOMPARE(driver.actions(), confirmOverwrite ? 2 : 1);
+    QCOMPARE(question.contains(QStringLiteral("board.lmt")), confirmOverwrite);
     QCOMPARE(chosen, returned ? existing : QString());
 }
 
@@ -446,8 +446,8 @@ void TestPrompter::presetAnswersAndRecords()
     QCOMPARE(prompter.ask(&parent, "Alert", "Are you sure you want to quit?", Prompter::Buttons::YesNo),
              Prompter::Answer::Yes);
     const Prompter::FileRequest request = designrequest(QStringLiteral("/tmp"), true);
-    QCOMPARE(prompter.savefilename(&parent, request), QStringLiteral("/tmp/a.lmt"));
-    QCOMPARE(prompter.openfilename(&parent, request), QString());
+    QCOMPARE(prompter.saveFileName(&parent, request), QStringLiteral("/tmp/a.lmt"));
+    QCOMPARE(prompter.openFileName(&parent, request), QString());
     PRESETPROMPTER_VERIFY(prompter);
 
     QCOMPARE(prompter.calls().size(), 4);
@@ -459,10 +459,10 @@ void TestPrompter::presetAnswersAndRecords()
     QCOMPARE(first.buttons, Prompter::Buttons::OkCancel);
     const PresetPrompter::Call& save = prompter.calls().at(2);
     QCOMPARE(save.kind, PresetPrompter::Kind::Save);
-    QCOMPARE(save.request.dialogname, QStringLiteral("CommonDialog1"));
-    QCOMPARE(save.request.namefilters, request.namefilters);
+    QCOMPARE(save.request.dialogName, QStringLiteral("CommonDialog1"));
+    QCOMPARE(save.request.nameFilters, request.nameFilters);
     QCOMPARE(save.request.directory, QStringLiteral("/tmp"));
-    QVERIFY(save.request.confirmoverwrite);
+    QVERIFY(save.request.confirmOverwrite);
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
 }
 
@@ -473,8 +473,8 @@ void TestPrompter::presetRecordsUnexpectedCallsAsFaults()
     QCOMPARE(prompter.ask(nullptr, "Alert", "Are you sure?", Prompter::Buttons::YesNo), Prompter::Answer::No);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: unexpected save dialog CommonDialog2"));
     Prompter::FileRequest request;
-    request.dialogname = QStringLiteral("CommonDialog2");
-    QCOMPARE(prompter.savefilename(nullptr, request), QString());
+    request.dialogName = QStringLiteral("CommonDialog2");
+    QCOMPARE(prompter.saveFileName(nullptr, request), QString());
     // An answer that is not one of the box's buttons counts as a fault too.
     prompter.answer(Prompter::Answer::Yes);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: answer .* is not a button"));

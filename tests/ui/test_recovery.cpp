@@ -33,7 +33,7 @@ constexpr int copydelay = 2000;
 std::optional<Design> copied(const RecoveryStore& store)
 {
     DesignFileReader reader;
-    if (!QFileInfo::exists(store.copypath()) || reader.readFile(store.copypath()) != DesignFileReader::Outcome::Parsed)
+    if (!QFileInfo::exists(store.copyPath()) || reader.readFile(store.copyPath()) != DesignFileReader::Outcome::Parsed)
         return std::nullopt;
     return reader.design();
 }
@@ -51,11 +51,11 @@ QStringList copiesin(const QString& folder)
 }
 
 // What a run that was killed with its design unsaved leaves behind.
-void leavecopy(const QString& folder, const Design& design, const QString& filetitle, const QString& filepath)
+void leavecopy(const QString& folder, const Design& design, const QString& fileTitle, const QString& filePath)
 {
     RecoveryStore dead(folder);
-    dead.keep(design, filetitle, filepath);
-    QVERIFY(dead.writenow());
+    dead.keep(design, fileTitle, filePath);
+    QVERIFY(dead.writeNow());
 }
 
 Design saveddesign()
@@ -103,7 +103,7 @@ void TestRecovery::folderIsInTheUsersDataFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(!data.isEmpty());
-    QCOMPARE(RecoveryStore::defaultfolder(), data + QStringLiteral("/recovery"));
+    QCOMPARE(RecoveryStore::defaultFolder(), data + QStringLiteral("/recovery"));
 }
 
 void TestRecovery::copyFollowsTheUnsavedDesign()
@@ -118,7 +118,7 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
     trigger(window, "saveas");
-    QVERIFY(!QFileInfo::exists(store.copypath()));
+    QVERIFY(!QFileInfo::exists(store.copyPath()));
 
     // Typed, not yet entered: on disk within two seconds, and again as the
     // typing goes on.
@@ -129,7 +129,7 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
 
     // Typed back to what the file holds: nothing unsaved, no copy.
     retype(window, "length", QStringLiteral("20"));
-    QVERIFY(!QFileInfo::exists(store.copypath()));
+    QVERIFY(!QFileInfo::exists(store.copyPath()));
     // No write that was due brings it back.
     QVERIFY(!QTest::qWaitFor([&] { return !copiesin(recoveryfolder).isEmpty(); }, copydelay));
 
@@ -176,7 +176,7 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
         RecoveryStore first(recoveryfolder);
         RecoveryStore second(recoveryfolder);
         first.keep(unsaveddesign(), QString(), QString());
-        QVERIFY(first.writenow());
+        QVERIFY(first.writeNow());
         QVERIFY(second.orphans().isEmpty());
         QVERIFY(first.orphans().isEmpty()); // nor its own
         first.remove();
@@ -195,8 +195,8 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
     const QList<RecoveryCopy> found = mine.orphans();
     QCOMPARE(found.size(), 1);
     const RecoveryCopy& copy = found.constFirst();
-    QCOMPARE(copy.filetitle, QStringLiteral("held.lmt"));
-    QCOMPARE(copy.filepath, QStringLiteral("/nowhere/held.lmt"));
+    QCOMPARE(copy.fileTitle, QStringLiteral("held.lmt"));
+    QCOMPARE(copy.filePath, QStringLiteral("/nowhere/held.lmt"));
     QCOMPARE(copy.design.layers, QList<Layer>({{QStringLiteral("Walnut"), QStringLiteral("2")}}));
     QVERIFY(qAbs(copy.time.secsTo(QDateTime::currentDateTime())) < 120);
 
@@ -266,7 +266,7 @@ void TestRecovery::offeredAtStart()
     QVERIFY(window.document().isModified());
     QCOMPARE(showncaption(window), origin.isEmpty() ? QStringLiteral("Lamellator  v1.3  Untitled*  ")
                                                     : QStringLiteral("Lamellator  v1.3  %1*").arg(origin));
-    QVERIFY(store.hascopy());
+    QVERIFY(store.hasCopy());
     QCOMPARE(copiesin(recoveryfolder).size(), 2); // this run's design and its description
 
     // Against the file as it is on disk: typed back to it, nothing is unsaved;
@@ -349,7 +349,7 @@ void TestRecovery::troubleIsToldNotHidden()
     {
         RecoveryStore store(folder.filePath(QStringLiteral("data/recovery")));
         store.keep(Design(), QString(), QString());
-        QVERIFY(!store.writenow()); // nothing to write into, nothing more to say
+        QVERIFY(!store.writeNow()); // nothing to write into, nothing more to say
     }
 
     // ... a folder gone from under a running store ...
@@ -364,8 +364,8 @@ void TestRecovery::troubleIsToldNotHidden()
                              QRegularExpression(QStringLiteral("^The unsaved design could not be kept for "
                                                                "recovery: Cannot write file .+: .+\\.$")));
         store.keep(Design(), QString(), QString());
-        QVERIFY(!store.writenow());
-        QVERIFY(!store.hascopy());
+        QVERIFY(!store.writeNow());
+        QVERIFY(!store.hasCopy());
         // Qt's own word as the store lets go of a lock it can no longer reach.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not remove our own lock file")));
     }

@@ -384,9 +384,9 @@ void TestShopCommands::exportWritesThePdf()
     QCOMPARE(prompter.calls().size(), 1);
     const Prompter::FileRequest& request = prompter.lastcall().request;
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
-    QCOMPARE(request.dialogname, QStringLiteral("CommonDialog4"));
-    QCOMPARE(request.namefilters.value(0), QStringLiteral("PDF (*.pdf)"));
-    QVERIFY(request.confirmoverwrite);
+    QCOMPARE(request.dialogName, QStringLiteral("CommonDialog4"));
+    QCOMPARE(request.nameFilters.value(0), QStringLiteral("PDF (*.pdf)"));
+    QVERIFY(request.confirmOverwrite);
     // Written under exactly the name chosen.
     QCOMPARE(pdfpages(path), 1);
     const QString text = pdftext(path);

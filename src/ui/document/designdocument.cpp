@@ -44,7 +44,7 @@ void DesignDocument::setTypingSettle(std::function<void()> settle)
 {
     m_settleTyping = std::move(settle);
     // Undo takes back the typing in a box as the step its commit would make.
-    m_history->setbeforecommit(m_settleTyping);
+    m_history->setBeforeCommit(m_settleTyping);
 }
 
 void DesignDocument::settleTyping()
@@ -56,7 +56,7 @@ void DesignDocument::settleTyping()
 void DesignDocument::commitTyping()
 {
     settleTyping();
-    m_history->commitedit();
+    m_history->commitEdit();
 }
 
 void DesignDocument::setPlacement(std::function<BoardPlacement()> placement)

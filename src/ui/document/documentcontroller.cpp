@@ -28,10 +28,10 @@ const QString alertTitle = QStringLiteral("Alert");
 Prompter::FileRequest designFileRequest(bool saving)
 {
     Prompter::FileRequest request;
-    request.dialogname = QLatin1String(ControlName::designFileDialog);
-    request.namefilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    request.dialogName = QLatin1String(ControlName::designFileDialog);
+    request.nameFilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
-    request.confirmoverwrite = saving;
+    request.confirmOverwrite = saving;
     return request;
 }
 
@@ -78,7 +78,7 @@ void DocumentController::openDesign()
 {
     if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
         return;
-    const QString path = m_prompter.openfilename(m_window, designFileRequest(false));
+    const QString path = m_prompter.openFileName(m_window, designFileRequest(false));
     if (path.isEmpty())
         return;
     openFile(path);
@@ -169,7 +169,7 @@ bool DocumentController::saveDesignAs()
     const std::optional<QByteArray> bytes = savable();
     if (!bytes)
         return false;
-    const QString path = m_prompter.savefilename(m_window, designFileRequest(true));
+    const QString path = m_prompter.saveFileName(m_window, designFileRequest(true));
     if (path.isEmpty() || !writeDesign(path, *bytes))
         return false;
     const QFileInfo file(path);
@@ -287,7 +287,7 @@ bool DocumentController::sessionMayEnd(const std::function<bool()>& allowsIntera
         return true;
     // Whatever comes next, the copy on disk is the design as it stands.
     if (m_recovery)
-        m_recovery->writenow();
+        m_recovery->writeNow();
     // Without leave to ask, the copy waits for the next start.
     if (!allowsInteraction())
         return true;
@@ -317,7 +317,7 @@ bool DocumentController::offerRecovery()
     for (const RecoveryCopy& copy : m_recovery->orphans()) {
         const QString question =
             QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
-                .arg(DesignDocument::nameOf(copy.filetitle), QLocale().toString(copy.time, QLocale::ShortFormat));
+                .arg(DesignDocument::nameOf(copy.fileTitle), QLocale().toString(copy.time, QLocale::ShortFormat));
         const Prompter::Answer answer = m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard);
         if (answer == Prompter::Answer::Recover) {
             recover(copy);
@@ -333,20 +333,20 @@ bool DocumentController::offerRecovery()
 
 void DocumentController::recover(const RecoveryCopy& copy)
 {
-    m_document.setFile(copy.filetitle, copy.filepath);
+    m_document.setFile(copy.fileTitle, copy.filePath);
     // Compared with what its file holds now; without a readable file it
     // stays modified until it is saved.
     std::optional<Design> saved;
-    if (copy.filepath.isEmpty()) {
+    if (copy.filePath.isEmpty()) {
         saved = Design();
-    } else if (DesignFileReader reader; reader.readFile(copy.filepath) == DesignFileReader::Outcome::Parsed) {
+    } else if (DesignFileReader reader; reader.readFile(copy.filePath) == DesignFileReader::Outcome::Parsed) {
         saved = reader.design();
     }
     m_document.setSavedDesign(saved);
     m_document.setDesign(copy.design);
     // The old copy goes once this run's own is on disk (or the file holds
     // the design anyway); otherwise it waits for the next start.
-    if (m_recovery && (!m_document.isModified() || m_recovery->writenow()))
+    if (m_recovery && (!m_document.isModified() || m_recovery->writeNow()))
         m_recovery->forget(copy);
     m_document.regenerate();
 }

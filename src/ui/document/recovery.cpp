@@ -19,13 +19,13 @@
 namespace {
 
 // A change reaches the disk within this time, well inside two seconds.
-constexpr int writedelay = 1000;
+constexpr int writeDelay = 1000;
 
-const char* const designsuffix = ".lmt";
-const char* const aboutsuffix = ".json";
-const char* const locksuffix = ".lock";
+const char* const designSuffix = ".lmt";
+const char* const aboutSuffix = ".json";
+const char* const lockSuffix = ".lock";
 
-std::unique_ptr<QLockFile> takelock(const QString& path)
+std::unique_ptr<QLockFile> takeLock(const QString& path)
 {
     auto lock = std::make_unique<QLockFile>(path);
     // Only a run that is gone gives its lock up, however old the lock is.
@@ -37,7 +37,7 @@ std::unique_ptr<QLockFile> takelock(const QString& path)
 
 } // namespace
 
-QString RecoveryStore::defaultfolder()
+QString RecoveryStore::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
@@ -46,12 +46,12 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
     : QObject(parent), m_folder(folder), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(writedelay);
-    connect(&m_timer, &QTimer::timeout, this, &RecoveryStore::writenow);
+    m_timer.setInterval(writeDelay);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryStore::writeNow);
 
     if (!QDir().mkpath(m_folder))
         qWarning("Cannot create the recovery folder %s", qPrintable(QDir::toNativeSeparators(m_folder)));
-    m_lock = takelock(filepath(m_id, locksuffix));
+    m_lock = takeLock(filePath(m_id, lockSuffix));
     if (!m_lock)
         qWarning("Cannot lock the recovery folder %s: unsaved designs will not be kept there",
                  qPrintable(QDir::toNativeSeparators(m_folder)));
@@ -59,26 +59,26 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
 
 RecoveryStore::~RecoveryStore() = default;
 
-QString RecoveryStore::filepath(const QString& id, const char* suffix) const
+QString RecoveryStore::filePath(const QString& id, const char* suffix) const
 {
     return m_folder + QLatin1Char('/') + id + QLatin1String(suffix);
 }
 
-QString RecoveryStore::copypath() const
+QString RecoveryStore::copyPath() const
 {
-    return filepath(m_id, designsuffix);
+    return filePath(m_id, designSuffix);
 }
 
-void RecoveryStore::keep(const Design& design, const QString& filetitle, const QString& filepath)
+void RecoveryStore::keep(const Design& design, const QString& fileTitle, const QString& filePath)
 {
     if (!m_lock)
         return;
-    m_pending = Pending {design, filetitle, filepath};
+    m_pending = Pending {design, fileTitle, filePath};
     if (!m_timer.isActive())
         m_timer.start();
 }
 
-bool RecoveryStore::writenow()
+bool RecoveryStore::writeNow()
 {
     m_timer.stop();
     if (!m_pending)
@@ -86,18 +86,18 @@ bool RecoveryStore::writenow()
     const Pending pending = *std::exchange(m_pending, std::nullopt);
 
     QJsonObject about;
-    about[QStringLiteral("filetitle")] = pending.filetitle;
-    about[QStringLiteral("filepath")] = pending.filepath;
+    about[QStringLiteral("filetitle")] = pending.fileTitle;
+    about[QStringLiteral("filepath")] = pending.filePath;
     about[QStringLiteral("time")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    const QByteArray aboutbytes = QJsonDocument(about).toJson();
+    const QByteArray aboutBytes = QJsonDocument(about).toJson();
 
     // The design first: a description without its design would be no use.
     DesignFileWriter writer;
     QString error;
-    const bool written = writer.writeFile(pending.design, copypath());
+    const bool written = writer.writeFile(pending.design, copyPath());
     if (!written)
         error = writer.errorString();
-    const bool described = written && savefileatomically(filepath(m_id, aboutsuffix), aboutbytes, &error);
+    const bool described = written && savefileatomically(filePath(m_id, aboutSuffix), aboutBytes, &error);
     if (!described) {
         // The copy on disk, if any, stays as the last one that could be kept.
         if (!m_warned)
@@ -115,37 +115,37 @@ void RecoveryStore::remove()
     m_pending.reset();
     if (!m_written)
         return;
-    removefiles(m_id);
+    removeFiles(m_id);
     m_written = false;
 }
 
-void RecoveryStore::removefiles(const QString& id) const
+void RecoveryStore::removeFiles(const QString& id) const
 {
     // The design last, so that a description is never left without it by
     // accident in the middle: a design alone is still offered.
-    QFile::remove(filepath(id, aboutsuffix));
-    QFile::remove(filepath(id, designsuffix));
+    QFile::remove(filePath(id, aboutSuffix));
+    QFile::remove(filePath(id, designSuffix));
 }
 
-std::optional<RecoveryCopy> RecoveryStore::readcopy(const QString& id) const
+std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id) const
 {
-    const QString designpath = filepath(id, designsuffix);
+    const QString designPath = filePath(id, designSuffix);
     DesignFileReader reader;
-    if (reader.readFile(designpath) != DesignFileReader::Outcome::Parsed) {
-        qWarning("The recovery copy %s cannot be read: %s", qPrintable(QDir::toNativeSeparators(designpath)),
+    if (reader.readFile(designPath) != DesignFileReader::Outcome::Parsed) {
+        qWarning("The recovery copy %s cannot be read: %s", qPrintable(QDir::toNativeSeparators(designPath)),
                  qPrintable(reader.errorString()));
         return std::nullopt;
     }
     RecoveryCopy copy;
     copy.id = id;
     copy.design = reader.design();
-    copy.time = QFileInfo(designpath).lastModified();
+    copy.time = QFileInfo(designPath).lastModified();
 
-    QFile aboutfile(filepath(id, aboutsuffix));
-    if (aboutfile.open(QIODevice::ReadOnly)) {
-        const QJsonObject about = QJsonDocument::fromJson(aboutfile.read(64 * 1024)).object();
-        copy.filetitle = about.value(QStringLiteral("filetitle")).toString();
-        copy.filepath = about.value(QStringLiteral("filepath")).toString();
+    QFile aboutFile(filePath(id, aboutSuffix));
+    if (aboutFile.open(QIODevice::ReadOnly)) {
+        const QJsonObject about = QJsonDocument::fromJson(aboutFile.read(64 * 1024)).object();
+        copy.fileTitle = about.value(QStringLiteral("filetitle")).toString();
+        copy.filePath = about.value(QStringLiteral("filepath")).toString();
         const QDateTime time =
             QDateTime::fromString(about.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
         if (time.isValid())
@@ -158,30 +158,30 @@ QList<RecoveryCopy> RecoveryStore::orphans()
 {
     QSet<QString> ids;
     const QStringList names = QDir(m_folder).entryList(
-        {QStringLiteral("*") + QLatin1String(designsuffix), QStringLiteral("*") + QLatin1String(aboutsuffix),
-         QStringLiteral("*") + QLatin1String(locksuffix)},
+        {QStringLiteral("*") + QLatin1String(designSuffix), QStringLiteral("*") + QLatin1String(aboutSuffix),
+         QStringLiteral("*") + QLatin1String(lockSuffix)},
         QDir::Files);
     for (const QString& name : names)
         ids.insert(QFileInfo(name).completeBaseName());
 
     QList<RecoveryCopy> found;
     for (const QString& id : std::as_const(ids)) {
-        if (id == m_id || m_orphanlocks.count(id))
+        if (id == m_id || m_orphanLocks.count(id))
             continue;
-        std::unique_ptr<QLockFile> lock = takelock(filepath(id, locksuffix));
+        std::unique_ptr<QLockFile> lock = takeLock(filePath(id, lockSuffix));
         if (!lock)
             continue; // its program still runs, or another start holds it
         std::optional<RecoveryCopy> copy;
-        if (QFileInfo::exists(filepath(id, designsuffix)))
-            copy = readcopy(id);
+        if (QFileInfo::exists(filePath(id, designSuffix)))
+            copy = readCopy(id);
         if (!copy) {
             // Nothing that could be offered: what is left of the run goes,
             // its lock with the lock taken here.
-            removefiles(id);
+            removeFiles(id);
             continue;
         }
         found.append(*copy);
-        m_orphanlocks[id] = std::move(lock);
+        m_orphanLocks[id] = std::move(lock);
     }
     std::sort(found.begin(), found.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.time > b.time; });
@@ -190,11 +190,11 @@ QList<RecoveryCopy> RecoveryStore::orphans()
 
 void RecoveryStore::forget(const RecoveryCopy& copy)
 {
-    removefiles(copy.id);
-    m_orphanlocks.erase(copy.id);
+    removeFiles(copy.id);
+    m_orphanLocks.erase(copy.id);
 }
 
 void RecoveryStore::release()
 {
-    m_orphanlocks.clear();
+    m_orphanLocks.clear();
 }

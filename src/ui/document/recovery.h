@@ -19,8 +19,8 @@ struct RecoveryCopy
 {
     QString id; // the run that wrote it
     Design design;
-    QString filetitle;
-    QString filepath;
+    QString fileTitle;
+    QString filePath;
     QDateTime time;
 };
 
@@ -35,24 +35,24 @@ class RecoveryStore : public QObject
 
 public:
     // The user's data folder: AppDataLocation, then "recovery".
-    static QString defaultfolder();
+    static QString defaultFolder();
 
-    explicit RecoveryStore(const QString& folder = defaultfolder(), QObject* parent = nullptr);
+    explicit RecoveryStore(const QString& folder = defaultFolder(), QObject* parent = nullptr);
     // Lets go of the lock but keeps this run's copy: a run that ends with
     // its design unsaved leaves the copy to be offered at the next start.
     ~RecoveryStore() override;
 
     QString folder() const { return m_folder; }
     // This run's copy, while one is written.
-    QString copypath() const;
-    bool hascopy() const { return m_written; }
+    QString copyPath() const;
+    bool hasCopy() const { return m_written; }
 
     // The design as it now stands, kept within a second: the first change
     // after a write starts the clock, later ones only replace what the
     // write will hold, so steady typing still reaches the disk every second.
-    void keep(const Design& design, const QString& filetitle, const QString& filepath);
+    void keep(const Design& design, const QString& fileTitle, const QString& filePath);
     // Writes what keep() was given at once; true when it is on disk.
-    bool writenow();
+    bool writeNow();
     // Removes this run's copy and forgets any write to come.
     void remove();
 
@@ -66,9 +66,9 @@ public:
     void release();
 
 private:
-    QString filepath(const QString& id, const char* suffix) const;
-    void removefiles(const QString& id) const;
-    std::optional<RecoveryCopy> readcopy(const QString& id) const;
+    QString filePath(const QString& id, const char* suffix) const;
+    void removeFiles(const QString& id) const;
+    std::optional<RecoveryCopy> readCopy(const QString& id) const;
 
     QString m_folder;
     QString m_id;
@@ -78,12 +78,12 @@ private:
     struct Pending
     {
         Design design;
-        QString filetitle;
-        QString filepath;
+        QString fileTitle;
+        QString filePath;
     };
     std::optional<Pending> m_pending;
     bool m_written = false;
     bool m_warned = false; // a failing write is told once per run, not every second
 
-    std::map<QString, std::unique_ptr<QLockFile>> m_orphanlocks;
+    std::map<QString, std::unique_ptr<QLockFile>> m_orphanLocks;
 };

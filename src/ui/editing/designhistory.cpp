@@ -50,7 +50,7 @@ DesignHistory::~DesignHistory()
 bool DesignHistory::apply(const QString& name, const std::function<void(Design&)>& change)
 {
     settle();
-    commitedit();
+    commitEdit();
     const Design before = m_design;
     change(m_design);
     if (m_design == before)
@@ -61,29 +61,29 @@ bool DesignHistory::apply(const QString& name, const std::function<void(Design&)
 
 void DesignHistory::edit(const QString& name, const QObject* source, const std::function<void(Design&)>& change)
 {
-    if (!m_pending || m_pendingsource != source) {
-        commitedit();
+    if (!m_pending || m_pendingSource != source) {
+        commitEdit();
         m_pending = true;
-        m_pendingname = name;
-        m_pendingsource = source;
-        m_pendingbefore = m_design;
+        m_pendingName = name;
+        m_pendingSource = source;
+        m_pendingBefore = m_design;
     }
     change(m_design);
     Q_EMIT changed();
 }
 
-bool DesignHistory::commitedit()
+bool DesignHistory::commitEdit()
 {
     if (!m_pending)
         return false;
     m_pending = false;
-    m_pendingsource = nullptr;
-    const bool changes = m_design != m_pendingbefore;
+    m_pendingSource = nullptr;
+    const bool changes = m_design != m_pendingBefore;
     if (changes)
-        push(m_pendingname, m_pendingbefore);
+        push(m_pendingName, m_pendingBefore);
     else
         Q_EMIT changed();
-    m_pendingbefore = Design();
+    m_pendingBefore = Design();
     return changes;
 }
 
@@ -94,66 +94,66 @@ void DesignHistory::push(const QString& name, const Design& before)
 
 void DesignHistory::settle()
 {
-    if (m_pending && m_beforecommit)
-        m_beforecommit();
+    if (m_pending && m_beforeCommit)
+        m_beforeCommit();
 }
 
 void DesignHistory::undo()
 {
     // Typing not yet committed is the newest step.
     settle();
-    commitedit();
+    commitEdit();
     m_stack.undo();
 }
 
 void DesignHistory::redo()
 {
     settle();
-    if (commitedit())
+    if (commitEdit())
         return; // the typing was the newest step: nothing is left to redo
     m_stack.redo();
 }
 
 bool DesignHistory::typed() const
 {
-    return m_pending && m_design != m_pendingbefore;
+    return m_pending && m_design != m_pendingBefore;
 }
 
-bool DesignHistory::canundo() const
+bool DesignHistory::canUndo() const
 {
     return typed() || m_stack.canUndo();
 }
 
-bool DesignHistory::canredo() const
+bool DesignHistory::canRedo() const
 {
     // Typing that changed the design starts a new branch of the history.
     return !typed() && m_stack.canRedo();
 }
 
-QString DesignHistory::undotext() const
+QString DesignHistory::undoText() const
 {
     if (typed())
-        return m_pendingname;
+        return m_pendingName;
     return m_stack.canUndo() ? m_stack.undoText() : QString();
 }
 
-QString DesignHistory::redotext() const
+QString DesignHistory::redoText() const
 {
-    return canredo() ? m_stack.redoText() : QString();
+    return canRedo() ? m_stack.redoText() : QString();
 }
 
 void DesignHistory::clear()
 {
     m_pending = false;
-    m_pendingsource = nullptr;
-    m_pendingbefore = Design();
+    m_pendingSource = nullptr;
+    m_pendingBefore = Design();
     m_stack.clear();
     Q_EMIT changed();
 }
 
 namespace {
 
-QAction* historyaction(DesignHistory* history, QObject* parent, const QString& verb,
+QAction* historyAction(DesignHistory* history, QObject* parent, const QString& verb,
                        bool (DesignHistory::*can)() const, QString (DesignHistory::*text)() const,
                        void (DesignHistory::*run)())
 {
@@ -171,14 +171,14 @@ QAction* historyaction(DesignHistory* history, QObject* parent, const QString& v
 
 } // namespace
 
-QAction* DesignHistory::createundoaction(QObject* parent)
+QAction* DesignHistory::createUndoAction(QObject* parent)
 {
-    return historyaction(this, parent, QStringLiteral("&Undo"), &DesignHistory::canundo, &DesignHistory::undotext,
+    return historyAction(this, parent, QStringLiteral("&Undo"), &DesignHistory::canUndo, &DesignHistory::undoText,
                          &DesignHistory::undo);
 }
 
-QAction* DesignHistory::createredoaction(QObject* parent)
+QAction* DesignHistory::createRedoAction(QObject* parent)
 {
-    return historyaction(this, parent, QStringLiteral("&Redo"), &DesignHistory::canredo, &DesignHistory::redotext,
+    return historyAction(this, parent, QStringLiteral("&Redo"), &DesignHistory::canRedo, &DesignHistory::redoText,
                          &DesignHistory::redo);
 }

@@ -38,28 +38,28 @@ public:
     // edit; the first remembers the design as it was. A pending edit of
     // another box is recorded first.
     void edit(const QString& name, const QObject* source, const std::function<void(Design&)>& change);
-    const QObject* pendingsource() const { return m_pendingsource; }
+    const QObject* pendingSource() const { return m_pendingSource; }
     // Records the pending edit; true when it made a step (its box's text
     // differs from where the edit began).
-    bool commitedit();
+    bool commitEdit();
 
     // Run first by every step, Undo and Redo while an edit is pending, so
     // that the typing a step interrupts is recorded as its box's commit
     // would record it (the window converts the box's text).
-    void setbeforecommit(std::function<void()> settle) { m_beforecommit = std::move(settle); }
+    void setBeforeCommit(std::function<void()> settle) { m_beforeCommit = std::move(settle); }
 
     void undo();
     void redo();
-    bool canundo() const;
-    bool canredo() const;
-    QString undotext() const; // the name of the step Undo takes back, empty when none
-    QString redotext() const;
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoText() const; // the name of the step Undo takes back, empty when none
+    QString redoText() const;
     // A fresh history, as New and Open start; a pending edit is dropped.
     void clear();
 
     // Edit > Undo and Edit > Redo, their texts and states kept up to date.
-    QAction* createundoaction(QObject* parent);
-    QAction* createredoaction(QObject* parent);
+    QAction* createUndoAction(QObject* parent);
+    QAction* createRedoAction(QObject* parent);
 
     const QUndoStack& stack() const { return m_stack; }
 
@@ -73,10 +73,10 @@ private:
 
     Design& m_design;
     Restore m_restore;
-    std::function<void()> m_beforecommit;
+    std::function<void()> m_beforeCommit;
     QUndoStack m_stack;
     bool m_pending = false;
-    QString m_pendingname;
-    QPointer<const QObject> m_pendingsource;
-    Design m_pendingbefore;
+    QString m_pendingName;
+    QPointer<const QObject> m_pendingSource;
+    Design m_pendingBefore;
 };

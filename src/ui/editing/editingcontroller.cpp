@@ -42,7 +42,7 @@ EditingController::EditingController(DesignDocument& document, QWidget* window, 
 
     connect(m_returnKeys, &ReturnKeyFilter::returnPressed, this, [this](QWidget* box) {
         convertMeasurement(box);
-        m_document.history().commitedit();
+        m_document.history().commitEdit();
         m_document.regenerate();
     });
     connect(m_editBoxes, &EditBoxWatcher::left, this, &EditingController::boxLeft);
@@ -79,7 +79,7 @@ void EditingController::watchRows(LayerRowView& rows)
                                   [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
         m_document.regenerate();
     });
-    connect(&rows, &LayerRowView::speciesChosen, this, [this] { m_document.history().commitedit(); });
+    connect(&rows, &LayerRowView::speciesChosen, this, [this] { m_document.history().commitEdit(); });
     connect(&rows, &LayerRowView::widthEdited, this, [this](int, QLineEdit* width, const QString& text) {
         if (const auto typed = m_measurementBoxes.constFind(width); typed != m_measurementBoxes.cend())
             (*typed)(text);
@@ -146,9 +146,9 @@ void EditingController::convertMeasurement(QWidget* box)
 void EditingController::boxLeft(QWidget* box)
 {
     convertMeasurement(box);
-    if (m_document.history().pendingsource() != box)
+    if (m_document.history().pendingSource() != box)
         return;
     // A species box has redrawn at every keystroke already.
-    if (m_document.history().commitedit() && !qobject_cast<QComboBox*>(box))
+    if (m_document.history().commitEdit() && !qobject_cast<QComboBox*>(box))
         m_document.regenerate();
 }

@@ -77,13 +77,13 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     }
 
     Prompter::FileRequest request;
-    request.dialogname = dialogName;
-    request.namefilters = picturefilters();
+    request.dialogName = dialogName;
+    request.nameFilters = picturefilters();
     request.directory = QDir::currentPath();
-    request.confirmoverwrite = true;
+    request.confirmOverwrite = true;
     QString filter;
-    request.selectedfilter = &filter;
-    const QString path = m_prompter.savefilename(m_window, request);
+    request.selectedFilter = &filter;
+    const QString path = m_prompter.saveFileName(m_window, request);
     if (path.isEmpty())
         return;
     // The name's own extension wins; a name without one of the four is

@@ -16,7 +16,7 @@
 
 namespace {
 
-void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
+void fillRow(QTableWidget* table, int row, const QStringList& cells, bool bold)
 {
     const QList<int> figures = buylistfigurecolumns();
     for (int column = 0; column < cells.size(); ++column) {
@@ -55,12 +55,12 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     layout->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll, 1);
 
-    auto* buylist = new QLabel(QStringLiteral("Buy list"), this);
-    buylist->setObjectName(QStringLiteral("cutlistbuyheading"));
-    QFont heading = buylist->font();
+    auto* buyList = new QLabel(QStringLiteral("Buy list"), this);
+    buyList->setObjectName(QStringLiteral("cutlistbuyheading"));
+    QFont heading = buyList->font();
     heading.setBold(true);
-    buylist->setFont(heading);
-    layout->addWidget(buylist);
+    buyList->setFont(heading);
+    layout->addWidget(buyList);
 
     const QStringList headings = buylistheadings();
     m_table = new QTableWidget(0, int(headings.size()), this);
@@ -88,13 +88,13 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
 
     m_plan = new QGroupBox(QStringLiteral("Plan"), this);
     m_plan->setObjectName(QStringLiteral("cutlistplan"));
-    auto* planlayout = new QVBoxLayout(m_plan);
+    auto* planLayout = new QVBoxLayout(m_plan);
     m_planLines = new QLabel(m_plan);
     m_planLines->setObjectName(QStringLiteral("cutlistplanlines"));
     m_planLines->setTextFormat(Qt::PlainText);
     m_planLines->setWordWrap(true);
     m_planLines->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    planlayout->addWidget(m_planLines);
+    planLayout->addWidget(m_planLines);
     m_plan->hide();
     layout->addWidget(m_plan);
     scroll->setWidget(m_content);
@@ -102,35 +102,35 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     auto* buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch(1);
-    auto* copybutton = new QPushButton(QStringLiteral("&Copy"), this);
-    copybutton->setObjectName(QStringLiteral("cutlistcopy"));
-    auto* closebutton = new QPushButton(QStringLiteral("Close"), this);
-    closebutton->setObjectName(QStringLiteral("cutlistclose"));
-    buttons->addWidget(copybutton);
-    buttons->addWidget(closebutton);
+    auto* copyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    copyButton->setObjectName(QStringLiteral("cutlistcopy"));
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cutlistclose"));
+    buttons->addWidget(copyButton);
+    buttons->addWidget(closeButton);
     outer->addLayout(buttons);
-    connect(copybutton, &QPushButton::clicked, this, &CutListWindow::copy);
-    connect(closebutton, &QPushButton::clicked, this, &QWidget::close);
+    connect(copyButton, &QPushButton::clicked, this, &CutListWindow::copy);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     resize(760, 480);
-    showcutlist(CutList());
+    showCutList(CutList());
 }
 
-void CutListWindow::showcutlist(const CutList& list)
+void CutListWindow::showCutList(const CutList& list)
 {
     m_list = list;
     m_table->setRowCount(int(list.rows.size()) + 1);
     int row = 0;
     for (const CutListRow& species : list.rows)
-        fillrow(m_table, row++, buylistcells(species), false);
-    fillrow(m_table, row, buylisttotals(list), true);
+        fillRow(m_table, row++, buylistcells(species), false);
+    fillRow(m_table, row, buylisttotals(list), true);
     m_table->resizeRowsToContents();
     m_steps->setText(numberedsteps(list).join(QLatin1Char('\n')));
 }
 
-void CutListWindow::showplanlines(const QStringList& lines)
+void CutListWindow::showPlanLines(const QStringList& lines)
 {
-    m_planlinetexts = lines;
+    m_planLineTexts = lines;
     m_planLines->setText(lines.join(QLatin1Char('\n')));
     m_plan->setVisible(!lines.isEmpty());
 }
@@ -141,7 +141,7 @@ void CutListWindow::addPlanControls(QWidget* controls)
     m_plan->layout()->addWidget(controls);
 }
 
-QSize CutListWindow::wholesize() const
+QSize CutListWindow::wholeSize() const
 {
     const QMargins margins = layout()->contentsMargins();
     const QSize content = m_content->sizeHint();
@@ -149,12 +149,12 @@ QSize CutListWindow::wholesize() const
            + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-QString CutListWindow::copytext() const
+QString CutListWindow::copyText() const
 {
-    return cutlisttext(m_list, m_planlinetexts);
+    return cutlisttext(m_list, m_planLineTexts);
 }
 
 void CutListWindow::copy() const
 {
-    QGuiApplication::clipboard()->setText(copytext());
+    QGuiApplication::clipboard()->setText(copyText());
 }

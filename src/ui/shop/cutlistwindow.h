@@ -20,18 +20,18 @@ class CutListWindow : public QWidget
 public:
     explicit CutListWindow(QWidget* mainwindow = nullptr);
 
-    void showcutlist(const CutList& list);
-    void showplanlines(const QStringList& lines);
+    void showCutList(const CutList& list);
+    void showPlanLines(const QStringList& lines);
     // Controls of the Plan section, below its lines.
     void addPlanControls(QWidget* controls);
 
     // What Copy puts on the clipboard: the list as a person reads it, then
     // the extra lines under "Plan", as --cut-list prints them.
-    QString copytext() const;
+    QString copyText() const;
     void copy() const;
 
     // The size at which nothing needs scrolling for the list shown.
-    QSize wholesize() const;
+    QSize wholeSize() const;
 
 private:
     QWidget* m_content = nullptr; // all but the buttons, in a scroll area
@@ -41,5 +41,5 @@ private:
     QGroupBox* m_plan = nullptr;
     QLabel* m_planLines = nullptr;
     CutList m_list;
-    QStringList m_planlinetexts;
+    QStringList m_planLineTexts;
 };

@@ -43,7 +43,7 @@ void ShopController::showCutListWindow()
         Q_EMIT cutListWindowOpened(m_cutListWindow);
         refreshCutList();
         // Whole where the screen has room for it; what does not fit scrolls.
-        m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholesize()));
+        m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholeSize()));
         placeBeside(m_cutListWindow, m_window);
     }
     m_cutListWindow->show();
@@ -71,8 +71,8 @@ void ShopController::refreshCutList()
     const Result<CutList> list = cutlist(design, settings());
     if (!list)
         return;
-    m_cutListWindow->showcutlist(*list);
-    m_cutListWindow->showplanlines(planLinesOf(design));
+    m_cutListWindow->showCutList(*list);
+    m_cutListWindow->showPlanLines(planLinesOf(design));
     Q_EMIT cutListRefreshed();
 }
 
@@ -172,11 +172,11 @@ void ShopController::exportShopSheet()
     if (!sheetComputes(QStringLiteral("export")))
         return;
     Prompter::FileRequest request;
-    request.dialogname = QLatin1String(ControlName::shopSheetDialog);
-    request.namefilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
+    request.dialogName = QLatin1String(ControlName::shopSheetDialog);
+    request.nameFilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
-    request.confirmoverwrite = true;
-    const QString path = m_prompter.savefilename(m_window, request);
+    request.confirmOverwrite = true;
+    const QString path = m_prompter.saveFileName(m_window, request);
     if (path.isEmpty())
         return;
     QString error;

@@ -14,7 +14,7 @@
 namespace {
 
 // The label of a box of the Stock group, its key's field in words.
-QString fieldlabel(const QString& key)
+QString fieldLabel(const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
         return QStringLiteral("&Thickness allowance (in):");
@@ -39,7 +39,7 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
 
     auto* stock = new QGroupBox(QStringLiteral("Stock"), this);
     stock->setObjectName(QStringLiteral("shopsettingsstock"));
-    auto* stockform = new QFormLayout(stock);
+    auto* stockForm = new QFormLayout(stock);
     layout->addWidget(stock);
 
     // The prices scroll on a screen too small for the whole dialog, so that
@@ -51,17 +51,17 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scroll);
     prices->setObjectName(QStringLiteral("shopsettingsprices"));
-    auto* priceform = new QFormLayout(prices);
+    auto* priceForm = new QFormLayout(prices);
     scroll->setWidget(prices);
     layout->addWidget(scroll, 1);
 
     // Every setting has its box, in the model's order; the prices go last.
     for (const QString& key : shopsettingkeys()) {
-        QLineEdit* edit = addfield(key, settingtext(settings, key));
+        QLineEdit* edit = addField(key, settingtext(settings, key));
         if (const int species = pricekeyspecies(key); species >= 0)
-            priceform->addRow(speciescatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+            priceForm->addRow(speciescatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
         else
-            stockform->addRow(fieldlabel(key), edit);
+            stockForm->addRow(fieldLabel(key), edit);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -72,7 +72,7 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     fitToScreen(this);
 }
 
-QLineEdit* ShopSettingsDialog::addfield(const QString& key, const QString& text)
+QLineEdit* ShopSettingsDialog::addField(const QString& key, const QString& text)
 {
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(key);

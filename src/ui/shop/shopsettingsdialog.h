@@ -32,7 +32,7 @@ private:
         QLineEdit* edit = nullptr;
     };
 
-    QLineEdit* addfield(const QString& key, const QString& text);
+    QLineEdit* addField(const QString& key, const QString& text);
 
     ShopSettings m_settings;
     Prompter& m_prompter;
