@@ -208,38 +208,38 @@ bool drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
 
 } // namespace
 
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1)
+EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas)
 {
-    resize(picture1, run.edgegrainsize);
+    resize(canvas, run.edgegrainsize);
     // Every layer's box spans the board's length: the board is one column
     // of them, as wide as the board is long.
     const double length = run.measurements.length * run.scale;
-    if (!drawcolumns(picture1.image(), 1, length, columncells(run), run.border, false, picture1.pixelratio()))
-        picture1.clear();
+    if (!drawcolumns(canvas.image(), 1, length, columncells(run), run.border, false, canvas.pixelratio()))
+        canvas.clear();
 
     EdgeGrainPlaces places;
-    places.label6top = picture1.position().y() + picture1.size().height() + label6gap;
-    places.exportendtop = places.label6top;
+    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endgrainheadinggap;
+    places.endGrainExportTop = places.endGrainHeadingTop;
     return places;
 }
 
-EndGrainDrawn drawendgrain(const Evaluation& run, double label6top, BoardCanvas& picture2)
+EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas)
 {
-    picture2.settop(label6top + picture2gap);
-    resize(picture2, run.endgrainsize);
+    canvas.settop(headingtop + endgraincanvasgap);
+    resize(canvas, run.endgrainsize);
 
     EndGrainDrawn drawn;
-    drawn.label30visible = run.layers.empty();
+    drawn.noLayers = run.layers.empty();
     const double columnwidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    if (!drawcolumns(picture2.image(), figures.strips, columnwidth, columncells(run), run.border, run.flip,
-                     picture2.pixelratio()))
-        picture2.clear();
+    if (!drawcolumns(canvas.image(), figures.strips, columnwidth, columncells(run), run.border, run.flip,
+                     canvas.pixelratio()))
+        canvas.clear();
     if (run.layers.empty())
         return drawn;
 
     // The right end of the last column, or 0 when there is none.
     const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    picture2.fillbox(x + leftovergap, 0, run.wasted * run.scale, figures.totalwidth * run.scale, black);
+    canvas.fillbox(x + leftovergap, 0, run.shownLeftover * run.scale, figures.totalwidth * run.scale, black);
     return drawn;
 }

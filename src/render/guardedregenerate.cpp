@@ -13,7 +13,7 @@ Result<Regeneration> guarded(Input&& input, const BoardPlacement& placement, dou
     try {
         return regenerate(std::forward<Input>(input), placement, devicepixelratio);
     } catch (const std::bad_alloc&) {
-        return Failure {QString(), outofmemorycause};
+        return Failure {FieldId(), outofmemorycause};
     }
 }
 

@@ -10,14 +10,17 @@
 #include "model/result.h"
 #include "render/boardcanvas.h"
 
-// Where the window has put the controls that a run reads, in twips within the
-// content panel. The defaults are the window's places at start.
+// Where the pictures go, and how far the window's other content reaches, in
+// twips within the content panel. The defaults are the window's places at
+// start.
 struct BoardPlacement
 {
-    QPointF picture1 {5280, 1680};               // left, top of the edge-grain canvas
-    double picture2left = 5280;                  // the end-grain canvas's left
-    QRectF exportedge {9960, 1200, 1455, 375};   // the edge-grain export button
-    QRectF label18 {240, 9720, 2775, 255};       // the strips line (moves with the rows)
+    QPointF edgeGrainTopLeft {5280, 1680}; // the edge-grain canvas's left and top
+    double endGrainLeft = 5280;            // the end-grain canvas's left; its top follows the edge grain
+    // How far right and down the window's other content reaches: the panel
+    // covers it as well as the pictures.
+    double contentRight = 9960 + 1455;
+    double contentBottom = 9720 + 255;
 };
 
 // Everything one completed run puts on screen.
@@ -28,14 +31,14 @@ struct Regeneration
     QImage edgegrain;
     QImage endgrain;
     double pixelratio = 1;
-    QRectF picture1;  // place and outer size of each canvas, in twips
-    QRectF picture2;
-    double label6top = 0;    // top of "End-Grain Cutting Board", Label6(1)
-    double exportendtop = 0; // top of its export button
-    bool label30visible = false; // "Add layers first ..."
-    QSizeF panelsize;            // the content panel's new size, in twips
+    QRectF edgeGrainRect; // place and outer size of each canvas, in twips
+    QRectF endGrainRect;
+    double endGrainHeadingTop = 0; // top of "End-Grain Cutting Board"
+    double endGrainExportTop = 0;  // top of its export button
+    bool noLayers = false;         // the design has no layers to draw
+    QSizeF panelSize;              // the content panel's new size, in twips
     // The numbers it was drawn from, and with them every figure and text
-    // the window shows (Label12 to Label29).
+    // the window shows.
     Evaluation evaluation;
 };
 

@@ -28,6 +28,7 @@
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
 #include "ui/editboxwatcher.h"
+#include "ui/fieldcontrols.h"
 #include "ui/layerrowview.h"
 #include "ui/measurementconversion.h"
 #include "ui/plancommands.h"
@@ -290,7 +291,7 @@ void MainWindow::buildmiddlecolumn()
     auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), m_panel), "Frame1", 3240,
                              3120, 1815, 3615);
     for (int k = 0; k < speciescount; ++k) {
-        const QByteArray name = speciescatalogue()[std::size_t(k)].materialslabel.toLatin1();
+        const QByteArray name = materialsLineName(k).toLatin1();
         // Each species keeps its own line; the list is never closed up.
         m_materiallabels[std::size_t(k)] = makelabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
         m_materiallabels[std::size_t(k)]->hide();
@@ -665,7 +666,7 @@ void MainWindow::showdesign()
 
     placeendgrainsection();
     // The panel holds every row, also while no completed run has sized it.
-    const double rowsbottom = placement().label18.bottom() + 50;
+    const double rowsbottom = placement().contentBottom + 50;
     if (m_panelsize.height() < rowsbottom) {
         m_panelsize.setHeight(rowsbottom);
         m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
@@ -680,7 +681,7 @@ void MainWindow::showdesign()
 BoardPlacement MainWindow::placement() const
 {
     BoardPlacement placement; // the canvases and the export button never move
-    placement.label18.moveTop(9720 + endgrainoffset());
+    placement.contentBottom = 9720 + 255 + endgrainoffset(); // the strips line's bottom, which moves with the rows
     return placement;
 }
 
@@ -706,11 +707,11 @@ void MainWindow::applyregeneration(const Regeneration& run)
 {
     // The snapshots at their natural size from the top left, in the canvases' places.
     m_image1->setPixmap(QPixmap::fromImage(run.edgegrain));
-    m_image1->setGeometry(twipsrect(run.picture1));
-    m_picture1->setGeometry(twipsrect(run.picture1));
+    m_image1->setGeometry(twipsrect(run.edgeGrainRect));
+    m_picture1->setGeometry(twipsrect(run.edgeGrainRect));
     m_image2->setPixmap(QPixmap::fromImage(run.endgrain));
-    m_image2->setGeometry(twipsrect(run.picture2));
-    m_picture2->setGeometry(twipsrect(run.picture2));
+    m_image2->setGeometry(twipsrect(run.endGrainRect));
+    m_picture2->setGeometry(twipsrect(run.endGrainRect));
 
     // A long figure gets a smaller font rather than be cut off by its box.
     const auto showcaption = [](QLabel* label, const QFont& font, const QString& text) {
@@ -726,12 +727,12 @@ void MainWindow::applyregeneration(const Regeneration& run)
             showcaption(m_materiallabels[k], m_materialfonts[k], line.caption);
         m_materiallabels[k]->setVisible(line.visible);
     }
-    m_label30->setVisible(run.label30visible);
+    m_label30->setVisible(run.noLayers);
 
-    m_label61->move(m_label61->x(), twips(run.label6top));
-    m_exportend->move(m_exportend->x(), twips(run.exportendtop));
+    m_label61->move(m_label61->x(), twips(run.endGrainHeadingTop));
+    m_exportend->move(m_exportend->x(), twips(run.endGrainExportTop));
 
-    m_panelsize = run.panelsize;
+    m_panelsize = run.panelSize;
     m_panel->resize(twips(m_panelsize.width()), twips(m_panelsize.height()));
     runresizelayout();
 }
@@ -754,7 +755,7 @@ void MainWindow::showfailure(const Failure& failure)
     m_label31->show();
     m_label31->raise();
     m_label31->setToolTip(failure.cause);
-    m_markedname = failure.box;
+    m_markedname = fieldControlName(failure.field);
     markfailedbox();
 }
 

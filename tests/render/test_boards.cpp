@@ -148,8 +148,8 @@ void TestBoards::edgeGrainOneLayer()
 
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5));
     QCOMPARE(canvas.position(), QPointF(5280, 1680)); // the layout's, never moved
-    QCOMPARE(places.label6top, 1680 + 367.5 + 200);
-    QCOMPARE(places.exportendtop, places.label6top);
+    QCOMPARE(places.endGrainHeadingTop, 1680 + 367.5 + 200);
+    QCOMPARE(places.endGrainExportTop, places.endGrainHeadingTop);
 
     // The box from (0, 0) with extent (6000, 300) fills the whole area.
     const QImage image = canvas.snapshot();
@@ -236,7 +236,7 @@ void TestBoards::endGrainDefault()
 {
     const Design design = layereddesign({QStringLiteral("Purpleheart")});
     EndGrain end = drawend(design);
-    QVERIFY(!end.drawn.label30visible);
+    QVERIFY(!end.drawn.noLayers);
     QCOMPARE(end.canvas.position(), QPointF(5280, 2247.5 + 500));
     QCOMPARE(end.canvas.size(), QSizeF(6375, 373.6));
 
@@ -320,7 +320,7 @@ void TestBoards::endGrainWithoutLayers()
     design.flipcheck = flipcheck;
     design.showstrip = showstrip;
     EndGrain end = drawend(design);
-    QVERIFY(end.drawn.label30visible);
+    QVERIFY(end.drawn.noLayers);
     QCOMPARE(end.canvas.size(), QSizeF(width, 73.6));
     QVERIFY(allpixels(end.canvas.snapshot(), facergb)); // no cell and no leftover box
 }

@@ -75,7 +75,8 @@ void TestHighDpi::picturesAtDevicePixels()
     const QImage& onescale = image == QLatin1String("Image1") ? plain->edgegrain : plain->endgrain;
     QCOMPARE(shown.size(), 2 * onescale.size());
     QCOMPARE(label->geometry(), control(window, canvas)->geometry());
-    QCOMPARE(label->size(), twipsrect(image == QLatin1String("Image1") ? plain->picture1 : plain->picture2).size());
+    const QRectF place = image == QLatin1String("Image1") ? plain->edgeGrainRect : plain->endGrainRect;
+    QCOMPARE(label->size(), twipsrect(place).size());
     // Drawn at device pixels: a layer edge at 465 twips lies inside a pixel
     // at 15 twips a pixel but on an edge of the finer grid.
     const Result<Regeneration> fine = regenerate(board(), BoardPlacement {}, 2);

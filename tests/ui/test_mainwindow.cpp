@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "render/regenerate.h"
 #include "support/memorylimit.h"
+#include "ui/fieldcontrols.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
@@ -81,8 +82,8 @@ void TestMainWindow::startState()
 
     for (const char* hidden : {"Label30", "Label31", "Picture1", "Picture2"})
         QVERIFY2(!control(window, hidden)->isVisible(), hidden);
-    for (const Species& species : speciescatalogue())
-        QVERIFY(!control(window, species.materialslabel)->isVisible());
+    for (int k = 0; k < speciescount; ++k)
+        QVERIFY(!control(window, QStringLiteral("Label%1").arg(21 + k))->isVisible());
     QVERIFY(shownpicture(window, "Image1").isNull());
     QVERIFY(shownpicture(window, "Image2").isNull());
 
@@ -314,10 +315,10 @@ void TestMainWindow::bigButtonOnEmptyDesign()
     QVERIFY(!shownpicture(window, "Image2").isNull());
     QVERIFY(window.lastregeneration().has_value());
     // The end-grain image stands in the end-grain canvas's place and size.
-    QCOMPARE(control(window, "Image2")->geometry(), twipsrect(window.lastregeneration()->picture2));
+    QCOMPARE(control(window, "Image2")->geometry(), twipsrect(window.lastregeneration()->endGrainRect));
     // The end-grain title and its export button stand where the run put them.
-    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.lastregeneration()->label6top));
-    QCOMPARE(control(window, "exportend")->y(), twips(window.lastregeneration()->exportendtop));
+    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.lastregeneration()->endGrainHeadingTop));
+    QCOMPARE(control(window, "exportend")->y(), twips(window.lastregeneration()->endGrainExportTop));
     QVERIFY(control(window, "exportend")->y() < twips(5520));
 }
 
@@ -426,8 +427,8 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     auto* label31 = control<QLabel>(window, "Label31");
     QVERIFY(label31->isVisible());
     QCOMPARE(label31->toolTip(), failure.cause);
-    if (!failure.box.isEmpty()) {
-        QWidget* box = control(window, failure.box);
+    if (!failure.field.isNone()) {
+        QWidget* box = control(window, fieldControlName(failure.field));
         QVERIFY(box);
         QVERIFY(box->styleSheet().contains(QStringLiteral("red")));
         QCOMPARE(box->toolTip(), failure.cause);
@@ -528,7 +529,7 @@ void TestMainWindow::viewingScale()
     QCOMPARE(window.design().viewscale, value);
     QCOMPARE(window.regenerationcount(), 2);
     // One layer one inch wide, drawn at the scale, inside a 2-pixel frame.
-    QCOMPARE(window.lastregeneration()->picture1.height(), value + 67.5);
+    QCOMPARE(window.lastregeneration()->edgeGrainRect.height(), value + 67.5);
 }
 
 void TestMainWindow::viewingScaleFollowsClicks()
