@@ -87,8 +87,8 @@ int main(int argc, char** argv)
 
     const Timings undo = eachTimed(edits, [&](int) { history.undo(); });
     const Timings redo = eachTimed(edits, [&](int) { history.redo(); });
-    std::printf("  undo, each of them %s\n", spreadtext(undo, 3).c_str());
-    std::printf("  redo, each of them %s\n", spreadtext(redo, 3).c_str());
+    std::printf("  undo, each of them %s\n", spreadtext(undo, 4).c_str());
+    std::printf("  redo, each of them %s\n", spreadtext(redo, 4).c_str());
 
     std::printf("One step at %d layers\n", layermaximum);
     stepBytes("insert before layer 1", [](Design& d) { insertlayer(d, 1); });
