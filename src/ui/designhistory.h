@@ -24,7 +24,8 @@ class DesignHistory : public QObject
 
 public:
     // Shows a design the history restores; the window shows it and
-    // regenerates once.
+    // regenerates once. The history restores the design it edits in place
+    // and passes that one, so an assignment from it changes nothing.
     using Restore = std::function<void(const Design&)>;
 
     // The history edits `design` in place; it must outlive the history.
