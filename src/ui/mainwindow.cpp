@@ -21,6 +21,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
+#include "model/programsettings.h"
 #include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_editboxes = new EditBoxWatcher(this);
     m_conversion = new MeasurementConversion(this);
     m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
+    m_history->setUndoLimit(programsettings().value(QStringLiteral("edit/undolimit")).toInt()); // absent: unlimited
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
