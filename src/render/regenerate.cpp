@@ -27,17 +27,32 @@ double drawableratio(const Evaluation& run, double ratio)
 
 } // namespace
 
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio)
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio,
+                                WholePictures pictures)
 {
     Result<Evaluation> evaluation = evaluate(design);
     if (!evaluation)
         return evaluation.failure();
-    return regenerate(std::move(evaluation).value(), placement, devicepixelratio);
+    return regenerate(std::move(evaluation).value(), placement, devicepixelratio, pictures);
 }
 
-Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio)
+Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio,
+                                WholePictures pictures)
 {
     const double ratio = drawableratio(evaluation, devicepixelratio);
+    if (pictures == WholePictures::Left) {
+        // The places and sizes the drawings would give the canvases.
+        Regeneration run;
+        run.pixelratio = ratio;
+        run.picture1 = QRectF(placement.picture1, evaluation.edgegrainsize);
+        run.label6top = run.picture1.bottom() + label6gap;
+        run.exportendtop = run.label6top;
+        run.picture2 = QRectF(QPointF(placement.picture2left, run.label6top + picture2gap), evaluation.endgrainsize);
+        run.label30visible = evaluation.layers.empty();
+        run.panelsize = panelsize(placement, run.picture1, run.picture2);
+        run.evaluation = std::move(evaluation);
+        return run;
+    }
     BoardCanvas picture1(ratio);
     picture1.setposition(placement.picture1);
     const EdgeGrainPlaces places = drawedgegrain(evaluation, picture1);
@@ -68,7 +83,7 @@ Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& pla
 
 QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture)
 {
-    if (run.pixelratio == 1)
+    if (run.pixelratio == 1 && !(run.*picture).isNull())
         return run.*picture;
     BoardCanvas canvas;
     if (picture == &Regeneration::edgegrain)

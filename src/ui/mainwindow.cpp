@@ -23,6 +23,7 @@
 #include "model/catalogue.h"
 #include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
+#include "ui/boardimage.h"
 #include "ui/appicon.h"
 #include "ui/commandbutton.h"
 #include "ui/designhistory.h"
@@ -325,8 +326,7 @@ void MainWindow::buildviews()
 
     m_picture1 = placed(new QWidget(m_panel), "Picture1", 5280, 1680, 6135, 3615);
     m_picture1->hide();
-    m_image1 = placed(new QLabel(m_panel), "Image1", 8760, 4080, 2175, 1335);
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image1 = placed(new BoardImage(BoardView::EdgeGrain, m_panel), "Image1", 8760, 4080, 2175, 1335);
 
     const QFont message = uifont(Face::SansSerif, 13.5);
     m_label30 = makelabel(m_panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
@@ -344,8 +344,7 @@ void MainWindow::buildviews()
 
     m_picture2 = placed(new QWidget(m_panel), "Picture2", 5280, 6120, 6255, 3975);
     m_picture2->hide();
-    m_image2 = placed(new QLabel(m_panel), "Image2", 8880, 6000, 2055, 1095);
-    m_image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image2 = placed(new BoardImage(BoardView::EndGrain, m_panel), "Image2", 8880, 6000, 2055, 1095);
 
     // The messages stand over the pictures, on the window's own background.
     for (QLabel* label : {m_label30, m_label31}) {
@@ -688,8 +687,10 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    // Drawn at the screen's device pixels, so the pictures show sharp.
-    Result<Regeneration> result = guardedregenerate(m_design, placement(), devicePixelRatioF());
+    // Drawn at the screen's device pixels, so the pictures show sharp; the
+    // pictures draw what they show themselves.
+    Result<Regeneration> result =
+        guardedregenerate(m_design, placement(), devicePixelRatioF(), WholePictures::Left);
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
@@ -704,11 +705,12 @@ bool MainWindow::regeneratewindow()
 
 void MainWindow::applyregeneration(const Regeneration& run)
 {
-    // The snapshots at their natural size from the top left, in the canvases' places.
-    m_image1->setPixmap(QPixmap::fromImage(run.edgegrain));
+    // The pictures at their natural size from the top left, in the canvases' places.
+    const auto evaluation = std::make_shared<const Evaluation>(run.evaluation);
+    m_image1->setpicture(evaluation, run.pixelratio);
     m_image1->setGeometry(twipsrect(run.picture1));
     m_picture1->setGeometry(twipsrect(run.picture1));
-    m_image2->setPixmap(QPixmap::fromImage(run.endgrain));
+    m_image2->setpicture(evaluation, run.pixelratio);
     m_image2->setGeometry(twipsrect(run.picture2));
     m_picture2->setGeometry(twipsrect(run.picture2));
 
@@ -742,7 +744,8 @@ void MainWindow::redrawatscreenratio()
     // regeneration, and a failure on show stays as it is.
     if (!m_lastregeneration)
         return;
-    Result<Regeneration> run = guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
+    Result<Regeneration> run =
+        guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF(), WholePictures::Left);
     if (!run)
         return;
     m_lastregeneration = std::move(run).value();
