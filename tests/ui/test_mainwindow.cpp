@@ -39,7 +39,7 @@ private Q_SLOTS:
     void longFiguresFitTheirBoxes();
     void failureMarksTheBoxToBlame_data();
     void failureMarksTheBoxToBlame();
-    void drawingBeyondTheMemoryKeepsThePictures();
+    void aBoardBeyondTheMemoryShowsButDoesNotExport();
     void checkBoxesRegenerate_data();
     void checkBoxesRegenerate();
     void viewingScale_data();
@@ -445,7 +445,7 @@ void TestMainWindow::failureMarksTheBoxToBlame()
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
 }
 
-void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
+void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 {
     PresetPrompter prompter;
     MainWindow window(&prompter);
