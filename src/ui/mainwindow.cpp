@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/conversions.h"
@@ -527,8 +529,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint delta = wheel->angleDelta();
         QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hscroll : m_vscroll;
-        if (bar->maximum() > 0)
-            return QCoreApplication::sendEvent(bar, event);
+        if (bar->maximum() <= 0)
+            return QMainWindow::eventFilter(watched, event);
+        // Over the rows the wheel moves by rows, as many a notch as the
+        // desktop says, not by the bar's small change, which grows with the
+        // panel (a notch would pass hundreds of rows of a long design).
+        const QPoint at = m_panel->mapFromGlobal(wheel->globalPosition().toPoint());
+        if (bar == m_vscroll && wheel->modifiers() == Qt::NoModifier && m_rowview->overrows(at)) {
+            m_wheelrows -= delta.y() / 120.0 * QApplication::wheelScrollLines();
+            const double rows = std::trunc(m_wheelrows);
+            m_wheelrows -= rows;
+            const double value = std::clamp(bar->value() + rows * rowpitch, 0.0, double(bar->maximum()));
+            bar->setValue(int(value));
+            return true;
+        }
+        return QCoreApplication::sendEvent(bar, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }

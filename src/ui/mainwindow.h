@@ -258,6 +258,7 @@ private:
     QScrollBar* m_hscroll = nullptr;
     QScrollBar* m_vscroll = nullptr;
     QSizeF m_panelsize {11775, 10335};
+    double m_wheelrows = 0; // a part of a row the wheel has turned, kept for the next turn
     ResizeLayout m_resizelayout;
 
     QMenu* m_filemenu = nullptr;
