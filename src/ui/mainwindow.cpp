@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -25,8 +24,8 @@
 #include "model/catalogue.h"
 #include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
-#include "ui/boardimage.h"
 #include "ui/appicon.h"
+#include "ui/boardimage.h"
 #include "ui/commandbutton.h"
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
