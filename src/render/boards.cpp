@@ -57,13 +57,22 @@ ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int hei
     QRgb* const inside = column.inside.data() - first;
     const int last = first + count - 1;
     const QRgb outline = BoardCanvas::torgb(black);
+    // Twips well before the first kept row and well after the last: a box
+    // wholly beyond them paints no kept row, and is passed over without
+    // working out its pixels, so that a few rows of many layers cost little.
+    const double margin = 2 * twipsperpixel;
+    const double abovetwips = (first - ratio / 2) * twipsperpixel / ratio - margin;
+    const double belowtwips = (last + 1) * twipsperpixel / ratio + margin;
     double y = 0;
     const int cellcount = int(cells.size());
     for (int i = 0; i < cellcount; ++i) {
         const Cell& cell = cells[reversed ? cellcount - 1 - i : i];
-        // The rows of the box; across, one inside column between the two edges.
-        const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height, ratio);
+        const double start = y;
         y += cell.height;
+        if (std::max(start, y) < abovetwips || std::min(start, y) > belowtwips)
+            continue;
+        // The rows of the box; across, one inside column between the two edges.
+        const QRect rows = BoardCanvas::boxpixels(0, start, 1, cell.height, ratio);
         if (rows.isEmpty())
             continue;
         const int top = std::max(rows.top(), 0);

@@ -494,6 +494,10 @@ void TestBoards::regionAsWholePicture_data()
     narrow.kerf = QStringLiteral("0");
     narrow.ripthickness = QStringLiteral("0.013");
     narrow.length = QStringLiteral("3.3");
+    // A box that reaches back above the one before it.
+    Design negative = layereddesign(cyclingspecies(30), QStringLiteral("0.3"));
+    negative.layers[12].width = QStringLiteral("-1.45");
+    negative.flipcheck = 1;
     for (const double ratio : {1.0, 2.0}) {
         const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
         QTest::newRow("edge grain" + at) << plain << true << ratio;
@@ -501,6 +505,8 @@ void TestBoards::regionAsWholePicture_data()
         QTest::newRow("end grain" + at) << plain << false << ratio;
         QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << false << ratio;
         QTest::newRow("end grain, columns under a pixel" + at) << narrow << false << ratio;
+        QTest::newRow("edge grain, a layer of negative width" + at) << negative << true << ratio;
+        QTest::newRow("end grain, a layer of negative width" + at) << negative << false << ratio;
     }
 }
 
