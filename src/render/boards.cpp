@@ -52,9 +52,8 @@ ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int hei
                           bool border, double ratio)
 {
     ColumnPixels column {std::vector<QRgb>(count, 0), std::vector<QRgb>(count, 0)};
-    // Indexed by the picture's own rows.
-    QRgb* const edge = column.edge.data() - first;
-    QRgb* const inside = column.inside.data() - first;
+    QRgb* const edge = column.edge.data();
+    QRgb* const inside = column.inside.data();
     const int last = first + count - 1;
     const QRgb outline = BoardCanvas::torgb(black);
     // Twips well before the first kept row and well after the last: a box
@@ -84,13 +83,13 @@ ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int hei
         if (from > to)
             continue;
         const QRgb rgb = border ? outline : cell.rgb; // the outline's sides cover the edges
-        std::fill(edge + from, edge + to + 1, rgb);
-        std::fill(inside + from, inside + to + 1, cell.rgb);
+        std::fill(edge + (from - first), edge + (to - first) + 1, rgb);
+        std::fill(inside + (from - first), inside + (to - first) + 1, cell.rgb);
         if (border) { // only the rows in the picture, as the clipped outline paints them
             if (rows.top() == top && top >= first && top <= last)
-                inside[top] = outline;
+                inside[top - first] = outline;
             if (rows.bottom() == bottom && bottom >= first && bottom <= last)
-                inside[bottom] = outline;
+                inside[bottom - first] = outline;
         }
     }
     return column;
