@@ -37,3 +37,12 @@ struct EndGrainDrawn
 // column kinds once and copies it per column, so the cost follows the
 // pixels, not strips x layers.
 EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas);
+
+// The pixels of `region` of the edge-grain or end-grain picture drawn at
+// `ratio` device pixels to a pixel of 15 twips, in an image of the region's
+// size carrying that ratio: pixel for pixel the same rectangle of the whole
+// picture that drawedgegrain() or drawendgrain() paints, at a cost that
+// follows the region, not the board. What lies outside the picture is the
+// face colour. Null for an empty region or when memory runs out.
+QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
+QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio = 1);

@@ -27,17 +27,33 @@ double drawableratio(const Evaluation& run, double ratio)
 
 } // namespace
 
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio)
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio,
+                                WholePictures pictures)
 {
     Result<Evaluation> evaluation = evaluate(design);
     if (!evaluation)
         return evaluation.failure();
-    return regenerate(std::move(evaluation).value(), placement, devicepixelratio);
+    return regenerate(std::move(evaluation).value(), placement, devicepixelratio, pictures);
 }
 
-Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio)
+Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio,
+                                WholePictures pictures)
 {
     const double ratio = drawableratio(evaluation, devicepixelratio);
+    if (pictures == WholePictures::Left) {
+        // The places and sizes the drawings would give the canvases.
+        Regeneration run;
+        run.pixelratio = ratio;
+        run.edgeGrainRect = QRectF(placement.edgeGrainTopLeft, evaluation.edgegrainsize);
+        run.endGrainHeadingTop = run.edgeGrainRect.bottom() + endgrainheadinggap;
+        run.endGrainExportTop = run.endGrainHeadingTop;
+        run.endGrainRect = QRectF(QPointF(placement.endGrainLeft, run.endGrainHeadingTop + endgraincanvasgap),
+                                  evaluation.endgrainsize);
+        run.noLayers = evaluation.layers.empty();
+        run.panelSize = panelsize(placement, run.edgeGrainRect, run.endGrainRect);
+        run.evaluation = std::move(evaluation);
+        return run;
+    }
     BoardCanvas edgegrain(ratio);
     edgegrain.setposition(placement.edgeGrainTopLeft);
     const EdgeGrainPlaces places = drawedgegrain(evaluation, edgegrain);
@@ -68,7 +84,7 @@ Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& pla
 
 QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture)
 {
-    if (run.pixelratio == 1)
+    if (run.pixelratio == 1 && !(run.*picture).isNull())
         return run.*picture;
     BoardCanvas canvas;
     if (picture == &Regeneration::edgegrain)

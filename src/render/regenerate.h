@@ -23,11 +23,16 @@ struct BoardPlacement
     double contentBottom = 9720 + 255;
 };
 
+// Whether a run draws its two pictures whole. The window leaves them: it
+// draws only what it shows, from the run's evaluation at its pixel ratio.
+enum class WholePictures { Drawn, Left };
+
 // Everything one completed run puts on screen.
 struct Regeneration
 {
     // Snapshots of the canvases' drawing areas, drawn at pixelratio device
-    // pixels to a pixel of 15 twips and carrying it as their ratio.
+    // pixels to a pixel of 15 twips and carrying it as their ratio; null
+    // when the run left them.
     QImage edgegrain;
     QImage endgrain;
     double pixelratio = 1;
@@ -52,14 +57,13 @@ struct Regeneration
 // asked for when both fit the limits at it, otherwise at ratio 1 (and
 // scaled on screen).
 Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1);
+                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // The same from a design evaluated already.
 Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1);
+                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // A picture of the run at one pixel per 15 twips, as exports write it: the
-// run's own when it was drawn at ratio 1, otherwise drawn again from its
-// numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
+// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
 // Null when the picture has no pixels or memory runs out.
 QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture);

@@ -94,6 +94,16 @@ std::optional<LayerRowView::TabStop> LayerRowView::tabstop(const QWidget* from, 
     return std::nullopt;
 }
 
+bool LayerRowView::overrows(QPoint point) const
+{
+    // The insert button reaches furthest right, to 3150 twips.
+    constexpr double rowsright = 3150;
+    const double x = pixelstotwips(point.x());
+    const double y = pixelstotwips(point.y());
+    return m_count > 0 && x >= 0 && x < rowsright && y >= rowtop(1) - rowreachabove
+           && y < rowtop(m_count) + rowreachbelow;
+}
+
 std::pair<int, int> LayerRowView::rowsinview() const
 {
     if (!m_panel || !m_viewport)

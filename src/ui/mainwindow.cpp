@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,12 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/conversions.h"
@@ -25,6 +26,7 @@
 #include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
+#include "ui/boardimage.h"
 #include "ui/commandbutton.h"
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
@@ -328,8 +330,7 @@ void MainWindow::buildviews()
 
     m_picture1 = placed(new QWidget(m_panel), "Picture1", 5280, 1680, 6135, 3615);
     m_picture1->hide();
-    m_image1 = placed(new QLabel(m_panel), "Image1", 8760, 4080, 2175, 1335);
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image1 = placed(new BoardImage(BoardView::EdgeGrain, m_panel), "Image1", 8760, 4080, 2175, 1335);
 
     const QFont message = uifont(Face::SansSerif, 13.5);
     m_label30 = makelabel(m_panel, "Label30", QStringLiteral("Add layers first before I can make your cutting board  :)"),
@@ -347,8 +348,7 @@ void MainWindow::buildviews()
 
     m_picture2 = placed(new QWidget(m_panel), "Picture2", 5280, 6120, 6255, 3975);
     m_picture2->hide();
-    m_image2 = placed(new QLabel(m_panel), "Image2", 8880, 6000, 2055, 1095);
-    m_image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_image2 = placed(new BoardImage(BoardView::EndGrain, m_panel), "Image2", 8880, 6000, 2055, 1095);
 
     // The messages stand over the pictures, on the window's own background.
     for (QLabel* label : {m_label30, m_label31}) {
@@ -531,8 +531,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint delta = wheel->angleDelta();
         QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hscroll : m_vscroll;
-        if (bar->maximum() > 0)
-            return QCoreApplication::sendEvent(bar, event);
+        if (bar->maximum() <= 0)
+            return QMainWindow::eventFilter(watched, event);
+        // Over the rows the wheel moves by rows, as many a notch as the
+        // desktop says, not by the bar's small change, which grows with the
+        // panel (a notch would pass hundreds of rows of a long design).
+        const QPoint at = m_panel->mapFromGlobal(wheel->globalPosition().toPoint());
+        if (bar == m_vscroll && wheel->modifiers() == Qt::NoModifier && m_rowview->overrows(at)) {
+            m_wheelrows -= delta.y() / 120.0 * QApplication::wheelScrollLines();
+            const double rows = std::trunc(m_wheelrows);
+            m_wheelrows -= rows;
+            const double value = std::clamp(bar->value() + rows * rowpitch, 0.0, double(bar->maximum()));
+            bar->setValue(int(value));
+            return true;
+        }
+        return QCoreApplication::sendEvent(bar, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -691,8 +704,10 @@ bool MainWindow::regeneratewindow()
 {
     ++m_regenerationcount;
     clearfailure();
-    // Drawn at the screen's device pixels, so the pictures show sharp.
-    Result<Regeneration> result = guardedregenerate(m_design, placement(), devicePixelRatioF());
+    // Drawn at the screen's device pixels, so the pictures show sharp; the
+    // pictures draw what they show themselves.
+    Result<Regeneration> result =
+        guardedregenerate(m_design, placement(), devicePixelRatioF(), WholePictures::Left);
     documentChanged();
     if (!result) {
         m_lastfailure = result.failure();
@@ -707,11 +722,12 @@ bool MainWindow::regeneratewindow()
 
 void MainWindow::applyregeneration(const Regeneration& run)
 {
-    // The snapshots at their natural size from the top left, in the canvases' places.
-    m_image1->setPixmap(QPixmap::fromImage(run.edgegrain));
+    // The pictures at their natural size from the top left, in the canvases' places.
+    const auto evaluation = std::make_shared<const Evaluation>(run.evaluation);
+    m_image1->setpicture(evaluation, run.pixelratio);
     m_image1->setGeometry(twipsrect(run.edgeGrainRect));
     m_picture1->setGeometry(twipsrect(run.edgeGrainRect));
-    m_image2->setPixmap(QPixmap::fromImage(run.endgrain));
+    m_image2->setpicture(evaluation, run.pixelratio);
     m_image2->setGeometry(twipsrect(run.endGrainRect));
     m_picture2->setGeometry(twipsrect(run.endGrainRect));
 
@@ -745,7 +761,8 @@ void MainWindow::redrawatscreenratio()
     // regeneration, and a failure on show stays as it is.
     if (!m_lastregeneration)
         return;
-    Result<Regeneration> run = guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF());
+    Result<Regeneration> run =
+        guardedregenerate(m_lastregeneration->evaluation, placement(), devicePixelRatioF(), WholePictures::Left);
     if (!run)
         return;
     m_lastregeneration = std::move(run).value();

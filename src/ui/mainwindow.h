@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 class AboutWindow;
+class BoardImage;
 class CommandButton;
 class DesignHistory;
 class DragReorder;
@@ -67,7 +68,8 @@ public:
     // the message and the mark on the box to blame change. True when applied.
     bool regeneratewindow();
 
-    // The last completed run: its snapshots are the pictures that export writes.
+    // The last completed run; its pictures are left to Image1 and Image2,
+    // which draw what they show, and exports draw them whole from it.
     const std::optional<Regeneration>& lastregeneration() const { return m_lastregeneration; }
     // Why the last run failed; meaningful while regeneratewindow() last said false.
     const Failure& lastfailure() const { return m_lastfailure; }
@@ -256,6 +258,7 @@ private:
     QScrollBar* m_hscroll = nullptr;
     QScrollBar* m_vscroll = nullptr;
     QSizeF m_panelsize {11775, 10335};
+    double m_wheelrows = 0; // a part of a row the wheel has turned, kept for the next turn
     ResizeLayout m_resizelayout;
 
     QMenu* m_filemenu = nullptr;
@@ -287,8 +290,8 @@ private:
 
     QWidget* m_picture1 = nullptr; // never shown: the canvases' places
     QWidget* m_picture2 = nullptr;
-    QLabel* m_image1 = nullptr;
-    QLabel* m_image2 = nullptr;
+    BoardImage* m_image1 = nullptr;
+    BoardImage* m_image2 = nullptr;
     QLabel* m_label30 = nullptr;
     QLabel* m_label31 = nullptr;
     QLabel* m_label61 = nullptr; // "End-Grain Cutting Board", moved under the edge-grain picture

@@ -8,6 +8,7 @@
 #include "model/failures.h"
 #include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
+#include "ui/boardimage.h"
 #include "ui/designhistory.h"
 #include "ui/dragreorder.h"
 #include "ui/layerrowview.h"
@@ -67,8 +68,15 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
         tell(notDrawnMessage(QStringLiteral("picture to export"), m_lastfailure));
         return;
     }
-    // Exports keep 15 twips a pixel whatever the screen's pixel ratio.
+    // Exports keep 15 twips a pixel whatever the screen's pixel ratio; the
+    // window shows only a part, so the whole picture is drawn here.
     const QImage image = onescalepicture(*m_lastregeneration, picture);
+    const bool edge = picture == &Regeneration::edgegrain;
+    const QSizeF size = edge ? m_lastregeneration->edgeGrainRect.size() : m_lastregeneration->endGrainRect.size();
+    if (image.isNull() && !canvaspixels(size).isEmpty()) {
+        tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outofmemorycause}));
+        return;
+    }
     // A length just below zero leaves a canvas without a single pixel: say
     // so before the user picks a file for it.
     if (image.isNull()) {
@@ -90,7 +98,7 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
     // written as typed, in the format of the chosen filter.
     const PictureFormat format =
         pictureformatof(path).value_or(pictureformatoffilter(filter).value_or(PictureFormat::Jpeg));
-    const BoardView view = picture == &Regeneration::edgegrain ? BoardView::EdgeGrain : BoardView::EndGrain;
+    const BoardView view = edge ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
     if (!writepicture({m_design, view, image}, format, path, &error))
         tell(error);

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void devicePixels_data();
     void devicePixels();
     void devicePixelsBeyondTheLimits();
+    void picturesLeft_data();
+    void picturesLeft();
 };
 
 void TestRegenerate::defaultBoard()
@@ -339,6 +341,41 @@ void TestRegenerate::devicePixelsBeyondTheLimits()
     QCOMPARE(run->edgegrain.devicePixelRatio(), 1.0);
     QCOMPARE(run->edgegrain.width(), 33334);
     QCOMPARE(onescalepicture(*run, &Regeneration::edgegrain), run->edgegrain);
+}
+
+void TestRegenerate::picturesLeft_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("layers");
+    QTest::newRow("ratio 1") << 1.0 << 5;
+    QTest::newRow("ratio 2") << 2.0 << 5;
+    QTest::newRow("no layers") << 1.0 << 0;
+}
+
+// A run that leaves its pictures gives every place and figure a drawing
+// run gives, and its pictures can still be drawn whole from it.
+void TestRegenerate::picturesLeft()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, layers);
+    Design design = withlayers(layers);
+    design.showstrip = 1;
+    BoardPlacement placement;
+    placement.contentBottom = 12000 + 255;
+    const Result<Regeneration> drawn = regenerate(design, placement, ratio);
+    const Result<Regeneration> left = regenerate(design, placement, ratio, WholePictures::Left);
+    QVERIFY(drawn.ok() && left.ok());
+    QVERIFY(left->edgegrain.isNull() && left->endgrain.isNull());
+    QCOMPARE(left->pixelratio, drawn->pixelratio);
+    QCOMPARE(left->edgeGrainRect, drawn->edgeGrainRect);
+    QCOMPARE(left->endGrainRect, drawn->endGrainRect);
+    QCOMPARE(left->endGrainHeadingTop, drawn->endGrainHeadingTop);
+    QCOMPARE(left->endGrainExportTop, drawn->endGrainExportTop);
+    QCOMPARE(left->noLayers, drawn->noLayers);
+    QCOMPARE(left->panelSize, drawn->panelSize);
+    QCOMPARE(left->evaluation.texts, drawn->evaluation.texts);
+    for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain})
+        QCOMPARE(onescalepicture(*left, picture), onescalepicture(*drawn, picture));
 }
 
 QTEST_GUILESS_MAIN(TestRegenerate)

@@ -473,7 +473,8 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     }
     QCOMPARE(window.regenerationcount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
-    QCOMPARE(window.lastregeneration()->edgegrain.height(), shownpicture(window, "Image1").height());
+    QCOMPARE(onescalepicture(*window.lastregeneration(), &Regeneration::edgegrain).height(),
+             shownpicture(window, "Image1").height());
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
     QCOMPARE(window.history().stack().count(), 1);
     PRESETPROMPTER_VERIFY(fixture.prompter);

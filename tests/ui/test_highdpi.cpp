@@ -65,9 +65,9 @@ void TestHighDpi::picturesAtDevicePixels()
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     QVERIFY(window.lastregeneration());
 
-    QLabel* label = control<QLabel>(window, image);
-    const QPixmap shown = label->pixmap();
-    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    BoardImage* label = control<BoardImage>(window, image);
+    QCOMPARE(label->pictureratio(), 2.0);
+    const QImage shown = shownpicture(window, image);
     // Twice the pixels of a picture at 15 twips a pixel, in the same place
     // and at the same size on screen.
     const Result<Regeneration> plain = regenerate(board());
@@ -82,7 +82,7 @@ void TestHighDpi::picturesAtDevicePixels()
     const Result<Regeneration> fine = regenerate(board(), BoardPlacement {}, 2);
     QVERIFY(fine.ok());
     const QImage expected = image == QLatin1String("Image1") ? fine->edgegrain : fine->endgrain;
-    QCOMPARE(shown.toImage(), expected.convertToFormat(shown.toImage().format()));
+    QCOMPARE(shown, expected.convertToFormat(shown.format()));
     // And on screen, from the top-left corner, one device pixel of the
     // picture to each of the screen's.
     const QImage grabbed = label->grab().toImage();

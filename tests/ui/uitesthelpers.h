@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "../support/testsettings.h"
+#include "ui/boardimage.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
 
@@ -25,11 +26,13 @@ T* control(const QWidget& window, const QString& name)
     return found;
 }
 
-// The picture a board image shows, as the user sees it.
+// The picture a board image shows, as the user sees it: null while it shows none.
 inline QImage shownpicture(const QWidget& window, const QString& name)
 {
-    const QLabel* image = control<QLabel>(window, name);
-    return image ? image->pixmap().toImage() : QImage();
+    BoardImage* image = control<BoardImage>(window, name);
+    if (!image || image->picturerect().isEmpty())
+        return QImage();
+    return image->grab(image->picturerect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The window as a user meets it: shown, at its start size.
