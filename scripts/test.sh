@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lamellator with warnings as errors and runs
-# every test; then the same tests under the sanitizers, a bounded fuzzing run
+# Checks that includes keep to the layers, installs what is missing, builds
+# Lamellator with warnings as errors and runs every test; then the same tests under the sanitizers, a bounded fuzzing run
 # of the design file reader, and the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+echo "== includes: no upward include between layers, no include circle"
+scripts/check-layers.sh
+
 scripts/deps.sh --test
 
 jobs=$(nproc)
