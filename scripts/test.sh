@@ -12,8 +12,8 @@ scripts/deps.sh --test
 
 jobs=$(nproc)
 
-echo "== build and unit tests"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON >/dev/null
+echo "== build (benchmarks too) and unit tests"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON -DLAMELLATOR_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
