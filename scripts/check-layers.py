@@ -31,10 +31,12 @@ def layerGraph(src):
     targetLayer = {}
     direct = {}
     for layer in sorted(os.listdir(src)):
-        cmake = os.path.join(src, layer, 'CMakeLists.txt')
-        if not os.path.isfile(cmake):
+        if not os.path.isfile(os.path.join(src, layer, 'CMakeLists.txt')):
             continue
-        text = readText(cmake)
+        # A layer's folders may have CMakeLists.txt of their own.
+        text = '\n'.join(readText(os.path.join(folder, 'CMakeLists.txt'))
+                         for folder, _, names in sorted(os.walk(os.path.join(src, layer)))
+                         if 'CMakeLists.txt' in names)
         for target in ADD_TARGET.findall(text):
             targetLayer[target] = layer
         direct.setdefault(layer, set())
