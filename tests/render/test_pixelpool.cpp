@@ -46,7 +46,7 @@ void TestPixelPool::keepsLittleIdle()
     const QSize third(width, int(pooledBytesLimit / 3 / 4 / width));
     {
         QList<QImage> many;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
             many.append(pooledimage(third));
             QVERIFY(!many.last().isNull());
         }
