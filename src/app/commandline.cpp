@@ -32,6 +32,7 @@
 #include "render/shopsheet.h"
 #include "ui/mainwindow.h"
 #include "ui/recovery.h"
+#include "version.h"
 
 namespace {
 
@@ -494,7 +495,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
 void describe(QCoreApplication& app)
 {
     app.setApplicationName(QStringLiteral("Lamellator"));
-    app.setApplicationVersion(QStringLiteral("1.3"));
+    app.setApplicationVersion(QStringLiteral(LAMELLATOR_VERSION));
 }
 
 int runcommand(int argc, char** argv);

@@ -13,6 +13,7 @@
 #include "ui/screenfit.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
+#include "version.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     const auto centred = [this](const QString& name, const QString& text, int left, int top, int width) {
         addlabel(name, text, left, top, width, lineheight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     };
-    centred(QStringLiteral("Label2"), QStringLiteral("Version 1.3"), 2400, 600, 975);
+    centred(QStringLiteral("Label2"), QStringLiteral("Version " LAMELLATOR_VERSION), 2400, 600, 975);
     centred(QStringLiteral("Label3"), QStringLiteral("Released August 9, 2008"), 1800, 840, 2175);
     centred(QStringLiteral("Label4"), QStringLiteral("This program is free to distribute."), 120, 1440, 5460);
     centred(QStringLiteral("Label5"), QStringLiteral("Pass it on to anyone who glues up boards."), 120, 1680, 5460);

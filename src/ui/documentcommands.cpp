@@ -13,6 +13,7 @@
 #include "ui/designhistory.h"
 #include "ui/prompter.h"
 #include "ui/recentfiles.h"
+#include "version.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ Prompter::FileRequest designfilerequest(bool saving)
 
 QString MainWindow::titledcaption(const QString& filetitle)
 {
-    return QStringLiteral("Lamellator  v1.3  ") + filetitle;
+    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  ") + filetitle;
 }
 
 void MainWindow::tell(const QString& text)

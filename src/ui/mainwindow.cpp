@@ -44,6 +44,7 @@
 #include "ui/shopcommands.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
+#include "version.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ MainWindow::~MainWindow()
 
 QString MainWindow::untitledcaption()
 {
-    return QStringLiteral("Lamellator  v1.3  Untitled  ");
+    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  Untitled  ");
 }
 
 Prompter* MainWindow::prompter()

@@ -4,20 +4,7 @@
 #include "model/catalogue.h"
 
 #include "fieldidtesting.h"
-
-namespace
-{
-
-Design designof(const QStringList& species, const QStringList& widths, const QString& kerf = QStringLiteral("0.125"))
-{
-    Design design;
-    design.kerf = kerf;
-    for (qsizetype i = 0; i < species.size(); ++i)
-        design.layers.append({species.at(i), widths.at(i)});
-    return design;
-}
-
-} // namespace
+#include "support/testdesigns.h"
 
 class TestCatalogue : public QObject
 {

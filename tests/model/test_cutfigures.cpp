@@ -2,6 +2,7 @@
 
 #include "model/conversions.h"
 #include "model/cutfigures.h"
+#include "support/testdesigns.h"
 
 #include "fieldidtesting.h"
 
@@ -27,19 +28,6 @@ Result<Run> calculate(const Design& design)
     if (!texts)
         return texts.failure();
     return Run {*figures, *texts};
-}
-
-Design designof(const QString& length, const QString& kerf, const QString& ripthickness, const QString& thickness,
-                const QStringList& widths)
-{
-    Design design;
-    design.length = length;
-    design.kerf = kerf;
-    design.ripthickness = ripthickness;
-    design.thickness = thickness;
-    for (const QString& width : widths)
-        design.layers.append({QStringLiteral("Purpleheart"), width});
-    return design;
 }
 
 QStringList textlist(const ResultTexts& texts)

@@ -5,19 +5,13 @@
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
+#include "support/testdesigns.h"
 
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(ShopSettings)
 Q_DECLARE_METATYPE(Failure)
 
 namespace {
-
-Design designof(const QList<Layer>& layers)
-{
-    Design design;
-    design.layers = layers;
-    return design;
-}
 
 ShopSettings priced(std::initializer_list<std::pair<int, double>> prices)
 {

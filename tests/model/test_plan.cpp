@@ -6,25 +6,12 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/plan.h"
+#include "support/testdesigns.h"
 
 #include "fieldidtesting.h"
 
 namespace
 {
-
-// "Walnut:2" is a Walnut layer 2 in wide; a bare "2" a Purpleheart one.
-Design designof(const QStringList& layers)
-{
-    Design design;
-    for (const QString& layer : layers) {
-        const qsizetype colon = layer.indexOf(u':');
-        if (colon < 0)
-            design.layers.append({QStringLiteral("Purpleheart"), layer});
-        else
-            design.layers.append({layer.left(colon), layer.mid(colon + 1)});
-    }
-    return design;
-}
 
 QStringList repeated(const QString& width, int count)
 {
