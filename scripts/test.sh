@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lamellator with warnings as errors and runs
-# every test; then the same tests under the sanitizers, a bounded fuzzing run
+# Checks that includes keep to the layers, installs what is missing, builds
+# Lamellator with warnings as errors and runs every test; then the same tests under the sanitizers, a bounded fuzzing run
 # of the design file reader, and the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+echo "== includes: no upward include between layers, no include circle"
+scripts/check-layers.sh
+
 scripts/deps.sh --test
 
 jobs=$(nproc)
 
-echo "== build and unit tests"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON >/dev/null
+echo "== build (benchmarks too) and unit tests"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON -DLAMELLATOR_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 

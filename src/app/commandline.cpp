@@ -33,6 +33,7 @@
 #include "ui/document/documentcontroller.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
+#include "version.h"
 
 namespace {
 
@@ -495,7 +496,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
 void describe(QCoreApplication& app)
 {
     app.setApplicationName(QStringLiteral("Lamellator"));
-    app.setApplicationVersion(QStringLiteral("1.3"));
+    app.setApplicationVersion(QStringLiteral(LAMELLATOR_VERSION));
 }
 
 int runcommand(int argc, char** argv);

@@ -312,18 +312,14 @@ public:
     // it back: it holds a divider or a line break, or a character outside
     // Windows-1252. A value that opens a line goes without its leading
     // blanks, which reading would drop anyway: the number stays the same.
-    // boxname() gives the objectName of the box the text is from; it is
-    // built only for a refusal, as the loop over the layers calls this
-    // twice per layer.
-    template <typename BoxName>
-    bool text(const QString& typed, BoxName boxname, bool opensLine)
+    // `field` is where the text is from, which a refusal names.
+    bool text(const QString& typed, const FieldId& field, bool opensLine)
     {
         QStringView value = typed;
         while (opensLine && value.startsWith(u' '))
             value = value.sliced(1);
         if (plain(value))
             return true;
-        const QString box = boxname();
         const qsizetype start = bytes.size();
         const qsizetype unencodable = encodeWindows1252(value, bytes);
         // Everything encoded so far is one byte per character.
@@ -344,7 +340,7 @@ public:
             default:
                 continue;
             }
-            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(boxsubject(box), what);
+            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(fieldSubject(field), what);
             return false;
         }
         if (unencodable >= 0) {
@@ -361,7 +357,7 @@ public:
                 : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
             error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
                        "cannot hold.")
-                        .arg(boxsubject(box), what);
+                        .arg(fieldSubject(field), what);
             return false;
         }
         return true;
@@ -435,18 +431,18 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     out.append(magic);
     out.endRecord();
 
-    if (!out.text(design.thickness, [] { return QStringLiteral("thickness"); }, true))
+    if (!out.text(design.thickness, FieldId::thickness(), true))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.length, [] { return QStringLiteral("length"); }, false))
+    if (!out.text(design.length, FieldId::length(), false))
         return refuse(out.error);
     out.append(itemMark);
-    if (!out.text(design.kerf, [] { return QStringLiteral("kerf"); }, false))
+    if (!out.text(design.kerf, FieldId::kerf(), false))
         return refuse(out.error);
     out.append(itemMark);
     out.number(design.viewscale);
     out.append(itemMark);
-    if (!out.text(design.ripthickness, [] { return QStringLiteral("ripthickness"); }, false))
+    if (!out.text(design.ripthickness, FieldId::ripThickness(), false))
         return refuse(out.error);
     out.endRecord();
 
@@ -459,13 +455,13 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     out.endRecord();
 
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].woodtype, [i] { return speciesbox(int(i + 1)); }, i == 0))
+        if (!out.text(design.layers[i].woodtype, FieldId::layerSpecies(int(i + 1)), i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
     out.endRecord();
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].width, [i] { return widthbox(int(i + 1)); }, i == 0))
+        if (!out.text(design.layers[i].width, FieldId::layerWidth(int(i + 1)), i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }

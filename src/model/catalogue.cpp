@@ -8,15 +8,15 @@
 const std::array<Species, speciescount>& speciescatalogue()
 {
     static const std::array<Species, speciescount> catalogue = {{
-        {QStringLiteral("Purpleheart"), 91, 38, 66, QStringLiteral("Label21"), QStringLiteral("Purpleheart = ")},
-        {QStringLiteral("Maple"), 233, 202, 131, QStringLiteral("Label22"), QStringLiteral("Maple = ")},
-        {QStringLiteral("Cherry"), 187, 131, 89, QStringLiteral("Label23"), QStringLiteral("Cherry = ")},
-        {QStringLiteral("Walnut"), 88, 68, 63, QStringLiteral("Label24"), QStringLiteral("Walnut = ")},
-        {QStringLiteral("Mahogany"), 128, 64, 64, QStringLiteral("Label25"), QStringLiteral("Mahogany = ")},
-        {QStringLiteral("Yellowheart"), 255, 255, 132, QStringLiteral("Label26"), QStringLiteral("Yellowheart = ")},
-        {QStringLiteral("White Oak"), 253, 244, 185, QStringLiteral("Label27"), QStringLiteral("White Oak = ")},
-        {QStringLiteral("Bubinga"), 179, 89, 0, QStringLiteral("Label28"), QStringLiteral("Bubinga = ")},
-        {QStringLiteral("Jatoba"), 155, 40, 28, QStringLiteral("Label29"), QStringLiteral("Jatoba = ")},
+        {QStringLiteral("Purpleheart"), 91, 38, 66, QStringLiteral("Purpleheart = ")},
+        {QStringLiteral("Maple"), 233, 202, 131, QStringLiteral("Maple = ")},
+        {QStringLiteral("Cherry"), 187, 131, 89, QStringLiteral("Cherry = ")},
+        {QStringLiteral("Walnut"), 88, 68, 63, QStringLiteral("Walnut = ")},
+        {QStringLiteral("Mahogany"), 128, 64, 64, QStringLiteral("Mahogany = ")},
+        {QStringLiteral("Yellowheart"), 255, 255, 132, QStringLiteral("Yellowheart = ")},
+        {QStringLiteral("White Oak"), 253, 244, 185, QStringLiteral("White Oak = ")},
+        {QStringLiteral("Bubinga"), 179, 89, 0, QStringLiteral("Bubinga = ")},
+        {QStringLiteral("Jatoba"), 155, 40, 28, QStringLiteral("Jatoba = ")},
     }};
     return catalogue;
 }
@@ -60,7 +60,7 @@ Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, K
         counts[index] += 1;
         sums[index] += *width;
         if (!std::isfinite(sums[index]))
-            return tooLargeFailure(widthbox(i + 1), Figure::StockWidth);
+            return tooLargeFailure(FieldId::layerWidth(i + 1), Figure::StockWidth);
     }
 
     const Result<double> kerf = kerfof();
@@ -73,7 +73,7 @@ Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, K
             continue;
         const double stock = sums[k] + *kerf * (counts[k] - 1);
         if (!std::isfinite(stock))
-            return tooLargeFailure(QStringLiteral("kerf"), Figure::StockWidth);
+            return tooLargeFailure(FieldId::kerf(), Figure::StockWidth);
         widths[k] = stock;
     }
     return widths;
@@ -98,14 +98,8 @@ Result<StockWidths> stockwidths(const Design& design)
 {
     return stocklist(
         design.layerindex(), [&](int i) { return speciesindex(design.layers.at(i).woodtype); },
-        [&](int i) -> Result<double> {
-            // The box's name is built only for a failure: this runs per layer.
-            const std::optional<double> width = tonumber(design.layers.at(i).width);
-            if (!width)
-                return notNumberFailure(widthbox(i + 1));
-            return *width;
-        },
-        [&] { return boxnumber(design.kerf, QStringLiteral("kerf")); });
+        [&](int i) { return fieldNumber(design.layers.at(i).width, FieldId::layerWidth(i + 1)); },
+        [&] { return fieldNumber(design.kerf, FieldId::kerf()); });
 }
 
 Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf)

@@ -15,8 +15,7 @@ struct Species
     int red;
     int green;
     int blue;
-    QString materialslabel; // objectName of its materials line, "Label21" ...
-    QString captionprefix;  // "Purpleheart = " ...
+    QString captionprefix; // "Purpleheart = " ...
 
     // red + 256 * green + 65536 * blue, the form the canvas takes
     qint32 colorvalue() const { return red + 256 * green + 65536 * blue; }

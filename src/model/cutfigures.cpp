@@ -7,13 +7,13 @@
 
 Result<Measurements> convertmeasurements(const Design& design)
 {
-    const Result<double> length = boxnumber(design.length, QStringLiteral("length"));
+    const Result<double> length = fieldNumber(design.length, FieldId::length());
     if (!length)
         return length.failure();
-    const Result<double> kerf = boxnumber(design.kerf, QStringLiteral("kerf"));
+    const Result<double> kerf = fieldNumber(design.kerf, FieldId::kerf());
     if (!kerf)
         return kerf.failure();
-    const Result<double> ripthickness = boxnumber(design.ripthickness, QStringLiteral("ripthickness"));
+    const Result<double> ripthickness = fieldNumber(design.ripthickness, FieldId::ripThickness());
     if (!ripthickness)
         return ripthickness.failure();
     return Measurements {*length, *kerf, *ripthickness};
@@ -26,11 +26,11 @@ Result<LayerWidths> checkedwidths(const Design& design)
     for (int i = 0; i < design.layerindex(); ++i) {
         const std::optional<double> width = tonumber(design.layers.at(i).width);
         if (!width)
-            return notNumberFailure(widthbox(i + 1));
+            return notNumberFailure(FieldId::layerWidth(i + 1));
         result.widths.push_back(*width);
         result.total += *width;
         if (!std::isfinite(result.total))
-            return tooLargeFailure(widthbox(i + 1), Figure::TotalWidth);
+            return tooLargeFailure(FieldId::layerWidth(i + 1), Figure::TotalWidth);
     }
     return result;
 }
@@ -49,7 +49,7 @@ Result<double> stripcount(double length, double pitch)
         return zeroPitchFailure();
     const double quotient = length / pitch;
     if (!std::isfinite(quotient))
-        return tooLargeFailure(QStringLiteral("length"), Figure::Strips);
+        return tooLargeFailure(FieldId::length(), Figure::Strips);
     return std::trunc(quotient);
 }
 
@@ -71,7 +71,7 @@ Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurement
 
     figures.pitch = kerf + measurements.ripthickness;
     if (!std::isfinite(figures.pitch))
-        return tooLargeFailure(QStringLiteral("ripthickness"), Figure::Pitch);
+        return tooLargeFailure(FieldId::ripThickness(), Figure::Pitch);
     const Result<double> strips = stripcount(length, figures.pitch);
     if (!strips)
         return strips.failure();
@@ -79,17 +79,17 @@ Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurement
 
     figures.leftover = length - figures.pitch * figures.strips;
     if (!std::isfinite(figures.leftover))
-        return tooLargeFailure(QStringLiteral("length"), Figure::Leftover);
+        return tooLargeFailure(FieldId::length(), Figure::Leftover);
 
     figures.bladewaste = kerf * figures.strips;
     if (!std::isfinite(figures.bladewaste))
-        return tooLargeFailure(QStringLiteral("kerf"), Figure::BladeWaste);
+        return tooLargeFailure(FieldId::kerf(), Figure::BladeWaste);
     return figures;
 }
 
 Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures)
 {
-    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
     if (!thickness)
         return thickness.failure();
     return resulttexts(design, *thickness, figures);
@@ -99,24 +99,24 @@ Result<ResultTexts> resulttexts(const Design& design, double thickness, const Cu
 {
     const double endgrainlength = thickness * figures.strips;
     if (!std::isfinite(endgrainlength))
-        return tooLargeFailure(QStringLiteral("thickness"), Figure::EndGrainLength);
+        return tooLargeFailure(FieldId::thickness(), Figure::EndGrainLength);
     const std::optional<double> bladewaste = roundthree(figures.bladewaste);
     if (!bladewaste)
-        return tooLargeFailure(QStringLiteral("kerf"), Figure::BladeWaste);
+        return tooLargeFailure(FieldId::kerf(), Figure::BladeWaste);
     const std::optional<double> leftover = roundthree(figures.leftover);
     if (!leftover)
-        return tooLargeFailure(QStringLiteral("length"), Figure::Leftover);
+        return tooLargeFailure(FieldId::length(), Figure::Leftover);
 
     const QString width = QStringLiteral("Width = ") + totext(figures.totalwidth);
     return ResultTexts {
-        QStringLiteral("Length = ") + design.length,                                      // Label12
-        width,                                                                             // Label13
-        QStringLiteral("Thickness = ") + design.thickness,                                // Label14
-        QStringLiteral("Length = ") + totext(endgrainlength),                             // Label15
-        width,                                                                             // Label16
-        QStringLiteral("Thickness = ") + design.ripthickness,                             // Label17
-        QStringLiteral("# of strips able to be cut = ") + totext(figures.strips),         // Label18
-        QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),              // Label19
-        QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),                 // Label20
+        QStringLiteral("Length = ") + design.length,
+        width,
+        QStringLiteral("Thickness = ") + design.thickness,
+        QStringLiteral("Length = ") + totext(endgrainlength),
+        width,
+        QStringLiteral("Thickness = ") + design.ripthickness,
+        QStringLiteral("# of strips able to be cut = ") + totext(figures.strips),
+        QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),
+        QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),
     };
 }

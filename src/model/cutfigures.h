@@ -56,7 +56,9 @@ Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurement
 // The same from the design's layer widths, which may fail to convert.
 Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements);
 
-// The nine result texts, in the order of the labels Label12 to Label20.
+// The nine result texts: the edge-grain board's length, width and
+// thickness; the end-grain board's length, width and thickness; the strips,
+// the blade waste and the leftover strip.
 using ResultTexts = std::array<QString, 9>;
 
 // From the converted thickness; the design gives the texts shown as typed.

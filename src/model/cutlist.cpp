@@ -95,7 +95,7 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
     const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
     if (!figures)
         return figures.failure();
-    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
     if (!thickness)
         return thickness.failure();
     const Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
@@ -125,15 +125,15 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
         row.stocklength = stocklength;
         row.boardfeet = stockthickness * row.stockwidth * stocklength / cubicinchesperboardfoot * share;
         if (!std::isfinite(row.boardfeet))
-            return tooLargeFailure(QString(), Figure::BoardFeet);
+            return tooLargeFailure(FieldId(), Figure::BoardFeet);
         list.totalboardfeet += row.boardfeet;
         if (!std::isfinite(list.totalboardfeet))
-            return tooLargeFailure(QString(), Figure::BoardFeet);
+            return tooLargeFailure(FieldId(), Figure::BoardFeet);
         if (settings.prices[k]) {
             row.cost = row.boardfeet * *settings.prices[k];
             list.totalcost = list.totalcost.value_or(0) + *row.cost;
             if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalcost))
-                return tooLargeFailure(QString(), Figure::Cost);
+                return tooLargeFailure(FieldId(), Figure::Cost);
         }
         list.rows << row;
     }

@@ -13,24 +13,24 @@ namespace {
 const QString edgegrain = QStringLiteral("edge-grain");
 const QString endgrain = QStringLiteral("end-grain");
 
-Failure negativewidthfailure(const QString& board, const QString& culprit)
+Failure negativewidthfailure(const QString& board, const FieldId& culprit)
 {
     return Failure {culprit, QStringLiteral("The %1 picture would have a negative width.").arg(board)};
 }
 
 // A size that the canvas accepts and that the limits allow. Infinity and NaN
-// come only from numbers too large; a negative side names the box to blame
-// when one single box is.
-Result<Done> checkedsize(QSizeF size, const QString& board, const QString& widthculprit)
+// come only from numbers too large; a negative side names the field to blame
+// when one single field is.
+Result<Done> checkedsize(QSizeF size, const QString& board, const FieldId& widthculprit)
 {
     if (std::isnan(size.width()) || std::isnan(size.height()))
-        return Failure {QString(), toolargecause};
+        return Failure {FieldId(), toolargecause};
     if (size.width() < 0)
         return negativewidthfailure(board, widthculprit);
     if (size.height() < 0)
-        return Failure {QString(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
+        return Failure {FieldId(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
     if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !fitscanvaslimits(canvaspixels(size)))
-        return Failure {QString(), toolargecause};
+        return Failure {FieldId(), toolargecause};
     return Done {};
 }
 
@@ -52,7 +52,7 @@ Result<Evaluation> evaluate(const Design& design)
 
     // Only the length can make the edge-grain width negative.
     run.edgegrainsize = QSizeF(measurements->length * scale + edgegrainmargin, total * scale + edgegrainmargin);
-    if (const Result<Done> size = checkedsize(run.edgegrainsize, edgegrain, QStringLiteral("length")); !size)
+    if (const Result<Done> size = checkedsize(run.edgegrainsize, edgegrain, FieldId::length()); !size)
         return size.failure();
 
     const auto& catalogue = speciescatalogue();
@@ -68,36 +68,36 @@ Result<Evaluation> evaluate(const Design& design)
     if (!figures)
         return figures.failure();
     run.figures = *figures;
-    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
     if (!thickness)
         return thickness.failure();
     run.thickness = *thickness;
 
-    run.text1 = totext(figures->strips);
-    run.text2 = totext(total);
-    run.wastedtext = totext(figures->leftover);
-    const std::optional<double> wasted = tonumber(run.wastedtext);
-    if (!wasted) // totext writes every finite value so that it reads back
-        return Failure {QString(), toolargecause};
-    run.wasted = *wasted;
+    run.stripsText = totext(figures->strips);
+    run.totalWidthText = totext(total);
+    run.leftoverText = totext(figures->leftover);
+    const std::optional<double> shownLeftover = tonumber(run.leftoverText);
+    if (!shownLeftover) // totext writes every finite value so that it reads back
+        return Failure {FieldId(), toolargecause};
+    run.shownLeftover = *shownLeftover;
 
     // A negative thickness over a positive strip count is the thickness's
     // fault; otherwise the strip count (pitch or length) is to blame. The
     // columns alone decide: the leftover strip shown beside them cannot
     // make up for a negative width.
-    const QString culprit = *thickness < 0 && figures->strips > 0 ? QStringLiteral("thickness") : QString();
+    const FieldId culprit = *thickness < 0 && figures->strips > 0 ? FieldId::thickness() : FieldId();
     double width = *thickness * figures->strips * scale + endgrainwidthmargin;
     if (width < 0)
         return negativewidthfailure(endgrain, culprit);
     run.showstrip = design.showstrip == 1;
     if (run.showstrip)
-        width = width + run.wasted * scale + leftovergap;
+        width = width + run.shownLeftover * scale + leftovergap;
     run.endgrainsize = QSizeF(width, total * scale + endgrainheightmargin);
     if (const Result<Done> size = checkedsize(run.endgrainsize, endgrain, culprit); !size)
         return size.failure();
     // Each size alone has passed its limits; together they share one budget.
     if (!fitscanvaslimits(canvaspixels(run.edgegrainsize), canvaspixels(run.endgrainsize)))
-        return Failure {QString(), toolargecause};
+        return Failure {FieldId(), toolargecause};
 
     Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
     if (!texts)

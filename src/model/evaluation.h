@@ -23,14 +23,14 @@ struct Evaluation
     bool showstrip = false; // showstrip is 1
     std::vector<LayerValues> layers; // position 1 first
     CutFigures figures;
-    // The leftover width as the hidden field `wasted` holds it: written as
-    // text and read back, so what is drawn is the value shown to 15 digits.
-    double wasted = 0;
-    QString text1;      // strips, as text
-    QString text2;      // total width, as text
-    QString wastedtext; // leftover, as text
-    ResultTexts texts;       // Label12 to Label20
-    MaterialsList materials; // Label21 to Label29
+    // The leftover width written as text and read back, so what is drawn
+    // is the value shown to 15 digits.
+    double shownLeftover = 0;
+    QString stripsText;     // strips, as text
+    QString totalWidthText; // total width, as text
+    QString leftoverText;   // leftover, as text
+    ResultTexts texts;       // the figures of both boards
+    MaterialsList materials; // one line per species
     // Outer sizes of the two canvases in twips, within the limits of a
     // drawable board at one pixel per 15 twips.
     QSizeF edgegrainsize;

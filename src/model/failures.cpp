@@ -1,29 +1,30 @@
 #include "model/failures.h"
 
-#include <QRegularExpression>
-
 #include "model/conversions.h"
 
-QString boxsubject(const QString& box)
+QString fieldSubject(const FieldId& field)
 {
-    if (box == QLatin1String("length"))
+    switch (field.kind) {
+    case FieldId::Kind::Length:
         return QStringLiteral("The length");
-    if (box == QLatin1String("kerf"))
+    case FieldId::Kind::Kerf:
         return QStringLiteral("The kerf");
-    if (box == QLatin1String("ripthickness"))
+    case FieldId::Kind::RipThickness:
         return QStringLiteral("The ripping thickness");
-    if (box == QLatin1String("thickness"))
+    case FieldId::Kind::Thickness:
         return QStringLiteral("The thickness");
-    if (box == QLatin1String("wantedlength"))
+    case FieldId::Kind::WantedLength:
         return QStringLiteral("The end-grain length wanted");
-    static const QRegularExpression rowbox(QStringLiteral("^(widthobject|comboobject)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = rowbox.match(box);
-    if (match.hasMatch()) {
-        const QString what = match.captured(1) == QLatin1String("widthobject") ? QStringLiteral("width")
-                                                                                : QStringLiteral("species");
-        return QStringLiteral("The %1 of layer %2").arg(what, match.captured(2));
+    case FieldId::Kind::LayerWidth:
+        return QStringLiteral("The width of layer %1").arg(field.position);
+    case FieldId::Kind::LayerSpecies:
+        return QStringLiteral("The species of layer %1").arg(field.position);
+    case FieldId::Kind::ShopSetting:
+        return QStringLiteral("The shop setting \"%1\"").arg(field.key);
+    case FieldId::Kind::None:
+        break;
     }
-    return QStringLiteral("The value in box %1").arg(box);
+    return QStringLiteral("The value");
 }
 
 namespace
@@ -56,32 +57,22 @@ QString figurename(Figure figure)
 
 } // namespace
 
-QString widthbox(int position)
+Failure notNumberFailure(const FieldId& field)
 {
-    return QStringLiteral("widthobject(%1)").arg(position);
+    return {field, fieldSubject(field) + QStringLiteral(" is not a number.")};
 }
 
-QString speciesbox(int position)
-{
-    return QStringLiteral("comboobject(%1)").arg(position);
-}
-
-Failure notNumberFailure(const QString& box)
-{
-    return {box, boxsubject(box) + QStringLiteral(" is not a number.")};
-}
-
-Result<double> boxnumber(const QString& text, const QString& box)
+Result<double> fieldNumber(const QString& text, const FieldId& field)
 {
     const std::optional<double> value = tonumber(text);
     if (!value)
-        return notNumberFailure(box);
+        return notNumberFailure(field);
     return *value;
 }
 
 Failure allWidthsNotNumberFailure(const QString& width)
 {
-    return {QString(), QStringLiteral("The width \"%1\" is not a number.").arg(width)};
+    return {FieldId(), QStringLiteral("The width \"%1\" is not a number.").arg(width)};
 }
 
 QString notDrawnMessage(const QString& nothing, const Failure& failure)
@@ -91,15 +82,16 @@ QString notDrawnMessage(const QString& nothing, const Failure& failure)
 
 Failure unknownSpeciesFailure(int position)
 {
-    return {speciesbox(position), boxsubject(speciesbox(position)) + QStringLiteral(" is not one of the nine species.")};
+    const FieldId field = FieldId::layerSpecies(position);
+    return {field, fieldSubject(field) + QStringLiteral(" is not one of the nine species.")};
 }
 
 Failure zeroPitchFailure()
 {
-    return {QStringLiteral("ripthickness"), QStringLiteral("The kerf and the ripping thickness add up to 0.")};
+    return {FieldId::ripThickness(), QStringLiteral("The kerf and the ripping thickness add up to 0.")};
 }
 
-Failure tooLargeFailure(const QString& box, Figure figure)
+Failure tooLargeFailure(const FieldId& field, Figure figure)
 {
-    return {box, figurename(figure) + QStringLiteral(" is too large to compute.")};
+    return {field, figurename(figure) + QStringLiteral(" is too large to compute.")};
 }

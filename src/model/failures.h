@@ -7,13 +7,9 @@
 // Every sentence a failed calculation shows, kept in one place so that all
 // layers word the same fault the same way.
 
-// How a message names a box: "The length", "The width of layer 3" for
-// "widthobject(3)", "The species of layer 3" for "comboobject(3)".
-[[nodiscard]] QString boxsubject(const QString& box);
-
-// The objectNames of a layer row's boxes, position 1 to n.
-[[nodiscard]] QString widthbox(int position);   // "widthobject(3)"
-[[nodiscard]] QString speciesbox(int position); // "comboobject(3)"
+// How a message names a field: "The length", "The width of layer 3",
+// "The species of layer 3".
+[[nodiscard]] QString fieldSubject(const FieldId& field);
 
 // The figures whose arithmetic can run past the range of a double.
 enum class Figure {
@@ -29,19 +25,19 @@ enum class Figure {
 };
 
 // "The length is not a number.", "The width of layer 3 is not a number."
-[[nodiscard]] Failure notNumberFailure(const QString& box);
-// The number in the text of a box, or the failure that names the box.
-[[nodiscard]] Result<double> boxnumber(const QString& text, const QString& box);
+[[nodiscard]] Failure notNumberFailure(const FieldId& field);
+// The number in the text of a field, or the failure that names the field.
+[[nodiscard]] Result<double> fieldNumber(const QString& text, const FieldId& field);
 // Set All Widths given a text that is no number: "The width "wide" is not
-// a number.", blamed on no box, as the text is the dialog's.
+// a number.", blamed on no field, as the text is the dialog's.
 [[nodiscard]] Failure allWidthsNotNumberFailure(const QString& width);
 // What a command that puts the board out says when it cannot be drawn:
 // "The board could not be drawn, so there is no picture to export." and
 // the run's cause on a line of its own. `nothing` is what goes missing.
 [[nodiscard]] QString notDrawnMessage(const QString& nothing, const Failure& failure);
-// A layer whose species is none of the nine, blamed on its species box.
+// A layer whose species is none of the nine, blamed on its species.
 [[nodiscard]] Failure unknownSpeciesFailure(int position);
-// Kerf and ripping thickness adding up to 0, blamed on "ripthickness".
+// Kerf and ripping thickness adding up to 0, blamed on the ripping thickness.
 [[nodiscard]] Failure zeroPitchFailure();
-// A figure too large for a double; box is where the user can fix it.
-[[nodiscard]] Failure tooLargeFailure(const QString& box, Figure figure);
+// A figure too large for a double; `field` is where the user can fix it.
+[[nodiscard]] Failure tooLargeFailure(const FieldId& field, Figure figure);

@@ -10,7 +10,7 @@ namespace
 
 Failure toomanylayers(qint64 count)
 {
-    return {QString(), QStringLiteral("The result would have %1 layers; a design holds at most %2.")
+    return {FieldId(), QStringLiteral("The result would have %1 layers; a design holds at most %2.")
                            .arg(count)
                            .arg(layermaximum)};
 }
@@ -21,16 +21,16 @@ Result<Done> repeatlayers(Design& design, int first, int last, int times)
 {
     const int n = design.layerindex();
     if (first > last)
-        return Failure {QString(), QStringLiteral("The first row to repeat (%1) comes after the last (%2).")
+        return Failure {FieldId(), QStringLiteral("The first row to repeat (%1) comes after the last (%2).")
                                        .arg(first)
                                        .arg(last)};
     if (first < 1 || last > n)
-        return Failure {QString(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
+        return Failure {FieldId(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
                                        .arg(first)
                                        .arg(last)
                                        .arg(countedtext(n, QStringLiteral("layer"), QStringLiteral("layers")))};
     if (times < 0)
-        return Failure {QString(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
+        return Failure {FieldId(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
     const qint64 count = n + qint64(times) * (last - first + 1);
     if (count > layermaximum)
         return toomanylayers(count);

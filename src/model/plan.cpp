@@ -117,14 +117,14 @@ QString layerrange(const Panel& panel)
 // Above this, steps of 1/16 in or single strips are no longer whole doubles.
 constexpr double largestcount = 4503599627370496.0; // 2^52
 
-Failure nosuggestion(const QString& box, const QString& why)
+Failure nosuggestion(const FieldId& field, const QString& why)
 {
-    return {box, QStringLiteral("No length can be suggested: ") + why};
+    return {field, QStringLiteral("No length can be suggested: ") + why};
 }
 
 Failure toolargetoplan()
 {
-    return nosuggestion(QStringLiteral("wantedlength"), QStringLiteral("the end-grain length wanted is too large."));
+    return nosuggestion(FieldId::wantedLength(), QStringLiteral("the end-grain length wanted is too large."));
 }
 
 // From an arithmetic estimate, the smallest whole number at or above
@@ -151,7 +151,7 @@ std::optional<double> settle(double estimate, double lowest, Reaches reaches)
 
 Failure nopitch()
 {
-    return nosuggestion(QStringLiteral("ripthickness"),
+    return nosuggestion(FieldId::ripThickness(),
                         QStringLiteral("the kerf and the ripping thickness need to add up to more than 0."));
 }
 
@@ -272,7 +272,7 @@ Result<double> panellengthfor(double strips, double pitch)
 Result<Target> targetfor(double wanted, double thickness, double pitch)
 {
     if (!(thickness > 0))
-        return nosuggestion(QStringLiteral("thickness"), QStringLiteral("the thickness needs to be above 0."));
+        return nosuggestion(FieldId::thickness(), QStringLiteral("the thickness needs to be above 0."));
     if (!(pitch > 0))
         return nopitch();
     const double estimate = std::ceil(wanted / thickness);
@@ -353,7 +353,7 @@ Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
     const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
     if (!figures)
         return figures.failure();
-    const Result<double> thickness = boxnumber(design.thickness, QStringLiteral("thickness"));
+    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
     if (!thickness)
         return thickness.failure();
 
@@ -363,7 +363,7 @@ Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
     plan.ends = endsymmetry(design, *figures);
     plan.sides = sidesof(design, widths->widths);
     if (settings.wantedlength) {
-        const Result<double> wanted = boxnumber(*settings.wantedlength, QStringLiteral("wantedlength"));
+        const Result<double> wanted = fieldNumber(*settings.wantedlength, FieldId::wantedLength());
         if (wanted)
             plan.target = targetfor(*wanted, *thickness, figures->pitch);
         else

@@ -5,12 +5,13 @@
 #include <utility>
 #include <variant>
 
-// Why a step of a calculation could not go on, and which box of the window
-// the bad text came from. `box` is the objectName of that box ("length",
-// "widthobject(3)", "comboobject(3)"), empty when no single box is to blame.
+#include "model/fieldid.h"
+
+// Why a step of a calculation could not go on, and which field the bad text
+// came from (none when no single field is to blame).
 struct Failure
 {
-    QString box;
+    FieldId field;
     QString cause;
 
     bool operator==(const Failure&) const = default;

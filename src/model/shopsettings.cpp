@@ -132,7 +132,7 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
     double* const field = found.number;
     const int species = found.species;
     if (!field && species < 0)
-        return Failure {key, QStringLiteral("There is no shop setting \"%1\".").arg(key)};
+        return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 
     if (species >= 0 && text.trimmed().isEmpty()) {
         settings.prices[species].reset();
@@ -140,7 +140,7 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
     }
     const std::optional<double> value = tonumber(text);
     if (!value || *value < 0)
-        return Failure {key, fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
+        return Failure {FieldId::shopSetting(key), fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
     if (field)
         *field = *value;
     else

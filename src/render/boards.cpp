@@ -46,34 +46,50 @@ struct ColumnPixels
 };
 
 // Each box as fillpixels() and outlinepixels() would paint it on a column
-// three pixels wide, clipped to `height` rows.
-ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int height, bool border, double ratio)
+// three pixels wide, clipped to `height` rows; kept are the `count` rows from
+// row `first` on.
+ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int height, int first, int count,
+                          bool border, double ratio)
 {
-    ColumnPixels column {std::vector<QRgb>(height, 0), std::vector<QRgb>(height, 0)};
+    ColumnPixels column {std::vector<QRgb>(count, 0), std::vector<QRgb>(count, 0)};
     QRgb* const edge = column.edge.data();
     QRgb* const inside = column.inside.data();
+    const int last = first + count - 1;
     const QRgb outline = BoardCanvas::torgb(black);
+    // Twips well before the first kept row and well after the last: a box
+    // wholly beyond them paints no kept row, and is passed over without
+    // working out its pixels, so that a few rows of many layers cost little.
+    const double margin = 2 * twipsperpixel;
+    const double abovetwips = (first - ratio / 2) * twipsperpixel / ratio - margin;
+    const double belowtwips = (last + 1) * twipsperpixel / ratio + margin;
     double y = 0;
-    const int count = int(cells.size());
-    for (int i = 0; i < count; ++i) {
-        const Cell& cell = cells[reversed ? count - 1 - i : i];
-        // The rows of the box; across, one inside column between the two edges.
-        const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height, ratio);
+    const int cellcount = int(cells.size());
+    for (int i = 0; i < cellcount; ++i) {
+        const Cell& cell = cells[reversed ? cellcount - 1 - i : i];
+        const double start = y;
         y += cell.height;
+        if (std::max(start, y) < abovetwips || std::min(start, y) > belowtwips)
+            continue;
+        // The rows of the box; across, one inside column between the two edges.
+        const QRect rows = BoardCanvas::boxpixels(0, start, 1, cell.height, ratio);
         if (rows.isEmpty())
             continue;
         const int top = std::max(rows.top(), 0);
         const int bottom = std::min(rows.bottom(), height - 1);
         if (top > bottom)
             continue;
+        const int from = std::max(top, first);
+        const int to = std::min(bottom, last);
+        if (from > to)
+            continue;
         const QRgb rgb = border ? outline : cell.rgb; // the outline's sides cover the edges
-        std::fill(edge + top, edge + bottom + 1, rgb);
-        std::fill(inside + top, inside + bottom + 1, cell.rgb);
+        std::fill(edge + (from - first), edge + (to - first) + 1, rgb);
+        std::fill(inside + (from - first), inside + (to - first) + 1, cell.rgb);
         if (border) { // only the rows in the picture, as the clipped outline paints them
-            if (rows.top() == top)
-                inside[top] = outline;
-            if (rows.bottom() == bottom)
-                inside[bottom] = outline;
+            if (rows.top() == top && top >= first && top <= last)
+                inside[top - first] = outline;
+            if (rows.bottom() == bottom && bottom >= first && bottom <= last)
+                inside[bottom - first] = outline;
         }
     }
     return column;
@@ -103,13 +119,16 @@ struct Span
 // drawing each of their boxes would: column k spans from (k - 1) * columnwidth
 // to that plus columnwidth and paints over column k - 1's far edge. Works per
 // pixel column, so a strip count far above the pixel width costs nothing.
-// Paints every pixel of the image, the background too, and says so; draws
-// nothing and says not when there is no column to draw.
-bool drawcolumns(QImage& image, double strips, double columnwidth, const std::vector<Cell>& cells, bool border,
-                 bool flip, double ratio)
+// The image holds the pixels of a picture of `picture` pixels from `origin`
+// on, and lies inside it. Paints every pixel of the image, the background
+// too, and says so; draws nothing and says not when there is no column to
+// draw.
+bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, double columnwidth,
+                 const std::vector<Cell>& cells, bool border, bool flip, double ratio)
 {
     if (image.isNull() || !(strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || cells.empty())
         return false;
+    Q_ASSERT(QRect(QPoint(0, 0), picture).contains(QRect(origin, image.size())));
     // Beyond 2^53 a double no longer tells one strip from the next.
     const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
     const bool rightward = columnwidth > 0;
@@ -125,7 +144,7 @@ bool drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
     qint64 last = 0;
     int nearedge = firstedge;
     int nextedge = count > 1 ? boundary(1) : 0;
-    for (int p = 0; p < width; ++p) {
+    for (int p = origin.x(); p < origin.x() + width; ++p) {
         if (!reached(firstedge, p)) // before the first column
             continue;
         if (last + 1 < count && reached(nextedge, p)) {
@@ -145,17 +164,18 @@ bool drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
         }
         const qint64 column = last + 1;
         const bool flipped = flip && column % 2 == 0;
+        Kind& kind = kinds[p - origin.x()];
         if (p == nearedge) {
             if (flip && column >= 2)
-                kinds[p] = flipped ? EdgeFlippedOverPlain : EdgePlainOverFlipped;
+                kind = flipped ? EdgeFlippedOverPlain : EdgePlainOverFlipped;
             else
-                kinds[p] = flipped ? EdgeFlipped : EdgePlain;
+                kind = flipped ? EdgeFlipped : EdgePlain;
         } else if (column == count && p == faredge) {
-            kinds[p] = flipped ? EdgeFlipped : EdgePlain;
+            kind = flipped ? EdgeFlipped : EdgePlain;
         } else if (column == count && reached(faredge, p)) { // beyond it
-            kinds[p] = Background;
+            kind = Background;
         } else {
-            kinds[p] = flipped ? InsideFlipped : InsidePlain;
+            kind = flipped ? InsideFlipped : InsidePlain;
         }
     }
     std::vector<Span> spans;
@@ -168,8 +188,9 @@ bool drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
     const bool byspans = spans.size() * 8 <= std::size_t(width);
 
     const int height = image.height();
-    const ColumnPixels plain = columnpixels(cells, false, height, border, ratio);
-    const ColumnPixels reversed = flip ? columnpixels(cells, true, height, border, ratio) : ColumnPixels {};
+    const ColumnPixels plain = columnpixels(cells, false, picture.height(), origin.y(), height, border, ratio);
+    const ColumnPixels reversed =
+        flip ? columnpixels(cells, true, picture.height(), origin.y(), height, border, ratio) : ColumnPixels {};
     const ColumnPixels& second = flip ? reversed : plain;
     const QRgb face = BoardCanvas::facecolour;
     auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
@@ -206,40 +227,94 @@ bool drawcolumns(QImage& image, double strips, double columnwidth, const std::ve
     return true;
 }
 
-} // namespace
-
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1)
+// The pixels of a picture of `picture` pixels from `origin` on, into an
+// image that lies inside it.
+void paintedgegrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
-    resize(picture1, run.edgegrainsize);
     // Every layer's box spans the board's length: the board is one column
     // of them, as wide as the board is long.
     const double length = run.measurements.length * run.scale;
-    if (!drawcolumns(picture1.image(), 1, length, columncells(run), run.border, false, picture1.pixelratio()))
-        picture1.clear();
-
-    EdgeGrainPlaces places;
-    places.label6top = picture1.position().y() + picture1.size().height() + label6gap;
-    places.exportendtop = places.label6top;
-    return places;
+    if (!drawcolumns(image, origin, picture, 1, length, columncells(run), run.border, false, ratio))
+        image.fill(BoardCanvas::facecolour);
 }
 
-EndGrainDrawn drawendgrain(const Evaluation& run, double label6top, BoardCanvas& picture2)
+void paintendgrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
-    picture2.settop(label6top + picture2gap);
-    resize(picture2, run.endgrainsize);
-
-    EndGrainDrawn drawn;
-    drawn.label30visible = run.layers.empty();
     const double columnwidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    if (!drawcolumns(picture2.image(), figures.strips, columnwidth, columncells(run), run.border, run.flip,
-                     picture2.pixelratio()))
-        picture2.clear();
+    if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border, run.flip,
+                     ratio))
+        image.fill(BoardCanvas::facecolour);
     if (run.layers.empty())
-        return drawn;
+        return;
 
     // The right end of the last column, or 0 when there is none.
     const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    picture2.fillbox(x + leftovergap, 0, run.wasted * run.scale, figures.totalwidth * run.scale, black);
+    const QRect box = BoardCanvas::boxpixels(x + leftovergap, 0, run.shownLeftover * run.scale,
+                                             figures.totalwidth * run.scale, ratio)
+                      & QRect(QPoint(0, 0), picture);
+    BoardCanvas::fillpixels(image, box.translated(-origin), BoardCanvas::torgb(black));
+}
+
+using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double);
+
+QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
+{
+    if (region.isEmpty())
+        return {};
+    QImage image(region.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    const QRect inside = region & QRect(QPoint(0, 0), picture);
+    if (inside == region) {
+        paint(run, image, region.topLeft(), picture, ratio);
+        return image;
+    }
+    image.fill(BoardCanvas::facecolour);
+    if (inside.isEmpty())
+        return image;
+    QImage part(inside.size(), QImage::Format_RGB32);
+    if (part.isNull())
+        return {};
+    paint(run, part, inside.topLeft(), picture, ratio);
+    const QPoint at = inside.topLeft() - region.topLeft();
+    for (int row = 0; row < part.height(); ++row)
+        std::memcpy(image.scanLine(row + at.y()) + at.x() * sizeof(QRgb), part.constScanLine(row),
+                    part.width() * sizeof(QRgb));
+    return image;
+}
+
+} // namespace
+
+EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas)
+{
+    resize(canvas, run.edgegrainsize);
+    paintedgegrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+
+    EdgeGrainPlaces places;
+    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endgrainheadinggap;
+    places.endGrainExportTop = places.endGrainHeadingTop;
+    return places;
+}
+
+EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas)
+{
+    canvas.settop(headingtop + endgraincanvasgap);
+    resize(canvas, run.endgrainsize);
+    paintendgrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+
+    EndGrainDrawn drawn;
+    drawn.noLayers = run.layers.empty();
     return drawn;
+}
+
+QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio)
+{
+    return drawregion(run, region, ratio, canvaspixels(run.edgegrainsize, ratio), paintedgegrain);
+}
+
+QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio)
+{
+    return drawregion(run, region, ratio, canvaspixels(run.endgrainsize, ratio), paintendgrain);
 }

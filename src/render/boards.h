@@ -6,16 +6,17 @@
 
 // The margins of each canvas and the leftover gap are in model/boardsize.h.
 
-// The end-grain title stands this far below the edge-grain canvas, and the
-// end-grain canvas this far below the title's top.
-inline constexpr double label6gap = 200;
-inline constexpr double picture2gap = 500;
+// The end-grain heading stands this far below the edge-grain canvas, and the
+// end-grain canvas this far below the heading's top.
+inline constexpr double endgrainheadinggap = 200;
+inline constexpr double endgraincanvasgap = 500;
 
-// Where the edge-grain drawing puts the end-grain title and its button.
+// Where the edge-grain drawing puts what follows it: the end-grain heading
+// and the end-grain export button beside it.
 struct EdgeGrainPlaces
 {
-    double label6top = 0;    // Label6(1)
-    double exportendtop = 0; // exportend
+    double endGrainHeadingTop = 0;
+    double endGrainExportTop = 0;
 };
 
 // Sizes, clears and draws the edge-grain canvas: one box per layer, layer 1
@@ -23,11 +24,11 @@ struct EdgeGrainPlaces
 // black when borders are on. The canvas's position is the caller's. Drawn as
 // one column of the end-grain drawing, each pixel once, so that layers far
 // thinner than a pixel cost no more than wide ones.
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& picture1);
+EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas);
 
 struct EndGrainDrawn
 {
-    bool label30visible = false; // the design has no layers
+    bool noLayers = false; // the design has no layers, so there is nothing to draw
 };
 
 // Places (top only), sizes, clears and draws the end-grain canvas: one
@@ -35,4 +36,13 @@ struct EndGrainDrawn
 // leftover box 200 twips right of the last column. Draws each of the two
 // column kinds once and copies it per column, so the cost follows the
 // pixels, not strips x layers.
-EndGrainDrawn drawendgrain(const Evaluation& run, double label6top, BoardCanvas& picture2);
+EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas);
+
+// The pixels of `region` of the edge-grain or end-grain picture drawn at
+// `ratio` device pixels to a pixel of 15 twips, in an image of the region's
+// size carrying that ratio: pixel for pixel the same rectangle of the whole
+// picture that drawedgegrain() or drawendgrain() paints, at a cost that
+// follows the region, not the board. What lies outside the picture is the
+// face colour. Null for an empty region or when memory runs out.
+QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
+QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio = 1);

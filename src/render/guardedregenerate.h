@@ -8,7 +8,9 @@
 // failure (outofmemorycause) instead of an exception: the commands that run
 // it keep what they showed and go on.
 Result<Regeneration> guardedregenerate(const Design& design, const BoardPlacement& placement = {},
-                                       double devicepixelratio = 1);
+                                       double devicepixelratio = 1,
+                                       WholePictures pictures = WholePictures::Drawn);
 // The same from a design evaluated already.
 Result<Regeneration> guardedregenerate(Evaluation evaluation, const BoardPlacement& placement = {},
-                                       double devicepixelratio = 1);
+                                       double devicepixelratio = 1,
+                                       WholePictures pictures = WholePictures::Drawn);

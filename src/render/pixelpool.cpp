@@ -14,11 +14,6 @@ namespace {
 constexpr qint64 smallestpooled = 1 << 20;
 // A run needs two pictures while the window still holds the previous two.
 constexpr std::size_t idlelimit = 4;
-// Between runs idle memory sits beside the pictures on screen. Fresh memory
-// costs several times the drawing, so the limit holds both pictures of a
-// 200-layer board at scale 1000 even at a device pixel ratio of 2 (556 MB);
-// beyond it a run takes fresh memory.
-constexpr qint64 idlebyteslimit = 640LL << 20;
 
 #ifdef MADV_HUGEPAGE
 // Touching fresh memory for the first time costs a page fault per page, far
@@ -57,7 +52,7 @@ public:
         m_idle.push_back(block);
         m_idlebytes += block.bytes;
         // The oldest go first: sizes no longer drawn drop out by themselves.
-        while (m_idle.size() > idlelimit || m_idlebytes > idlebyteslimit) {
+        while (m_idle.size() > idlelimit || m_idlebytes > pooledBytesLimit) {
             std::free(m_idle.front().data);
             m_idlebytes -= m_idle.front().bytes;
             m_idle.pop_front();

@@ -14,5 +14,11 @@
 // some fits; a null image when memory runs out.
 QImage pooledimage(QSize size);
 
+// Between runs idle memory sits beside the pictures on screen. Fresh memory
+// costs several times the drawing, so the limit holds both pictures of a
+// 200-layer board at scale 1000 even at a device pixel ratio of 2 (556 MB);
+// beyond it a run takes fresh memory.
+inline constexpr qint64 pooledBytesLimit = 640LL << 20;
+
 // Idle memory kept for reuse, in bytes; for tests and benchmarks.
 qint64 pooledbytes();

@@ -10,32 +10,40 @@
 #include "model/result.h"
 #include "render/boardcanvas.h"
 
-// Where the window has put the controls that a run reads, in twips within the
-// content panel. The defaults are the window's places at start.
+// Where the pictures go, and how far the window's other content reaches, in
+// twips within the content panel. The defaults are the window's places at
+// start.
 struct BoardPlacement
 {
-    QPointF picture1 {5280, 1680};               // left, top of the edge-grain canvas
-    double picture2left = 5280;                  // the end-grain canvas's left
-    QRectF exportedge {9960, 1200, 1455, 375};   // the edge-grain export button
-    QRectF label18 {240, 9720, 2775, 255};       // the strips line (moves with the rows)
+    QPointF edgeGrainTopLeft {5280, 1680}; // the edge-grain canvas's left and top
+    double endGrainLeft = 5280;            // the end-grain canvas's left; its top follows the edge grain
+    // How far right and down the window's other content reaches: the panel
+    // covers it as well as the pictures.
+    double contentRight = 9960 + 1455;
+    double contentBottom = 9720 + 255;
 };
+
+// Whether a run draws its two pictures whole. The window leaves them: it
+// draws only what it shows, from the run's evaluation at its pixel ratio.
+enum class WholePictures { Drawn, Left };
 
 // Everything one completed run puts on screen.
 struct Regeneration
 {
     // Snapshots of the canvases' drawing areas, drawn at pixelratio device
-    // pixels to a pixel of 15 twips and carrying it as their ratio.
+    // pixels to a pixel of 15 twips and carrying it as their ratio; null
+    // when the run left them.
     QImage edgegrain;
     QImage endgrain;
     double pixelratio = 1;
-    QRectF picture1;  // place and outer size of each canvas, in twips
-    QRectF picture2;
-    double label6top = 0;    // top of "End-Grain Cutting Board", Label6(1)
-    double exportendtop = 0; // top of its export button
-    bool label30visible = false; // "Add layers first ..."
-    QSizeF panelsize;            // the content panel's new size, in twips
+    QRectF edgeGrainRect; // place and outer size of each canvas, in twips
+    QRectF endGrainRect;
+    double endGrainHeadingTop = 0; // top of "End-Grain Cutting Board"
+    double endGrainExportTop = 0;  // top of its export button
+    bool noLayers = false;         // the design has no layers to draw
+    QSizeF panelSize;              // the content panel's new size, in twips
     // The numbers it was drawn from, and with them every figure and text
-    // the window shows (Label12 to Label29).
+    // the window shows.
     Evaluation evaluation;
 };
 
@@ -49,14 +57,13 @@ struct Regeneration
 // asked for when both fit the limits at it, otherwise at ratio 1 (and
 // scaled on screen).
 Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1);
+                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // The same from a design evaluated already.
 Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1);
+                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // A picture of the run at one pixel per 15 twips, as exports write it: the
-// run's own when it was drawn at ratio 1, otherwise drawn again from its
-// numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
+// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
 // Null when the picture has no pixels or memory runs out.
 QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture);

@@ -258,7 +258,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return Failure {QString(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
+        return Failure {FieldId(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     SheetPainter page(device, painter);
@@ -322,7 +322,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     }
 
     if (!painter.end())
-        return Failure {QString(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
+        return Failure {FieldId(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
     return Done {};
 }
 

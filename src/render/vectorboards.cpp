@@ -31,7 +31,7 @@ struct BoardShape
     double length = 0;    // the board's length (edge grain)
     double thickness = 0; // a column's width (end grain)
     CutFigures figures;
-    double wasted = 0; // the leftover as the picture draws it
+    double leftover = 0; // the leftover strip's width as the picture draws it
     std::vector<Cell> cells;
 };
 
@@ -43,7 +43,7 @@ BoardShape boardshape(const Evaluation& evaluation, BoardView view)
     shape.figures = evaluation.figures;
     shape.length = evaluation.measurements.length * shape.scale;
     shape.thickness = evaluation.thickness * shape.scale;
-    shape.wasted = evaluation.wasted * shape.scale;
+    shape.leftover = evaluation.shownLeftover * shape.scale;
     shape.cells.reserve(evaluation.layers.size());
     for (const LayerValues& layer : evaluation.layers)
         shape.cells.push_back({layer.width * shape.scale, QColor(BoardCanvas::torgb(layer.colour))});
@@ -146,7 +146,8 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
     }
     // The leftover box has no outline, whatever the border setting.
     const double x = strips >= 1 ? (strips - 1) * columnwidth + columnwidth : 0;
-    BoxPainter(painter, false).box(x + leftovergap, 0, shape.wasted, shape.figures.totalwidth * shape.scale, Qt::black);
+    BoxPainter(painter, false)
+        .box(x + leftovergap, 0, shape.leftover, shape.figures.totalwidth * shape.scale, Qt::black);
 }
 
 } // namespace
@@ -171,7 +172,7 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     if (boxes > maxvectorboxes) {
         picture = rasterpicture(evaluation, view);
         if (picture.isNull() && !shape.pixels.isEmpty())
-            return Failure {QString(), outofmemorycause};
+            return Failure {FieldId(), outofmemorycause};
     }
 
     painter.save();

@@ -14,6 +14,7 @@
 #include "ui/widgets/screenfit.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
+#include "version.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     const auto centred = [this](const QString& name, const QString& text, int left, int top, int width) {
         addLabel(name, text, left, top, width, lineHeight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     };
-    centred(QStringLiteral("Label2"), QStringLiteral("Version 1.3"), 2400, 600, 975);
+    centred(QStringLiteral("Label2"), QStringLiteral("Version " LAMELLATOR_VERSION), 2400, 600, 975);
     centred(QStringLiteral("Label3"), QStringLiteral("Released August 9, 2008"), 1800, 840, 2175);
     centred(QStringLiteral("Label4"), QStringLiteral("This program is free to distribute."), 120, 1440, 5460);
     centred(QStringLiteral("Label5"), QStringLiteral("Pass it on to anyone who glues up boards."), 120, 1680, 5460);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/editing/measurementconversion.h"
+#include "ui/widgets/fieldcontrols.h"
 
 FailureMark::FailureMark(QWidget* panel, QLabel* message, const MeasurementConversion& conversion)
     : m_panel(panel), m_message(message), m_conversion(conversion)
@@ -17,7 +18,7 @@ void FailureMark::show(const Failure& failure)
     m_message->show();
     m_message->raise();
     m_message->setToolTip(failure.cause);
-    m_markedName = failure.box;
+    m_markedName = fieldControlName(failure.field);
     follow();
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -14,8 +13,10 @@
 #include "model/catalogue.h"
 #include "model/design.h"
 #include "render/regenerate.h"
+#include "ui/widgets/boardimage.h"
 #include "ui/widgets/commandbutton.h"
 #include "ui/widgets/controlnames.h"
+#include "ui/widgets/fieldcontrols.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
 
@@ -116,7 +117,7 @@ void buildMiddleColumn(MainForm& form)
     auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), ControlName::materialsFrame, 3240,
                              3120, 1815, 3615);
     for (int k = 0; k < speciescount; ++k) {
-        const QByteArray name = speciescatalogue()[std::size_t(k)].materialslabel.toLatin1();
+        const QByteArray name = materialsLineName(k).toLatin1();
         // Each species keeps its own line; the list is never closed up.
         form.materialLabels[std::size_t(k)] = makeLabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
         form.materialLabels[std::size_t(k)]->hide();
@@ -151,8 +152,8 @@ void buildViews(MainForm& form)
 
     form.edgeGrainPlace = placed(new QWidget(form.panel), ControlName::edgeGrainPlace, 5280, 1680, 6135, 3615);
     form.edgeGrainPlace->hide();
-    form.edgeGrainPicture = placed(new QLabel(form.panel), ControlName::edgeGrainPicture, 8760, 4080, 2175, 1335);
-    form.edgeGrainPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form.edgeGrainPicture =
+        placed(new BoardImage(BoardView::EdgeGrain, form.panel), ControlName::edgeGrainPicture, 8760, 4080, 2175, 1335);
 
     const QFont message = uiFont(Face::SansSerif, 13.5);
     form.addLayersMessage = makeLabel(form.panel, ControlName::addLayersMessage, QStringLiteral("Add layers first before I can make your cutting board  :)"),
@@ -170,8 +171,8 @@ void buildViews(MainForm& form)
 
     form.endGrainPlace = placed(new QWidget(form.panel), ControlName::endGrainPlace, 5280, 6120, 6255, 3975);
     form.endGrainPlace->hide();
-    form.endGrainPicture = placed(new QLabel(form.panel), ControlName::endGrainPicture, 8880, 6000, 2055, 1095);
-    form.endGrainPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form.endGrainPicture =
+        placed(new BoardImage(BoardView::EndGrain, form.panel), ControlName::endGrainPicture, 8880, 6000, 2055, 1095);
 
     // The messages stand over the pictures, on the window's own background.
     for (QLabel* label : {form.addLayersMessage, form.numberMessage}) {
@@ -316,13 +317,14 @@ void showSettings(MainForm& form, const Design& design)
 
 void showRun(MainForm& form, const Regeneration& run)
 {
-    // The snapshots at their natural size from the top left, in the canvases' places.
-    form.edgeGrainPicture->setPixmap(QPixmap::fromImage(run.edgegrain));
-    form.edgeGrainPicture->setGeometry(twipsRect(run.picture1));
-    form.edgeGrainPlace->setGeometry(twipsRect(run.picture1));
-    form.endGrainPicture->setPixmap(QPixmap::fromImage(run.endgrain));
-    form.endGrainPicture->setGeometry(twipsRect(run.picture2));
-    form.endGrainPlace->setGeometry(twipsRect(run.picture2));
+    // The pictures at their natural size from the top left, in the canvases' places.
+    const auto evaluation = std::make_shared<const Evaluation>(run.evaluation);
+    form.edgeGrainPicture->setPicture(evaluation, run.pixelratio);
+    form.edgeGrainPicture->setGeometry(twipsRect(run.edgeGrainRect));
+    form.edgeGrainPlace->setGeometry(twipsRect(run.edgeGrainRect));
+    form.endGrainPicture->setPicture(evaluation, run.pixelratio);
+    form.endGrainPicture->setGeometry(twipsRect(run.endGrainRect));
+    form.endGrainPlace->setGeometry(twipsRect(run.endGrainRect));
 
     // A long figure gets a smaller font rather than be cut off by its box.
     const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
@@ -338,9 +340,9 @@ void showRun(MainForm& form, const Regeneration& run)
             showCaption(form.materialLabels[k], form.materialFonts[k], line.caption);
         form.materialLabels[k]->setVisible(line.visible);
     }
-    form.addLayersMessage->setVisible(run.label30visible);
+    form.addLayersMessage->setVisible(run.noLayers);
 
-    form.endGrainTitle->move(form.endGrainTitle->x(), twips(run.label6top));
-    form.exportEndGrain->move(form.exportEndGrain->x(), twips(run.exportendtop));
+    form.endGrainTitle->move(form.endGrainTitle->x(), twips(run.endGrainHeadingTop));
+    form.exportEndGrain->move(form.exportEndGrain->x(), twips(run.endGrainExportTop));
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
+class BoardImage;
 class CommandButton;
 struct Design;
 struct Regeneration;
@@ -38,8 +39,8 @@ struct MainForm
 
     QWidget* edgeGrainPlace = nullptr; // never shown: the canvases' places
     QWidget* endGrainPlace = nullptr;
-    QLabel* edgeGrainPicture = nullptr;
-    QLabel* endGrainPicture = nullptr;
+    BoardImage* edgeGrainPicture = nullptr;
+    BoardImage* endGrainPicture = nullptr;
     QLabel* addLayersMessage = nullptr; // "Add layers first ..."
     QLabel* numberMessage = nullptr;    // "Please put a number in the box(es)"
     QLabel* endGrainTitle = nullptr;    // moved under the edge-grain picture

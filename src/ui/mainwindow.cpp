@@ -32,6 +32,7 @@
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/appicon.h"
+#include "ui/widgets/boardimage.h"
 #include "ui/widgets/commandbutton.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/panelscroller.h"
@@ -39,6 +40,7 @@
 #include "ui/widgets/screenratiowatch.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
+#include "version.h"
 
 namespace {
 
@@ -123,12 +125,12 @@ MainWindow::~MainWindow()
 
 QString MainWindow::untitledCaption()
 {
-    return QStringLiteral("Lamellator  v1.3  Untitled  ");
+    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  Untitled  ");
 }
 
 QString MainWindow::titledCaption(const QString& fileTitle)
 {
-    return QStringLiteral("Lamellator  v1.3  ") + fileTitle;
+    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  ") + fileTitle;
 }
 
 // ---------------------------------------------------------------------------
@@ -161,6 +163,7 @@ void MainWindow::bindControls()
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);
     connect(m_scroller, &PanelScroller::panelMoved, m_rowView, &LayerRowView::place);
+    m_scroller->setRows([this](QPoint point) { return m_rowView->overRows(point); }, rowPitch);
 
     m_document->setPlacement([this] { return placement(); });
     m_document->setPixelRatio([this] { return devicePixelRatioF(); });
@@ -252,7 +255,7 @@ void MainWindow::showDesign()
     for (const MainForm::SectionControl& control : m_form.endGrainSection)
         control.widget->move(control.widget->x(), twips(control.startTop + offset));
     // The panel holds every row, also while no completed run has sized it.
-    const double rowsBottom = placement().label18.bottom() + 50;
+    const double rowsBottom = placement().contentBottom + 50;
     if (const QSizeF size = m_scroller->panelSize(); size.height() < rowsBottom)
         m_scroller->setPanelSize({size.width(), rowsBottom});
     else
@@ -299,7 +302,7 @@ double MainWindow::endGrainOffset() const
 BoardPlacement MainWindow::placement() const
 {
     BoardPlacement placement; // the canvases and the export button never move
-    placement.label18.moveTop(9720 + endGrainOffset());
+    placement.contentBottom = 9720 + 255 + endGrainOffset(); // the strips line's bottom, which moves with the rows
     return placement;
 }
 
@@ -307,7 +310,7 @@ void MainWindow::applyRegeneration()
 {
     const Regeneration& run = *m_document->lastRegeneration();
     showRun(m_form, run);
-    m_scroller->setPanelSize(run.panelsize);
+    m_scroller->setPanelSize(run.panelSize);
 }
 
 void MainWindow::redrawAtScreenRatio()

@@ -1,7 +1,7 @@
 #pragma once
 
 // Designs that do not compute, each with the failure a run must report:
-// the box to blame and the cause. The evaluation and the regeneration are
+// the field to blame and the cause. The evaluation and the regeneration are
 // held against the same table, so both find the same fault first.
 
 #include <QMetaType>
@@ -10,6 +10,7 @@
 
 #include "model/catalogue.h"
 #include "model/design.h"
+#include "fieldidtesting.h"
 
 Q_DECLARE_METATYPE(Design)
 
@@ -37,15 +38,15 @@ inline Design measured(int scale, const char* length, const char* kerf, const ch
     return design;
 }
 
-// Columns design, box, cause; one row per bad design.
+// Columns design, field, cause; one row per bad design.
 inline void addrows()
 {
     QTest::addColumn<Design>("design");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("cause");
 
-    const auto row = [](const char* name, const Design& design, const char* box, const char* cause) {
-        QTest::newRow(name) << design << QString::fromLatin1(box) << QString::fromLatin1(cause);
+    const auto row = [](const char* name, const Design& design, const FieldId& field, const char* cause) {
+        QTest::newRow(name) << design << field << QString::fromLatin1(cause);
     };
     const char* const toolarge = "The board is too large to draw at this scale.";
     const char* const negativeedgewidth = "The edge-grain picture would have a negative width.";
@@ -55,164 +56,170 @@ inline void addrows()
     // The measurements, in the order length, kerf, ripping thickness.
     Design design = layers(5);
     design.length = QStringLiteral("long");
-    row("length no number", design, "length", "The length is not a number.");
+    row("length no number", design, FieldId::length(), "The length is not a number.");
     design = layers(5);
     design.kerf.clear();
-    row("empty kerf", design, "kerf", "The kerf is not a number.");
+    row("empty kerf", design, FieldId::kerf(), "The kerf is not a number.");
     design = layers(5);
     design.kerf = QStringLiteral("0.125in");
-    row("kerf with a unit", design, "kerf", "The kerf is not a number.");
+    row("kerf with a unit", design, FieldId::kerf(), "The kerf is not a number.");
     design = layers(5);
     design.ripthickness = QStringLiteral("1/4");
-    row("ripping thickness as a fraction", design, "ripthickness", "The ripping thickness is not a number.");
+    row("ripping thickness as a fraction", design, FieldId::ripThickness(), "The ripping thickness is not a number.");
     design = layers(5);
     design.length = QStringLiteral("twenty");
     design.kerf.clear();
-    row("length before kerf", design, "length", "The length is not a number.");
+    row("length before kerf", design, FieldId::length(), "The length is not a number.");
     design = layers(5);
     design.ripthickness.clear();
     design.layers[0].width = QStringLiteral("x");
-    row("measurements before widths", design, "ripthickness", "The ripping thickness is not a number.");
+    row("measurements before widths", design, FieldId::ripThickness(), "The ripping thickness is not a number.");
 
     // Every layer width, then the edge-grain canvas.
     design = layers(5);
     design.layers[2].width.clear();
-    row("empty width of layer 3", design, "widthobject(3)", "The width of layer 3 is not a number.");
+    row("empty width of layer 3", design, FieldId::layerWidth(3), "The width of layer 3 is not a number.");
     design = layers(5);
     design.layers[3].width = QStringLiteral("3 in");
-    row("width of layer 4 with a unit", design, "widthobject(4)", "The width of layer 4 is not a number.");
+    row("width of layer 4 with a unit", design, FieldId::layerWidth(4), "The width of layer 4 is not a number.");
     design = layers(3);
     design.layers[0].width = QStringLiteral("1e308");
     design.layers[1].width = QStringLiteral("1e308");
-    row("panel width beyond a double", design, "widthobject(2)", "The panel width is too large to compute.");
+    row("panel width beyond a double", design, FieldId::layerWidth(2), "The panel width is too large to compute.");
     design = layers(5);
     design.length = QStringLiteral("-1000");
-    row("length far below zero", design, "length", negativeedgewidth);
+    row("length far below zero", design, FieldId::length(), negativeedgewidth);
     design = layers(1);
     design.length = QStringLiteral("-1");
-    row("length just below the margin", design, "length", negativeedgewidth);
+    row("length just below the margin", design, FieldId::length(), negativeedgewidth);
     design = layers(5);
     design.layers[1].width = QStringLiteral("-7");
-    row("negative layer widths in all", design, "", "The edge-grain picture would have a negative height.");
+    row("negative layer widths in all", design, FieldId(), "The edge-grain picture would have a negative height.");
     design = layers(1);
     design.viewscale = 1000;
     design.length = QStringLiteral("100000");
-    row("edge-grain too long", design, "", toolarge);
+    row("edge-grain too long", design, FieldId(), toolarge);
     design = layers(10);
     for (Layer& layer : design.layers)
         layer.width = QStringLiteral("100");
     design.viewscale = 1000;
-    row("edge-grain too tall", design, "", toolarge);
+    row("edge-grain too tall", design, FieldId(), toolarge);
     design = layers(1);
     design.viewscale = 1000;
     design.length = QStringLiteral("1e308");
-    row("edge-grain beyond a double", design, "", toolarge);
+    row("edge-grain beyond a double", design, FieldId(), toolarge);
 
     // Every species, after every width and the edge-grain canvas.
     design = layers(5);
     design.layers[2].woodtype = QStringLiteral("Mapel");
-    row("misspelt species of layer 3", design, "comboobject(3)", notspecies3);
+    row("misspelt species of layer 3", design, FieldId::layerSpecies(3), notspecies3);
     design = layers(5);
     design.layers[0].woodtype = QStringLiteral("walnut");
-    row("species in lower case", design, "comboobject(1)", "The species of layer 1 is not one of the nine species.");
+    row("species in lower case", design, FieldId::layerSpecies(1),
+        "The species of layer 1 is not one of the nine species.");
     design = layers(5);
     design.layers[0].woodtype = QStringLiteral("Walnut ");
-    row("species with a trailing blank", design, "comboobject(1)",
+    row("species with a trailing blank", design, FieldId::layerSpecies(1),
         "The species of layer 1 is not one of the nine species.");
     design = layers(2);
     design.layers[1].woodtype = QStringLiteral("Teak");
-    row("last species unknown", design, "comboobject(2)", "The species of layer 2 is not one of the nine species.");
+    row("last species unknown", design, FieldId::layerSpecies(2),
+        "The species of layer 2 is not one of the nine species.");
     design = layers(3);
     design.layers[0].woodtype = QStringLiteral("Oak");
     design.layers[1].width = QStringLiteral("x");
-    row("width before species", design, "widthobject(2)", "The width of layer 2 is not a number.");
+    row("width before species", design, FieldId::layerWidth(2), "The width of layer 2 is not a number.");
     design = layers(3);
     design.layers[2].woodtype = QStringLiteral("Oak");
     design.length = QStringLiteral("-1");
-    row("edge-grain size before species", design, "length", negativeedgewidth);
+    row("edge-grain size before species", design, FieldId::length(), negativeedgewidth);
     design = layers(5);
     design.layers[2].woodtype = QStringLiteral("Oak");
     design.layers[4].woodtype = QStringLiteral("Ash");
-    row("first unknown species", design, "comboobject(3)", notspecies3);
+    row("first unknown species", design, FieldId::layerSpecies(3), notspecies3);
 
     // The cut figures, after every species.
     design = layers(5);
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0");
-    row("zero pitch", design, "ripthickness", "The kerf and the ripping thickness add up to 0.");
+    row("zero pitch", design, FieldId::ripThickness(), "The kerf and the ripping thickness add up to 0.");
     design = layers(5);
     design.kerf = QStringLiteral("0.5");
     design.ripthickness = QStringLiteral("-0.5");
-    row("pitch cancels out", design, "ripthickness", "The kerf and the ripping thickness add up to 0.");
+    row("pitch cancels out", design, FieldId::ripThickness(), "The kerf and the ripping thickness add up to 0.");
     design = layers(3);
     design.layers[1].woodtype = QStringLiteral("Oak");
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0");
-    row("species before pitch", design, "comboobject(2)", "The species of layer 2 is not one of the nine species.");
+    row("species before pitch", design, FieldId::layerSpecies(2),
+        "The species of layer 2 is not one of the nine species.");
     design = layers(1);
     design.kerf = QStringLiteral("1e308");
     design.ripthickness = QStringLiteral("1e308");
-    row("pitch beyond a double", design, "ripthickness",
+    row("pitch beyond a double", design, FieldId::ripThickness(),
         "The sum of the kerf and the ripping thickness is too large to compute.");
     design = measured(0, "1e300", "1e-300", "0");
-    row("strips beyond a double", design, "length", "The number of strips is too large to compute.");
+    row("strips beyond a double", design, FieldId::length(), "The number of strips is too large to compute.");
     design = measured(0, "1e300", "1e300", "-9.99999999999999e299");
-    row("blade waste beyond a double", design, "kerf", "The amount wasted from the blade is too large to compute.");
+    row("blade waste beyond a double", design, FieldId::kerf(),
+        "The amount wasted from the blade is too large to compute.");
     design = measured(0, "1.7976931348623157e308", "0", "1.2604000000000009");
-    row("leftover beyond a double", design, "length", "The width of the leftover strip is too large to compute.");
+    row("leftover beyond a double", design, FieldId::length(),
+        "The width of the leftover strip is too large to compute.");
 
     // The thickness, after the cut figures.
     design = layers(5);
     design.thickness = QStringLiteral("thick");
-    row("thickness no number", design, "thickness", "The thickness is not a number.");
+    row("thickness no number", design, FieldId::thickness(), "The thickness is not a number.");
     design = layers(1);
     design.thickness = QStringLiteral("1.5in");
-    row("thickness with a unit", design, "thickness", "The thickness is not a number.");
+    row("thickness with a unit", design, FieldId::thickness(), "The thickness is not a number.");
     design = layers(3);
     design.layers[1].woodtype = QStringLiteral("Oak");
     design.thickness = QStringLiteral("x");
-    row("species before thickness", design, "comboobject(2)",
+    row("species before thickness", design, FieldId::layerSpecies(2),
         "The species of layer 2 is not one of the nine species.");
     design = layers(3);
     design.thickness.clear();
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0");
-    row("pitch before thickness", design, "ripthickness", "The kerf and the ripping thickness add up to 0.");
+    row("pitch before thickness", design, FieldId::ripThickness(), "The kerf and the ripping thickness add up to 0.");
 
     // The end-grain canvas: its columns alone, then with the leftover strip.
     design = layers(5);
     design.thickness = QStringLiteral("-1");
-    row("negative thickness", design, "thickness", negativeendwidth);
+    row("negative thickness", design, FieldId::thickness(), negativeendwidth);
     design = layers(5);
     design.kerf = QStringLiteral("-2");
     design.ripthickness = QStringLiteral("1");
-    row("negative pitch", design, "", negativeendwidth);
+    row("negative pitch", design, FieldId(), negativeendwidth);
     design = layers(1);
     design.thickness = QStringLiteral("-0.03"); // columns -126 twips, the leftover strip 425 more
     design.showstrip = 1;
-    row("negative thickness, leftover shown", design, "thickness", negativeendwidth);
+    row("negative thickness, leftover shown", design, FieldId::thickness(), negativeendwidth);
     design = measured(1, "100", "-2", "1"); // -100 strips: -150 twips of columns
     design.showstrip = 1;
-    row("negative strips, leftover shown", design, "", negativeendwidth);
+    row("negative strips, leftover shown", design, FieldId(), negativeendwidth);
     design = layers(1);
     design.kerf = QStringLiteral("0");
     design.ripthickness = QStringLiteral("0.0000001");
-    row("too many strips", design, "", toolarge);
+    row("too many strips", design, FieldId(), toolarge);
     // Each canvas alone fits (132 and 144 megapixels), both together do not.
     design = layers(33);
     design.viewscale = 1000;
     design.length = QStringLiteral("900");
-    row("both canvases together", design, "", toolarge);
+    row("both canvases together", design, FieldId(), toolarge);
     design = measured(0, "1e300", "0", "1");
     design.thickness = QStringLiteral("1e300");
-    row("end-grain columns beyond a double", design, "", toolarge);
+    row("end-grain columns beyond a double", design, FieldId(), toolarge);
 
     // The three-decimal rounding of the result texts.
     design = measured(0, "1e307", "1e300", "1");
-    row("blade waste too large to round", design, "kerf",
+    row("blade waste too large to round", design, FieldId::kerf(),
         "The amount wasted from the blade is too large to compute.");
     design = measured(0, "1e307", "0.125", "1e308");
-    row("leftover too large to round", design, "length", "The width of the leftover strip is too large to compute.");
+    row("leftover too large to round", design, FieldId::length(),
+        "The width of the leftover strip is too large to compute.");
 
     // The materials list, last.
     design = layers(4);
@@ -221,12 +228,13 @@ inline void addrows()
         design.layers[i].woodtype = speciescatalogue().at(i % 2).name;
         design.layers[i].width = i % 2 ? QStringLiteral("-1e308") : QStringLiteral("1e308");
     }
-    row("stock of one species beyond a double", design, "widthobject(3)",
+    row("stock of one species beyond a double", design, FieldId::layerWidth(3),
         "A width in the materials list is too large to compute.");
     design = layers(9 * 3);
     design.kerf = QStringLiteral("1e308");
     design.ripthickness = QStringLiteral("-9e307");
-    row("kerfs of the stock beyond a double", design, "kerf", "A width in the materials list is too large to compute.");
+    row("kerfs of the stock beyond a double", design, FieldId::kerf(),
+        "A width in the materials list is too large to compute.");
 }
 
 } // namespace baddesigns

@@ -3,19 +3,8 @@
 #include "model/failures.h"
 #include "model/catalogue.h"
 
-namespace
-{
-
-Design designof(const QStringList& species, const QStringList& widths, const QString& kerf = QStringLiteral("0.125"))
-{
-    Design design;
-    design.kerf = kerf;
-    for (qsizetype i = 0; i < species.size(); ++i)
-        design.layers.append({species.at(i), widths.at(i)});
-    return design;
-}
-
-} // namespace
+#include "fieldidtesting.h"
+#include "support/testdesigns.h"
 
 class TestCatalogue : public QObject
 {
@@ -67,7 +56,6 @@ void TestCatalogue::catalogue()
     QCOMPARE(species.green, green);
     QCOMPARE(species.blue, blue);
     QCOMPARE(species.colorvalue(), colorvalue);
-    QCOMPARE(species.materialslabel, QStringLiteral("Label%1").arg(21 + index));
     QCOMPARE(species.captionprefix, name + QStringLiteral(" = "));
     QCOMPARE(speciesindex(name), index);
     QCOMPARE(getcolor(name), QString::number(colorvalue));
@@ -142,21 +130,21 @@ void TestCatalogue::materialsFailures_data()
     QTest::addColumn<QStringList>("species");
     QTest::addColumn<QStringList>("widths");
     QTest::addColumn<QString>("kerf");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("cause");
 
     QTest::newRow("width of a counted layer")
-        << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125" << "widthobject(2)"
+        << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125" << FieldId::layerWidth(2)
         << "The width of layer 2 is not a number.";
     QTest::newRow("first bad width wins") << QStringList {"Maple", "Maple"} << QStringList {"", "x"} << ""
-                                          << "widthobject(1)" << "The width of layer 1 is not a number.";
+                                          << FieldId::layerWidth(1) << "The width of layer 1 is not a number.";
     QTest::newRow("kerf read without layers")
-        << QStringList {} << QStringList {} << "0.125in" << "kerf" << "The kerf is not a number.";
+        << QStringList {} << QStringList {} << "0.125in" << FieldId::kerf() << "The kerf is not a number.";
     QTest::newRow("stock width too large")
-        << QStringList {"Maple", "Maple"} << QStringList {"1e308", "1e308"} << "0" << "widthobject(2)"
+        << QStringList {"Maple", "Maple"} << QStringList {"1e308", "1e308"} << "0" << FieldId::layerWidth(2)
         << "A width in the materials list is too large to compute.";
     QTest::newRow("kerf part too large")
-        << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"} << "1e308" << "kerf"
+        << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"} << "1e308" << FieldId::kerf()
         << "A width in the materials list is too large to compute.";
 }
 
@@ -165,12 +153,12 @@ void TestCatalogue::materialsFailures()
     QFETCH(QStringList, species);
     QFETCH(QStringList, widths);
     QFETCH(QString, kerf);
-    QFETCH(QString, box);
+    QFETCH(FieldId, field);
     QFETCH(QString, cause);
 
     const Result<MaterialsList> list = materialslist(designof(species, widths, kerf));
     QVERIFY(!list.ok());
-    QCOMPARE(list.failure().box, box);
+    QCOMPARE(list.failure().field, field);
     QCOMPARE(list.failure().cause, cause);
 }
 

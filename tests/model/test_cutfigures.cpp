@@ -2,6 +2,9 @@
 
 #include "model/conversions.h"
 #include "model/cutfigures.h"
+#include "support/testdesigns.h"
+
+#include "fieldidtesting.h"
 
 namespace
 {
@@ -25,19 +28,6 @@ Result<Run> calculate(const Design& design)
     if (!texts)
         return texts.failure();
     return Run {*figures, *texts};
-}
-
-Design designof(const QString& length, const QString& kerf, const QString& ripthickness, const QString& thickness,
-                const QStringList& widths)
-{
-    Design design;
-    design.length = length;
-    design.kerf = kerf;
-    design.ripthickness = ripthickness;
-    design.thickness = thickness;
-    for (const QString& width : widths)
-        design.layers.append({QStringLiteral("Purpleheart"), width});
-    return design;
 }
 
 QStringList textlist(const ResultTexts& texts)
@@ -208,43 +198,47 @@ void TestCutFigures::failures_data()
     QTest::addColumn<QString>("ripthickness");
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QStringList>("widths");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("cause");
 
     const QStringList one {"1"};
-    QTest::newRow("empty kerf") << "20" << "" << "1.25" << "1.5" << one << "kerf" << "The kerf is not a number.";
-    QTest::newRow("kerf with unit") << "20" << "0.125in" << "1.25" << "1.5" << one << "kerf"
+    QTest::newRow("empty kerf") << "20" << "" << "1.25" << "1.5" << one << FieldId::kerf()
+                                << "The kerf is not a number.";
+    QTest::newRow("kerf with unit") << "20" << "0.125in" << "1.25" << "1.5" << one << FieldId::kerf()
                                     << "The kerf is not a number.";
-    QTest::newRow("kerf as fraction") << "20" << "1/8" << "1.25" << "1.5" << one << "kerf"
+    QTest::newRow("kerf as fraction") << "20" << "1/8" << "1.25" << "1.5" << one << FieldId::kerf()
                                       << "The kerf is not a number.";
-    QTest::newRow("ripping thickness as fraction") << "20" << "0.125" << "5/4" << "1.5" << one << "ripthickness"
+    QTest::newRow("ripping thickness as fraction") << "20" << "0.125" << "5/4" << "1.5" << one
+                                                   << FieldId::ripThickness()
                                                    << "The ripping thickness is not a number.";
-    QTest::newRow("length before kerf") << "twenty" << "" << "x" << "1.5" << one << "length"
+    QTest::newRow("length before kerf") << "twenty" << "" << "x" << "1.5" << one << FieldId::length()
                                         << "The length is not a number.";
     QTest::newRow("measurements before widths") << "20" << "0.125" << "" << "1.5" << QStringList {"x"}
-                                                << "ripthickness" << "The ripping thickness is not a number.";
+                                                << FieldId::ripThickness() << "The ripping thickness is not a number.";
     QTest::newRow("width of layer 3") << "20" << "0.125" << "1.25" << "1.5" << QStringList {"1", "1", "3 in"}
-                                      << "widthobject(3)" << "The width of layer 3 is not a number.";
-    QTest::newRow("zero pitch") << "20" << "0" << "0" << "1.5" << one << "ripthickness"
+                                      << FieldId::layerWidth(3) << "The width of layer 3 is not a number.";
+    QTest::newRow("zero pitch") << "20" << "0" << "0" << "1.5" << one << FieldId::ripThickness()
                                 << "The kerf and the ripping thickness add up to 0.";
-    QTest::newRow("pitch cancels out") << "20" << "0.5" << "-0.5" << "1.5" << one << "ripthickness"
+    QTest::newRow("pitch cancels out") << "20" << "0.5" << "-0.5" << "1.5" << one << FieldId::ripThickness()
                                        << "The kerf and the ripping thickness add up to 0.";
-    QTest::newRow("widths before pitch") << "20" << "0" << "0" << "1.5" << QStringList {""} << "widthobject(1)"
+    QTest::newRow("widths before pitch") << "20" << "0" << "0" << "1.5" << QStringList {""} << FieldId::layerWidth(1)
                                          << "The width of layer 1 is not a number.";
-    QTest::newRow("thickness") << "20" << "0.125" << "1.25" << "" << one << "thickness"
+    QTest::newRow("thickness") << "20" << "0.125" << "1.25" << "" << one << FieldId::thickness()
                                << "The thickness is not a number.";
     QTest::newRow("total width too large") << "20" << "0.125" << "1.25" << "1.5" << QStringList {"1e308", "1e308"}
-                                           << "widthobject(2)" << "The panel width is too large to compute.";
-    QTest::newRow("pitch too large") << "20" << "1e308" << "1e308" << "1.5" << one << "ripthickness"
+                                           << FieldId::layerWidth(2) << "The panel width is too large to compute.";
+    QTest::newRow("pitch too large") << "20" << "1e308" << "1e308" << "1.5" << one << FieldId::ripThickness()
                                      << "The sum of the kerf and the ripping thickness is too large to compute.";
-    QTest::newRow("strips too many") << "1e300" << "1e-300" << "0" << "1.5" << one << "length"
+    QTest::newRow("strips too many") << "1e300" << "1e-300" << "0" << "1.5" << one << FieldId::length()
                                      << "The number of strips is too large to compute.";
     QTest::newRow("blade waste too large") << "1e300" << "1e300" << "-9.99999999999999e299" << "1.5" << one
-                                           << "kerf" << "The amount wasted from the blade is too large to compute.";
+                                           << FieldId::kerf()
+                                           << "The amount wasted from the blade is too large to compute.";
     // length - pitch * strips overflows when pitch * strips rounds past the top of the range.
     QTest::newRow("leftover too large") << "1.7976931348623157e308" << "0" << "1.2604000000000009" << "1.5" << one
-                                        << "length" << "The width of the leftover strip is too large to compute.";
-    QTest::newRow("end-grain length too large") << "1e300" << "0" << "1" << "1e300" << one << "thickness"
+                                        << FieldId::length()
+                                        << "The width of the leftover strip is too large to compute.";
+    QTest::newRow("end-grain length too large") << "1e300" << "0" << "1" << "1e300" << one << FieldId::thickness()
                                                 << "The length of the end-grain board is too large to compute.";
 }
 
@@ -255,12 +249,12 @@ void TestCutFigures::failures()
     QFETCH(QString, ripthickness);
     QFETCH(QString, thickness);
     QFETCH(QStringList, widths);
-    QFETCH(QString, box);
+    QFETCH(FieldId, field);
     QFETCH(QString, cause);
 
     const Result<Run> run = calculate(designof(length, kerf, ripthickness, thickness, widths));
     QVERIFY(!run.ok());
-    QCOMPARE(run.failure().box, box);
+    QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
 }
 

@@ -5,19 +5,13 @@
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
+#include "support/testdesigns.h"
 
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(ShopSettings)
 Q_DECLARE_METATYPE(Failure)
 
 namespace {
-
-Design designof(const QList<Layer>& layers)
-{
-    Design design;
-    design.layers = layers;
-    return design;
-}
 
 ShopSettings priced(std::initializer_list<std::pair<int, double>> prices)
 {
@@ -190,11 +184,11 @@ void TestCutList::failures_data()
     QTest::newRow("length before a width") << with([](Design& d) {
         d.length = "20 in";
         d.layers[0].width = "x";
-    }) << shop << notNumberFailure("length");
+    }) << shop << notNumberFailure(FieldId::length());
     QTest::newRow("a width before the species") << with([](Design& d) {
         d.layers[0].woodtype = "Oak";
         d.layers[1].width = "";
-    }) << shop << notNumberFailure(widthbox(2));
+    }) << shop << notNumberFailure(FieldId::layerWidth(2));
     QTest::newRow("species before the thickness") << with([](Design& d) {
         d.layers[1].woodtype = "maple";
         d.thickness = "thick";
@@ -204,11 +198,11 @@ void TestCutList::failures_data()
         d.ripthickness = "0";
     }) << shop << zeroPitchFailure();
     QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << shop
-                               << notNumberFailure("thickness");
+                               << notNumberFailure(FieldId::thickness());
     QTest::newRow("board feet too large") << with([](Design& d) {
         d.layers[0].width = "1e300";
         d.thickness = "1e10";
-    }) << shop << tooLargeFailure(QString(), Figure::BoardFeet);
+    }) << shop << tooLargeFailure(FieldId(), Figure::BoardFeet);
     // Each species' board feet, about 1e308 with a waste of 9900 %, fits a
     // double; the two added up do not. The wording as the user reads it.
     ShopSettings wasteful = shop;
@@ -219,10 +213,10 @@ void TestCutList::failures_data()
                d.layers[1].width = "1e300";
                d.thickness = "6.5e6";
            })
-        << wasteful << Failure {QString(), QStringLiteral("The board feet of the stock is too large to compute.")};
+        << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
     // About 3e9 board feet at 1e300 a board foot.
     QTest::newRow("cost too large") << with([](Design& d) { d.layers[0].width = "1e10"; }) << priced({{0, 1e300}})
-                                    << Failure {QString(), QStringLiteral("The cost of the stock is too large to compute.")};
+        << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
 void TestCutList::failures()

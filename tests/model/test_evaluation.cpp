@@ -37,10 +37,10 @@ void TestEvaluation::defaultBoard()
     const std::vector<LayerValues> layers {{0, 4335195, 1}, {1, 8637161, 0.5}};
     QCOMPARE(run->layers, layers);
     QCOMPARE(run->figures, (CutFigures {1.5, 1.375, 14, 0.75, 1.75}));
-    QCOMPARE(run->wasted, 0.75);
-    QCOMPARE(run->text1, QStringLiteral("14"));
-    QCOMPARE(run->text2, QStringLiteral("1.5"));
-    QCOMPARE(run->wastedtext, QStringLiteral("0.75"));
+    QCOMPARE(run->shownLeftover, 0.75);
+    QCOMPARE(run->stripsText, QStringLiteral("14"));
+    QCOMPARE(run->totalWidthText, QStringLiteral("1.5"));
+    QCOMPARE(run->leftoverText, QStringLiteral("0.75"));
     QCOMPARE(run->texts[3], QStringLiteral("Length = 21"));
     QCOMPARE(run->texts[8], QStringLiteral("Width of Leftover Strip = 0.75"));
     QCOMPARE(run->materials[0].caption, QStringLiteral("Purpleheart = 1"));
@@ -93,8 +93,8 @@ void TestEvaluation::leftoverAsShown()
     QVERIFY(run.ok());
     QCOMPARE(run->figures.strips, 2.0);
     QVERIFY(run->figures.leftover != 0.1);
-    QCOMPARE(run->wastedtext, QStringLiteral("0.1"));
-    QCOMPARE(run->wasted, 0.1);
+    QCOMPARE(run->leftoverText, QStringLiteral("0.1"));
+    QCOMPARE(run->shownLeftover, 0.1);
     QCOMPARE(run->endgrainsize.width(), 1.5 * 2 * 300 + 75 + 0.1 * 300 + 200);
 }
 
@@ -106,11 +106,11 @@ void TestEvaluation::failures_data()
 void TestEvaluation::failures()
 {
     QFETCH(Design, design);
-    QFETCH(QString, box);
+    QFETCH(FieldId, field);
     QFETCH(QString, cause);
     const Result<Evaluation> run = evaluate(design);
     QVERIFY(!run.ok());
-    QCOMPARE(run.failure().box, box);
+    QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
     // The report finds the same fault without drawing anything.
     const Result<QStringList> lines = reportlines(design);

@@ -6,23 +6,12 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/plan.h"
+#include "support/testdesigns.h"
+
+#include "fieldidtesting.h"
 
 namespace
 {
-
-// "Walnut:2" is a Walnut layer 2 in wide; a bare "2" a Purpleheart one.
-Design designof(const QStringList& layers)
-{
-    Design design;
-    for (const QString& layer : layers) {
-        const qsizetype colon = layer.indexOf(u':');
-        if (colon < 0)
-            design.layers.append({QStringLiteral("Purpleheart"), layer});
-        else
-            design.layers.append({layer.left(colon), layer.mid(colon + 1)});
-    }
-    return design;
-}
 
 QStringList repeated(const QString& width, int count)
 {
@@ -212,12 +201,12 @@ void TestPlan::splitFailsLikeTheCutFigures()
     Design design = designof({"1", "1/2", "x"});
     const Result<PlanerSplit> split = planersplit(design, 13);
     QVERIFY(!split);
-    QCOMPARE(split.failure(), notNumberFailure(widthbox(2)));
+    QCOMPARE(split.failure(), notNumberFailure(FieldId::layerWidth(2)));
 
     design = designof({"1e308", "1e308"});
     const Result<PlanerSplit> huge = planersplit(design, 13);
     QVERIFY(!huge);
-    QCOMPARE(huge.failure(), tooLargeFailure(widthbox(2), Figure::TotalWidth));
+    QCOMPARE(huge.failure(), tooLargeFailure(FieldId::layerWidth(2), Figure::TotalWidth));
 }
 
 void TestPlan::target_data()
@@ -373,34 +362,35 @@ void TestPlan::sideToSide()
 
 void TestPlan::planFailsWithTheDesign_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("length") << "length" << "20 in" << "The length is not a number.";
-    QTest::newRow("width") << "widthobject(2)" << "3/4" << "The width of layer 2 is not a number.";
-    QTest::newRow("thickness") << "thickness" << "" << "The thickness is not a number.";
-    QTest::newRow("pitch of 0") << "ripthickness" << "-0.125" << "The kerf and the ripping thickness add up to 0.";
+    QTest::newRow("length") << FieldId::length() << "20 in" << "The length is not a number.";
+    QTest::newRow("width") << FieldId::layerWidth(2) << "3/4" << "The width of layer 2 is not a number.";
+    QTest::newRow("thickness") << FieldId::thickness() << "" << "The thickness is not a number.";
+    QTest::newRow("pitch of 0") << FieldId::ripThickness() << "-0.125"
+                                << "The kerf and the ripping thickness add up to 0.";
 }
 
 void TestPlan::planFailsWithTheDesign()
 {
-    QFETCH(QString, box);
+    QFETCH(FieldId, field);
     QFETCH(QString, text);
     QFETCH(QString, cause);
 
     Design design = designof({"1", "2"});
-    if (box == u"length")
+    if (field == FieldId::length())
         design.length = text;
-    else if (box == u"thickness")
+    else if (field == FieldId::thickness())
         design.thickness = text;
-    else if (box == u"ripthickness")
+    else if (field == FieldId::ripThickness())
         design.ripthickness = text;
     else
         design.layers[1].width = text;
     const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("20")});
     QVERIFY(!plan);
-    QCOMPARE(plan.failure(), (Failure {box, cause}));
+    QCOMPARE(plan.failure(), (Failure {field, cause}));
 }
 
 void TestPlan::planLines()
@@ -423,7 +413,7 @@ void TestPlan::planLines()
     QVERIFY(badwanted);
     QVERIFY(badwanted->target.has_value());
     QVERIFY(!*badwanted->target);
-    QCOMPARE(badwanted->target->failure(), notNumberFailure(QStringLiteral("wantedlength")));
+    QCOMPARE(badwanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
     QCOMPARE(planlines(*badwanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
                                                            "The end-grain length wanted is not a number."}));
 

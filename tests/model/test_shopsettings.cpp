@@ -5,6 +5,8 @@
 #include "model/programsettings.h"
 #include "model/shopsettings.h"
 
+#include "fieldidtesting.h"
+
 Q_DECLARE_METATYPE(ShopSettings)
 
 class TestShopSettings : public QObject
@@ -123,6 +125,8 @@ void TestShopSettings::withsettingRefuses()
     const Result<ShopSettings> set = withsetting(ShopSettings(), key, text);
     QVERIFY(!set.ok());
     QCOMPARE(set.failure().cause, cause);
+    // Blamed on the setting, never on the design's box of the same name ("kerf").
+    QCOMPARE(set.failure().field, FieldId::shopSetting(key));
 }
 
 void TestShopSettings::savedAndLoaded()

@@ -106,6 +106,8 @@ QStringList columnspecies(const QImage& image, const Design& design, double x, d
 
 } // namespace
 
+Q_DECLARE_METATYPE(Design)
+
 class TestBoards : public QObject
 {
     Q_OBJECT
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void columnsAsEveryBox();
     void edgeGrainAsEveryBox_data();
     void edgeGrainAsEveryBox();
+    void regionAsWholePicture_data();
+    void regionAsWholePicture();
 };
 
 void TestBoards::edgeGrainOneLayer_data()
@@ -148,8 +152,8 @@ void TestBoards::edgeGrainOneLayer()
 
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5));
     QCOMPARE(canvas.position(), QPointF(5280, 1680)); // the layout's, never moved
-    QCOMPARE(places.label6top, 1680 + 367.5 + 200);
-    QCOMPARE(places.exportendtop, places.label6top);
+    QCOMPARE(places.endGrainHeadingTop, 1680 + 367.5 + 200);
+    QCOMPARE(places.endGrainExportTop, places.endGrainHeadingTop);
 
     // The box from (0, 0) with extent (6000, 300) fills the whole area.
     const QImage image = canvas.snapshot();
@@ -236,7 +240,7 @@ void TestBoards::endGrainDefault()
 {
     const Design design = layereddesign({QStringLiteral("Purpleheart")});
     EndGrain end = drawend(design);
-    QVERIFY(!end.drawn.label30visible);
+    QVERIFY(!end.drawn.noLayers);
     QCOMPARE(end.canvas.position(), QPointF(5280, 2247.5 + 500));
     QCOMPARE(end.canvas.size(), QSizeF(6375, 373.6));
 
@@ -320,7 +324,7 @@ void TestBoards::endGrainWithoutLayers()
     design.flipcheck = flipcheck;
     design.showstrip = showstrip;
     EndGrain end = drawend(design);
-    QVERIFY(end.drawn.label30visible);
+    QVERIFY(end.drawn.noLayers);
     QCOMPARE(end.canvas.size(), QSizeF(width, 73.6));
     QVERIFY(allpixels(end.canvas.snapshot(), facergb)); // no cell and no leftover box
 }
@@ -470,6 +474,86 @@ void TestBoards::edgeGrainAsEveryBox()
     const QImage expected = edgegrainbybox(design, canvas.size(), ratio);
     QCOMPARE(canvas.snapshot().size(), expected.size());
     QCOMPARE(canvas.snapshot(), expected);
+}
+
+void TestBoards::regionAsWholePicture_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<double>("ratio");
+    Design plain = layereddesign(cyclingspecies(5));
+    plain.layers[1].width = QStringLiteral("0.55"); // an edge inside a pixel at ratio 1
+    Design thin = layereddesign(cyclingspecies(250), QStringLiteral("0.013"));
+    thin.bordercheck = 0;
+    Design flipped = plain;
+    flipped.flipcheck = 1;
+    flipped.showstrip = 1;
+    // Columns of 3.9 twips, so several to a pixel, with the leftover strip.
+    Design narrow = flipped;
+    narrow.thickness = QStringLiteral("0.013");
+    narrow.kerf = QStringLiteral("0");
+    narrow.ripthickness = QStringLiteral("0.013");
+    narrow.length = QStringLiteral("3.3");
+    // A box that reaches back above the one before it.
+    Design negative = layereddesign(cyclingspecies(30), QStringLiteral("0.3"));
+    negative.layers[12].width = QStringLiteral("-1.45");
+    negative.flipcheck = 1;
+    for (const double ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
+        QTest::newRow("edge grain" + at) << plain << true << ratio;
+        QTest::newRow("edge grain, layers under a pixel" + at) << thin << true << ratio;
+        QTest::newRow("end grain" + at) << plain << false << ratio;
+        QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << false << ratio;
+        QTest::newRow("end grain, columns under a pixel" + at) << narrow << false << ratio;
+        QTest::newRow("edge grain, a layer of negative width" + at) << negative << true << ratio;
+        QTest::newRow("end grain, a layer of negative width" + at) << negative << false << ratio;
+    }
+}
+
+// Any rectangle of a picture drawn on its own is that rectangle of the
+// whole picture, and face colour where it reaches outside.
+void TestBoards::regionAsWholePicture()
+{
+    QFETCH(Design, design);
+    QFETCH(bool, edge);
+    QFETCH(double, ratio);
+    const Evaluation run = evaluated(design);
+    BoardCanvas canvas(ratio);
+    if (edge)
+        drawedgegrain(run, canvas);
+    else
+        drawendgrain(run, 0, canvas);
+    const QImage whole = canvas.snapshot();
+    QVERIFY(whole.width() > 40 && whole.height() > 40);
+    const int w = whole.width();
+    const int h = whole.height();
+    const QRect rects[] = {
+        QRect(0, 0, w, h),                 // the whole
+        QRect(0, 0, 37, 23),               // the origin
+        QRect(w / 3, h / 3, w / 4, h / 5), // the middle
+        QRect(w - 29, h - 17, 29, 17),     // the far corner
+        QRect(w / 2, h - 1, 1, 1),         // one pixel on the last row
+        QRect(w - 1, 0, 1, h),             // the last column
+        QRect(-10, -7, 30, 20),            // over the top-left edge
+        QRect(w - 15, h / 2, 40, h),       // over the right and bottom edges
+        QRect(w + 3, 0, 5, 5),             // wholly outside
+    };
+    for (const QRect& rect : rects) {
+        const QImage region = edge ? drawedgegrainregion(run, rect, ratio) : drawendgrainregion(run, rect, ratio);
+        const QString where =
+            QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        QVERIFY2(region.size() == rect.size(), qPrintable(where));
+        QCOMPARE(region.devicePixelRatio(), ratio);
+        QImage expected(rect.size(), QImage::Format_RGB32);
+        expected.fill(facergb);
+        const QRect inside = rect & whole.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                expected.setPixel(x - rect.x(), y - rect.y(), whole.pixel(x, y));
+        expected.setDevicePixelRatio(ratio);
+        QVERIFY2(region == expected, qPrintable(where));
+    }
+    QVERIFY(drawedgegrainregion(run, QRect(5, 5, 0, 3), ratio).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestBoards)

@@ -40,12 +40,19 @@ void TestPixelPool::reusesOnlyReleasedMemory()
 
 void TestPixelPool::keepsLittleIdle()
 {
+    // Pictures of about a third of the limit each (their memory is never
+    // touched, so none becomes resident): released, only what fits stays.
+    const int width = 8192;
+    const QSize third(width, int(pooledBytesLimit / 3 / 4 / width));
     {
         QList<QImage> many;
-        for (int i = 0; i < 12; ++i)
-            many.append(pooledimage(QSize(4000, 4000))); // 64 MB each
+        for (int i = 0; i < 4; ++i) {
+            many.append(pooledimage(third));
+            QVERIFY(!many.last().isNull());
+        }
     }
-    QVERIFY(pooledbytes() <= 256LL << 20);
+    QVERIFY2(pooledbytes() <= pooledBytesLimit, qPrintable(QString::number(pooledbytes())));
+    QVERIFY2(pooledbytes() >= pooledBytesLimit / 2, qPrintable(QString::number(pooledbytes())));
     QVERIFY(pooledimage(QSize(0, 10)).isNull());
 }
 

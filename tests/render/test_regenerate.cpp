@@ -49,6 +49,8 @@ private Q_SLOTS:
     void devicePixels_data();
     void devicePixels();
     void devicePixelsBeyondTheLimits();
+    void picturesLeft_data();
+    void picturesLeft();
 };
 
 void TestRegenerate::defaultBoard()
@@ -56,20 +58,20 @@ void TestRegenerate::defaultBoard()
     const Result<Regeneration> run = regenerate(withlayers(1));
     QVERIFY(run.ok());
 
-    QCOMPARE(run->picture1, QRectF(5280, 1680, 6067.5, 367.5));
-    QCOMPARE(run->label6top, 1680 + 367.5 + 200);
-    QCOMPARE(run->exportendtop, run->label6top);
-    QCOMPARE(run->picture2, QRectF(5280, run->label6top + 500, 6375, 373.6));
-    QCOMPARE(run->edgegrain.size(), BoardCanvas::pixelSizeFor(run->picture1.size()));
-    QCOMPARE(run->endgrain.size(), BoardCanvas::pixelSizeFor(run->picture2.size()));
+    QCOMPARE(run->edgeGrainRect, QRectF(5280, 1680, 6067.5, 367.5));
+    QCOMPARE(run->endGrainHeadingTop, 1680 + 367.5 + 200);
+    QCOMPARE(run->endGrainExportTop, run->endGrainHeadingTop);
+    QCOMPARE(run->endGrainRect, QRectF(5280, run->endGrainHeadingTop + 500, 6375, 373.6));
+    QCOMPARE(run->edgegrain.size(), BoardCanvas::pixelSizeFor(run->edgeGrainRect.size()));
+    QCOMPARE(run->endgrain.size(), BoardCanvas::pixelSizeFor(run->endGrainRect.size()));
     QCOMPARE(run->edgegrain.pixel(200, 10), speciesrgb(QStringLiteral("Purpleheart")));
     QCOMPARE(run->endgrain.pixel(15, 10), speciesrgb(QStringLiteral("Purpleheart")));
-    QVERIFY(!run->label30visible);
+    QVERIFY(!run->noLayers);
 
     QCOMPARE(run->evaluation.figures, (CutFigures {1, 1.375, 14, 0.75, 1.75}));
-    QCOMPARE(run->evaluation.text1, QStringLiteral("14"));
-    QCOMPARE(run->evaluation.text2, QStringLiteral("1"));
-    QCOMPARE(run->evaluation.wastedtext, QStringLiteral("0.75"));
+    QCOMPARE(run->evaluation.stripsText, QStringLiteral("14"));
+    QCOMPARE(run->evaluation.totalWidthText, QStringLiteral("1"));
+    QCOMPARE(run->evaluation.leftoverText, QStringLiteral("0.75"));
     const ResultTexts texts {QStringLiteral("Length = 20"),
                              QStringLiteral("Width = 1"),
                              QStringLiteral("Thickness = 1.5"),
@@ -86,7 +88,7 @@ void TestRegenerate::defaultBoard()
         QVERIFY(!run->evaluation.materials[k].visible);
 
     // The end-grain canvas reaches furthest right; the strips line lowest.
-    QCOMPARE(run->panelsize, QSizeF(5280 + 6375 + 50, 9720 + 255 + 50));
+    QCOMPARE(run->panelSize, QSizeF(5280 + 6375 + 50, 9720 + 255 + 50));
 }
 
 void TestRegenerate::showStrip()
@@ -95,19 +97,19 @@ void TestRegenerate::showStrip()
     design.showstrip = 1;
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(run.ok());
-    QCOMPARE(run->picture2.size(), QSizeF(6375 + 425, 373.6));
+    QCOMPARE(run->endGrainRect.size(), QSizeF(6375 + 425, 373.6));
     QCOMPARE(run->endgrain.pixel(440, 10), blackrgb);
-    QCOMPARE(run->panelsize.width(), 5280 + 6800 + 50.0);
+    QCOMPARE(run->panelSize.width(), 5280 + 6800 + 50.0);
 }
 
 void TestRegenerate::withoutLayers()
 {
     const Result<Regeneration> run = regenerate(Design {});
     QVERIFY(run.ok());
-    QVERIFY(run->label30visible);
-    QCOMPARE(run->picture1.size(), QSizeF(6067.5, 67.5));
-    QCOMPARE(run->picture2.size(), QSizeF(6375, 73.6));
-    QCOMPARE(run->picture2.top(), 1680 + 67.5 + 200 + 500);
+    QVERIFY(run->noLayers);
+    QCOMPARE(run->edgeGrainRect.size(), QSizeF(6067.5, 67.5));
+    QCOMPARE(run->endGrainRect.size(), QSizeF(6375, 73.6));
+    QCOMPARE(run->endGrainRect.top(), 1680 + 67.5 + 200 + 500);
     QVERIFY(allpixels(run->edgegrain, facergb));
     QVERIFY(allpixels(run->endgrain, facergb));
     QCOMPARE(run->evaluation.texts[1], QStringLiteral("Width = 0"));
@@ -119,24 +121,24 @@ void TestRegenerate::withoutLayers()
 void TestRegenerate::placements()
 {
     BoardPlacement placement;
-    placement.picture1 = QPointF(100, 200);
-    placement.picture2left = 300;
-    placement.exportedge = QRectF(0, 0, 10, 10);
-    placement.label18 = QRectF(0, 20000, 100, 255);
+    placement.edgeGrainTopLeft = QPointF(100, 200);
+    placement.endGrainLeft = 300;
+    placement.contentRight = 10;
+    placement.contentBottom = 20000 + 255;
     Result<Regeneration> run = regenerate(withlayers(1), placement);
     QVERIFY(run.ok());
-    QCOMPARE(run->picture1, QRectF(100, 200, 6067.5, 367.5));
-    QCOMPARE(run->label6top, 200 + 367.5 + 200);
-    QCOMPARE(run->picture2, QRectF(300, 200 + 367.5 + 200 + 500, 6375, 373.6));
-    QCOMPARE(run->panelsize, QSizeF(300 + 6375 + 50, 20000 + 255 + 50));
+    QCOMPARE(run->edgeGrainRect, QRectF(100, 200, 6067.5, 367.5));
+    QCOMPARE(run->endGrainHeadingTop, 200 + 367.5 + 200);
+    QCOMPARE(run->endGrainRect, QRectF(300, 200 + 367.5 + 200 + 500, 6375, 373.6));
+    QCOMPARE(run->panelSize, QSizeF(300 + 6375 + 50, 20000 + 255 + 50));
 
-    // The export button reaching furthest right; the end-grain canvas lowest.
-    placement.exportedge = QRectF(20000, 0, 1455, 375);
-    placement.label18 = QRectF(0, 0, 100, 255);
+    // The other content reaching furthest right; the end-grain canvas lowest.
+    placement.contentRight = 20000 + 1455;
+    placement.contentBottom = 255;
     run = regenerate(withlayers(40), placement);
     QVERIFY(run.ok());
-    QCOMPARE(run->panelsize, QSizeF(21455 + 50, run->picture2.bottom() + 50));
-    QCOMPARE(run->picture2.bottom(), 200 + (40 * 300 + 67.5) + 200 + 500 + 40 * 300 + 73.6);
+    QCOMPARE(run->panelSize, QSizeF(21455 + 50, run->endGrainRect.bottom() + 50));
+    QCOMPARE(run->endGrainRect.bottom(), 200 + (40 * 300 + 67.5) + 200 + 500 + 40 * 300 + 73.6);
 }
 
 void TestRegenerate::failures_data()
@@ -147,11 +149,11 @@ void TestRegenerate::failures_data()
 void TestRegenerate::failures()
 {
     QFETCH(Design, design);
-    QFETCH(QString, box);
+    QFETCH(FieldId, field);
     QFETCH(QString, cause);
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
-    QCOMPARE(run.failure().box, box);
+    QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
 }
 
@@ -187,7 +189,7 @@ void TestRegenerate::tooLarge()
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
     QCOMPARE(run.failure().cause, QStringLiteral("The board is too large to draw at this scale."));
-    QCOMPARE(run.failure().box, QString());
+    QVERIFY(run.failure().field.isNone());
     // Nothing was allocated for the refused pictures: each would take far
     // more than a gigabyte.
     QVERIFY2(peakkilobytes() - before < 64 * 1024, qPrintable(QString::number(peakkilobytes() - before)));
@@ -217,7 +219,7 @@ void TestRegenerate::outOfMemory()
 
     QVERIFY(!run.ok());
     QCOMPARE(run.failure().cause, QStringLiteral("There is not enough memory to draw the board at this scale."));
-    QCOMPARE(run.failure().box, QString());
+    QVERIFY(run.failure().field.isNone());
 #endif
 }
 
@@ -264,13 +266,13 @@ void TestRegenerate::earlierResultsStayWhole()
 
     QCOMPARE(kept->edgegrain, edgegrain);
     QCOMPARE(kept->endgrain, endgrain);
-    QCOMPARE(kept->picture1, copy.picture1);
-    QCOMPARE(kept->picture2, copy.picture2);
-    QCOMPARE(kept->label6top, copy.label6top);
+    QCOMPARE(kept->edgeGrainRect, copy.edgeGrainRect);
+    QCOMPARE(kept->endGrainRect, copy.endGrainRect);
+    QCOMPARE(kept->endGrainHeadingTop, copy.endGrainHeadingTop);
     QCOMPARE(kept->evaluation.figures, copy.evaluation.figures);
     QCOMPARE(kept->evaluation.texts, copy.evaluation.texts);
     QCOMPARE(kept->evaluation.materials, copy.evaluation.materials);
-    QCOMPARE(kept->panelsize, copy.panelsize);
+    QCOMPARE(kept->panelSize, copy.panelSize);
 }
 
 void TestRegenerate::repeatable()
@@ -284,7 +286,7 @@ void TestRegenerate::repeatable()
     QCOMPARE(second->edgegrain, first->edgegrain);
     QCOMPARE(second->endgrain, first->endgrain);
     QCOMPARE(second->evaluation.texts, first->evaluation.texts);
-    QCOMPARE(second->panelsize, first->panelsize);
+    QCOMPARE(second->panelSize, first->panelSize);
 }
 
 void TestRegenerate::devicePixels_data()
@@ -307,9 +309,9 @@ void TestRegenerate::devicePixels()
 
     // The same places and figures, the pictures at device pixels.
     QCOMPARE(fine->pixelratio, ratio);
-    QCOMPARE(fine->picture1, plain->picture1);
-    QCOMPARE(fine->picture2, plain->picture2);
-    QCOMPARE(fine->panelsize, plain->panelsize);
+    QCOMPARE(fine->edgeGrainRect, plain->edgeGrainRect);
+    QCOMPARE(fine->endGrainRect, plain->endGrainRect);
+    QCOMPARE(fine->panelSize, plain->panelSize);
     QCOMPARE(fine->evaluation.texts, plain->evaluation.texts);
     for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain}) {
         const QImage& shown = (*fine).*picture;
@@ -339,6 +341,41 @@ void TestRegenerate::devicePixelsBeyondTheLimits()
     QCOMPARE(run->edgegrain.devicePixelRatio(), 1.0);
     QCOMPARE(run->edgegrain.width(), 33334);
     QCOMPARE(onescalepicture(*run, &Regeneration::edgegrain), run->edgegrain);
+}
+
+void TestRegenerate::picturesLeft_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("layers");
+    QTest::newRow("ratio 1") << 1.0 << 5;
+    QTest::newRow("ratio 2") << 2.0 << 5;
+    QTest::newRow("no layers") << 1.0 << 0;
+}
+
+// A run that leaves its pictures gives every place and figure a drawing
+// run gives, and its pictures can still be drawn whole from it.
+void TestRegenerate::picturesLeft()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, layers);
+    Design design = withlayers(layers);
+    design.showstrip = 1;
+    BoardPlacement placement;
+    placement.contentBottom = 12000 + 255;
+    const Result<Regeneration> drawn = regenerate(design, placement, ratio);
+    const Result<Regeneration> left = regenerate(design, placement, ratio, WholePictures::Left);
+    QVERIFY(drawn.ok() && left.ok());
+    QVERIFY(left->edgegrain.isNull() && left->endgrain.isNull());
+    QCOMPARE(left->pixelratio, drawn->pixelratio);
+    QCOMPARE(left->edgeGrainRect, drawn->edgeGrainRect);
+    QCOMPARE(left->endGrainRect, drawn->endGrainRect);
+    QCOMPARE(left->endGrainHeadingTop, drawn->endGrainHeadingTop);
+    QCOMPARE(left->endGrainExportTop, drawn->endGrainExportTop);
+    QCOMPARE(left->noLayers, drawn->noLayers);
+    QCOMPARE(left->panelSize, drawn->panelSize);
+    QCOMPARE(left->evaluation.texts, drawn->evaluation.texts);
+    for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain})
+        QCOMPARE(onescalepicture(*left, picture), onescalepicture(*drawn, picture));
 }
 
 QTEST_GUILESS_MAIN(TestRegenerate)

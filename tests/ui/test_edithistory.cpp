@@ -471,7 +471,8 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     }
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
-    QCOMPARE(window.document().lastRegeneration()->edgegrain.height(), shownpicture(window, "Image1").height());
+    QCOMPARE(onescalepicture(*window.document().lastRegeneration(), &Regeneration::edgegrain).height(),
+             shownpicture(window, "Image1").height());
     QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
     QCOMPARE(window.document().history().stack().count(), 1);
     PRESETPROMPTER_VERIFY(fixture.prompter);

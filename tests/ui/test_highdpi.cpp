@@ -66,9 +66,9 @@ void TestHighDpi::picturesAtDevicePixels()
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     QVERIFY(window.document().lastRegeneration());
 
-    QLabel* label = control<QLabel>(window, image);
-    const QPixmap shown = label->pixmap();
-    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    BoardImage* label = control<BoardImage>(window, image);
+    QCOMPARE(label->pictureRatio(), 2.0);
+    const QImage shown = shownpicture(window, image);
     // Twice the pixels of a picture at 15 twips a pixel, in the same place
     // and at the same size on screen.
     const Result<Regeneration> plain = regenerate(board());
@@ -76,13 +76,14 @@ void TestHighDpi::picturesAtDevicePixels()
     const QImage& onescale = image == QLatin1String("Image1") ? plain->edgegrain : plain->endgrain;
     QCOMPARE(shown.size(), 2 * onescale.size());
     QCOMPARE(label->geometry(), control(window, canvas)->geometry());
-    QCOMPARE(label->size(), twipsRect(image == QLatin1String("Image1") ? plain->picture1 : plain->picture2).size());
+    const QRectF place = image == QLatin1String("Image1") ? plain->edgeGrainRect : plain->endGrainRect;
+    QCOMPARE(label->size(), twipsRect(place).size());
     // Drawn at device pixels: a layer edge at 465 twips lies inside a pixel
     // at 15 twips a pixel but on an edge of the finer grid.
     const Result<Regeneration> fine = regenerate(board(), BoardPlacement {}, 2);
     QVERIFY(fine.ok());
     const QImage expected = image == QLatin1String("Image1") ? fine->edgegrain : fine->endgrain;
-    QCOMPARE(shown.toImage(), expected.convertToFormat(shown.toImage().format()));
+    QCOMPARE(shown, expected.convertToFormat(shown.format()));
     // And on screen, from the top-left corner, one device pixel of the
     // picture to each of the screen's.
     const QImage grabbed = label->grab().toImage();

@@ -12,8 +12,11 @@
 #include <QWheelEvent>
 
 #include "model/catalogue.h"
+#include "render/boards.h"
 #include "render/regenerate.h"
+#include "support/presetprompter.h"
 #include "support/memorylimit.h"
+#include "ui/widgets/fieldcontrols.h"
 #include "ui/mainwindow.h"
 #include "uitesthelpers.h"
 
@@ -37,7 +40,7 @@ private Q_SLOTS:
     void longFiguresFitTheirBoxes();
     void failureMarksTheBoxToBlame_data();
     void failureMarksTheBoxToBlame();
-    void drawingBeyondTheMemoryKeepsThePictures();
+    void aBoardBeyondTheMemoryShowsButDoesNotExport();
     void checkBoxesRegenerate_data();
     void checkBoxesRegenerate();
     void viewingScale_data();
@@ -82,8 +85,8 @@ void TestMainWindow::startState()
 
     for (const char* hidden : {"Label30", "Label31", "Picture1", "Picture2"})
         QVERIFY2(!control(window, hidden)->isVisible(), hidden);
-    for (const Species& species : speciescatalogue())
-        QVERIFY(!control(window, species.materialslabel)->isVisible());
+    for (int k = 0; k < speciescount; ++k)
+        QVERIFY(!control(window, QStringLiteral("Label%1").arg(21 + k))->isVisible());
     QVERIFY(shownpicture(window, "Image1").isNull());
     QVERIFY(shownpicture(window, "Image2").isNull());
 
@@ -211,12 +214,12 @@ void TestMainWindow::controlsInPlace_data()
     row("bordercheck", "QCheckBox", "Enable black borders?", 8640, 840, 2055, 255);
     row("Label6(0)", "QLabel", "Edge-Grain Cutting Board", 5040, 1150, 4455, 495);
     row("exportedge", "QPushButton", "Export As .jpg", 9960, 1200, 1455, 375);
-    row("Image1", "QLabel", "", 8760, 4080, 2175, 1335);
+    row("Image1", "BoardImage", "", 8760, 4080, 2175, 1335);
     row("Label30", "QLabel", "Add layers first before I can make your cutting board  :)", 7200, 3120, 3855, 855);
     row("Label31", "QLabel", "Please put a number in the box(es)", 7680, 4800, 3015, 735);
     row("Label6(1)", "QLabel", "End-Grain Cutting Board", 5040, 5520, 4335, 495);
     row("exportend", "QPushButton", "Export As .jpg", 9960, 5520, 1455, 375);
-    row("Image2", "QLabel", "", 8880, 6000, 2055, 1095);
+    row("Image2", "BoardImage", "", 8880, 6000, 2055, 1095);
     row("Label9", "QLabel", "End-Grain CB Properties", 120, 6960, 3855, 375);
     row("Label8", "QLabel", "Ripping Thickness:", 120, 7440, 1455, 255);
     row("ripthickness", "QLineEdit", "1.25", 1560, 7560, 855, 285);
@@ -320,10 +323,10 @@ void TestMainWindow::bigButtonOnEmptyDesign()
     QVERIFY(!shownpicture(window, "Image2").isNull());
     QVERIFY(window.document().lastRegeneration().has_value());
     // The end-grain image stands in the end-grain canvas's place and size.
-    QCOMPARE(control(window, "Image2")->geometry(), twipsRect(window.document().lastRegeneration()->picture2));
+    QCOMPARE(control(window, "Image2")->geometry(), twipsRect(window.document().lastRegeneration()->endGrainRect));
     // The end-grain title and its export button stand where the run put them.
-    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.document().lastRegeneration()->label6top));
-    QCOMPARE(control(window, "exportend")->y(), twips(window.document().lastRegeneration()->exportendtop));
+    QCOMPARE(control(window, "Label6(1)")->y(), twips(window.document().lastRegeneration()->endGrainHeadingTop));
+    QCOMPARE(control(window, "exportend")->y(), twips(window.document().lastRegeneration()->endGrainExportTop));
     QVERIFY(control(window, "exportend")->y() < twips(5520));
 }
 
@@ -435,8 +438,8 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     auto* label31 = control<QLabel>(window, "Label31");
     QVERIFY(label31->isVisible());
     QCOMPARE(label31->toolTip(), failure.cause);
-    if (!failure.box.isEmpty()) {
-        QWidget* box = control(window, failure.box);
+    if (!failure.field.isNone()) {
+        QWidget* box = control(window, fieldControlName(failure.field));
         QVERIFY(box);
         QVERIFY(box->styleSheet().contains(QStringLiteral("red")));
         QCOMPARE(box->toolTip(), failure.cause);
@@ -452,13 +455,12 @@ void TestMainWindow::failureMarksTheBoxToBlame()
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
 }
 
-void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
+void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 {
     WindowFixture fixture;
-    MainWindow& window = fixture.window;
+    auto& [prompter, window] = fixture;
     showandwait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
-    const QImage before = shownpicture(window, "Image1");
     // Within the limits of a drawable board (some 2 GB of pictures), beyond
     // the memory left.
     Design large = window.document().design();
@@ -467,19 +469,27 @@ void TestMainWindow::drawingBeyondTheMemoryKeepsThePictures()
     large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
     window.document().setDesign(large);
 
-    bool drawn = true;
+    bool drawn = false;
+    QImage corner;
     {
         MemoryLimit limited(300 * 1024 * 1024);
         if (!limited.active())
             QSKIP("needs an address-space limit, and no AddressSanitizer");
+        // The window draws only what it shows, so the board shows...
         drawn = window.document().regenerate();
+        auto* image1 = control<BoardImage>(window, "Image1");
+        corner = image1->grab(QRect(0, 0, 50, 40)).toImage().convertToFormat(QImage::Format_RGB32);
+        // ...but the whole picture an export needs is more than is left.
+        prompter.answer(Prompter::Answer::Ok);
+        QTest::mouseClick(control(window, "exportedge"), Qt::LeftButton);
     }
-    QVERIFY(!drawn);
-    auto* label31 = control<QLabel>(window, "Label31");
-    QVERIFY(label31->isVisible());
-    QCOMPARE(label31->toolTip(), QStringLiteral("There is not enough memory to draw the board at this scale."));
+    QVERIFY(drawn);
+    QVERIFY(!control(window, "Label31")->isVisible());
+    QCOMPARE(corner, drawedgegrainregion(window.document().lastRegeneration()->evaluation, QRect(0, 0, 50, 40)));
+    PRESETPROMPTER_VERIFY(prompter);
+    QVERIFY(prompter.lastcall().text.contains(
+        QStringLiteral("There is not enough memory to draw the board at this scale.")));
     QCOMPARE(window.document().design(), large);
-    QCOMPARE(shownpicture(window, "Image1"), before);
 }
 
 void TestMainWindow::checkBoxesRegenerate_data()
@@ -540,7 +550,7 @@ void TestMainWindow::viewingScale()
     QCOMPARE(window.document().design().viewscale, value);
     QCOMPARE(window.document().regenerationCount(), 2);
     // One layer one inch wide, drawn at the scale, inside a 2-pixel frame.
-    QCOMPARE(window.document().lastRegeneration()->picture1.height(), value + 67.5);
+    QCOMPARE(window.document().lastRegeneration()->edgeGrainRect.height(), value + 67.5);
 }
 
 void TestMainWindow::viewingScaleFollowsClicks()

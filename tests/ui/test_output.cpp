@@ -304,7 +304,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     const QImage written = reader.read();
     QVERIFY(!written.isNull());
     QVERIFY(window.document().lastRegeneration());
-    const QImage snapshot = edge ? window.document().lastRegeneration()->edgegrain : window.document().lastRegeneration()->endgrain;
+    const QImage snapshot = onescalepicture(*window.document().lastRegeneration(),
+                                            edge ? &Regeneration::edgegrain : &Regeneration::endgrain);
     QCOMPARE(written.size(), snapshot.size());
     QCOMPARE(written.size(), shownpicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
     // A lossy copy of the snapshot: near it in the middle of the picture.
@@ -376,8 +377,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
     if (magic.startsWith("\x89PNG")) {
-        const QImage snapshot =
-            button == "exportedge" ? window.document().lastRegeneration()->edgegrain : window.document().lastRegeneration()->endgrain;
+        const QImage snapshot = onescalepicture(
+            *window.document().lastRegeneration(), button == "exportedge" ? &Regeneration::edgegrain : &Regeneration::endgrain);
         QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
     }
     PRESETPROMPTER_VERIFY(prompter);

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void shrinkingTakesControlsAway();
     void accessibilityShowsEveryRow();
     void rowsReachableWhileNoRunCompletes();
+    void wheelMovesByRows_data();
+    void wheelMovesByRows();
 
 private:
     void verifyrowsinview();
@@ -365,6 +367,61 @@ void TestRowView::rowsReachableWhileNoRunCompletes()
     QVERIFY(window.centralWidget()->rect().contains(inclient));
     QVERIFY(!last->visibleRegion().isEmpty());
     QVERIFY(window.panelSize().height() >= rowTop(longcount) + 300);
+}
+
+void TestRowView::wheelMovesByRows_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<QList<int>>("turns"); // angle deltas, 120 a notch, negative down
+    QTest::addColumn<bool>("overRows");
+    QTest::addColumn<int>("rows"); // rows moved per wheel line of the desktop
+    QTest::newRow("a notch down") << longcount << QList<int> {-120} << true << 1;
+    QTest::newRow("a notch up") << longcount << QList<int> {120} << true << -1;
+    QTest::newRow("three notches of the largest design") << layermaximum << QList<int> {-120, -120, -120} << true
+                                                         << 3;
+    QTest::newRow("half notches add up") << longcount << QList<int> {-60, -60} << true << 1;
+    QTest::newRow("beside the rows, by the bar's step") << longcount << QList<int> {-120} << false << 0;
+}
+
+// The wheel over the rows moves the window by rows; the scroll bar keeps its
+// own steps for its arrows and page clicks, and the wheel beside the rows.
+void TestRowView::wheelMovesByRows()
+{
+    QFETCH(int, layers);
+    QFETCH(QList<int>, turns);
+    QFETCH(bool, overRows);
+    QFETCH(int, rows);
+    MainWindow& window = *m_window;
+    if (layers != longcount) {
+        Design large;
+        large.layers = QList<Layer>(layers, Layer {QStringLiteral("Maple"), QStringLiteral("0.01")});
+        window.document().setDesign(large);
+        QVERIFY(window.document().regenerate());
+    }
+    window.scrollToRow(layers / 2);
+    auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
+    const int before = vscroll->value();
+    const int smallchange = std::abs(vscroll->maximum() / 16) + 1;
+    QCOMPARE(vscroll->singleStep(), smallchange);
+    QCOMPARE(vscroll->pageStep(), std::abs(vscroll->maximum() / 4) + 1);
+
+    // Over the width box of the row in the middle of the view, or over the
+    // panel right of the rows. Sent to the panel, which a box passes the
+    // wheel on to.
+    QWidget* box = control(window, rowname("widthobject", layers / 2));
+    QVERIFY(box);
+    const QPoint onpanel = overRows ? box->geometry().center() : QPoint(box->geometry().center().x() + 300,
+                                                                        box->geometry().center().y());
+    for (const int turn : turns) {
+        QWheelEvent wheel(onpanel, panel(window)->mapToGlobal(onpanel), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panel(window), &wheel);
+    }
+    if (overRows)
+        QCOMPARE(vscroll->value() - before, int(rows * QApplication::wheelScrollLines() * rowPitch));
+    else
+        QCOMPARE(vscroll->value() - before, smallchange * QApplication::wheelScrollLines());
+    QCOMPARE(vscroll->singleStep(), smallchange);
 }
 
 QTEST_MAIN(TestRowView)

@@ -30,9 +30,9 @@ void TestScreenRatio::picturesFollowTheScreen()
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
     window.document().setDesign(design);
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
-    const QLabel* image1 = control<QLabel>(window, QStringLiteral("Image1"));
-    const QSize onescale = image1->pixmap().size();
-    QCOMPARE(image1->pixmap().devicePixelRatio(), 1.0);
+    const BoardImage* image1 = control<BoardImage>(window, QStringLiteral("Image1"));
+    const QSize onescale = image1->picturePixels();
+    QCOMPARE(image1->pictureRatio(), 1.0);
     const int runs = window.document().regenerationCount();
 
     // A failed run on show stays so: only the pictures are drawn again.
@@ -43,8 +43,8 @@ void TestScreenRatio::picturesFollowTheScreen()
 
     for (const auto& [screen, ratio] : {std::pair {screens[1], 2.0}, std::pair {screens[0], 1.0}}) {
         window.windowHandle()->setScreen(screen);
-        QTRY_COMPARE(image1->pixmap().devicePixelRatio(), ratio);
-        QCOMPARE(image1->pixmap().size(), onescale * ratio);
+        QTRY_COMPARE(image1->pictureRatio(), ratio);
+        QCOMPARE(image1->picturePixels(), onescale * ratio);
         QCOMPARE(window.document().regenerationCount(), runs + 1);
         QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
         QCOMPARE(window.document().lastRegeneration()->evaluation.texts[0], QStringLiteral("Length = 20"));

@@ -13,6 +13,7 @@
 
 #include "../support/testsettings.h"
 #include "../support/windowfixture.h"
+#include "ui/widgets/boardimage.h"
 #include "ui/widgets/twips.h"
 
 // Finds a control of the window by its name; fails the test when it is not there.
@@ -25,11 +26,13 @@ T* control(const QWidget& window, const QString& name)
     return found;
 }
 
-// The picture a board image shows, as the user sees it.
+// The picture a board image shows, as the user sees it: null while it shows none.
 inline QImage shownpicture(const QWidget& window, const QString& name)
 {
-    const QLabel* image = control<QLabel>(window, name);
-    return image ? image->pixmap().toImage() : QImage();
+    BoardImage* image = control<BoardImage>(window, name);
+    if (!image || image->pictureRect().isEmpty())
+        return QImage();
+    return image->grab(image->pictureRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The window as a user meets it: shown, at its start size.

@@ -73,9 +73,10 @@ bool DesignDocument::regenerate()
 {
     ++m_regenerationCount;
     Q_EMIT regenerationStarted();
-    // Drawn at the screen's device pixels, so the pictures show sharp.
+    // Drawn at the screen's device pixels, so the pictures show sharp; the
+    // window's pictures draw what they show themselves.
     Result<Regeneration> result = guardedregenerate(m_design, m_placement ? m_placement() : BoardPlacement(),
-                                                    m_pixelRatio ? m_pixelRatio() : 1.0);
+                                                    m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     Q_EMIT stateChanged();
     if (!result) {
         m_lastFailure = result.failure();
@@ -94,7 +95,7 @@ bool DesignDocument::redraw()
         return false;
     Result<Regeneration> run = guardedregenerate(m_lastRegeneration->evaluation,
                                                  m_placement ? m_placement() : BoardPlacement(),
-                                                 m_pixelRatio ? m_pixelRatio() : 1.0);
+                                                 m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     if (!run)
         return false;
     m_lastRegeneration = std::move(run).value();

@@ -61,7 +61,8 @@ public:
     // The last completed run drawn again at the present pixel ratio: the
     // same numbers, so no regeneration. True when there is one to show.
     bool redraw();
-    // The last completed run: its snapshots are the pictures that export writes.
+    // The last completed run; its pictures are left to Image1 and Image2,
+    // which draw what they show, and exports draw them whole from it.
     const std::optional<Regeneration>& lastRegeneration() const { return m_lastRegeneration; }
     // The design as the last completed run read it: the one whose figures
     // the windows show. The design itself before the first run.

@@ -3,18 +3,27 @@
 #include <QAction>
 #include <QUndoCommand>
 
+#include <algorithm>
+
+#include "model/designchange.h"
+
 namespace {
 
-// One step: the design before and after it.
+// One step: what it changed in the design. Undo and redo find the design as
+// the step left it or as it was before, since every change to it is a step.
 class DesignStep : public QUndoCommand
 {
 public:
-    DesignStep(const QString& name, Design before, Design after, DesignHistory::Restore restore)
-        : QUndoCommand(name), m_before(std::move(before)), m_after(std::move(after)), m_restore(std::move(restore))
+    DesignStep(const QString& name, DesignChange change, Design& design, const DesignHistory::Restore& restore)
+        : QUndoCommand(name), m_change(std::move(change)), m_design(design), m_restore(restore)
     {
     }
 
-    void undo() override { m_restore(m_before); }
+    void undo() override
+    {
+        if (revertChange(m_design, m_change))
+            m_restore(m_design);
+    }
 
     void redo() override
     {
@@ -23,13 +32,19 @@ public:
             m_pushed = false;
             return;
         }
-        m_restore(m_after);
+        if (applyChange(m_design, m_change))
+            m_restore(m_design);
+    }
+
+    qint64 bytes() const
+    {
+        return qint64(sizeof(*this)) + changeBytes(m_change) + text().capacity() * qint64(sizeof(QChar));
     }
 
 private:
-    Design m_before;
-    Design m_after;
-    DesignHistory::Restore m_restore;
+    DesignChange m_change;
+    Design& m_design;
+    const DesignHistory::Restore& m_restore;
     bool m_pushed = true;
 };
 
@@ -89,7 +104,22 @@ bool DesignHistory::commitEdit()
 
 void DesignHistory::push(const QString& name, const Design& before)
 {
-    m_stack.push(new DesignStep(name, before, m_design, m_restore));
+    m_stack.push(new DesignStep(name, diffDesigns(before, m_design), m_design, m_restore));
+}
+
+void DesignHistory::setUndoLimit(int steps)
+{
+    m_limit = std::max(steps, 0);
+    if (m_stack.count() == 0)
+        m_stack.setUndoLimit(m_limit);
+}
+
+qint64 DesignHistory::storedBytes() const
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < m_stack.count(); ++i)
+        bytes += static_cast<const DesignStep*>(m_stack.command(i))->bytes();
+    return bytes;
 }
 
 void DesignHistory::settle()
@@ -148,6 +178,7 @@ void DesignHistory::clear()
     m_pendingSource = nullptr;
     m_pendingBefore = Design();
     m_stack.clear();
+    m_stack.setUndoLimit(m_limit);
     Q_EMIT changed();
 }
 

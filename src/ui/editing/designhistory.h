@@ -11,8 +11,9 @@
 
 class QAction;
 
-// The undo history of the window's design. Every step holds the whole design
-// before and after it, so undoing is showing a design value again.
+// The undo history of the window's design. Every step holds what it changed
+// (model/designchange.h), so that a typed edit in a long design costs a few
+// hundred bytes; undoing turns the design back by that and shows it.
 //
 // Most actions are one step at once (apply). Typing is a pending edit: the
 // keystrokes in one box gather into one step, recorded when the box commits
@@ -23,7 +24,8 @@ class DesignHistory : public QObject
 
 public:
     // Shows a design the history restores; the window shows it and
-    // regenerates once.
+    // regenerates once. The history restores the design it edits in place
+    // and passes that one, so an assignment from it changes nothing.
     using Restore = std::function<void(const Design&)>;
 
     // The history edits `design` in place; it must outlive the history.
@@ -63,6 +65,13 @@ public:
 
     const QUndoStack& stack() const { return m_stack; }
 
+    // The most steps kept, the oldest dropped past it; 0 keeps every step.
+    // A history with steps takes a new limit when it is next cleared.
+    void setUndoLimit(int steps);
+    int undoLimit() const { return m_limit; }
+    // The memory the steps hold, in bytes.
+    qint64 storedBytes() const;
+
 Q_SIGNALS:
     void changed(); // what Undo and Redo offer has changed
 
@@ -79,4 +88,5 @@ private:
     QString m_pendingName;
     QPointer<const QObject> m_pendingSource;
     Design m_pendingBefore;
+    int m_limit = 0;
 };

@@ -94,6 +94,16 @@ std::optional<LayerRowView::TabStop> LayerRowView::tabStop(const QWidget* from, 
     return std::nullopt;
 }
 
+bool LayerRowView::overRows(QPoint point) const
+{
+    // The insert button reaches furthest right, to 3150 twips.
+    constexpr double rowsRight = 3150;
+    const double x = pixelsToTwips(point.x());
+    const double y = pixelsToTwips(point.y());
+    return m_count > 0 && x >= 0 && x < rowsRight && y >= rowTop(1) - rowReachAbove
+           && y < rowTop(m_count) + rowReachBelow;
+}
+
 std::pair<int, int> LayerRowView::rowsInView() const
 {
     if (!m_panel || !m_viewport)

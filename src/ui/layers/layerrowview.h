@@ -79,6 +79,10 @@ public:
     std::optional<TabStop> tabStop(const QWidget* from, bool next) const;
     static QWidget* focusControl(const LayerRow& row, int control);
 
+    // Whether a point of the panel, in its pixels, is over the rows: left of
+    // the pictures, from the top of row 1's insert button to the bottom of
+    // the last row's drop zone.
+    bool overRows(QPoint point) const;
     // The first and last row that the view shows at least in part (first > last: none).
     std::pair<int, int> rowsInView() const;
 

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QWidget>
 
+#include "model/boardsize.h"
 #include "model/failures.h"
+#include "render/boardcanvas.h"
 #include "render/pictureexport.h"
 #include "ui/document/designdocument.h"
 #include "ui/output/printing.h"
@@ -67,8 +69,16 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
         tell(notDrawnMessage(QStringLiteral("picture to export"), m_document.lastFailure()));
         return;
     }
-    // Exports keep 15 twips a pixel whatever the screen's pixel ratio.
-    const QImage image = onescalepicture(*m_document.lastRegeneration(), picture);
+    // Exports keep 15 twips a pixel whatever the screen's pixel ratio; the
+    // window shows only a part, so the whole picture is drawn here.
+    const Regeneration& run = *m_document.lastRegeneration();
+    const QImage image = onescalepicture(run, picture);
+    const bool edge = picture == &Regeneration::edgegrain;
+    const QSizeF size = edge ? run.edgeGrainRect.size() : run.endGrainRect.size();
+    if (image.isNull() && !canvaspixels(size).isEmpty()) {
+        tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outofmemorycause}));
+        return;
+    }
     // A length just below zero leaves a canvas without a single pixel: say
     // so before the user picks a file for it.
     if (image.isNull()) {
@@ -90,7 +100,7 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     // written as typed, in the format of the chosen filter.
     const PictureFormat format =
         pictureformatof(path).value_or(pictureformatoffilter(filter).value_or(PictureFormat::Jpeg));
-    const BoardView view = picture == &Regeneration::edgegrain ? BoardView::EdgeGrain : BoardView::EndGrain;
+    const BoardView view = edge ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
     if (!writepicture({m_document.design(), view, image}, format, path, &error))
         tell(error);

@@ -1,12 +1,13 @@
 #include "ui/widgets/panelscroller.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/widgets/twips.h"
@@ -89,7 +90,27 @@ bool PanelScroller::takeWheel(QEvent* event)
     const auto* wheel = static_cast<QWheelEvent*>(event);
     const QPoint delta = wheel->angleDelta();
     QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? m_hScroll : m_vScroll;
-    return bar->maximum() > 0 && QCoreApplication::sendEvent(bar, event);
+    if (bar->maximum() <= 0)
+        return false;
+    // Over the rows the wheel moves by rows, as many a notch as the desktop
+    // says, not by the bar's small change, which grows with the panel (a
+    // notch would pass hundreds of rows of a long design).
+    const QPoint at = m_panel->mapFromGlobal(wheel->globalPosition().toPoint());
+    if (bar == m_vScroll && wheel->modifiers() == Qt::NoModifier && m_overRows && m_overRows(at)) {
+        m_wheelRows -= delta.y() / 120.0 * QApplication::wheelScrollLines();
+        const double rows = std::trunc(m_wheelRows);
+        m_wheelRows -= rows;
+        const double value = std::clamp(bar->value() + rows * m_rowPitch, 0.0, double(bar->maximum()));
+        bar->setValue(int(value));
+        return true;
+    }
+    return QCoreApplication::sendEvent(bar, event);
+}
+
+void PanelScroller::setRows(std::function<bool(QPoint)> overRows, double rowPitch)
+{
+    m_overRows = std::move(overRows);
+    m_rowPitch = rowPitch;
 }
 
 bool PanelScroller::eventFilter(QObject* watched, QEvent* event)

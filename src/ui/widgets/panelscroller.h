@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSizeF>
+
+#include <functional>
 
 #include "ui/widgets/resizelayout.h"
 
@@ -30,8 +33,10 @@ public:
     // and from `top` to `bottom`, as far as the bars reach.
     void scrollToShow(double left, double top, double right, double bottom);
     // The wheel over the panel scrolls the window where a bar can move;
-    // true when a bar took it.
+    // true when a bar took it. Over the rows (a point of the panel, in its
+    // pixels) the wheel moves by whole rows of `rowPitch` twips.
     bool takeWheel(QEvent* wheel);
+    void setRows(std::function<bool(QPoint)> overRows, double rowPitch);
 
 Q_SIGNALS:
     // The panel stands somewhere else in the client area.
@@ -49,4 +54,7 @@ private:
     QScrollBar* m_vScroll = nullptr;
     QSizeF m_panelSize;
     ResizeLayout m_layout;
+    std::function<bool(QPoint)> m_overRows;
+    double m_rowPitch = 0;
+    double m_wheelRows = 0; // a part of a row the wheel has turned, kept for the next turn
 };

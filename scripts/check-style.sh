@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Layout and names of the code under src/: clang-format in check mode, then
+# clang-tidy's naming rules (.clang-tidy) over every src/ file of a build's
+# compile_commands.json. Usage: scripts/check-style.sh [BUILD_FOLDER]
+# (default build; configured first when it has no compile_commands.json).
+# Runs both and exits 1 when either finds something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${1:-build}
+
+for tool in clang-format clang-tidy; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "check-style: $tool is not installed (apt-get install clang-format clang-tidy)" >&2
+        exit 2
+    fi
+done
+
+status=0
+echo "-- clang-format"
+git ls-files -z 'src/*.h' 'src/*.cpp' | xargs -0 clang-format --dry-run --Werror || status=1
+
+echo "-- clang-tidy"
+if [ ! -f "$build/compile_commands.json" ]; then
+    cmake -S . -B "$build" -G Ninja >/dev/null
+fi
+# The generated headers (moc, uic, version.h) must exist for the sources to parse.
+cmake --build "$build" --target lamellator >/dev/null
+if command -v run-clang-tidy >/dev/null; then
+    run-clang-tidy -quiet -j 4 -p "$build" "^$root/src/" || status=1
+else
+    git ls-files -z 'src/*.cpp' | xargs -0 -n 8 -P 4 clang-tidy --quiet -p "$build" || status=1
+fi
+exit $status

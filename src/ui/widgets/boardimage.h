@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "model/evaluation.h"
+#include "render/vectorboards.h"
+
+// Image1 and Image2: a board's picture at its natural size from the top-left
+// corner. Only the part a paint exposes is drawn, from the evaluation, so
+// the cost of showing a board follows the window, not the board; what shows
+// is pixel for pixel the whole picture a run would draw.
+class BoardImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BoardImage(BoardView view, QWidget* parent = nullptr);
+
+    // The picture of that evaluation drawn at `ratio` device pixels to a
+    // pixel of 15 twips (scaled by the screen where its ratio differs);
+    // nothing shows while it is null.
+    void setPicture(std::shared_ptr<const Evaluation> evaluation, double ratio);
+    const std::shared_ptr<const Evaluation>& evaluation() const { return m_evaluation; }
+    double pictureRatio() const { return m_ratio; }
+
+    // The picture's pixels and its size on screen, in pixels of the widget;
+    // empty while nothing shows.
+    QSize picturePixels() const;
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BoardView m_view;
+    std::shared_ptr<const Evaluation> m_evaluation;
+    double m_ratio = 1;
+};
