@@ -18,6 +18,7 @@
 
 #include "files/designfile.h"
 #include "files/safesave.h"
+#include "files/settingsstore.h"
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/evaluation.h"
@@ -32,6 +33,7 @@
 #include "render/shopsheet.h"
 #include "ui/mainwindow.h"
 #include "ui/recovery.h"
+#include "ui/settingsfaults.h"
 
 namespace {
 
@@ -452,7 +454,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     // The user's own settings first, then this run's changes to them;
     // nothing is stored. Read only once the command is known to be right.
     const auto readsettings = [&]() -> std::optional<QString> {
-        options.settings = tell ? loadshopsettings() : ShopSettings();
+        options.settings = tell ? SettingsStore::shopsettings() : ShopSettings();
         for (const QString& assignment : parser.values(setting)) {
             const qsizetype equals = assignment.indexOf(QLatin1Char('='));
             if (equals < 0)
@@ -528,6 +530,7 @@ int runcommand(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
+        SettingsStore::settell(writesettingsfaults);
         options = Options();
         return parse(withoutqtoptions(app.arguments()), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
     }
@@ -535,6 +538,7 @@ int runcommand(int argc, char** argv)
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
+        SettingsStore::settell(writesettingsfaults);
         options = Options();
         switch (parse(withoutqtoptions(app.arguments()), options, true)) {
         case Mode::Report:
@@ -563,10 +567,13 @@ int runcommand(int argc, char** argv)
     MainWindow window;
     window.setRecoveryStore(&recovery);
     window.show();
+    tellsettingsfaultsin(&window, *window.prompter());
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.
     window.openAtStart(options.file);
-    return app.exec();
+    const int status = app.exec();
+    stoptellingsettingsfaults();
+    return status;
 }
 
 } // namespace

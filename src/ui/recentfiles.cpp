@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
 
 QStringList RecentFiles::paths() const
 {
-    QStringList paths = programsettings().value(recentkey).toStringList();
+    QStringList paths = SettingsStore::value(recentkey).toStringList();
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, limit);
@@ -63,11 +63,10 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList& paths)
 {
-    QSettings stored = programsettings();
     if (paths.isEmpty())
-        stored.remove(recentkey);
+        SettingsStore::remove(recentkey);
     else
-        stored.setValue(recentkey, paths);
+        SettingsStore::setvalue(recentkey, paths);
     fillmenu();
 }
 

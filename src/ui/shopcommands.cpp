@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "files/settingsstore.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
 #include "ui/cutlistwindow.h"
@@ -53,7 +54,7 @@ void ShopCommands::addmenuitems()
 const ShopSettings& ShopCommands::settings() const
 {
     if (!m_settings)
-        m_settings = loadshopsettings();
+        m_settings = SettingsStore::shopsettings();
     return *m_settings;
 }
 
@@ -131,7 +132,7 @@ void ShopCommands::showshopsettings()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
-        saveshopsettings(*m_settings);
+        SettingsStore::saveshopsettings(*m_settings);
         refreshcutlist();
     });
     m_settingsdialog = dialog;

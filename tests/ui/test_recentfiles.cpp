@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "files/designfile.h"
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
 #include "ui/recentfiles.h"
@@ -65,7 +65,7 @@ void TestRecentFiles::initTestCase()
 
 void TestRecentFiles::init()
 {
-    programsettings().clear();
+    SettingsStore::clear();
 }
 
 QString TestRecentFiles::design(const QString& name)
@@ -107,7 +107,7 @@ void TestRecentFiles::openedAndSavedNewestFirst()
     QCOMPARE(next.recentfiles()->paths().size(), RecentFiles::limit);
     QCOMPARE(next.recentfiles()->paths().first(), paths[4]);
     // in the program's one settings file
-    QCOMPARE(programsettings().value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
+    QCOMPARE(SettingsStore::value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
 #include "render/shopsheet.h"
@@ -129,7 +130,7 @@ void TestShopCommands::initTestCase()
 
 void TestShopCommands::init()
 {
-    saveshopsettings(ShopSettings());
+    SettingsStore::saveshopsettings(ShopSettings());
 }
 
 void TestShopCommands::cutListFollowsCompletedRuns()
@@ -234,7 +235,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     ShopSettings saved;
     saved.waste = 15;
     saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
-    saveshopsettings(saved);
+    SettingsStore::saveshopsettings(saved);
 
     PresetPrompter prompter;
     MainWindow window(&prompter);
@@ -254,7 +255,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     // Cancel keeps nothing.
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
     dialog->reject();
-    QCOMPARE(loadshopsettings(), saved);
+    QCOMPARE(SettingsStore::shopsettings(), saved);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -297,7 +298,7 @@ void TestShopCommands::badSettingIsNamed()
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit->text(), text);
     QCOMPARE(control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->text(), QStringLiteral("4"));
-    QCOMPARE(loadshopsettings(), ShopSettings());
+    QCOMPARE(SettingsStore::shopsettings(), ShopSettings());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -323,7 +324,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     ShopSettings expected;
     expected.waste = 20;
     expected.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
-    QCOMPARE(loadshopsettings(), expected);
+    QCOMPARE(SettingsStore::shopsettings(), expected);
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
     QCOMPARE(window.regenerationcount(), runs);
