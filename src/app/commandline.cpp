@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -105,7 +106,7 @@ void printfailure(const Failure& failure)
 
 // Standard output is written straight to its descriptor and every write
 // checked, so that a full device or a closed pipe is told, not lost.
-bool writestandardoutput(const QByteArray& bytes)
+bool writestandardoutput(const QByteArray& bytes, const QString& what = QStringLiteral("the report"))
 {
     QFile output;
     QString cause;
@@ -116,7 +117,7 @@ bool writestandardoutput(const QByteArray& bytes)
     if (cause.isEmpty()) {
         cause = output.errorString();
     }
-    tell(QStringLiteral("Cannot write the report to standard output: %1.").arg(cause));
+    tell(QStringLiteral("Cannot write %1 to standard output: %2.").arg(what, cause));
     return false;
 }
 
@@ -283,7 +284,19 @@ int runsheet(const Options& options)
     return exitok;
 }
 
-enum class Mode { Window, Report, CutList, Export, Sheet, Info, Usage }; // Info: --help or --version
+// Info: --help or --version, written; InfoFailed: their output could not be.
+enum class Mode { Window, Report, CutList, Export, Sheet, Info, InfoFailed, Usage };
+
+// One file for two names: the same file where it exists, the same absolute
+// path where it does not (yet).
+bool samefile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -400,11 +413,17 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     if (parser.isSet(help) || parser.isSet(helpall) || parser.isSet(version)) {
         if (!tell)
             return Mode::Info;
-        if (parser.isSet(help))
-            parser.showHelp(exitok);
         if (parser.isSet(helpall))
             parser.process(arguments); // prints the help with Qt's options and ends the program
-        parser.showVersion();
+        // Written and checked here, so that output that cannot be written
+        // ends in exit status 2 as a report does.
+        const bool written = parser.isSet(help)
+                                 ? writestandardoutput(parser.helpText().toLocal8Bit(), QStringLiteral("the help"))
+                                 : writestandardoutput((QCoreApplication::applicationName() + u' '
+                                                        + QCoreApplication::applicationVersion() + u'\n')
+                                                           .toLocal8Bit(),
+                                                       QStringLiteral("the version"));
+        return written ? Mode::Info : Mode::InfoFailed;
     }
     // A second value would silently win over the first; only --setting
     // gathers one value from each time it is given.
@@ -434,6 +453,14 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
+    // An export must never replace the design it is made from, nor the other.
+    for (const QCommandLineOption* option : {&exportedge, &exportend, &exportsheet}) {
+        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+            return usage(QStringLiteral("--%1 would write over the design file %2.")
+                             .arg(option->names().constFirst(), options.file));
+    }
+    if (parser.isSet(exportedge) && parser.isSet(exportend) && samefile(options.exportedge, options.exportend))
+        return usage(QStringLiteral("--export-edge and --export-end name the same file."));
     if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
         return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
                                     "--setting and --target-length."));
@@ -505,6 +532,12 @@ int runcommand(int argc, char** argv);
 
 int runlamellator(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // Beyond a file size limit a write then fails with "File too large" and
+    // is told like any failed write, instead of the signal ending the
+    // program without a word (and the window's unsaved work with it).
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The commands end in a message on running out of memory, never in an
     // abort; the window catches it in its own commands and goes on.
     try {
@@ -547,9 +580,12 @@ int runcommand(int argc, char** argv)
             return runcutlist(options);
         case Mode::Export:
             return runexport(options);
+        case Mode::Info:
+            return exitok;
+        case Mode::InfoFailed:
+            return exitfile;
         case Mode::Sheet:
         case Mode::Window:
-        case Mode::Info: // printed, and the program has ended already
         case Mode::Usage:
             break;
         }
