@@ -120,6 +120,7 @@ private Q_SLOTS:
     void underAnAddressSpaceLimit();
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
+    void vectorExportsOfARasteredBoard();
     void cutListFormats();
     void cutListPlan_data();
     void cutListPlan();
@@ -391,6 +392,29 @@ void TestCommandLine::messagesShowControlCharactersAsEscapes()
     QVERIFY2(run.err.startsWith(QStringLiteral("Cannot read file %1:\n").arg(shown)), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1Char('\r')));
     QVERIFY(!run.err.contains(QLatin1Char('\x1b')));
+}
+
+void TestCommandLine::vectorExportsOfARasteredBoard()
+{
+    // Found by mutating design files: a kerf of 0 and a strip of 0.001 give
+    // a billion strips, more boxes than a vector picture holds, so both
+    // pictures carry the raster drawing. Its JPEG in the PDF once took the
+    // sanitizers' leak check down at exit.
+    const QString design = write(QStringLiteral("rastered.lmt"),
+                                 "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
+    const QString svg = m_dir.filePath(QStringLiteral("rastered.svg"));
+    const QString pdf = m_dir.filePath(QStringLiteral("rastered.pdf"));
+    const Run run = lamellator(
+        {QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf, QStringLiteral("--show-strip"), design});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // The pixels kept exactly, not as a JPEG.
+    QVERIFY(!bytes.contains("/DCTDecode"));
+    QVERIFY(QFileInfo(svg).size() > 0);
 }
 
 void TestCommandLine::exportPictures()
