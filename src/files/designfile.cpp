@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QList>
 
@@ -286,6 +287,15 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     m_design = std::move(design);
     m_errorString.clear();
     return Outcome::Parsed;
+}
+
+QString notregularfilemessage(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.isFile())
+        return QString();
+    return tr("Cannot read file %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
 }
 
 DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
