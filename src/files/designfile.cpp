@@ -74,6 +74,14 @@ QList<QByteArrayView> splitItems(QByteArrayView record, qsizetype wanted)
     return items;
 }
 
+// How many items a short list really holds: the nothing after its closing
+// item mark is none ("A`B`" holds two).
+qsizetype listedItems(QByteArrayView record, const QList<QByteArrayView>& items)
+{
+    const bool closed = !items.isEmpty() && items.constLast().isEmpty() && record.endsWith(itemMark);
+    return items.size() - (closed ? 1 : 0);
+}
+
 // The records' bytes with the line ends (CR LF, LF or a bare CR) and the
 // blanks that open a line taken out: on reading, only the bars divide
 // records. Done in place, as the result is never longer: a large file is not
@@ -266,7 +274,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     const QList<QByteArrayView> species = splitItems(records[4], count);
     if (species.size() < count) {
         return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(species.size(), "1 species", "%1 species"),
+                        .arg(counted(listedItems(records[4], species), "1 species", "%1 species"),
                              counted(count, "1 layer", "%1 layers")));
     }
     const QList<QByteArrayView> widths = splitItems(records[5], count);
@@ -274,7 +282,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
         return fail(tr("The file ends within its layer widths."));
     if (widths.size() < count) {
         return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(widths.size(), "1 width", "%1 widths"),
+                        .arg(counted(listedItems(records[5], widths), "1 width", "%1 widths"),
                              counted(count, "1 layer", "%1 layers")));
     }
 
