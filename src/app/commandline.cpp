@@ -287,17 +287,6 @@ int runsheet(const Options& options)
 // Info: --help or --version, written; InfoFailed: their output could not be.
 enum class Mode { Window, Report, CutList, Export, Sheet, Info, InfoFailed, Usage };
 
-// One file for two names: the same file where it exists, the same absolute
-// path where it does not (yet).
-bool samefile(const QString& a, const QString& b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
-}
-
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
 bool isqtoption(const QString& name)

@@ -44,6 +44,20 @@ QString cannotwritemessage(const QString& path, const QString& cause)
     return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), sentence(cause));
 }
 
+bool samefile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+QString designfilerefusal(const QString& path)
+{
+    return QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path));
+}
+
 bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
 {
     const char* data = bytes.data();

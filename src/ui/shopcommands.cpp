@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "files/safesave.h"
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
@@ -210,6 +211,11 @@ void ShopCommands::exportshopsheet()
     const QString path = m_window.prompter()->savefilename(&m_window, request);
     if (path.isEmpty())
         return;
+    if (!m_window.filepath().isEmpty() && samefile(path, m_window.filepath())) {
+        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), designfilerefusal(path),
+                                 Prompter::Buttons::Ok);
+        return;
+    }
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
         m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
