@@ -15,17 +15,21 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
 #include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
 #include "render/shopsheet.h"
+#include "support/filefaults.h"
 #include "support/pdftext.h"
 #include "support/presetprompter.h"
 #include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/shopcommands.h"
+#include "ui/settingsfaults.h"
 #include "ui/shopsettingsdialog.h"
 #include "uitesthelpers.h"
 
@@ -114,6 +118,7 @@ private Q_SLOTS:
     void exportCancelledEndsQuietly();
     void sheetOfAFailingDesignIsRefused_data();
     void sheetOfAFailingDesignIsRefused();
+    void settingsFaultsAreToldInTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -441,6 +446,46 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
     QVERIFY(!previewed);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::settingsFaultsAreToldInTheWindow()
+{
+    {
+        QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+        stored.setValue("shop/waste", "lots");
+        stored.setValue("shop/planerwidth", "-3");
+    }
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    tellsettingsfaultsin(&window, prompter);
+    const auto stop = qScopeGuard([] { stoptellingsettingsfaults(); });
+    showandwait(window);
+
+    // Every bad value in one box, as the settings are first read.
+    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "cutlist");
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text,
+             "The settings file " + file
+                 + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 instead.\nThe settings file "
+                 + file + " has planerwidth=\"-3\": The planer width must be a number of 0 or more. It is 13 instead.");
+    QCOMPARE(shop(window)->settings(), ShopSettings());
+
+    // A write that fails is told once, however often it fails.
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        const FileSizeLimit limit(10);
+        if (!limit.active())
+            QSKIP("No file size limit here.");
+        trigger(window, "convertmeasurements");
+        trigger(window, "convertmeasurements");
+    }
+    QCOMPARE(prompter.calls().size(), 2);
+    QVERIFY2(prompter.lastcall().text.startsWith("The settings could not be saved. Cannot write file " + file + ": "),
+             qPrintable(prompter.lastcall().text));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
