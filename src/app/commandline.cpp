@@ -446,7 +446,7 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     for (const QCommandLineOption* option : {&exportedge, &exportend, &exportsheet}) {
         if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
-                             .arg(option->names().constFirst(), options.file));
+                             .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
     if (parser.isSet(exportedge) && parser.isSet(exportend) && samefile(options.exportedge, options.exportend))
         return usage(QStringLiteral("--export-edge and --export-end name the same file."));

@@ -93,6 +93,7 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
         // No lock, so no copy is ever written, read or removed there.
         qWarning("%s", qPrintable(*refused));
         m_notices << *refused;
+        m_refused = true;
         return;
     }
     if (!QDir().mkpath(m_folder))
@@ -208,8 +209,8 @@ std::optional<RecoveryCopy> RecoveryStore::readcopy(const QString& id)
 
 QList<RecoveryCopy> RecoveryStore::orphans()
 {
-    if (!m_lock)
-        return {}; // a folder refused, or one this run could not lock
+    if (m_refused)
+        return {};
     QSet<QString> ids;
     const QStringList names = QDir(m_folder).entryList(
         {QStringLiteral("*") + QLatin1String(designsuffix), QStringLiteral("*") + QLatin1String(aboutsuffix),

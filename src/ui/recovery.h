@@ -91,6 +91,7 @@ private:
     bool m_written = false;
     bool m_warned = false; // a failing write is told once per run, not every second
     QStringList m_notices;
+    bool m_refused = false; // a symlink or another user's folder: never touched
 
     std::map<QString, std::unique_ptr<QLockFile>> m_orphanlocks;
 };
