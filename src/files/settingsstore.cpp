@@ -204,9 +204,15 @@ void SettingsStore::settell(Teller teller)
 QString SettingsStore::filepath()
 {
     // Where QSettings(IniFormat, UserScope, "Lamellator", "Lamellator") keeps
-    // it, found without opening it.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Lamellator/Lamellator.ini");
+    // it, found without opening it (which would read it).
+#if defined(Q_OS_WIN)
+    const QString folder = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#elif defined(Q_OS_DARWIN)
+    const QString folder = QDir::homePath() + QStringLiteral("/.config");
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+    return folder + QStringLiteral("/Lamellator/Lamellator.ini");
 }
 
 QVariant SettingsStore::value(const QString& key, const QVariant& fallback)
