@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "files/designfile.h"
 #include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void printPreviewPaintsTheSheet();
     void exportWritesThePdf();
     void exportCancelledEndsQuietly();
+    void exportOverTheDesignIsRefused();
     void sheetOfAFailingDesignIsRefused_data();
     void sheetOfAFailingDesignIsRefused();
     void settingsFaultsAreToldInTheWindow();
@@ -411,6 +413,29 @@ void TestShopCommands::exportCancelledEndsQuietly()
     // The dialog, and no message after it.
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::exportOverTheDesignIsRefused()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
+    QVERIFY(DesignFileWriter().writeFile(twospecies(), path));
+    QVERIFY(window.openfile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "exportshopsheet");
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
