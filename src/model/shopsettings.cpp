@@ -1,28 +1,12 @@
 #include "model/shopsettings.h"
 
-#include <QLocale>
-#include <QSettings>
 #include <QStringList>
 
 #include "model/conversions.h"
-#include "model/programsettings.h"
 
 namespace {
 
-const QString group = QStringLiteral("shop");
 const QString pricekeyprefix = QStringLiteral("price.");
-
-// A stored value is text; anything but a number of 0 or more counts as absent.
-std::optional<double> storednumber(const QSettings& settings, const QString& key)
-{
-    const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return std::nullopt;
-    const std::optional<double> number = tonumber(value.toString());
-    if (!number || *number < 0)
-        return std::nullopt;
-    return number;
-}
 
 QString fieldname(const QString& key)
 {
@@ -58,48 +42,7 @@ SettingField settingfield(ShopSettings& settings, const QString& key)
     return {nullptr, pricekeyspecies(key)};
 }
 
-// The shortest text that reads back as exactly the same double.
-QString exacttext(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
 } // namespace
-
-ShopSettings loadshopsettings()
-{
-    QSettings settings = programsettings();
-    settings.beginGroup(group);
-    ShopSettings shop;
-    shop.thicknessallowance = storednumber(settings, QStringLiteral("thicknessallowance")).value_or(shop.thicknessallowance);
-    shop.lengthallowance = storednumber(settings, QStringLiteral("lengthallowance")).value_or(shop.lengthallowance);
-    shop.waste = storednumber(settings, QStringLiteral("waste")).value_or(shop.waste);
-    shop.planerwidth = storednumber(settings, QStringLiteral("planerwidth")).value_or(shop.planerwidth);
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k)
-        shop.prices[k] = storednumber(settings, QStringLiteral("price/") + catalogue[k].name);
-    return shop;
-}
-
-void saveshopsettings(const ShopSettings& shop)
-{
-    QSettings settings = programsettings();
-    settings.beginGroup(group);
-    settings.setValue(QStringLiteral("thicknessallowance"), exacttext(shop.thicknessallowance));
-    settings.setValue(QStringLiteral("lengthallowance"), exacttext(shop.lengthallowance));
-    settings.setValue(QStringLiteral("waste"), exacttext(shop.waste));
-    settings.setValue(QStringLiteral("planerwidth"), exacttext(shop.planerwidth));
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k) {
-        const QString key = QStringLiteral("price/") + catalogue[k].name;
-        if (shop.prices[k])
-            settings.setValue(key, exacttext(*shop.prices[k]));
-        else
-            settings.remove(key);
-    }
-    settings.endGroup();
-    settings.sync();
-}
 
 QStringList shopsettingkeys()
 {

@@ -23,12 +23,6 @@ struct ShopSettings
     bool operator==(const ShopSettings&) const = default;
 };
 
-// QSettings group "shop" (keys thicknessallowance, lengthallowance, waste,
-// planerwidth, price/<Species name>); an absent or bad value gives its
-// default.
-ShopSettings loadshopsettings();
-void saveshopsettings(const ShopSettings& settings);
-
 // One field set from text, as the dialog and --setting KEY=VALUE do: keys
 // "thicknessallowance", "lengthallowance", "waste", "planerwidth" and
 // "price.<Species>" (the name as in the catalogue; an empty price text means

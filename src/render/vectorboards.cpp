@@ -180,6 +180,10 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
     if (boxes > maxvectorboxes) {
+        // The pixels exactly as the raster drawing gives them: a PDF would
+        // otherwise keep them as JPEG, blurring the boxes' edges and
+        // loading the JPEG library just for that.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(QPointF(0, 0), picture);
     } else if (view == BoardView::EdgeGrain) {
         paintedgegrain(painter, shape, evaluation.border);

@@ -67,6 +67,10 @@ void MainWindow::opendesign()
     const QString path = prompter()->openfilename(this, designfilerequest(false));
     if (path.isEmpty())
         return;
+    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+        tell(refused);
+        return;
+    }
     openfile(path);
 }
 
@@ -104,6 +108,10 @@ void MainWindow::openrecent(const QString& path)
         m_recentfiles->remove(path);
         tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+        tell(refused);
         return;
     }
     if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)

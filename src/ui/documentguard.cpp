@@ -157,7 +157,11 @@ bool MainWindow::offerRecovery()
     if (!m_recovery)
         return false;
     bool recovered = false;
-    for (const RecoveryCopy& copy : m_recovery->orphans()) {
+    const QList<RecoveryCopy> orphans = m_recovery->orphans();
+    // Said in the window as well: a folder refused or a copy unreadable.
+    if (const QStringList notices = m_recovery->takenotices(); !notices.isEmpty())
+        tell(notices.join(u'\n'));
+    for (const RecoveryCopy& copy : orphans) {
         const QString question =
             QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
                 .arg(documentname(copy.filetitle), QLocale().toString(copy.time, QLocale::ShortFormat));

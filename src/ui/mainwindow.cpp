@@ -22,7 +22,7 @@
 
 #include "model/conversions.h"
 #include "model/catalogue.h"
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 #include "render/guardedregenerate.h"
 #include "ui/aboutwindow.h"
 #include "ui/appicon.h"
@@ -138,7 +138,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_editboxes = new EditBoxWatcher(this);
     m_conversion = new MeasurementConversion(this);
     m_history = std::make_unique<DesignHistory>(m_design, [this](const Design& design) { restoredesign(design); });
-    m_history->setUndoLimit(programsettings().value(QStringLiteral("edit/undolimit")).toInt()); // absent: unlimited
+    m_history->setUndoLimit(SettingsStore::value(QStringLiteral("edit/undolimit")).toInt()); // absent: unlimited
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));

@@ -2,8 +2,8 @@
 
 #include <QAction>
 
+#include "files/settingsstore.h"
 #include "model/measuretext.h"
-#include "model/programsettings.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const QString settingkey = QStringLiteral("input/convertmeasurements");
 } // namespace
 
 MeasurementConversion::MeasurementConversion(QObject* parent)
-    : QObject(parent), m_enabled(programsettings().value(settingkey, false).toBool())
+    : QObject(parent), m_enabled(SettingsStore::value(settingkey, false).toBool())
 {
 }
 
@@ -21,7 +21,7 @@ void MeasurementConversion::setenabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    programsettings().setValue(settingkey, enabled);
+    SettingsStore::setvalue(settingkey, enabled);
     Q_EMIT enabledchanged(enabled);
 }
 

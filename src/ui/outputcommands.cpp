@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "files/safesave.h"
 #include "model/failures.h"
 #include "render/pictureexport.h"
 #include "ui/aboutwindow.h"
@@ -94,6 +95,10 @@ void MainWindow::exportpicture(const QString& dialogname, QImage Regeneration::*
     const QString path = prompter()->savefilename(this, request);
     if (path.isEmpty())
         return;
+    if (!m_filepath.isEmpty() && samefile(path, m_filepath)) {
+        tell(designfilerefusal(path));
+        return;
+    }
     // The name's own extension wins; a name without one of the four is
     // written as typed, in the format of the chosen filter.
     const PictureFormat format =

@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "files/safesave.h"
+#include "files/settingsstore.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
 #include "ui/cutlistwindow.h"
@@ -53,7 +55,7 @@ void ShopCommands::addmenuitems()
 const ShopSettings& ShopCommands::settings() const
 {
     if (!m_settings)
-        m_settings = loadshopsettings();
+        m_settings = SettingsStore::shopsettings();
     return *m_settings;
 }
 
@@ -131,7 +133,7 @@ void ShopCommands::showshopsettings()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
-        saveshopsettings(*m_settings);
+        SettingsStore::saveshopsettings(*m_settings);
         refreshcutlist();
     });
     m_settingsdialog = dialog;
@@ -209,6 +211,11 @@ void ShopCommands::exportshopsheet()
     const QString path = m_window.prompter()->savefilename(&m_window, request);
     if (path.isEmpty())
         return;
+    if (!m_window.filepath().isEmpty() && samefile(path, m_window.filepath())) {
+        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), designfilerefusal(path),
+                                 Prompter::Buttons::Ok);
+        return;
+    }
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
         m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);

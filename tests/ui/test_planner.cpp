@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 #include "model/shopsettings.h"
 #include "support/presetprompter.h"
 #include "ui/cutlistwindow.h"
@@ -129,8 +129,8 @@ private Q_SLOTS:
 void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
-    saveshopsettings(ShopSettings());
-    programsettings().clear();
+    SettingsStore::saveshopsettings(ShopSettings());
+    SettingsStore::clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void TestPlanner::planerWidthComesFromShopSettings()
     planer->setText(QStringLiteral("24"));
     clickok(dialog, "shopsettingsbuttons");
     QCOMPARE(planshown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
-    QCOMPARE(loadshopsettings().planerwidth, 24.0);
+    QCOMPARE(SettingsStore::shopsettings().planerwidth, 24.0);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -616,8 +616,8 @@ void TestPlanner::conversionIsKept()
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.measurementconversion().enabled());
     // Kept in the program's one settings file, beside the shop settings.
-    saveshopsettings(ShopSettings());
-    const QSettings stored = programsettings();
+    SettingsStore::saveshopsettings(ShopSettings());
+    const QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
     QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
     QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
     QVERIFY(stored.contains(QStringLiteral("shop/waste")));

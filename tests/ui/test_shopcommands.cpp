@@ -15,16 +15,22 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
+#include "files/designfile.h"
+#include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
 #include "render/shopsheet.h"
+#include "support/filefaults.h"
 #include "support/pdftext.h"
 #include "support/presetprompter.h"
 #include "ui/cutlistwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/shopcommands.h"
+#include "ui/settingsfaults.h"
 #include "ui/shopsettingsdialog.h"
 #include "uitesthelpers.h"
 
@@ -111,8 +117,10 @@ private Q_SLOTS:
     void printPreviewPaintsTheSheet();
     void exportWritesThePdf();
     void exportCancelledEndsQuietly();
+    void exportOverTheDesignIsRefused();
     void sheetOfAFailingDesignIsRefused_data();
     void sheetOfAFailingDesignIsRefused();
+    void settingsFaultsAreToldInTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -129,7 +137,7 @@ void TestShopCommands::initTestCase()
 
 void TestShopCommands::init()
 {
-    saveshopsettings(ShopSettings());
+    SettingsStore::saveshopsettings(ShopSettings());
 }
 
 void TestShopCommands::cutListFollowsCompletedRuns()
@@ -234,7 +242,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     ShopSettings saved;
     saved.waste = 15;
     saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
-    saveshopsettings(saved);
+    SettingsStore::saveshopsettings(saved);
 
     PresetPrompter prompter;
     MainWindow window(&prompter);
@@ -254,7 +262,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     // Cancel keeps nothing.
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
     dialog->reject();
-    QCOMPARE(loadshopsettings(), saved);
+    QCOMPARE(SettingsStore::shopsettings(), saved);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -297,7 +305,7 @@ void TestShopCommands::badSettingIsNamed()
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit->text(), text);
     QCOMPARE(control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->text(), QStringLiteral("4"));
-    QCOMPARE(loadshopsettings(), ShopSettings());
+    QCOMPARE(SettingsStore::shopsettings(), ShopSettings());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -323,7 +331,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     ShopSettings expected;
     expected.waste = 20;
     expected.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
-    QCOMPARE(loadshopsettings(), expected);
+    QCOMPARE(SettingsStore::shopsettings(), expected);
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
     QCOMPARE(window.regenerationcount(), runs);
@@ -408,6 +416,29 @@ void TestShopCommands::exportCancelledEndsQuietly()
     PRESETPROMPTER_VERIFY(prompter);
 }
 
+void TestShopCommands::exportOverTheDesignIsRefused()
+{
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    showandwait(window);
+    const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
+    QVERIFY(DesignFileWriter().writeFile(twospecies(), path));
+    QVERIFY(window.openfile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "exportshopsheet");
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
 void TestShopCommands::sheetOfAFailingDesignIsRefused_data()
 {
     QTest::addColumn<QString>("item");
@@ -440,6 +471,46 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
     QVERIFY(!previewed);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::settingsFaultsAreToldInTheWindow()
+{
+    {
+        QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+        stored.setValue("shop/waste", "lots");
+        stored.setValue("shop/planerwidth", "-3");
+    }
+    PresetPrompter prompter;
+    MainWindow window(&prompter);
+    tellsettingsfaultsin(&window, prompter);
+    const auto stop = qScopeGuard([] { stoptellingsettingsfaults(); });
+    showandwait(window);
+
+    // Every bad value in one box, as the settings are first read.
+    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "cutlist");
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text,
+             "The settings file " + file
+                 + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 instead.\nThe settings file "
+                 + file + " has planerwidth=\"-3\": The planer width must be a number of 0 or more. It is 13 instead.");
+    QCOMPARE(shop(window)->settings(), ShopSettings());
+
+    // A write that fails is told once, however often it fails.
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        const FileSizeLimit limit(10);
+        if (!limit.active())
+            QSKIP("No file size limit here.");
+        trigger(window, "convertmeasurements");
+        trigger(window, "convertmeasurements");
+    }
+    QCOMPARE(prompter.calls().size(), 2);
+    QVERIFY2(prompter.lastcall().text.startsWith("The settings could not be saved. Cannot write file " + file + ": "),
+             qPrintable(prompter.lastcall().text));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
