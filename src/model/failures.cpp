@@ -103,3 +103,14 @@ Failure tooLargeFailure(const QString& box, Figure figure)
 {
     return {box, figurename(figure) + QStringLiteral(" is too large to compute.")};
 }
+
+Failure notRippableFailure(int position, double width)
+{
+    return {widthbox(position),
+            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.").arg(position).arg(totext(width))};
+}
+
+Failure wantedLengthNotPositiveFailure()
+{
+    return {QStringLiteral("wantedlength"), QStringLiteral("The end-grain length wanted must be above 0.")};
+}

@@ -45,3 +45,8 @@ enum class Figure {
 [[nodiscard]] Failure zeroPitchFailure();
 // A figure too large for a double; box is where the user can fix it.
 [[nodiscard]] Failure tooLargeFailure(const QString& box, Figure figure);
+// A layer of width 0 or below, which the pictures draw but no saw can rip:
+// "Layer 2 is -0.5 wide: a strip to rip must be wider than 0."
+[[nodiscard]] Failure notRippableFailure(int position, double width);
+// A wanted end-grain length of 0 or below, blamed on "wantedlength".
+[[nodiscard]] Failure wantedLengthNotPositiveFailure();

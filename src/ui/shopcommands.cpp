@@ -20,6 +20,10 @@ ShopCommands::ShopCommands(MainWindow& window) : QObject(&window), m_window(wind
     setObjectName(QStringLiteral("shopcommands"));
     addmenuitems();
     connect(&m_window, &MainWindow::regenerated, this, &ShopCommands::regenerated);
+    connect(&m_window, &MainWindow::regenerationfailed, this, [this] {
+        m_failure = m_window.lastfailure();
+        refreshcutlist();
+    });
 }
 
 void ShopCommands::addmenuitems()
@@ -83,6 +87,7 @@ CutListWindow* ShopCommands::cutlistwindow() const
 void ShopCommands::regenerated()
 {
     m_lastdesign = m_window.design();
+    m_failure.reset();
     refreshcutlist();
 }
 
@@ -96,11 +101,18 @@ void ShopCommands::refreshcutlist()
     if (!m_cutlistwindow)
         return;
     const Design& design = showndesign();
-    // A list that does not compute leaves the last one standing, as the
-    // main window keeps its pictures.
-    const Result<CutList> list = cutlist(design, settings());
-    if (!list)
+    // A design that does not compute shows why, never figures gone stale.
+    if (m_failure) {
+        m_cutlistwindow->showfailure(m_failure->cause);
+        Q_EMIT cutlistrefreshed();
         return;
+    }
+    const Result<CutList> list = cutlist(design, settings());
+    if (!list) {
+        m_cutlistwindow->showfailure(list.failure().cause);
+        Q_EMIT cutlistrefreshed();
+        return;
+    }
     m_cutlistwindow->showcutlist(*list);
     m_cutlistwindow->showplanlines(planlines(design));
     Q_EMIT cutlistrefreshed();

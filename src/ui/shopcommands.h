@@ -81,6 +81,8 @@ private:
     mutable std::optional<ShopSettings> m_settings;
     // The design of the last completed run: the figures the window shows.
     std::optional<Design> m_lastdesign;
+    // Why the window's design does not compute, since its last run failed.
+    std::optional<Failure> m_failure;
     QPointer<CutListWindow> m_cutlistwindow;
     QPointer<ShopSettingsDialog> m_settingsdialog;
     PreviewStep m_previewstep;

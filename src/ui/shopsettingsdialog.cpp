@@ -24,6 +24,8 @@ QString fieldlabel(const QString& key)
         return QStringLiteral("&Waste (%):");
     if (key == QLatin1String("planerwidth"))
         return QStringLiteral("&Planer width (in):");
+    if (key == QLatin1String("flattenallowance"))
+        return QStringLiteral("&Flattening allowance (in):");
     return key;
 }
 

@@ -455,8 +455,8 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(object.value("totalboardfeet").toDouble(), 81.8125 / 144);
     QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
     const QJsonArray steps = object.value("steps").toArray();
-    QCOMPARE(steps.size(), 5);
-    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 1 and 1 wide, from stock 1.75 thick and 22 long."));
+    QCOMPARE(steps.size(), 6);
+    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
 
     // Text is the default: the table with its totals, then the numbered steps.
     const Run text = lamellator(cutlist);
@@ -464,7 +464,7 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
     const QStringList lines = text.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Buy list"));
-    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +1 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
+    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +2 x 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
              qPrintable(lines.value(2)));
     QVERIFY2(lines.value(3).contains(QRegularExpression("^Total +0.57 +5.68$")), qPrintable(lines.value(3)));
     QVERIFY(lines.contains(QStringLiteral("Steps")));
@@ -547,7 +547,9 @@ void TestCommandLine::cutListPlan()
     QFETCH(QStringList, lines);
     const qsizetype section = text.out.indexOf(QStringLiteral("\n\nPlan\n"));
     QVERIFY(text.out.indexOf(QStringLiteral("\nSteps\n")) < section);
-    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList {QString()});
+    const QString fence =
+        QStringLiteral("Flattening takes 0.0625 off: set the fence to the finished thickness wanted plus 0.0625.");
+    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList({fence, QString()}));
 }
 
 void TestCommandLine::exportFailures_data()

@@ -131,37 +131,40 @@ void TestCutList::steps_data()
                                       "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost "
                                       "to the blade); the leftover strip is 0.75 wide.",
                                       "Glue the strips into the end-grain board, 21 long, 1 wide and 1.25 thick.",
+                                      "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
                                   };
     Design flipped = designof({{"Maple", "1"}, {"Walnut", "0.5"}, {"Maple", "1.0"}, {"Maple", "2"}});
     flipped.length = QStringLiteral("11.0");
     flipped.ripthickness = QStringLiteral("1.250");
     flipped.flipcheck = 1;
-    QTest::newRow("flip on, figures as totext writes them, final sizes as the result texts")
+    QTest::newRow("flip on, figures as totext writes them")
         << flipped
         << QStringList {
-               "Rip 3 strips of Maple, 1, 1 and 2 wide, from stock 1.75 thick and 13 long.",
+               "Rip 3 strips of Maple, 2 x 1 and 2 wide, from stock 1.75 thick and 13 long.",
                "Rip 1 strip of Walnut, 0.5 wide, from stock 1.75 thick and 13 long.",
                "Glue the layers up in order, 1 to 4, into a panel 4.5 wide, 13 long and 1.75 thick.",
                "Trim the ends of the panel to a length of 11 and plane it to 1.5 thick.",
                "Crosscut the panel into 8 strips 1.25 thick with a kerf of 0.125 (1 lost to the blade); the leftover "
                "strip is 0 wide.",
                "Turn every other strip end for end.",
-               "Glue the strips into the end-grain board, 12 long, 4.5 wide and 1.250 thick.",
+               "Glue the strips into the end-grain board, 12 long, 4.5 wide and 1.25 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
     Design dimmed = designof({{"Purpleheart", "1"}});
     dimmed.flipcheck = 2; // draws as off, so no turning either
     dimmed.length = QStringLiteral("1.5");
     dimmed.kerf = QStringLiteral("0.0625");
     dimmed.ripthickness = QStringLiteral("1");
-    QTest::newRow("dimmed flip, three-decimal waste")
+    QTest::newRow("dimmed flip, sixty-fourths kept")
         << dimmed
         << QStringList {
                "Rip 1 strip of Purpleheart, 1 wide, from stock 1.75 thick and 3.5 long.",
                "Layer 1 alone is the panel, 1 wide, 3.5 long and 1.75 thick.",
                "Trim the ends of the panel to a length of 1.5 and plane it to 1.5 thick.",
-               "Crosscut the panel into 1 strip 1 thick with a kerf of 0.0625 (0.062 lost to the blade); the "
-               "leftover strip is 0.438 wide.",
+               "Crosscut the panel into 1 strip 1 thick with a kerf of 0.0625 (0.0625 lost to the blade); the "
+               "leftover strip is 0.4375 wide.",
                "Glue the strips into the end-grain board, 1.5 long, 1 wide and 1 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 0.9375.",
            };
 }
 
@@ -205,23 +208,29 @@ void TestCutList::failures_data()
     }) << shop << zeroPitchFailure();
     QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << shop
                                << notNumberFailure("thickness");
+    // A length shorter than one strip keeps the end-grain picture small
+    // whatever the thickness, so the drawing does not fail first.
     QTest::newRow("board feet too large") << with([](Design& d) {
-        d.layers[0].width = "1e300";
-        d.thickness = "1e10";
+        d.length = "0.5";
+        d.thickness = "1e308";
     }) << shop << tooLargeFailure(QString(), Figure::BoardFeet);
-    // Each species' board feet, about 1e308 with a waste of 9900 %, fits a
+    // Each species' board feet, about 1.1e308 with a waste of 1000 %, fits a
     // double; the two added up do not. The wording as the user reads it.
     ShopSettings wasteful = shop;
-    wasteful.waste = 9900;
+    wasteful.waste = 1000;
     QTest::newRow("total board feet too large")
         << with([](Design& d) {
-               d.layers[0].width = "1e300";
-               d.layers[1].width = "1e300";
-               d.thickness = "6.5e6";
+               d.layers[0].width = "10";
+               d.layers[1].width = "10";
+               d.length = "0.5";
+               d.thickness = "6e307";
            })
         << wasteful << Failure {QString(), QStringLiteral("The board feet of the stock is too large to compute.")};
-    // About 3e9 board feet at 1e300 a board foot.
-    QTest::newRow("cost too large") << with([](Design& d) { d.layers[0].width = "1e10"; }) << priced({{0, 1e300}})
+    // About 2e303 board feet at 1e6 a board foot.
+    QTest::newRow("cost too large") << with([](Design& d) {
+        d.length = "0.5";
+        d.thickness = "1e305";
+    }) << priced({{0, 1e6}})
                                     << Failure {QString(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
@@ -298,7 +307,7 @@ void TestCutList::formats()
     QVERIFY(text.value(1).startsWith("Species"));
     QVERIFY(text.value(2).startsWith("Cherry "));
     QVERIFY(text.value(3).startsWith("Walnut "));
-    QVERIFY(text.value(3).contains(" 2 1.5 "));
+    QVERIFY(text.value(3).contains(" 2, 1.5 "));
     QVERIFY(text.value(3).contains("1.75 x 3.625 x 22"));
     QVERIFY(text.value(3).endsWith(" " + roundtwo(*list->rows[1].cost)));
     QVERIFY(text.value(4).startsWith("Total "));

@@ -171,9 +171,11 @@ void TestShopSheet::titleAndPlanLines()
     const QString text = pdftext(path);
     QVERIFY2(text.startsWith(heading), qPrintable(text.left(80)));
     QCOMPARE(text.contains(QStringLiteral("Plan ")), !planlines.isEmpty());
-    // The extra lines close the sheet, in their order.
+    // The extra lines close the sheet, in their order, before the last
+    // page's footer.
+    const QString body = text.left(text.lastIndexOf(QStringLiteral(" Page ")));
     if (!planlines.isEmpty())
-        QVERIFY2(text.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(text.right(120)));
+        QVERIFY2(body.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(body.right(120)));
 }
 
 void TestShopSheet::longLayerTableRunsOntoPages_data()
@@ -202,8 +204,8 @@ void TestShopSheet::longLayerTableRunsOntoPages()
     QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
     const QString text = pdftext(path);
     // Nothing is lost or doubled at a page break: every layer row is there
-    // in order, and each width shows three times, in the layer table, the
-    // buy list and the step that rips it.
+    // in order, and the width shows once a row, and once for each species
+    // in the buy list and in the step that rips it, counted there as "N x".
     qsizetype from = 0;
     for (int k = 1; k <= count; ++k) {
         const QString row = QStringLiteral(" %1 %2 0.7 ").arg(k).arg(species.at((k - 1) % species.size()));
@@ -212,7 +214,7 @@ void TestShopSheet::longLayerTableRunsOntoPages()
         from = at + row.size() - 1;
     }
     const QRegularExpression width(QStringLiteral("(?<![\\d.])0\\.7(?!\\d)"));
-    QCOMPARE(text.count(width), 3 * count);
+    QCOMPARE(text.count(width), count + 2 * species.size());
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
 }

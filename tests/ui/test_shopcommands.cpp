@@ -167,16 +167,31 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QCOMPARE(shownrows(table), longer);
     const QString longersteps = steps();
 
-    // A failing run keeps the last figures.
+    // A failing run shows its cause in place of the figures, and there is
+    // nothing to copy.
+    const auto showscause = [&window](CutListWindow& shown) {
+        const auto* cause = control<QLabel>(shown, QStringLiteral("cutlistcause"));
+        return cause->isVisible() && cause->text() == window.lastfailure().cause
+               && !control(shown, QStringLiteral("cutlisttable"))->isVisible()
+               && !control(shown, QStringLiteral("cutliststeps"))->isVisible()
+               && !control(shown, QStringLiteral("cutlistcopy"))->isEnabled();
+    };
     typeandenter(window, "length", QStringLiteral("thirty"));
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-    QCOMPARE(shownrows(table), longer);
-    QCOMPARE(steps(), longersteps);
-    // Reopened, it still shows the figures of the last completed run.
+    QCOMPARE(window.lastfailure().cause, QStringLiteral("The length is not a number."));
+    QVERIFY(showscause(*list));
+    // Reopened, it still says why.
     list->close();
     QTRY_VERIFY(!shop(window)->cutlistwindow());
     trigger(window, "cutlist");
-    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"))), longer);
+    CutListWindow* reopened = shop(window)->cutlistwindow();
+    QVERIFY(showscause(*reopened));
+    // The next completed run brings the figures back.
+    typeandenter(window, "length", QStringLiteral("30"));
+    QCOMPARE(shownrows(control<QTableWidget>(*reopened, QStringLiteral("cutlisttable"))), longer);
+    QCOMPARE(control<QLabel>(*reopened, QStringLiteral("cutliststeps"))->text(), longersteps);
+    QVERIFY(!control(*reopened, QStringLiteral("cutlistcause"))->isVisible());
+    QVERIFY(control(*reopened, QStringLiteral("cutlistcopy"))->isEnabled());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
