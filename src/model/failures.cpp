@@ -114,3 +114,9 @@ Failure wantedLengthNotPositiveFailure()
 {
     return {QStringLiteral("wantedlength"), QStringLiteral("The end-grain length wanted must be above 0.")};
 }
+
+Failure allWidthsNotRippableFailure(const QString& width)
+{
+    return {QString(),
+            QStringLiteral("The width \"%1\" is not above 0: a strip to rip must be wider than 0.").arg(width)};
+}

@@ -50,3 +50,6 @@ enum class Figure {
 [[nodiscard]] Failure notRippableFailure(int position, double width);
 // A wanted end-grain length of 0 or below, blamed on "wantedlength".
 [[nodiscard]] Failure wantedLengthNotPositiveFailure();
+// Set All Widths given a width of 0 or below, which no saw can rip: "The
+// width "-1" is not above 0: a strip to rip must be wider than 0."
+[[nodiscard]] Failure allWidthsNotRippableFailure(const QString& width);

@@ -35,13 +35,16 @@ QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileD
     // then fails on it like on any unreadable file.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmoverwrite);
-    // No default suffix: a name typed without an extension is used as typed.
-    dialog.setDefaultSuffix(QString());
+    // Without a default suffix a name typed without an extension is used as
+    // typed.
+    dialog.setDefaultSuffix(request.defaultsuffix);
     dialog.setNameFilters(request.namefilters);
     if (!request.namefilters.isEmpty())
         dialog.selectNameFilter(request.namefilters.constFirst());
     if (!request.directory.isEmpty())
         dialog.setDirectory(request.directory);
+    if (!request.suggestedname.isEmpty())
+        dialog.selectFile(request.suggestedname);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (request.selectedfilter)

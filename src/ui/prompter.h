@@ -21,6 +21,11 @@ public:
         QStringList namefilters; // design files or JPG first, then all files
         QString directory;       // the current working folder
         bool confirmoverwrite = false;
+        // The name the dialog offers in its folder, none when empty.
+        QString suggestedname;
+        // Added by the dialog to a name typed without an extension, none
+        // when empty.
+        QString defaultsuffix;
         // When set, receives the name filter chosen when the dialog closed
         // with a file, so that a name without an extension can take its format.
         QString* selectedfilter = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -216,11 +217,19 @@ void ShopCommands::exportshopsheet()
     Prompter::FileRequest request;
     request.dialogname = QStringLiteral("CommonDialog4");
     request.namefilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
-    request.directory = QDir::currentPath();
+    // Beside the design, named after it.
+    const QFileInfo design(m_window.filepath());
+    request.directory = m_window.filepath().isEmpty() ? QDir::currentPath() : design.absolutePath();
+    request.suggestedname = (m_window.filepath().isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName())
+                            + QStringLiteral(" shop sheet.pdf");
+    request.defaultsuffix = QStringLiteral("pdf");
     request.confirmoverwrite = true;
-    const QString path = m_window.prompter()->savefilename(&m_window, request);
+    QString path = m_window.prompter()->savefilename(&m_window, request);
     if (path.isEmpty())
         return;
+    // A sheet is a PDF, whatever the dialog made of a bare name.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
         m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
     void cutListFormats();
+    void cutListRefusesWidthsOfZeroOrLess();
     void cutListPlan_data();
     void cutListPlan();
     void exportFailures_data();
@@ -476,6 +477,23 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(settings.readAll(), stored);
 }
 
+void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
+{
+    QByteArray zero = twolayers;
+    zero.replace("Purpleheart`|\r\n1`1`|", "Purpleheart`|\r\n1`0`|");
+    QVERIFY(zero != twolayers);
+    const QString path = write(QStringLiteral("zero.lmt"), zero);
+    // The board is drawn and reported as ever; only the shop refuses it.
+    QCOMPARE(lamellator({QStringLiteral("--report"), path}).status, 0);
+    for (const char* format : {"text", "json", "csv"}) {
+        const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
+                                    QString::fromLatin1(format)});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0.\n"));
+        QCOMPARE(run.out, QString());
+    }
+}
+
 void TestCommandLine::cutListPlan_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -708,6 +726,22 @@ void TestCommandLine::usageErrors_data()
                                      << QStringLiteral("--target-length goes with the text or json cut list, not csv.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
                                          << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
+    QTest::newRow("target of 0") << args({"--cut-list", "a.lmt", "--target-length", "0"})
+                                 << QStringLiteral("--target-length takes a length above 0, not \"0\".");
+    QTest::newRow("negative target") << args({"--export-sheet", "a.pdf", "a.lmt", "--target-length", "-12"})
+                                     << QStringLiteral("--target-length takes a length above 0, not \"-12\".");
+    // Bounded where it is set, so no figure made from it runs out of range.
+    QTest::newRow("huge thickness allowance")
+        << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
+        << QStringLiteral("The thickness allowance must be at most 100.");
+    QTest::newRow("huge waste") << args({"--cut-list", "a.lmt", "--setting", "waste=1e308"})
+                                << QStringLiteral("The waste must be at most 1000.");
+    QTest::newRow("planer of 0") << args({"--cut-list", "a.lmt", "--setting", "planerwidth=0"})
+                                 << QStringLiteral("The planer width must be a number above 0.");
+    QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
+                                         << QStringLiteral("The flattening allowance must be a number of 0 or more.");
+    QTest::newRow("sheet not a pdf") << args({"--export-sheet", "sheet.png", "a.lmt"})
+                                     << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

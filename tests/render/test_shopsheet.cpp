@@ -69,6 +69,7 @@ private Q_SLOTS:
     void titleAndPlanLines();
     void longLayerTableRunsOntoPages_data();
     void longLayerTableRunsOntoPages();
+    void manyLayersKeepTheirColours();
     void failures_data();
     void failures();
     void stockAllowances();
@@ -217,6 +218,33 @@ void TestShopSheet::longLayerTableRunsOntoPages()
     QCOMPARE(text.count(width), count + 2 * species.size());
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
+    // Every page is numbered, in order, against the whole count.
+    const int pages = pdfpages(path);
+    qsizetype at = 0;
+    for (int k = 1; k <= pages; ++k) {
+        at = text.indexOf(QStringLiteral("Page %1 of %2").arg(k).arg(pages), at);
+        QVERIFY2(at >= 0, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(text.count(QStringLiteral(" of %1").arg(pages)), pages);
+}
+
+// 2000 layers are under a device pixel each on paper: outlined one by one
+// they would paint both boards solid black.
+void TestShopSheet::manyLayersKeepTheirColours()
+{
+    ShopSheet sheet;
+    sheet.design.viewscale = 10;
+    sheet.design.bordercheck = 1;
+    for (int k = 0; k < 2000; ++k)
+        sheet.design.layers.append({k < 1000 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.7")});
+    const QString path = write(sheet, QStringLiteral("many.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("many-page")));
+    QVERIFY(!page.isNull());
+    for (const char* name : {"Maple", "Walnut"}) {
+        const Species& species = speciescatalogue()[std::size_t(speciesindex(QLatin1String(name)))];
+        QVERIFY2(showscolour(page, QColor(species.red, species.green, species.blue)), name);
+    }
 }
 
 void TestShopSheet::failures_data()

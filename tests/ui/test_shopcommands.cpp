@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -400,9 +401,14 @@ void TestShopCommands::exportWritesThePdf()
     QCOMPARE(request.dialogname, QStringLiteral("CommonDialog4"));
     QCOMPARE(request.namefilters.value(0), QStringLiteral("PDF (*.pdf)"));
     QVERIFY(request.confirmoverwrite);
-    // Written under exactly the name chosen.
-    QCOMPARE(pdfpages(path), 1);
-    const QString text = pdftext(path);
+    // An untitled design's sheet is offered in the working folder; a name
+    // without an extension is given ".pdf".
+    QCOMPARE(request.directory, QDir::currentPath());
+    QCOMPARE(request.suggestedname, QStringLiteral("Untitled shop sheet.pdf"));
+    QCOMPARE(request.defaultsuffix, QStringLiteral("pdf"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(pdfpages(path + QStringLiteral(".pdf")), 1);
+    const QString text = pdftext(path + QStringLiteral(".pdf"));
     const Result<CutList> list = cutlist(window.design(), ShopSettings());
     QVERIFY(list);
     QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
