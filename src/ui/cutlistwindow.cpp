@@ -1,6 +1,7 @@
 #include "ui/cutlistwindow.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,9 +13,12 @@
 #include <QVBoxLayout>
 
 #include "model/cutlist.h"
+#include "model/programsettings.h"
 #include "ui/appicon.h"
 
 namespace {
+
+const QString placekey = QStringLiteral("cutlistwindow/geometry");
 
 void fillrow(QTableWidget* table, int row, const QStringList& cells, bool bold)
 {
@@ -191,4 +195,16 @@ QString CutListWindow::copytext() const
 void CutListWindow::copy() const
 {
     QGuiApplication::clipboard()->setText(copytext());
+}
+
+bool CutListWindow::restoreplace()
+{
+    const QByteArray place = programsettings().value(placekey).toByteArray();
+    return !place.isEmpty() && restoreGeometry(place);
+}
+
+void CutListWindow::closeEvent(QCloseEvent* event)
+{
+    programsettings().setValue(placekey, saveGeometry());
+    QWidget::closeEvent(event);
 }

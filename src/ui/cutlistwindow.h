@@ -37,6 +37,13 @@ public:
     // The size at which nothing needs scrolling for the list shown.
     QSize wholesize() const;
 
+    // The place and size the window had when it was last closed; false when
+    // there is none to restore. Closing keeps them for the next time.
+    bool restoreplace();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* m_content = nullptr; // all but the buttons, in a scroll area
     QLayout* m_buttons = nullptr;

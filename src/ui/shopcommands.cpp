@@ -71,9 +71,12 @@ void ShopCommands::showcutlistwindow()
         m_cutlistwindow = new CutListWindow(&m_window);
         Q_EMIT cutlistwindowopened(m_cutlistwindow);
         refreshcutlist();
-        // Whole where the screen has room for it; what does not fit scrolls.
-        m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
-        placebeside(m_cutlistwindow, &m_window);
+        // Where the user left it last; else whole where the screen has
+        // room for it (what does not fit scrolls), beside the main window.
+        if (!m_cutlistwindow->restoreplace()) {
+            m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
+            placebeside(m_cutlistwindow, &m_window);
+        }
     }
     m_cutlistwindow->show();
     m_cutlistwindow->raise();

@@ -20,6 +20,7 @@
 
 #include "model/catalogue.h"
 #include "model/cutlist.h"
+#include "model/programsettings.h"
 #include "render/shopsheet.h"
 #include "support/pdftext.h"
 #include "support/presetprompter.h"
@@ -210,6 +211,19 @@ void TestShopCommands::cutListIsOneWindow()
     QVERIFY(first->isVisible());
     // No layers yet: only the totals row, nothing to buy.
     QCOMPARE(control<QTableWidget>(*first, QStringLiteral("cutlisttable"))->rowCount(), 1);
+
+    // Closed and opened again, it comes back where the user left it.
+    first->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect place(first->geometry().topLeft() + QPoint(7, 5), QSize(640, 420));
+    first->setGeometry(place);
+    QTRY_COMPARE(first->geometry(), place);
+    first->close();
+    QTRY_VERIFY(!shop(window)->cutlistwindow());
+    trigger(window, "cutlist");
+    QCOMPARE(shop(window)->cutlistwindow()->geometry(), place);
+    shop(window)->cutlistwindow()->close();
+    programsettings().remove(QStringLiteral("cutlistwindow"));
 }
 
 void TestShopCommands::copyPutsTheListOnTheClipboard()
@@ -284,6 +298,9 @@ void TestShopCommands::badSettingIsNamed_data()
     QTest::newRow("length allowance empty") << "lengthallowance" << "";
     QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
     QTest::newRow("price not a number") << "price.Jatoba" << "ten";
+    QTest::newRow("planer width of 0") << "planerwidth" << "0";
+    QTest::newRow("waste beyond its bound") << "waste" << "1e308";
+    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance" << "1e308";
 }
 
 void TestShopCommands::badSettingIsNamed()
