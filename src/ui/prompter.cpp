@@ -54,10 +54,27 @@ QString choosefile(QWidget* parent, const Prompter::FileRequest& request, QFileD
 
 } // namespace
 
-Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons)
+Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                     Icon icon)
 {
     QMessageBox box(parent);
-    box.setIcon(QMessageBox::NoIcon);
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -181,7 +181,7 @@ bool ShopCommands::sheetcomputes(const QString& what)
     // The run that just failed holds the reason.
     m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"),
                              notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_window.lastfailure()),
-                             Prompter::Buttons::Ok);
+                             Prompter::Buttons::Ok, Prompter::Icon::Warning);
     return false;
 }
 
@@ -205,7 +205,7 @@ void ShopCommands::printshopsheet()
         const Result<Done> painted = paintshopsheet(*target, sheet);
         if (!painted)
             m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), painted.failure().cause,
-                                     Prompter::Buttons::Ok);
+                                     Prompter::Buttons::Ok, Prompter::Icon::Warning);
     });
     if (m_previewstep)
         m_previewstep(dialog);
@@ -235,5 +235,6 @@ void ShopCommands::exportshopsheet()
         path += QStringLiteral(".pdf");
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
-        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
+        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok,
+                                 Prompter::Icon::Critical);
 }

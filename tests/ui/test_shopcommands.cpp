@@ -477,6 +477,7 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QCOMPARE(prompter.lastcall().text,
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QVERIFY(!previewed);
     PRESETPROMPTER_VERIFY(prompter);
 }
