@@ -317,7 +317,7 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 
     page.heading(QStringLiteral("Layers"), page.linespacing(body) * 2);
     Table layers;
-    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width")};
+    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
     layers.rightaligned = {0, 2};
     for (int k = 1; k <= sheet.design.layerindex(); ++k) {
         const Layer& layer = sheet.design.layers.at(k - 1);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "model/catalogue.h"
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void steps();
     void failures_data();
     void failures();
+    void someSpeciesUnpricedAndWidthsGrouped();
     void exactCountAgreesWithThePlan_data();
     void exactCountAgreesWithThePlan();
     void roundtwoHalvesToEven_data();
@@ -315,6 +317,36 @@ void TestCutList::failures()
     const Result<CutList> list = cutlist(design, settings);
     QVERIFY(!list.ok());
     QCOMPARE(list.failure(), failure);
+}
+
+void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
+{
+    const Design design = designof({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "2"}, {"Maple", "0.25"},
+                                    {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
+    const ShopSettings settings = priced({{speciesindex("Maple"), 10}});
+    const Result<CutList> list = cutlist(design, settings);
+    QVERIFY(list);
+    QCOMPARE(list->unpriced, QStringList({"Cherry", "Bubinga"}));
+    const QString total = QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundtwo(*list->totalcost));
+    QCOMPARE(unpricedline(*list), total);
+    QVERIFY(cutlisttext(*list).contains(QLatin1Char('\n') + total + QLatin1Char('\n')));
+
+    // Equal values count together under the text first seen, in order.
+    const CutListRow& maple = list->rows.at(0);
+    QCOMPARE(maple.name, QStringLiteral("Maple"));
+    QCOMPARE(buylistcells(maple).at(2), QStringLiteral("3 x 0.5, 2 x 0.25"));
+    QVERIFY(list->steps.contains(
+        QStringLiteral("Rip 5 strips of Maple, 3 x 0.5 and 2 x 0.25 wide, from stock 1.75 thick and 22 long.")));
+
+    const QJsonObject json = cutlistjson(*list, QString(), settings);
+    QCOMPARE(json["unpriced"].toArray(), QJsonArray({"Cherry", "Bubinga"}));
+    const QJsonObject row = json["species"].toArray().at(0).toObject();
+    QCOMPARE(row["widths"].toArray(), QJsonArray({"0.5", "0.25", ".5", "0.25", "0.5"}));
+    QCOMPARE(row["widthgroups"].toArray(),
+             QJsonArray({QJsonObject {{"width", "0.5"}, {"count", 3}}, QJsonObject {{"width", "0.25"}, {"count", 2}}}));
+
+    // Priced all or none: no such line.
+    QCOMPARE(unpricedline(*cutlist(design, ShopSettings())), QString());
 }
 
 void TestCutList::exactCountAgreesWithThePlan_data()

@@ -282,6 +282,9 @@ void TestPlanner::wantedLengthWithoutSuggestion_data()
     QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
     QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
     QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
+    const QString notpositive = QStringLiteral("The end-grain length wanted must be above 0.");
+    QTest::newRow("zero") << false << "0" << "0" << false << notpositive;
+    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notpositive;
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion()

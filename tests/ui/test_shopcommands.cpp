@@ -105,6 +105,7 @@ private Q_SLOTS:
     void init();
     void cutListFollowsCompletedRuns();
     void cutListIsOneWindow();
+    void cutListRefusesAWidthOfZero();
     void copyPutsTheListOnTheClipboard();
     void settingsDialogShowsTheSettings();
     void badSettingIsNamed_data();
@@ -224,6 +225,26 @@ void TestShopCommands::cutListIsOneWindow()
     QCOMPARE(shop(window)->cutlistwindow()->geometry(), place);
     shop(window)->cutlistwindow()->close();
     programsettings().remove(QStringLiteral("cutlistwindow"));
+}
+
+// The window draws a layer of width 0; the shop cannot rip it.
+void TestShopCommands::cutListRefusesAWidthOfZero()
+{
+    MainWindow window;
+    showandwait(window);
+    Design design = twospecies();
+    design.layers[1].width = QStringLiteral("0");
+    window.setdesign(design);
+    QVERIFY(window.regeneratewindow());
+    trigger(window, "cutlist");
+    CutListWindow* list = shop(window)->cutlistwindow();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const auto* cause = control<QLabel>(*list, QStringLiteral("cutlistcause"));
+    QVERIFY(cause->isVisible());
+    QCOMPARE(cause->text(), QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0."));
+    QVERIFY(!control(*list, QStringLiteral("cutlisttable"))->isVisible());
+    QVERIFY(!control(*list, QStringLiteral("cutlistcopy"))->isEnabled());
 }
 
 void TestShopCommands::copyPutsTheListOnTheClipboard()
