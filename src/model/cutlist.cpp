@@ -266,11 +266,17 @@ QStringList buylistheadings()
 
 QStringList buylistcells(const CutListRow& row)
 {
+    // As a person reads them: a converted 19mm is 0.748 here.
+    QList<WidthGroup> groups = widthgroups(row.widths);
+    for (WidthGroup& group : groups) {
+        if (const std::optional<double> value = tonumber(group.width))
+            group.width = shoptext(*value);
+    }
     return {row.name,
             QString::number(row.strips),
-            widthgrouptexts(widthgroups(row.widths)).join(QStringLiteral(", ")),
+            widthgrouptexts(groups).join(QStringLiteral(", ")),
             QStringLiteral("%1 x %2 x %3")
-                .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+                .arg(shoptext(row.stockthickness), shoptext(row.stockwidth), shoptext(row.stocklength)),
             roundtwo(row.boardfeet),
             row.cost ? roundtwo(*row.cost) : QString()};
 }

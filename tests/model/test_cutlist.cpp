@@ -321,8 +321,8 @@ void TestCutList::failures()
 
 void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
 {
-    const Design design = designof({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "2"}, {"Maple", "0.25"},
-                                    {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
+    const Design design = designof({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "0.748031496062992"},
+                                    {"Maple", "0.25"}, {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
     const ShopSettings settings = priced({{speciesindex("Maple"), 10}});
     const Result<CutList> list = cutlist(design, settings);
     QVERIFY(list);
@@ -337,6 +337,8 @@ void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
     QCOMPARE(buylistcells(maple).at(2), QStringLiteral("3 x 0.5, 2 x 0.25"));
     QVERIFY(list->steps.contains(
         QStringLiteral("Rip 5 strips of Maple, 3 x 0.5 and 2 x 0.25 wide, from stock 1.75 thick and 22 long.")));
+    // A converted 19mm reads rounded; the JSON keeps it exact.
+    QCOMPARE(buylistcells(list->rows.at(1)).at(2), QStringLiteral("0.748"));
 
     const QJsonObject json = cutlistjson(*list, QString(), settings);
     QCOMPARE(json["unpriced"].toArray(), QJsonArray({"Cherry", "Bubinga"}));
