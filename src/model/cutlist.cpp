@@ -40,7 +40,6 @@ QString layerstext(const Panel& panel)
 // figures the cut list works out.
 struct StepFigures
 {
-    const Design& design;
     const Evaluation& run;
     const ShopSettings& settings;
     const CutFigures& exact;
@@ -119,10 +118,14 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
                  .arg(stripstext(f.exact.strips), shoptext(run.measurements.ripthickness),
                       shoptext(run.measurements.kerf), shoptext(f.exact.bladewaste), shoptext(f.exact.leftover));
     if (run.flip) {
-        const Result<SideSymmetry> sides = sidesymmetry(f.design);
         // Turned end for end, a strip whose layers read the same both ways
         // looks as it did.
-        if (sides && sides->symmetric)
+        const std::size_t n = run.layers.size();
+        bool mirrored = true;
+        for (std::size_t i = 0; i < n / 2 && mirrored; ++i)
+            mirrored = run.layers[i].species == run.layers[n - 1 - i].species
+                       && run.layers[i].width == run.layers[n - 1 - i].width;
+        if (mirrored)
             steps << QStringLiteral("Turn every other strip end for end; the layers read the same both ways, "
                                     "so for this design it changes nothing.");
         else
@@ -209,7 +212,7 @@ Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopS
         list.countnote = QStringLiteral("Counted exactly, the panel gives %1; the window shows %2, as its "
                                         "arithmetic rounds.")
                              .arg(stripstext(exact.strips), totext(run.figures.strips));
-    list.steps = cutsteps(StepFigures {design, run, settings, exact, stockthickness, stocklength}, list.rows);
+    list.steps = cutsteps(StepFigures {run, settings, exact, stockthickness, stocklength}, list.rows);
     return list;
 }
 

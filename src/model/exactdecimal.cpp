@@ -132,7 +132,7 @@ std::optional<Integer> ExactDecimal::ceiling() const
     }
     Integer unit = 0;
     if (-m_exponent > 38 || !scaledup(1, -m_exponent, unit))
-        return m_mantissa > 0 ? Integer(1) : Integer(0); // a magnitude below 1
+        return std::nullopt;
     Integer whole = m_mantissa / unit;
     if (m_mantissa % unit != 0 && m_mantissa > 0)
         ++whole;

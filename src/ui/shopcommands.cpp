@@ -111,14 +111,16 @@ void ShopCommands::refreshcutlist()
         Q_EMIT cutlistrefreshed();
         return;
     }
-    const Result<CutList> list = cutlist(design, settings());
+    // One evaluation for the list and the plan.
+    const Result<Evaluation> run = evaluate(design);
+    const Result<CutList> list = run ? cutlist(design, *run, settings()) : Result<CutList>(run.failure());
     if (!list) {
         m_cutlistwindow->showfailure(list.failure().cause);
         Q_EMIT cutlistrefreshed();
         return;
     }
     m_cutlistwindow->showcutlist(*list);
-    m_cutlistwindow->showplanlines(planlines(design));
+    m_cutlistwindow->showplanlines(planlines(design, *run));
     Q_EMIT cutlistrefreshed();
 }
 
@@ -128,9 +130,9 @@ void ShopCommands::setplanlines(PlanLines planlines)
     refreshcutlist();
 }
 
-QStringList ShopCommands::planlines(const Design& design) const
+QStringList ShopCommands::planlines(const Design& design, const Evaluation& run) const
 {
-    return m_planlines ? m_planlines(design, settings()) : QStringList();
+    return m_planlines ? m_planlines(design, run, settings()) : QStringList();
 }
 
 // ---------------------------------------------------------------------------
@@ -169,7 +171,9 @@ ShopSheet ShopCommands::shopsheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_window.design();
     sheet.settings = settings();
-    sheet.planlines = planlines(sheet.design);
+    // A design that does not compute has no sheet, and so no plan.
+    if (const Result<Evaluation> run = evaluate(sheet.design))
+        sheet.planlines = planlines(sheet.design, *run);
     return sheet;
 }
 

@@ -266,7 +266,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
 
     // Extra lines get a section of their own and follow the list on the clipboard.
-    shop(window)->setplanlines([](const Design& design, const ShopSettings&) {
+    shop(window)->setplanlines([](const Design& design, const Evaluation&, const ShopSettings&) {
         return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
     });
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
