@@ -89,7 +89,8 @@ void gluesteps(QStringList& steps, const StepFigures& f)
     if (split.kind == SplitKind::TooWide)
         steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
                                 "%3 planer, so bring the panel to %4 thick by other means.")
-                     .arg(length, QString::number(split.toowidelayer), shoptext(split.planerwidth) + QStringLiteral(" in"), thick);
+                     .arg(length, QString::number(split.toowidelayer),
+                          shoptext(split.planerwidth) + QStringLiteral(" in"), thick);
     else
         steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
                      .arg(length, thick);

@@ -107,7 +107,9 @@ Failure tooLargeFailure(const QString& box, Figure figure)
 Failure notRippableFailure(int position, double width)
 {
     return {widthbox(position),
-            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.").arg(position).arg(totext(width))};
+            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.")
+                .arg(position)
+                .arg(totext(width))};
 }
 
 Failure wantedLengthNotPositiveFailure()

@@ -740,8 +740,9 @@ void TestCommandLine::usageErrors_data()
                                  << QStringLiteral("The planer width must be a number above 0.");
     QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
                                          << QStringLiteral("The flattening allowance must be a number of 0 or more.");
-    QTest::newRow("sheet not a pdf") << args({"--export-sheet", "sheet.png", "a.lmt"})
-                                     << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
+    QTest::newRow("sheet not a pdf")
+        << args({"--export-sheet", "sheet.png", "a.lmt"})
+        << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

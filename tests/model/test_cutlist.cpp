@@ -282,7 +282,9 @@ void TestCutList::failures_data()
     QTest::newRow("negative width") << with([](Design& d) { d.layers[1].width = "-.5"; }) << shop
                                     << Failure {widthbox(2), QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
                                                                             "must be wider than 0.")};
-    QTest::newRow("zero width") << with([](Design& d) { d.layers[0].width = "0"; }) << shop << Failure {widthbox(1), QStringLiteral("Layer 1 is 0 wide: a strip to rip must be wider than 0.")};
+    QTest::newRow("zero width") << with([](Design& d) { d.layers[0].width = "0"; }) << shop
+                                << Failure {widthbox(1),
+                                            QStringLiteral("Layer 1 is 0 wide: a strip to rip must be wider than 0.")};
     // A length shorter than one strip keeps the end-grain picture small
     // whatever the thickness, so the drawing does not fail first.
     QTest::newRow("board feet too large") << with([](Design& d) {

@@ -236,7 +236,8 @@ void TestShopSheet::manyLayersKeepTheirColours()
     sheet.design.viewscale = 10;
     sheet.design.bordercheck = 1;
     for (int k = 0; k < 2000; ++k)
-        sheet.design.layers.append({k < 1000 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.7")});
+        sheet.design.layers.append(
+            {k < 1000 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.7")});
     const QString path = write(sheet, QStringLiteral("many.pdf"));
     QVERIFY(!path.isEmpty());
     const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("many-page")));
