@@ -122,3 +122,13 @@ Failure allWidthsNotRippableFailure(const QString& width)
     return {QString(),
             QStringLiteral("The width \"%1\" is not above 0: a strip to rip must be wider than 0.").arg(width)};
 }
+
+Failure settingNotPositiveFailure(const QString& key, const QString& field)
+{
+    return {key, field + QStringLiteral(" must be a number above 0.")};
+}
+
+Failure settingTooLargeFailure(const QString& key, const QString& field, double bound)
+{
+    return {key, field + QStringLiteral(" must be at most %1.").arg(totext(bound))};
+}

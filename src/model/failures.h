@@ -53,3 +53,8 @@ enum class Figure {
 // Set All Widths given a width of 0 or below, which no saw can rip: "The
 // width "-1" is not above 0: a strip to rip must be wider than 0."
 [[nodiscard]] Failure allWidthsNotRippableFailure(const QString& width);
+// A shop setting that must be above 0 and is not: "The planer width must be
+// a number above 0."; `field` names the setting in words, `key` is its key.
+[[nodiscard]] Failure settingNotPositiveFailure(const QString& key, const QString& field);
+// A shop setting past its bound: "The waste must be at most 1000."
+[[nodiscard]] Failure settingTooLargeFailure(const QString& key, const QString& field, double bound);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "model/conversions.h"
+#include "model/failures.h"
 #include "model/programsettings.h"
 
 namespace {
@@ -158,11 +159,11 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
     const std::optional<double> value = tonumber(text);
     // A planer of no width takes no board.
     if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
-        return Failure {key, fieldname(key) + QStringLiteral(" must be a number above 0.")};
+        return settingNotPositiveFailure(key, fieldname(key));
     if (!value || *value < 0)
         return Failure {key, fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
     if (*value > upperbound(key))
-        return Failure {key, fieldname(key) + QStringLiteral(" must be at most %1.").arg(totext(upperbound(key)))};
+        return settingTooLargeFailure(key, fieldname(key), upperbound(key));
     if (field)
         *field = *value;
     else
