@@ -187,26 +187,23 @@ int runcutlist(const Options& options)
         printfailure(evaluation.failure());
         return exitcalculation;
     }
-    const auto list = cutlist(*design, options.settings);
+    const auto list = cutlist(*design, *evaluation, options.settings);
     if (!list) {
-        printfailure(list.failure());
+        // The boxes hold numbers: the cause alone says what is wrong.
+        tell(list.failure().cause);
         return exitcalculation;
     }
     // A design that evaluates has figures, and so a plan.
-    const auto plan = makeplan(*design, shopplansettings(options.settings, options.targetlength));
-    if (!plan) {
-        printfailure(plan.failure());
-        return exitcalculation;
-    }
+    const Plan plan = makeplan(*design, *evaluation, shopplansettings(options.settings, options.targetlength));
     QByteArray output;
     if (options.format == QLatin1String("csv")) {
         output = cutlistcsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
         QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
-        json.insert(QStringLiteral("plan"), planjson(*plan));
+        json.insert(QStringLiteral("plan"), planjson(plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = cutlisttext(*list, planlines(*plan)).toUtf8();
+        output = cutlisttext(*list, planlines(plan)).toUtf8();
     }
     return writestandardoutput(output) ? exitok : exitfile;
 }
@@ -272,9 +269,14 @@ int runsheet(const Options& options)
     sheet.settings = options.settings;
     sheet.planlines = shopplanlines(*design, options.settings, options.targetlength);
     // The same failures as a run, told before any file is written.
+    if (const auto evaluation = evaluate(*design); !evaluation) {
+        printfailure(evaluation.failure());
+        return exitcalculation;
+    }
     const auto content = sheetcontent(sheet);
     if (!content) {
-        printfailure(content.failure());
+        // Past the evaluation the boxes hold numbers: the cause alone.
+        tell(content.failure().cause);
         return exitcalculation;
     }
     QString error;
@@ -463,8 +465,12 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
             return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(format) == QLatin1String("csv"))
             return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        if (!tonumber(parser.value(targetlength)))
+        const std::optional<double> wanted = tonumber(parser.value(targetlength));
+        if (!wanted)
             return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".")
+                             .arg(parser.value(targetlength)));
+        if (!(*wanted > 0))
+            return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".")
                              .arg(parser.value(targetlength)));
         options.targetlength = parser.value(targetlength);
     }
@@ -490,6 +496,11 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                         "and --target-length."));
         if (options.file.isEmpty())
             return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        // A sheet is a PDF; any other extension would name it falsely.
+        if (const QString suffix = QFileInfo(options.exportsheet).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(QStringLiteral("--export-sheet writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportsheet));
         if (const auto problem = readsettings())
             return usage(*problem);
         return Mode::Sheet;

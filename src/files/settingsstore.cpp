@@ -271,7 +271,8 @@ bool SettingsStore::saveshopsettings(const ShopSettings& shop)
         const std::pair<const char*, double> exact[] = {{"thicknessallowance", shop.thicknessallowance},
                                                         {"lengthallowance", shop.lengthallowance},
                                                         {"waste", shop.waste},
-                                                        {"planerwidth", shop.planerwidth}};
+                                                        {"planerwidth", shop.planerwidth},
+                                                        {"flattenallowance", shop.flattenallowance}};
         for (const QString& key : shopsettingkeys()) {
             const int species = pricekeyspecies(key);
             if (species >= 0) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "model/conversions.h"
+#include "model/failures.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ QString fieldname(const QString& key)
         return QStringLiteral("The waste");
     if (key == QLatin1String("planerwidth"))
         return QStringLiteral("The planer width");
+    if (key == QLatin1String("flattenallowance"))
+        return QStringLiteral("The flattening allowance");
     return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
 }
 
@@ -39,7 +42,22 @@ SettingField settingfield(ShopSettings& settings, const QString& key)
         return {&settings.waste};
     if (key == QLatin1String("planerwidth"))
         return {&settings.planerwidth};
+    if (key == QLatin1String("flattenallowance"))
+        return {&settings.flattenallowance};
     return {nullptr, pricekeyspecies(key)};
+}
+
+// The largest value a key takes: generous for any shop, and small enough
+// that the board feet and costs of any design that computes stay finite.
+double upperbound(const QString& key)
+{
+    if (key == QLatin1String("waste"))
+        return 1000; // percent
+    if (key == QLatin1String("lengthallowance") || key == QLatin1String("planerwidth"))
+        return 1000; // in
+    if (key == QLatin1String("thicknessallowance") || key == QLatin1String("flattenallowance"))
+        return 100; // in
+    return 1000000; // a price per board foot
 }
 
 } // namespace
@@ -47,7 +65,7 @@ SettingField settingfield(ShopSettings& settings, const QString& key)
 QStringList shopsettingkeys()
 {
     QStringList keys {QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"), QStringLiteral("waste"),
-                      QStringLiteral("planerwidth")};
+                      QStringLiteral("planerwidth"), QStringLiteral("flattenallowance")};
     for (const Species& species : speciescatalogue())
         keys << pricekeyprefix + species.name;
     return keys;
@@ -82,8 +100,13 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
         return settings;
     }
     const std::optional<double> value = tonumber(text);
+    // A planer of no width takes no board.
+    if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
+        return settingNotPositiveFailure(key, fieldname(key));
     if (!value || *value < 0)
         return Failure {FieldId::shopSetting(key), fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
+    if (*value > upperbound(key))
+        return settingTooLargeFailure(key, fieldname(key), upperbound(key));
     if (field)
         *field = *value;
     else

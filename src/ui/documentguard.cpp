@@ -77,7 +77,8 @@ MainWindow::Unsaved MainWindow::askUnsaved(Leaving leaving)
     }
     const QString question =
         QStringLiteral("Save changes to \"%1\" before %2?").arg(documentname(m_filetitle), before);
-    switch (prompter()->ask(this, alerttitle, question, Prompter::Buttons::SaveDiscardCancel)) {
+    switch (
+        prompter()->ask(this, alerttitle, question, Prompter::Buttons::SaveDiscardCancel, Prompter::Icon::Question)) {
     case Prompter::Answer::Save:
         // Save As when untitled; a cancelled or failed save ends the action.
         return savedesign() ? Unsaved::Saved : Unsaved::Cancelled;

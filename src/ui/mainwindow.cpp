@@ -713,6 +713,7 @@ bool MainWindow::regeneratewindow()
     if (!result) {
         m_lastfailure = result.failure();
         showfailure(m_lastfailure);
+        Q_EMIT regenerationfailed();
         return false;
     }
     m_lastregeneration = std::move(result).value();

@@ -162,6 +162,8 @@ public:
 Q_SIGNALS:
     // After every completed run, once the window shows it.
     void regenerated();
+    // After a run that failed, once the window shows lastfailure().
+    void regenerationfailed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

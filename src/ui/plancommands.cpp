@@ -26,10 +26,10 @@ PlanCommands::PlanCommands(MainWindow& window, ShopCommands& shop) : QObject(&wi
     connect(&m_shop, &ShopCommands::cutlistwindowopened, this, &PlanCommands::addplancontrols);
     connect(&m_shop, &ShopCommands::cutlistrefreshed, this, &PlanCommands::refreshcontrols);
     // One plan for both the lines and the suggestion.
-    m_shop.setplanlines([this](const Design& design, const ShopSettings& settings) {
-        const Result<Plan> plan = makeplan(design, shopplansettings(settings, asked()));
-        m_suggestion = plan ? plan->target : std::nullopt;
-        return plan ? planlines(*plan) : QStringList();
+    m_shop.setplanlines([this](const Design& design, const Evaluation& run, const ShopSettings& settings) {
+        const Plan plan = makeplan(design, run, shopplansettings(settings, asked()));
+        m_suggestion = plan.target;
+        return planlines(plan);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -22,6 +23,10 @@ ShopCommands::ShopCommands(MainWindow& window) : QObject(&window), m_window(wind
     setObjectName(QStringLiteral("shopcommands"));
     addmenuitems();
     connect(&m_window, &MainWindow::regenerated, this, &ShopCommands::regenerated);
+    connect(&m_window, &MainWindow::regenerationfailed, this, [this] {
+        m_failure = m_window.lastfailure();
+        refreshcutlist();
+    });
 }
 
 void ShopCommands::addmenuitems()
@@ -68,9 +73,12 @@ void ShopCommands::showcutlistwindow()
         m_cutlistwindow = new CutListWindow(&m_window);
         Q_EMIT cutlistwindowopened(m_cutlistwindow);
         refreshcutlist();
-        // Whole where the screen has room for it; what does not fit scrolls.
-        m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
-        placebeside(m_cutlistwindow, &m_window);
+        // Where the user left it last; else whole where the screen has
+        // room for it (what does not fit scrolls), beside the main window.
+        if (!m_cutlistwindow->restoreplace()) {
+            m_cutlistwindow->resize(m_cutlistwindow->size().expandedTo(m_cutlistwindow->wholesize()));
+            placebeside(m_cutlistwindow, &m_window);
+        }
     }
     m_cutlistwindow->show();
     m_cutlistwindow->raise();
@@ -85,6 +93,7 @@ CutListWindow* ShopCommands::cutlistwindow() const
 void ShopCommands::regenerated()
 {
     m_lastdesign = m_window.design();
+    m_failure.reset();
     refreshcutlist();
 }
 
@@ -98,13 +107,22 @@ void ShopCommands::refreshcutlist()
     if (!m_cutlistwindow)
         return;
     const Design& design = showndesign();
-    // A list that does not compute leaves the last one standing, as the
-    // main window keeps its pictures.
-    const Result<CutList> list = cutlist(design, settings());
-    if (!list)
+    // A design that does not compute shows why, never figures gone stale.
+    if (m_failure) {
+        m_cutlistwindow->showfailure(m_failure->cause);
+        Q_EMIT cutlistrefreshed();
         return;
+    }
+    // One evaluation for the list and the plan.
+    const Result<Evaluation> run = evaluate(design);
+    const Result<CutList> list = run ? cutlist(design, *run, settings()) : Result<CutList>(run.failure());
+    if (!list) {
+        m_cutlistwindow->showfailure(list.failure().cause);
+        Q_EMIT cutlistrefreshed();
+        return;
+    }
     m_cutlistwindow->showcutlist(*list);
-    m_cutlistwindow->showplanlines(planlines(design));
+    m_cutlistwindow->showplanlines(planlines(design, *run));
     Q_EMIT cutlistrefreshed();
 }
 
@@ -114,9 +132,9 @@ void ShopCommands::setplanlines(PlanLines planlines)
     refreshcutlist();
 }
 
-QStringList ShopCommands::planlines(const Design& design) const
+QStringList ShopCommands::planlines(const Design& design, const Evaluation& run) const
 {
-    return m_planlines ? m_planlines(design, settings()) : QStringList();
+    return m_planlines ? m_planlines(design, run, settings()) : QStringList();
 }
 
 // ---------------------------------------------------------------------------
@@ -155,7 +173,9 @@ ShopSheet ShopCommands::shopsheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_window.design();
     sheet.settings = settings();
-    sheet.planlines = planlines(sheet.design);
+    // A design that does not compute has no sheet, and so no plan.
+    if (const Result<Evaluation> run = evaluate(sheet.design))
+        sheet.planlines = planlines(sheet.design, *run);
     return sheet;
 }
 
@@ -167,7 +187,7 @@ bool ShopCommands::sheetcomputes(const QString& what)
     // The run that just failed holds the reason.
     m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"),
                              notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_window.lastfailure()),
-                             Prompter::Buttons::Ok);
+                             Prompter::Buttons::Ok, Prompter::Icon::Warning);
     return false;
 }
 
@@ -191,7 +211,7 @@ void ShopCommands::printshopsheet()
         const Result<Done> painted = paintshopsheet(*target, sheet);
         if (!painted)
             m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), painted.failure().cause,
-                                     Prompter::Buttons::Ok);
+                                     Prompter::Buttons::Ok, Prompter::Icon::Warning);
     });
     if (m_previewstep)
         m_previewstep(dialog);
@@ -206,11 +226,19 @@ void ShopCommands::exportshopsheet()
     Prompter::FileRequest request;
     request.dialogname = QStringLiteral("CommonDialog4");
     request.namefilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
-    request.directory = QDir::currentPath();
+    // Beside the design, named after it.
+    const QFileInfo design(m_window.filepath());
+    request.directory = m_window.filepath().isEmpty() ? QDir::currentPath() : design.absolutePath();
+    request.suggestedname = (m_window.filepath().isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName())
+                            + QStringLiteral(" shop sheet.pdf");
+    request.defaultsuffix = QStringLiteral("pdf");
     request.confirmoverwrite = true;
-    const QString path = m_window.prompter()->savefilename(&m_window, request);
+    QString path = m_window.prompter()->savefilename(&m_window, request);
     if (path.isEmpty())
         return;
+    // A sheet is a PDF, whatever the dialog made of a bare name.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
     if (!m_window.filepath().isEmpty() && samefile(path, m_window.filepath())) {
         m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), designfilerefusal(path),
                                  Prompter::Buttons::Ok);
@@ -218,5 +246,6 @@ void ShopCommands::exportshopsheet()
     }
     QString error;
     if (!writeshopsheetpdf(shopsheet(), path, &error))
-        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
+        m_window.prompter()->ask(&m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok,
+                                 Prompter::Icon::Critical);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/shopsettings.h"
 #include "render/shopsheet.h"
 
@@ -51,7 +52,8 @@ public:
     void setpreviewstep(PreviewStep step);
 
     // Extra lines for the Cut List window's last section and the sheet's end.
-    using PlanLines = std::function<QStringList(const Design& design, const ShopSettings& settings)>;
+    using PlanLines =
+        std::function<QStringList(const Design& design, const Evaluation& run, const ShopSettings& settings)>;
     void setplanlines(PlanLines planlines);
 
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
@@ -74,13 +76,15 @@ Q_SIGNALS:
 private:
     void addmenuitems();
     void regenerated();
-    QStringList planlines(const Design& design) const;
+    QStringList planlines(const Design& design, const Evaluation& run) const;
     bool sheetcomputes(const QString& what); // regenerates; tells why not
 
     MainWindow& m_window;
     mutable std::optional<ShopSettings> m_settings;
     // The design of the last completed run: the figures the window shows.
     std::optional<Design> m_lastdesign;
+    // Why the window's design does not compute, since its last run failed.
+    std::optional<Failure> m_failure;
     QPointer<CutListWindow> m_cutlistwindow;
     QPointer<ShopSettingsDialog> m_settingsdialog;
     PreviewStep m_previewstep;

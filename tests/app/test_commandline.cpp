@@ -122,6 +122,7 @@ private Q_SLOTS:
     void exportPictures();
     void vectorExportsOfARasteredBoard();
     void cutListFormats();
+    void cutListRefusesWidthsOfZeroOrLess();
     void cutListPlan_data();
     void cutListPlan();
     void exportFailures_data();
@@ -507,8 +508,8 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(object.value("totalboardfeet").toDouble(), 81.8125 / 144);
     QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
     const QJsonArray steps = object.value("steps").toArray();
-    QCOMPARE(steps.size(), 5);
-    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 1 and 1 wide, from stock 1.75 thick and 22 long."));
+    QCOMPARE(steps.size(), 6);
+    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
 
     // Text is the default: the table with its totals, then the numbered steps.
     const Run text = lamellator(cutlist);
@@ -516,7 +517,7 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
     const QStringList lines = text.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Buy list"));
-    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +1 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
+    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +2 x 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
              qPrintable(lines.value(2)));
     QVERIFY2(lines.value(3).contains(QRegularExpression("^Total +0.57 +5.68$")), qPrintable(lines.value(3)));
     QVERIFY(lines.contains(QStringLiteral("Steps")));
@@ -526,6 +527,23 @@ void TestCommandLine::cutListFormats()
     // Nothing of the run was stored.
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), stored);
+}
+
+void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
+{
+    QByteArray zero = twolayers;
+    zero.replace("Purpleheart`|\r\n1`1`|", "Purpleheart`|\r\n1`0`|");
+    QVERIFY(zero != twolayers);
+    const QString path = write(QStringLiteral("zero.lmt"), zero);
+    // The board is drawn and reported as ever; only the shop refuses it.
+    QCOMPARE(lamellator({QStringLiteral("--report"), path}).status, 0);
+    for (const char* format : {"text", "json", "csv"}) {
+        const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
+                                    QString::fromLatin1(format)});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0.\n"));
+        QCOMPARE(run.out, QString());
+    }
 }
 
 void TestCommandLine::cutListPlan_data()
@@ -599,7 +617,9 @@ void TestCommandLine::cutListPlan()
     QFETCH(QStringList, lines);
     const qsizetype section = text.out.indexOf(QStringLiteral("\n\nPlan\n"));
     QVERIFY(text.out.indexOf(QStringLiteral("\nSteps\n")) < section);
-    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList {QString()});
+    const QString fence =
+        QStringLiteral("Flattening takes 0.0625 off: set the fence to the finished thickness wanted plus 0.0625.");
+    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList({fence, QString()}));
 }
 
 void TestCommandLine::exportFailures_data()
@@ -841,6 +861,23 @@ void TestCommandLine::usageErrors_data()
         << QStringLiteral("--export-edge and --export-end name the same file.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
                                          << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
+    QTest::newRow("target of 0") << args({"--cut-list", "a.lmt", "--target-length", "0"})
+                                 << QStringLiteral("--target-length takes a length above 0, not \"0\".");
+    QTest::newRow("negative target") << args({"--export-sheet", "a.pdf", "a.lmt", "--target-length", "-12"})
+                                     << QStringLiteral("--target-length takes a length above 0, not \"-12\".");
+    // Bounded where it is set, so no figure made from it runs out of range.
+    QTest::newRow("huge thickness allowance")
+        << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
+        << QStringLiteral("The thickness allowance must be at most 100.");
+    QTest::newRow("huge waste") << args({"--cut-list", "a.lmt", "--setting", "waste=1e308"})
+                                << QStringLiteral("The waste must be at most 1000.");
+    QTest::newRow("planer of 0") << args({"--cut-list", "a.lmt", "--setting", "planerwidth=0"})
+                                 << QStringLiteral("The planer width must be a number above 0.");
+    QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
+                                         << QStringLiteral("The flattening allowance must be a number of 0 or more.");
+    QTest::newRow("sheet not a pdf")
+        << args({"--export-sheet", "sheet.png", "a.lmt"})
+        << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

@@ -55,7 +55,7 @@ void TestShopSettings::withsettingSets()
 void TestShopSettings::everyKeyIsASetting()
 {
     const QStringList keys = shopsettingkeys();
-    QCOMPARE(keys.size(), 4 + speciescount);
+    QCOMPARE(keys.size(), 5 + speciescount);
     ShopSettings settings;
     for (const QString& key : keys) {
         const Result<ShopSettings> set = withsetting(settings, key, "1.5");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
+#include "files/settingsstore.h"
 #include "render/shopsheet.h"
 #include "support/filefaults.h"
 #include "support/pdftext.h"
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void init();
     void cutListFollowsCompletedRuns();
     void cutListIsOneWindow();
+    void cutListRefusesAWidthOfZero();
     void copyPutsTheListOnTheClipboard();
     void settingsDialogShowsTheSettings();
     void badSettingIsNamed_data();
@@ -175,16 +178,31 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QCOMPARE(shownrows(table), longer);
     const QString longersteps = steps();
 
-    // A failing run keeps the last figures.
+    // A failing run shows its cause in place of the figures, and there is
+    // nothing to copy.
+    const auto showscause = [&window](CutListWindow& shown) {
+        const auto* cause = control<QLabel>(shown, QStringLiteral("cutlistcause"));
+        return cause->isVisible() && cause->text() == window.lastfailure().cause
+               && !control(shown, QStringLiteral("cutlisttable"))->isVisible()
+               && !control(shown, QStringLiteral("cutliststeps"))->isVisible()
+               && !control(shown, QStringLiteral("cutlistcopy"))->isEnabled();
+    };
     typeandenter(window, "length", QStringLiteral("thirty"));
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-    QCOMPARE(shownrows(table), longer);
-    QCOMPARE(steps(), longersteps);
-    // Reopened, it still shows the figures of the last completed run.
+    QCOMPARE(window.lastfailure().cause, QStringLiteral("The length is not a number."));
+    QVERIFY(showscause(*list));
+    // Reopened, it still says why.
     list->close();
     QTRY_VERIFY(!shop(window)->cutlistwindow());
     trigger(window, "cutlist");
-    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutlistwindow(), QStringLiteral("cutlisttable"))), longer);
+    CutListWindow* reopened = shop(window)->cutlistwindow();
+    QVERIFY(showscause(*reopened));
+    // The next completed run brings the figures back.
+    typeandenter(window, "length", QStringLiteral("30"));
+    QCOMPARE(shownrows(control<QTableWidget>(*reopened, QStringLiteral("cutlisttable"))), longer);
+    QCOMPARE(control<QLabel>(*reopened, QStringLiteral("cutliststeps"))->text(), longersteps);
+    QVERIFY(!control(*reopened, QStringLiteral("cutlistcause"))->isVisible());
+    QVERIFY(control(*reopened, QStringLiteral("cutlistcopy"))->isEnabled());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -202,6 +220,39 @@ void TestShopCommands::cutListIsOneWindow()
     QVERIFY(first->isVisible());
     // No layers yet: only the totals row, nothing to buy.
     QCOMPARE(control<QTableWidget>(*first, QStringLiteral("cutlisttable"))->rowCount(), 1);
+
+    // Closed and opened again, it comes back where the user left it.
+    first->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect place(first->geometry().topLeft() + QPoint(7, 5), QSize(640, 420));
+    first->setGeometry(place);
+    QTRY_COMPARE(first->geometry(), place);
+    first->close();
+    QTRY_VERIFY(!shop(window)->cutlistwindow());
+    trigger(window, "cutlist");
+    QCOMPARE(shop(window)->cutlistwindow()->geometry(), place);
+    shop(window)->cutlistwindow()->close();
+    SettingsStore::remove(QStringLiteral("cutlistwindow"));
+}
+
+// The window draws a layer of width 0; the shop cannot rip it.
+void TestShopCommands::cutListRefusesAWidthOfZero()
+{
+    MainWindow window;
+    showandwait(window);
+    Design design = twospecies();
+    design.layers[1].width = QStringLiteral("0");
+    window.setdesign(design);
+    QVERIFY(window.regeneratewindow());
+    trigger(window, "cutlist");
+    CutListWindow* list = shop(window)->cutlistwindow();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const auto* cause = control<QLabel>(*list, QStringLiteral("cutlistcause"));
+    QVERIFY(cause->isVisible());
+    QCOMPARE(cause->text(), QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0."));
+    QVERIFY(!control(*list, QStringLiteral("cutlisttable"))->isVisible());
+    QVERIFY(!control(*list, QStringLiteral("cutlistcopy"))->isEnabled());
 }
 
 void TestShopCommands::copyPutsTheListOnTheClipboard()
@@ -223,7 +274,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
 
     // Extra lines get a section of their own and follow the list on the clipboard.
-    shop(window)->setplanlines([](const Design& design, const ShopSettings&) {
+    shop(window)->setplanlines([](const Design& design, const Evaluation&, const ShopSettings&) {
         return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
     });
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
@@ -276,6 +327,9 @@ void TestShopCommands::badSettingIsNamed_data()
     QTest::newRow("length allowance empty") << "lengthallowance" << "";
     QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
     QTest::newRow("price not a number") << "price.Jatoba" << "ten";
+    QTest::newRow("planer width of 0") << "planerwidth" << "0";
+    QTest::newRow("waste beyond its bound") << "waste" << "1e308";
+    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance" << "1e308";
 }
 
 void TestShopCommands::badSettingIsNamed()
@@ -393,9 +447,14 @@ void TestShopCommands::exportWritesThePdf()
     QCOMPARE(request.dialogname, QStringLiteral("CommonDialog4"));
     QCOMPARE(request.namefilters.value(0), QStringLiteral("PDF (*.pdf)"));
     QVERIFY(request.confirmoverwrite);
-    // Written under exactly the name chosen.
-    QCOMPARE(pdfpages(path), 1);
-    const QString text = pdftext(path);
+    // An untitled design's sheet is offered in the working folder; a name
+    // without an extension is given ".pdf".
+    QCOMPARE(request.directory, QDir::currentPath());
+    QCOMPARE(request.suggestedname, QStringLiteral("Untitled shop sheet.pdf"));
+    QCOMPARE(request.defaultsuffix, QStringLiteral("pdf"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(pdfpages(path + QStringLiteral(".pdf")), 1);
+    const QString text = pdftext(path + QStringLiteral(".pdf"));
     const Result<CutList> list = cutlist(window.design(), ShopSettings());
     QVERIFY(list);
     QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
@@ -470,6 +529,7 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QCOMPARE(prompter.lastcall().text,
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QVERIFY(!previewed);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -496,7 +556,7 @@ void TestShopCommands::settingsFaultsAreToldInTheWindow()
     QCOMPARE(prompter.lastcall().text,
              "The settings file " + file
                  + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 instead.\nThe settings file "
-                 + file + " has planerwidth=\"-3\": The planer width must be a number of 0 or more. It is 13 instead.");
+                 + file + " has planerwidth=\"-3\": The planer width must be a number above 0. It is 13 instead.");
     QCOMPARE(shop(window)->settings(), ShopSettings());
 
     // A write that fails is told once, however often it fails.
