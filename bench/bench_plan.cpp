@@ -72,7 +72,8 @@ int main()
     const bool ok = measure(out, "split at a 13 in planer (2521 panels)", 50, split(13))
                     && measure(out, "split into two panels", 50, split(16400))
                     && measure(out, "whole plan with a wanted length", 50, [&] {
-                           const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("30")});
+                           const PlanSettings settings {13, QStringLiteral("30"), std::nullopt};
+                           const Result<Plan> plan = makeplan(design, settings);
                            if (!plan)
                                return false;
                            sink += planlines(*plan).size() + planjson(*plan).size();

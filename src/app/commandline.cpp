@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "files/designfile.h"
 #include "files/safesave.h"
+#include "files/settingsstore.h"
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/evaluation.h"
@@ -33,6 +35,7 @@
 #include "ui/document/documentcontroller.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
+#include "ui/settingsfaults.h"
 #include "version.h"
 
 namespace {
@@ -105,7 +108,7 @@ void printfailure(const Failure& failure)
 
 // Standard output is written straight to its descriptor and every write
 // checked, so that a full device or a closed pipe is told, not lost.
-bool writestandardoutput(const QByteArray& bytes)
+bool writestandardoutput(const QByteArray& bytes, const QString& what = QStringLiteral("the report"))
 {
     QFile output;
     QString cause;
@@ -116,7 +119,7 @@ bool writestandardoutput(const QByteArray& bytes)
     if (cause.isEmpty()) {
         cause = output.errorString();
     }
-    tell(QStringLiteral("Cannot write the report to standard output: %1.").arg(cause));
+    tell(QStringLiteral("Cannot write %1 to standard output: %2.").arg(what, cause));
     return false;
 }
 
@@ -185,26 +188,23 @@ int runcutlist(const Options& options)
         printfailure(evaluation.failure());
         return exitcalculation;
     }
-    const auto list = cutlist(*design, options.settings);
+    const auto list = cutlist(*design, *evaluation, options.settings);
     if (!list) {
-        printfailure(list.failure());
+        // The boxes hold numbers: the cause alone says what is wrong.
+        tell(list.failure().cause);
         return exitcalculation;
     }
     // A design that evaluates has figures, and so a plan.
-    const auto plan = makeplan(*design, shopplansettings(options.settings, options.targetlength));
-    if (!plan) {
-        printfailure(plan.failure());
-        return exitcalculation;
-    }
+    const Plan plan = makeplan(*design, *evaluation, shopplansettings(options.settings, options.targetlength));
     QByteArray output;
     if (options.format == QLatin1String("csv")) {
         output = cutlistcsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
         QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
-        json.insert(QStringLiteral("plan"), planjson(*plan));
+        json.insert(QStringLiteral("plan"), planjson(plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = cutlisttext(*list, planlines(*plan)).toUtf8();
+        output = cutlisttext(*list, planlines(plan)).toUtf8();
     }
     return writestandardoutput(output) ? exitok : exitfile;
 }
@@ -270,9 +270,14 @@ int runsheet(const Options& options)
     sheet.settings = options.settings;
     sheet.planlines = shopplanlines(*design, options.settings, options.targetlength);
     // The same failures as a run, told before any file is written.
+    if (const auto evaluation = evaluate(*design); !evaluation) {
+        printfailure(evaluation.failure());
+        return exitcalculation;
+    }
     const auto content = sheetcontent(sheet);
     if (!content) {
-        printfailure(content.failure());
+        // Past the evaluation the boxes hold numbers: the cause alone.
+        tell(content.failure().cause);
         return exitcalculation;
     }
     QString error;
@@ -283,7 +288,8 @@ int runsheet(const Options& options)
     return exitok;
 }
 
-enum class Mode { Window, Report, CutList, Export, Sheet, Info, Usage }; // Info: --help or --version
+// Info: --help or --version, written; InfoFailed: their output could not be.
+enum class Mode { Window, Report, CutList, Export, Sheet, Info, InfoFailed, Usage };
 
 // Options of Qt's own that QApplication takes out of the command line before
 // the program sees it.
@@ -400,11 +406,17 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
     if (parser.isSet(help) || parser.isSet(helpall) || parser.isSet(version)) {
         if (!tell)
             return Mode::Info;
-        if (parser.isSet(help))
-            parser.showHelp(exitok);
         if (parser.isSet(helpall))
             parser.process(arguments); // prints the help with Qt's options and ends the program
-        parser.showVersion();
+        // Written and checked here, so that output that cannot be written
+        // ends in exit status 2 as a report does.
+        const bool written = parser.isSet(help)
+                                 ? writestandardoutput(parser.helpText().toLocal8Bit(), QStringLiteral("the help"))
+                                 : writestandardoutput((QCoreApplication::applicationName() + u' '
+                                                        + QCoreApplication::applicationVersion() + u'\n')
+                                                           .toLocal8Bit(),
+                                                       QStringLiteral("the version"));
+        return written ? Mode::Info : Mode::InfoFailed;
     }
     // A second value would silently win over the first; only --setting
     // gathers one value from each time it is given.
@@ -434,6 +446,14 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
         return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
     if (options.showstrip && options.exportend.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
+    // An export must never replace the design it is made from, nor the other.
+    for (const QCommandLineOption* option : {&exportedge, &exportend, &exportsheet}) {
+        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+            return usage(QStringLiteral("--%1 would write over the design file %2.")
+                             .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
+    }
+    if (parser.isSet(exportedge) && parser.isSet(exportend) && samefile(options.exportedge, options.exportend))
+        return usage(QStringLiteral("--export-edge and --export-end name the same file."));
     if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
         return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
                                     "--setting and --target-length."));
@@ -446,15 +466,19 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
             return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(format) == QLatin1String("csv"))
             return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        if (!tonumber(parser.value(targetlength)))
+        const std::optional<double> wanted = tonumber(parser.value(targetlength));
+        if (!wanted)
             return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".")
+                             .arg(parser.value(targetlength)));
+        if (!(*wanted > 0))
+            return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".")
                              .arg(parser.value(targetlength)));
         options.targetlength = parser.value(targetlength);
     }
     // The user's own settings first, then this run's changes to them;
     // nothing is stored. Read only once the command is known to be right.
     const auto readsettings = [&]() -> std::optional<QString> {
-        options.settings = tell ? loadshopsettings() : ShopSettings();
+        options.settings = tell ? SettingsStore::shopsettings() : ShopSettings();
         for (const QString& assignment : parser.values(setting)) {
             const qsizetype equals = assignment.indexOf(QLatin1Char('='));
             if (equals < 0)
@@ -473,6 +497,11 @@ Mode parse(const QStringList& arguments, Options& options, bool tell)
                                         "and --target-length."));
         if (options.file.isEmpty())
             return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        // A sheet is a PDF; any other extension would name it falsely.
+        if (const QString suffix = QFileInfo(options.exportsheet).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(QStringLiteral("--export-sheet writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportsheet));
         if (const auto problem = readsettings())
             return usage(*problem);
         return Mode::Sheet;
@@ -505,6 +534,12 @@ int runcommand(int argc, char** argv);
 
 int runlamellator(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // Beyond a file size limit a write then fails with "File too large" and
+    // is told like any failed write, instead of the signal ending the
+    // program without a word (and the window's unsaved work with it).
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The commands end in a message on running out of memory, never in an
     // abort; the window catches it in its own commands and goes on.
     try {
@@ -530,6 +565,7 @@ int runcommand(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
+        SettingsStore::settell(writeSettingsFaults);
         options = Options();
         return parse(withoutqtoptions(app.arguments()), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
     }
@@ -537,6 +573,7 @@ int runcommand(int argc, char** argv)
         // Reports, exports, help and usage errors need no display.
         QCoreApplication app(argc, argv);
         describe(app);
+        SettingsStore::settell(writeSettingsFaults);
         options = Options();
         switch (parse(withoutqtoptions(app.arguments()), options, true)) {
         case Mode::Report:
@@ -545,9 +582,12 @@ int runcommand(int argc, char** argv)
             return runcutlist(options);
         case Mode::Export:
             return runexport(options);
+        case Mode::Info:
+            return exitok;
+        case Mode::InfoFailed:
+            return exitfile;
         case Mode::Sheet:
         case Mode::Window:
-        case Mode::Info: // printed, and the program has ended already
         case Mode::Usage:
             break;
         }
@@ -565,10 +605,13 @@ int runcommand(int argc, char** argv)
     MainWindow window;
     window.documents().setRecoveryStore(&recovery);
     window.show();
+    tellSettingsFaultsIn(&window, window.prompter());
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.
     window.documents().openAtStart(options.file);
-    return app.exec();
+    const int status = app.exec();
+    stopTellingSettingsFaults();
+    return status;
 }
 
 } // namespace

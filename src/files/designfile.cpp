@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QList>
 
@@ -71,6 +72,14 @@ QList<QByteArrayView> splitItems(QByteArrayView record, qsizetype wanted)
         from = at + 1;
     }
     return items;
+}
+
+// How many items a short list really holds: the nothing after its closing
+// item mark is none ("A`B`" holds two).
+qsizetype listedItems(QByteArrayView record, const QList<QByteArrayView>& items)
+{
+    const bool closed = !items.isEmpty() && items.constLast().isEmpty() && record.endsWith(itemMark);
+    return items.size() - (closed ? 1 : 0);
 }
 
 // The records' bytes with the line ends (CR LF, LF or a bare CR) and the
@@ -265,7 +274,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     const QList<QByteArrayView> species = splitItems(records[4], count);
     if (species.size() < count) {
         return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(species.size(), "1 species", "%1 species"),
+                        .arg(counted(listedItems(records[4], species), "1 species", "%1 species"),
                              counted(count, "1 layer", "%1 layers")));
     }
     const QList<QByteArrayView> widths = splitItems(records[5], count);
@@ -273,7 +282,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
         return fail(tr("The file ends within its layer widths."));
     if (widths.size() < count) {
         return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(widths.size(), "1 width", "%1 widths"),
+                        .arg(counted(listedItems(records[5], widths), "1 width", "%1 widths"),
                              counted(count, "1 layer", "%1 layers")));
     }
 
@@ -286,6 +295,15 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     m_design = std::move(design);
     m_errorString.clear();
     return Outcome::Parsed;
+}
+
+QString notregularfilemessage(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.isFile())
+        return QString();
+    return tr("Cannot read file %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
 }
 
 DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)

@@ -36,6 +36,11 @@ private:
 // The text of the message shown for a rejected file.
 QString rejectedfilemessage();
 
+// "Cannot read file PATH:\nIt is not a regular file." for a path that is a
+// FIFO, a device or a folder, which the window must not open (a FIFO would
+// hold it until something writes); empty for any other path.
+QString notregularfilemessage(const QString& path);
+
 class DesignFileWriter
 {
 public:

@@ -44,6 +44,20 @@ QString cannotwritemessage(const QString& path, const QString& cause)
     return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), sentence(cause));
 }
 
+bool samefile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+QString designfilerefusal(const QString& path)
+{
+    return QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path));
+}
+
 bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
 {
     const char* data = bytes.data();
@@ -86,8 +100,17 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
     // straight through, every write shows its failure with the system's cause.
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(causeof(file, errno));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString cause = causeof(file, errno);
+        // A file the user may write, in a folder that takes no new file:
+        // the system's "Permission denied" alone would puzzle.
+        const QFileInfo folder(target.absolutePath());
+        if (target.exists() && target.isWritable() && folder.exists() && !folder.isWritable())
+            return failed(QStringLiteral("The folder %1 cannot take a new file (%2); saving writes the new file "
+                                         "beside the old one and then renames it")
+                              .arg(QDir::toNativeSeparators(folder.filePath()), sentence(cause).chopped(1)));
+        return failed(cause);
+    }
     QString cause;
     if (!writeall(file, bytes, &cause)) {
         file.cancelWriting();

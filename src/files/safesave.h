@@ -25,6 +25,14 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
 using SaveContent = std::function<bool(QIODevice& device, QString* reason)>;
 bool savefileatomically(const QString& path, const SaveContent& write, QString* errorString);
 
+// Whether two names are one file: the same file where both exist, the same
+// absolute path where one does not (yet).
+bool samefile(const QString& a, const QString& b);
+
+// "Cannot write file PATH: it is the design's own file.", the refusal of an
+// export or a sheet that would replace the design it is made from.
+QString designfilerefusal(const QString& path);
+
 // Puts all the bytes on the device, going on after a short write; false with
 // the device's cause when a write fails or takes nothing.
 bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause);

@@ -1,8 +1,10 @@
 #include "model/cutfigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/conversions.h"
+#include "model/exactdecimal.h"
 #include "model/failures.h"
 
 Result<Measurements> convertmeasurements(const Design& design)
@@ -119,4 +121,64 @@ Result<ResultTexts> resulttexts(const Design& design, double thickness, const Cu
         QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),
         QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),
     };
+}
+
+namespace {
+
+std::optional<ExactDecimal> exactpitch(const Measurements& measurements)
+{
+    const std::optional<ExactDecimal> kerf = ExactDecimal::fromdouble(measurements.kerf);
+    const std::optional<ExactDecimal> ripthickness = ExactDecimal::fromdouble(measurements.ripthickness);
+    if (!kerf || !ripthickness)
+        return std::nullopt;
+    return kerf->plus(*ripthickness);
+}
+
+// Above this a count is no longer a whole double.
+constexpr double largestwhole = 9007199254740992.0; // 2^53
+
+} // namespace
+
+CutFigures exactcutfigures(const CutFigures& floating, const Measurements& measurements)
+{
+    const std::optional<ExactDecimal> length = ExactDecimal::fromdouble(measurements.length);
+    const std::optional<ExactDecimal> kerf = ExactDecimal::fromdouble(measurements.kerf);
+    const std::optional<ExactDecimal> pitch = exactpitch(measurements);
+    if (!length || !kerf || !pitch)
+        return floating;
+    const std::optional<ExactDecimal::Integer> strips = length->truncateddivision(*pitch);
+    if (!strips || *strips > ExactDecimal::Integer(largestwhole) || *strips < -ExactDecimal::Integer(largestwhole))
+        return floating;
+    const ExactDecimal count = ExactDecimal::frominteger(*strips);
+    const std::optional<ExactDecimal> used = pitch->times(count);
+    const std::optional<ExactDecimal> leftover = used ? length->minus(*used) : std::nullopt;
+    const std::optional<ExactDecimal> bladewaste = kerf->times(count);
+    if (!leftover || !bladewaste)
+        return floating;
+    CutFigures figures = floating;
+    figures.strips = double(*strips);
+    figures.leftover = leftover->todouble();
+    figures.bladewaste = bladewaste->todouble();
+    if (figures.leftover == 0)
+        figures.leftover = 0; // no "-0"
+    if (figures.bladewaste == 0)
+        figures.bladewaste = 0;
+    return figures;
+}
+
+std::optional<double> exactpanellength(double strips, const Measurements& measurements)
+{
+    const std::optional<ExactDecimal> pitch = exactpitch(measurements);
+    const std::optional<ExactDecimal> count = ExactDecimal::fromdouble(std::max(strips, 0.0));
+    const std::optional<ExactDecimal> sixteen = ExactDecimal::fromdouble(16);
+    if (!pitch || !count || !(pitch->todouble() > 0))
+        return std::nullopt;
+    // The length L in sixteenths s gives trunc(L / pitch) >= strips exactly
+    // when s >= 16 x strips x pitch.
+    const std::optional<ExactDecimal> needed = count->times(*pitch);
+    const std::optional<ExactDecimal> insixteenths = needed ? needed->times(*sixteen) : std::nullopt;
+    const std::optional<ExactDecimal::Integer> sixteenths = insixteenths ? insixteenths->ceiling() : std::nullopt;
+    if (!sixteenths || *sixteenths > ExactDecimal::Integer(largestwhole))
+        return std::nullopt;
+    return double(*sixteenths) / 16;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/design.h"
@@ -68,3 +69,15 @@ Result<ResultTexts> resulttexts(const Design& design, double thickness, const Cu
 
 // The same, converting the thickness first.
 Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures);
+
+// The strips, the leftover and the blade waste counted in exact decimals
+// from the measurements, as the shop steps and the plan give them: 14 at a
+// pitch of 1.3 + 0.1 is 10 strips and no leftover, where the window's
+// floating figures say 9. Where the numbers leave the exact range, the
+// floating figures stand. `floating` comes from cutfigures().
+[[nodiscard]] CutFigures exactcutfigures(const CutFigures& floating, const Measurements& measurements);
+
+// The shortest length in steps of 1/16 in that exactcutfigures() cuts into
+// at least `strips` strips; nothing for a pitch of 0 or less, or when the
+// numbers leave the exact range.
+[[nodiscard]] std::optional<double> exactpanellength(double strips, const Measurements& measurements);

@@ -9,6 +9,7 @@
 #include "model/conversions.h"
 #include "model/cutfigures.h"
 #include "model/failures.h"
+#include "model/plan.h"
 
 namespace {
 
@@ -23,52 +24,126 @@ QString listed(const QStringList& items)
         + items.last();
 }
 
-// The figure of a result text, without its "Length = " prefix.
-QString figureof(const QString& resulttext)
+QString stripstext(double strips)
 {
-    return resulttext.mid(resulttext.indexOf(QStringLiteral(" = ")) + 3);
+    return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
+}
+
+QString layerstext(const Panel& panel)
+{
+    if (panel.first == panel.last)
+        return QStringLiteral("layer %1").arg(panel.first);
+    return QStringLiteral("layers %1 to %2").arg(panel.first).arg(panel.last);
+}
+
+// What the steps are made from: the evaluation, the settings and the
+// figures the cut list works out.
+struct StepFigures
+{
+    const Evaluation& run;
+    const ShopSettings& settings;
+    const CutFigures& exact;
+    double stockthickness = 0;
+    double stocklength = 0;
+};
+
+void gluesteps(QStringList& steps, const StepFigures& f)
+{
+    const Evaluation& run = f.run;
+    const QString thick = shoptext(run.thickness);
+    const auto panel = [&](double width, double thickness) {
+        return QStringLiteral("%1 wide, %2 long and %3 thick")
+            .arg(shoptext(width), shoptext(f.stocklength), shoptext(thickness));
+    };
+    std::vector<double> widths;
+    widths.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        widths.push_back(layer.width);
+    const PlanerSplit split = planersplit(widths, run.figures.totalwidth, f.settings.planerwidth);
+    const QString length = shoptext(run.measurements.length);
+
+    if (split.kind == SplitKind::Split) {
+        // Each part goes through the planer alone; the full panel does not.
+        for (qsizetype i = 0; i < split.panels.size(); ++i) {
+            const Panel& part = split.panels[i];
+            const QString name = QStringLiteral("panel %1").arg(i + 1);
+            if (part.first == part.last)
+                steps << QStringLiteral("Layer %1 alone is %2, %3.")
+                             .arg(QString::number(part.first), name, panel(part.width, f.stockthickness));
+            else
+                steps << QStringLiteral("Glue %1 up in order into %2, %3.")
+                             .arg(layerstext(part), name, panel(part.width, f.stockthickness));
+            steps << QStringLiteral("Plane %1 to %2 thick.").arg(name, thick);
+        }
+        steps << QStringLiteral("Join panels 1 to %1 in order into the full panel, %2.")
+                     .arg(QString::number(split.panels.size()), panel(run.figures.totalwidth, run.thickness));
+        steps << QStringLiteral("Trim the ends of the panel to a length of %1.").arg(length);
+        return;
+    }
+    const QString whole = panel(run.figures.totalwidth, f.stockthickness);
+    if (run.layers.size() == 1)
+        steps << QStringLiteral("Layer 1 alone is the panel, %1.").arg(whole);
+    else
+        steps << QStringLiteral("Glue the layers up in order, 1 to %1, into a panel %2.")
+                     .arg(QString::number(run.layers.size()), whole);
+    if (split.kind == SplitKind::TooWide)
+        steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
+                                "%3 planer, so bring the panel to %4 thick by other means.")
+                     .arg(length, QString::number(split.toowidelayer),
+                          shoptext(split.planerwidth) + QStringLiteral(" in"), thick);
+    else
+        steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
+                     .arg(length, thick);
 }
 
 // The stock thickness and length are every row's, and the panel's.
-QStringList cutsteps(const Design& design, const std::vector<LayerValues>& layers,
-                     const Measurements& measurements, double thickness, double stockthickness,
-                     double stocklength, const CutFigures& figures, const ResultTexts& texts,
-                     const QList<CutListRow>& rows)
+QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
 {
     QStringList steps;
-    if (design.layers.isEmpty())
+    const Evaluation& run = f.run;
+    if (run.layers.empty())
         return steps;
     for (const CutListRow& row : rows) {
         QStringList widths;
-        for (const LayerValues& layer : layers) {
+        for (const LayerValues& layer : run.layers) {
             if (layer.species == row.species)
-                widths << totext(layer.width);
+                widths << shoptext(layer.width);
         }
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(countedtext(row.strips, QStringLiteral("strip"), QStringLiteral("strips")), row.name,
-                          listed(widths), totext(row.stockthickness), totext(row.stocklength));
+                     .arg(stripstext(row.strips), row.name, listed(widthgrouptexts(widthgroups(widths))),
+                          shoptext(row.stockthickness), shoptext(row.stocklength));
     }
-    const QString panel = QStringLiteral("%1 wide, %2 long and %3 thick")
-                              .arg(totext(figures.totalwidth), totext(stocklength), totext(stockthickness));
-    if (design.layerindex() == 1)
-        steps << QStringLiteral("Layer 1 alone is the panel, %1.").arg(panel);
-    else
-        steps << QStringLiteral("Glue the layers up in order, 1 to %1, into a panel %2.")
-                     .arg(design.layerindex())
-                     .arg(panel);
-    steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
-                 .arg(totext(measurements.length), totext(thickness));
+    gluesteps(steps, f);
     steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
                             "the leftover strip is %5 wide.")
-                 .arg(countedtext(figures.strips, QStringLiteral("strip"), QStringLiteral("strips")),
-                      totext(measurements.ripthickness), totext(measurements.kerf),
-                      // The result texts have rounded both already, so neither fails here.
-                      totext(*roundthree(figures.bladewaste)), totext(*roundthree(figures.leftover)));
-    if (design.flipcheck == 1)
-        steps << QStringLiteral("Turn every other strip end for end.");
-    // The end-grain board's figures as its three result texts show them.
+                 .arg(stripstext(f.exact.strips), shoptext(run.measurements.ripthickness),
+                      shoptext(run.measurements.kerf), shoptext(f.exact.bladewaste), shoptext(f.exact.leftover));
+    if (run.flip) {
+        // Turned end for end, a strip whose layers read the same both ways
+        // looks as it did.
+        const std::size_t n = run.layers.size();
+        bool mirrored = true;
+        for (std::size_t i = 0; i < n / 2 && mirrored; ++i)
+            mirrored = run.layers[i].species == run.layers[n - 1 - i].species
+                       && run.layers[i].width == run.layers[n - 1 - i].width;
+        if (mirrored)
+            steps << QStringLiteral("Turn every other strip end for end; the layers read the same both ways, "
+                                    "so for this design it changes nothing.");
+        else
+            steps << QStringLiteral("Turn every other strip end for end.");
+    }
+    const double endgrainlength = run.thickness * f.exact.strips;
     steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
-                 .arg(figureof(texts[3]), figureof(texts[4]), figureof(texts[5]));
+                 .arg(shoptext(endgrainlength), shoptext(run.figures.totalwidth),
+                      shoptext(run.measurements.ripthickness));
+    const double finished = run.measurements.ripthickness - f.settings.flattenallowance;
+    if (finished > 0)
+        steps << QStringLiteral("Flatten the board by sanding or routing to a finished thickness of %1.")
+                     .arg(shoptext(finished));
+    else
+        steps << QStringLiteral("Flatten the board by sanding or routing: the flattening allowance of %1 leaves "
+                                "nothing of the %2 thick strips.")
+                     .arg(shoptext(f.settings.flattenallowance), shoptext(run.measurements.ripthickness));
     return steps;
 }
 
@@ -76,48 +151,37 @@ QStringList cutsteps(const Design& design, const std::vector<LayerValues>& layer
 
 Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
 {
-    // The checks of a regeneration, in its order, each text converted once.
-    const Result<Measurements> measurements = convertmeasurements(design);
-    if (!measurements)
-        return measurements.failure();
-    const Result<LayerWidths> widths = checkedwidths(design);
-    if (!widths)
-        return widths.failure();
-    const auto& catalogue = speciescatalogue();
-    std::vector<LayerValues> layers;
-    layers.reserve(widths->widths.size());
-    for (int k = 1; k <= design.layerindex(); ++k) {
-        const int species = speciesindex(design.layers.at(k - 1).woodtype);
-        if (species < 0)
-            return unknownSpeciesFailure(k);
-        layers.push_back({species, catalogue[species].colorvalue(), widths->widths[k - 1]});
+    const Result<Evaluation> run = evaluate(design);
+    if (!run)
+        return run.failure();
+    return cutlist(design, *run, settings);
+}
+
+Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopSettings& settings)
+{
+    for (std::size_t k = 0; k < run.layers.size(); ++k) {
+        if (!(run.layers[k].width > 0))
+            return notRippableFailure(int(k + 1), run.layers[k].width);
     }
-    const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
-    if (!figures)
-        return figures.failure();
-    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
-    if (!thickness)
-        return thickness.failure();
-    const Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
-    if (!texts)
-        return texts.failure();
-    const Result<StockWidths> stock = stockwidths(layers, measurements->kerf);
+    const Result<StockWidths> stock = stockwidths(run.layers, run.measurements.kerf);
     if (!stock)
         return stock.failure();
 
-    const double stockthickness = *thickness + settings.thicknessallowance;
-    const double stocklength = measurements->length + settings.lengthallowance;
+    const auto& catalogue = speciescatalogue();
+    const double stockthickness = run.thickness + settings.thicknessallowance;
+    const double stocklength = run.measurements.length + settings.lengthallowance;
     const double share = 1 + settings.waste / 100;
     CutList list;
+    QStringList unpriced;
     for (int k = 0; k < speciescount; ++k) {
         if (!(*stock)[k])
             continue;
         CutListRow row;
         row.species = k;
         row.name = catalogue[k].name;
-        for (int i = 0; i < design.layerindex(); ++i) {
-            if (layers[i].species == k)
-                row.widths << design.layers.at(i).width;
+        for (std::size_t i = 0; i < run.layers.size(); ++i) {
+            if (run.layers[i].species == k)
+                row.widths << design.layers.at(qsizetype(i)).width;
         }
         row.strips = int(row.widths.size());
         row.stockthickness = stockthickness;
@@ -134,12 +198,57 @@ Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
             list.totalcost = list.totalcost.value_or(0) + *row.cost;
             if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalcost))
                 return tooLargeFailure(FieldId(), Figure::Cost);
+        } else {
+            unpriced << row.name;
         }
         list.rows << row;
     }
-    list.steps = cutsteps(design, layers, *measurements, *thickness, stockthickness, stocklength, *figures, *texts,
-                          list.rows);
+    // A total over no price at all is no total; one over some names the rest.
+    if (list.totalcost)
+        list.unpriced = unpriced;
+    list.finishedthickness = run.measurements.ripthickness - settings.flattenallowance;
+
+    const CutFigures exact = exactcutfigures(run.figures, run.measurements);
+    if (exact.strips != run.figures.strips)
+        list.countnote = QStringLiteral("Counted exactly, the panel gives %1; the window shows %2, as its "
+                                        "arithmetic rounds.")
+                             .arg(stripstext(exact.strips), totext(run.figures.strips));
+    list.steps = cutsteps(StepFigures {run, settings, exact, stockthickness, stocklength}, list.rows);
     return list;
+}
+
+QString shoptext(double value)
+{
+    // A whole number of 64ths is what a tape measure reads: kept as it is.
+    if (std::isfinite(value * 64) && value * 64 == std::trunc(value * 64))
+        return totext(value);
+    const std::optional<double> rounded = roundthree(value);
+    return totext(rounded ? *rounded : value);
+}
+
+QList<WidthGroup> widthgroups(const QStringList& widths)
+{
+    QList<WidthGroup> groups;
+    QList<std::optional<double>> values;
+    for (const QString& width : widths) {
+        const std::optional<double> value = tonumber(width);
+        const qsizetype found = value ? values.indexOf(value) : -1;
+        if (found >= 0) {
+            ++groups[found].count;
+        } else {
+            groups.append({width, 1});
+            values.append(value);
+        }
+    }
+    return groups;
+}
+
+QStringList widthgrouptexts(const QList<WidthGroup>& groups)
+{
+    QStringList parts;
+    for (const WidthGroup& group : groups)
+        parts << (group.count == 1 ? group.width : QStringLiteral("%1 x %2").arg(group.count).arg(group.width));
+    return parts;
 }
 
 QString roundtwo(double value)
@@ -155,17 +264,23 @@ QString roundtwo(double value)
 QStringList buylistheadings()
 {
     return {QStringLiteral("Species"), QStringLiteral("Strips"),
-            QStringLiteral("Widths"),  QStringLiteral("Stock (thickness x width x length)"),
+            QStringLiteral("Widths (in)"),  QStringLiteral("Stock (thickness x width x length, in)"),
             QStringLiteral("Board feet"), QStringLiteral("Cost")};
 }
 
 QStringList buylistcells(const CutListRow& row)
 {
+    // As a person reads them: a converted 19mm is 0.748 here.
+    QList<WidthGroup> groups = widthgroups(row.widths);
+    for (WidthGroup& group : groups) {
+        if (const std::optional<double> value = tonumber(group.width))
+            group.width = shoptext(*value);
+    }
     return {row.name,
             QString::number(row.strips),
-            row.widths.join(QLatin1Char(' ')),
+            widthgrouptexts(groups).join(QStringLiteral(", ")),
             QStringLiteral("%1 x %2 x %3")
-                .arg(totext(row.stockthickness), totext(row.stockwidth), totext(row.stocklength)),
+                .arg(shoptext(row.stockthickness), shoptext(row.stockwidth), shoptext(row.stocklength)),
             roundtwo(row.boardfeet),
             row.cost ? roundtwo(*row.cost) : QString()};
 }
@@ -174,6 +289,18 @@ QStringList buylisttotals(const CutList& list)
 {
     return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
             list.totalcost ? roundtwo(*list.totalcost) : QString()};
+}
+
+QString unpricedline(const CutList& list)
+{
+    if (list.unpriced.isEmpty() || !list.totalcost)
+        return QString();
+    return QStringLiteral("Total %1; no price for %2").arg(roundtwo(*list.totalcost), listed(list.unpriced));
+}
+
+QString finishedline(const CutList& list)
+{
+    return QStringLiteral("Finished thickness after flattening: %1").arg(shoptext(list.finishedthickness));
 }
 
 QList<int> buylistfigurecolumns()
@@ -215,10 +342,15 @@ QString cutlisttext(const CutList& list, const QStringList& planlines)
         }
         text += out.trimmed() + QLatin1Char('\n');
     }
+    if (const QString unpriced = unpricedline(list); !unpriced.isEmpty())
+        text += unpriced + QLatin1Char('\n');
+    text += finishedline(list) + QLatin1Char('\n');
     if (!list.steps.isEmpty()) {
         text += QStringLiteral("\nSteps\n");
         for (const QString& step : numberedsteps(list))
             text += step + QLatin1Char('\n');
+        if (!list.countnote.isEmpty())
+            text += list.countnote + QLatin1Char('\n');
     }
     if (!planlines.isEmpty())
         text += QStringLiteral("\nPlan\n") + planlines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -255,10 +387,14 @@ QJsonObject cutlistjson(const CutList& list, const QString& designname, const Sh
     }
     QJsonArray species;
     for (const CutListRow& row : list.rows) {
+        QJsonArray groups;
+        for (const WidthGroup& group : widthgroups(row.widths))
+            groups.append(QJsonObject {{QStringLiteral("width"), group.width}, {QStringLiteral("count"), group.count}});
         species.append(QJsonObject {
             {QStringLiteral("species"), row.name},
             {QStringLiteral("strips"), row.strips},
             {QStringLiteral("widths"), QJsonArray::fromStringList(row.widths)},
+            {QStringLiteral("widthgroups"), groups},
             {QStringLiteral("stockthickness"), row.stockthickness},
             {QStringLiteral("stockwidth"), row.stockwidth},
             {QStringLiteral("stocklength"), row.stocklength},
@@ -273,11 +409,14 @@ QJsonObject cutlistjson(const CutList& list, const QString& designname, const Sh
              {QStringLiteral("thicknessallowance"), settings.thicknessallowance},
              {QStringLiteral("lengthallowance"), settings.lengthallowance},
              {QStringLiteral("waste"), settings.waste},
+             {QStringLiteral("flattenallowance"), settings.flattenallowance},
              {QStringLiteral("prices"), prices},
          }},
         {QStringLiteral("species"), species},
         {QStringLiteral("totalboardfeet"), list.totalboardfeet},
         {QStringLiteral("totalcost"), optional(list.totalcost)},
+        {QStringLiteral("unpriced"), QJsonArray::fromStringList(list.unpriced)},
+        {QStringLiteral("finishedthickness"), list.finishedthickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
     };
 }

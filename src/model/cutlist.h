@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/result.h"
 #include "model/shopsettings.h"
 
@@ -32,16 +33,40 @@ struct CutList
     QList<CutListRow> rows; // catalogue order, species in use only
     double totalboardfeet = 0;
     std::optional<double> totalcost; // none when no species in use has a price
+    QStringList unpriced; // the species in use without a price, when some have one
     QStringList steps; // the cut steps, one text each
+    double finishedthickness = 0; // the ripping thickness less the flattening allowance
+    // Said when the exact strip count of the steps differs from the
+    // window's floating figure; empty otherwise.
+    QString countnote;
 
     bool operator==(const CutList&) const = default;
 };
 
-// The buy list and the cut steps of a design. Converts and fails as a
-// regeneration does, in the same order, except for the limits of the board
-// pictures, which only the drawing knows; a caller that shows the cut list
-// of a design that may be too large to draw runs the regeneration first.
+// The buy list and the cut steps of a design from its one evaluation (the
+// design gives the texts as typed). Counts strips exactly, splits the glue-up
+// as the planer needs, and fails on a layer of width 0 or below, which no
+// saw can rip, or on a figure too large.
+Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopSettings& settings);
+// The same, evaluating the design first.
 Result<CutList> cutlist(const Design& design, const ShopSettings& settings);
+
+// A measurement as the shop steps write it: as it is when a whole number
+// of 64ths of an inch, else rounded to three decimals ("19mm" is 0.748).
+QString shoptext(double value);
+
+// Equal widths counted together, in the order they first appear: "111 x
+// 0.5, 111 x 0.25"; a width that appears once stands alone.
+struct WidthGroup
+{
+    QString width; // the text of its first appearance
+    int count = 0;
+
+    bool operator==(const WidthGroup&) const = default;
+};
+QList<WidthGroup> widthgroups(const QStringList& widths);
+// "111 x 0.5", or the width alone for a group of one.
+QStringList widthgrouptexts(const QList<WidthGroup>& groups);
 
 // Two decimals, an exact half to the even neighbour: 0.125 gives "0.12",
 // 0.375 gives "0.38", 2 gives "2.00".
@@ -52,6 +77,11 @@ QString roundtwo(double value);
 QStringList buylistheadings();
 QStringList buylistcells(const CutListRow& row);
 QStringList buylisttotals(const CutList& list);
+// "Total 28.12; no price for Cherry and Bubinga" when a total cost leaves
+// out species without a price; empty otherwise.
+QString unpricedline(const CutList& list);
+// "Finished thickness after flattening: 1.238"
+QString finishedline(const CutList& list);
 // The columns of counts and figures, which read best right-aligned.
 QList<int> buylistfigurecolumns();
 // The cut steps as they are printed and shown: "1. Rip ...", one each.
@@ -63,5 +93,6 @@ QStringList numberedsteps(const CutList& list);
 QString cutlisttext(const CutList& list, const QStringList& planlines = {});
 // A header line and one line per species; numbers as totext writes them.
 QString cutlistcsv(const CutList& list);
-// design (its name), settings, species, totalboardfeet, totalcost, steps.
+// design (its name), settings, species (with widths and widthgroups),
+// totalboardfeet, totalcost, unpriced, finishedthickness, steps.
 QJsonObject cutlistjson(const CutList& list, const QString& designname, const ShopSettings& settings);

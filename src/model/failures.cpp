@@ -95,3 +95,32 @@ Failure tooLargeFailure(const FieldId& field, Figure figure)
 {
     return {field, figurename(figure) + QStringLiteral(" is too large to compute.")};
 }
+
+Failure notRippableFailure(int position, double width)
+{
+    return {FieldId::layerWidth(position),
+            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.")
+                .arg(position)
+                .arg(totext(width))};
+}
+
+Failure wantedLengthNotPositiveFailure()
+{
+    return {FieldId::wantedLength(), QStringLiteral("The end-grain length wanted must be above 0.")};
+}
+
+Failure allWidthsNotRippableFailure(const QString& width)
+{
+    return {FieldId(),
+            QStringLiteral("The width \"%1\" is not above 0: a strip to rip must be wider than 0.").arg(width)};
+}
+
+Failure settingNotPositiveFailure(const QString& key, const QString& field)
+{
+    return {FieldId::shopSetting(key), field + QStringLiteral(" must be a number above 0.")};
+}
+
+Failure settingTooLargeFailure(const QString& key, const QString& field, double bound)
+{
+    return {FieldId::shopSetting(key), field + QStringLiteral(" must be at most %1.").arg(totext(bound))};
+}

@@ -41,3 +41,16 @@ enum class Figure {
 [[nodiscard]] Failure zeroPitchFailure();
 // A figure too large for a double; `field` is where the user can fix it.
 [[nodiscard]] Failure tooLargeFailure(const FieldId& field, Figure figure);
+// A layer of width 0 or below, which the pictures draw but no saw can rip:
+// "Layer 2 is -0.5 wide: a strip to rip must be wider than 0."
+[[nodiscard]] Failure notRippableFailure(int position, double width);
+// A wanted end-grain length of 0 or below, blamed on "wantedlength".
+[[nodiscard]] Failure wantedLengthNotPositiveFailure();
+// Set All Widths given a width of 0 or below, which no saw can rip: "The
+// width "-1" is not above 0: a strip to rip must be wider than 0."
+[[nodiscard]] Failure allWidthsNotRippableFailure(const QString& width);
+// A shop setting that must be above 0 and is not: "The planer width must be
+// a number above 0."; `field` names the setting in words, `key` is its key.
+[[nodiscard]] Failure settingNotPositiveFailure(const QString& key, const QString& field);
+// A shop setting past its bound: "The waste must be at most 1000."
+[[nodiscard]] Failure settingTooLargeFailure(const QString& key, const QString& field, double bound);

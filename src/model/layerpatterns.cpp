@@ -68,8 +68,11 @@ void reverselayers(Design& design)
 
 Result<Done> setallwidths(Design& design, const QString& width)
 {
-    if (!tonumber(width))
+    const std::optional<double> value = tonumber(width);
+    if (!value)
         return allWidthsNotNumberFailure(width);
+    if (!(*value > 0))
+        return allWidthsNotRippableFailure(width);
     QList<Layer> layers = design.layers;
     for (Layer& layer : layers)
         layer.width = width;

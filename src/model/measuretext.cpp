@@ -19,11 +19,12 @@ std::optional<QString> finitetext(double value)
     return totext(value);
 }
 
-// "3/4", "1 1/2", "1-1/2", each with an optional inch mark.
+// "3/4", "1 1/2", "1-1/2", each with an optional inch mark or "in".
 std::optional<double> fractionvalue(const QString& text)
 {
     // Only spaces count as blanks, as around a plain number.
-    static const QRegularExpression form(QStringLiteral(R"(^ *([+-]?)(?:(\d+)(?: +|-))?(\d+)/(\d+) *"? *$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^ *([+-]?)(?:(\d+)(?: +|-))?(\d+)/(\d+) *(?:"|in)? *$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -37,10 +38,10 @@ std::optional<double> fractionvalue(const QString& text)
     return match.captured(1) == u"-" ? -value : value;
 }
 
-// A decimal number with a unit: "19mm", "1.9 cm", "1.5\"".
+// A decimal number with a unit: "19mm", "1.9 cm", "1.5\"", "1.5in", "2 in".
 std::optional<double> unitvalue(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^ *([^ ]+?) *(mm|cm|") *$)"),
+    static const QRegularExpression form(QStringLiteral(R"(^ *([^ ]+?) *(mm|cm|"|in) *$)"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())

@@ -225,6 +225,11 @@ Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
     return splitof(widths->widths, widths->total, planerwidth);
 }
 
+PlanerSplit planersplit(const std::vector<double>& widths, double total, double planerwidth)
+{
+    return splitof(widths, total, planerwidth);
+}
+
 QString splitsentence(const PlanerSplit& split)
 {
     switch (split.kind) {
@@ -269,7 +274,11 @@ Result<double> panellengthfor(double strips, double pitch)
     return *sixteenths / 16;
 }
 
-Result<Target> targetfor(double wanted, double thickness, double pitch)
+namespace
+{
+
+template <typename PanelLength>
+Result<Target> targetwith(double wanted, double thickness, double pitch, PanelLength panellength)
 {
     if (!(thickness > 0))
         return nosuggestion(FieldId::thickness(), QStringLiteral("the thickness needs to be above 0."));
@@ -284,10 +293,31 @@ Result<Target> targetfor(double wanted, double thickness, double pitch)
         settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
     if (!strips)
         return toolargetoplan();
-    const Result<double> length = panellengthfor(*strips, pitch);
+    const Result<double> length = panellength(*strips);
     if (!length)
         return length.failure();
     return Target {wanted, *strips, *length};
+}
+
+// Counted exactly where the numbers allow, else as the floating figures.
+Result<double> exactorfloating(double strips, const Measurements& measurements)
+{
+    if (const std::optional<double> exact = exactpanellength(strips, measurements))
+        return *exact;
+    return panellengthfor(strips, measurements.kerf + measurements.ripthickness);
+}
+
+} // namespace
+
+Result<Target> targetfor(double wanted, double thickness, double pitch)
+{
+    return targetwith(wanted, thickness, pitch, [pitch](double strips) { return panellengthfor(strips, pitch); });
+}
+
+Result<Target> targetfor(double wanted, double thickness, const Measurements& measurements)
+{
+    return targetwith(wanted, thickness, measurements.kerf + measurements.ripthickness,
+                      [&measurements](double strips) { return exactorfloating(strips, measurements); });
 }
 
 QString targetsentence(const Target& target)
@@ -296,7 +326,11 @@ QString targetsentence(const Target& target)
         .arg(totext(target.length), stripcounttext(target.strips), totext(target.panellength));
 }
 
-EndSymmetry endsymmetry(const Design& design, const CutFigures& figures)
+namespace
+{
+
+template <typename PanelLength>
+EndSymmetry endswith(const Design& design, const CutFigures& figures, PanelLength panellength)
 {
     EndSymmetry ends;
     ends.strips = figures.strips;
@@ -304,11 +338,23 @@ EndSymmetry endsymmetry(const Design& design, const CutFigures& figures)
     ends.evenflip = design.flipcheck == 1 && figures.strips >= 2 && iseven(figures.strips);
     if (!ends.evenflip || !(figures.pitch > 0))
         return ends;
-    if (const Result<double> fewer = panellengthfor(figures.strips - 1, figures.pitch))
+    if (const Result<double> fewer = panellength(figures.strips - 1))
         ends.fewerlength = *fewer;
-    if (const Result<double> more = panellengthfor(figures.strips + 1, figures.pitch))
+    if (const Result<double> more = panellength(figures.strips + 1))
         ends.morelength = *more;
     return ends;
+}
+
+} // namespace
+
+EndSymmetry endsymmetry(const Design& design, const CutFigures& figures)
+{
+    return endswith(design, figures, [&figures](double strips) { return panellengthfor(strips, figures.pitch); });
+}
+
+EndSymmetry endsymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements)
+{
+    return endswith(design, exact, [&measurements](double strips) { return exactorfloating(strips, measurements); });
 }
 
 QString endsentence(const EndSymmetry& ends)
@@ -341,35 +387,47 @@ QString sidesentence(const SideSymmetry& sides)
              QString::number(sides.facing), sides.facingtexts.woodtype, sides.facingtexts.width);
 }
 
-Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
+Plan makeplan(const Design& design, const Evaluation& run, const PlanSettings& settings)
 {
-    // The same steps, in the same order, as a regeneration's figures.
-    const Result<Measurements> measurements = convertmeasurements(design);
-    if (!measurements)
-        return measurements.failure();
-    const Result<LayerWidths> widths = checkedwidths(design);
-    if (!widths)
-        return widths.failure();
-    const Result<CutFigures> figures = cutfigures(widths->total, *measurements);
-    if (!figures)
-        return figures.failure();
-    const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
-    if (!thickness)
-        return thickness.failure();
+    std::vector<double> widths;
+    widths.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        widths.push_back(layer.width);
+    const CutFigures exact = exactcutfigures(run.figures, run.measurements);
 
     Plan plan;
-    plan.layercount = design.layerindex();
-    plan.split = splitof(widths->widths, widths->total, settings.planerwidth);
-    plan.ends = endsymmetry(design, *figures);
-    plan.sides = sidesof(design, widths->widths);
+    plan.layercount = int(run.layers.size());
+    plan.split = splitof(widths, run.figures.totalwidth, settings.planerwidth);
+    plan.sides = sidesof(design, widths);
+    // A board that reads the same both ways looks the same with every
+    // other strip turned: its ends cannot differ.
+    plan.ends = plan.sides.symmetric ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
+                                     : endsymmetry(design, exact, run.measurements);
     if (settings.wantedlength) {
         const Result<double> wanted = fieldNumber(*settings.wantedlength, FieldId::wantedLength());
-        if (wanted)
-            plan.target = targetfor(*wanted, *thickness, figures->pitch);
+        if (wanted && !(*wanted > 0))
+            plan.target = Result<Target>(wantedLengthNotPositiveFailure());
+        else if (wanted)
+            plan.target = targetfor(*wanted, run.thickness, run.measurements);
         else
             plan.target = Result<Target>(wanted.failure());
     }
+    plan.flattenallowance = settings.flattenallowance;
     return plan;
+}
+
+Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
+{
+    const Result<Evaluation> run = evaluate(design);
+    if (!run)
+        return run.failure();
+    return makeplan(design, *run, settings);
+}
+
+QString fencesentence(double flattenallowance)
+{
+    return QStringLiteral("Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.")
+        .arg(totext(flattenallowance));
 }
 
 QStringList planlines(const Plan& plan)
@@ -382,6 +440,8 @@ QStringList planlines(const Plan& plan)
     // No layers: no sides to compare.
     if (plan.layercount > 0)
         lines.append(sidesentence(plan.sides));
+    if (plan.flattenallowance)
+        lines.append(fencesentence(*plan.flattenallowance));
     return lines;
 }
 

@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "model/cutfigures.h"
 #include "model/design.h"
+#include "model/evaluation.h"
 #include "model/result.h"
 
 // Planning help worked out from a design: how to glue the panel up in parts
@@ -57,6 +59,8 @@ struct PlanerSplit
 // the narrowest widest panel, then one logarithmic search per panel places
 // the cuts: O(n log n) in all.
 Result<PlanerSplit> planersplit(const Design& design, double planerwidth);
+// The same from widths already converted, position 1 first, and their sum.
+PlanerSplit planersplit(const std::vector<double>& widths, double total, double planerwidth);
 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
 QString splitsentence(const PlanerSplit& split);
@@ -80,6 +84,9 @@ Result<double> panellengthfor(double strips, double pitch);
 // The suggestion for a wanted end-grain length; a thickness or pitch of 0
 // or below gives no suggestion, and the failure tells why.
 Result<Target> targetfor(double wanted, double thickness, double pitch);
+// The same with the panel length counted exactly from the measurements, as
+// the shop steps count strips.
+Result<Target> targetfor(double wanted, double thickness, const Measurements& measurements);
 
 // "For an end-grain board at least X long: S strips from a panel at least L long."
 QString targetsentence(const Target& target);
@@ -98,6 +105,9 @@ struct EndSymmetry
 };
 
 EndSymmetry endsymmetry(const Design& design, const CutFigures& figures);
+// The same from exact figures (exactcutfigures()), with the lengths
+// counted exactly, as the shop steps count.
+EndSymmetry endsymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
 
 // Empty when the ends do not differ.
 QString endsentence(const EndSymmetry& ends);
@@ -125,6 +135,9 @@ struct PlanSettings
     double planerwidth = defaultplanerwidth;
     // The end-grain length wanted as typed; none when no suggestion is asked.
     std::optional<QString> wantedlength;
+    // Taken off the end-grain board when it is flattened; none leaves the
+    // fence advice out.
+    std::optional<double> flattenallowance;
 };
 
 struct Plan
@@ -135,11 +148,19 @@ struct Plan
     int layercount = 0;
     // Asked for by a wanted length: the suggestion, or why there is none.
     std::optional<Result<Target>> target;
+    std::optional<double> flattenallowance;
 };
 
-// Fails exactly when the design's own figures do not compute (a box that is
-// not a number, a pitch of 0, a figure too large), with the same failure.
+// From the design's one evaluation; strips are counted exactly, and a
+// board whose layers read the same reversed gets no end-to-end advice,
+// since turning its strips changes nothing.
+Plan makeplan(const Design& design, const Evaluation& run, const PlanSettings& settings);
+// The same, evaluating first: fails exactly when the evaluation does.
 Result<Plan> makeplan(const Design& design, const PlanSettings& settings);
+
+// "Flattening takes 0.0625 off: set the fence to the finished thickness
+// wanted plus 0.0625."
+QString fencesentence(double flattenallowance);
 
 // The Plan section, one sentence a line: the planer split, the suggestion
 // when asked, the end-to-end note when the ends differ, the side-to-side note.

@@ -5,6 +5,7 @@ PlanSettings shopplansettings(const ShopSettings& settings, const std::optional<
     PlanSettings plan;
     plan.planerwidth = settings.planerwidth;
     plan.wantedlength = wantedlength;
+    plan.flattenallowance = settings.flattenallowance;
     return plan;
 }
 

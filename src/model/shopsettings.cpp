@@ -1,28 +1,13 @@
 #include "model/shopsettings.h"
 
-#include <QLocale>
-#include <QSettings>
 #include <QStringList>
 
 #include "model/conversions.h"
-#include "model/programsettings.h"
+#include "model/failures.h"
 
 namespace {
 
-const QString group = QStringLiteral("shop");
 const QString pricekeyprefix = QStringLiteral("price.");
-
-// A stored value is text; anything but a number of 0 or more counts as absent.
-std::optional<double> storednumber(const QSettings& settings, const QString& key)
-{
-    const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return std::nullopt;
-    const std::optional<double> number = tonumber(value.toString());
-    if (!number || *number < 0)
-        return std::nullopt;
-    return number;
-}
 
 QString fieldname(const QString& key)
 {
@@ -34,6 +19,8 @@ QString fieldname(const QString& key)
         return QStringLiteral("The waste");
     if (key == QLatin1String("planerwidth"))
         return QStringLiteral("The planer width");
+    if (key == QLatin1String("flattenallowance"))
+        return QStringLiteral("The flattening allowance");
     return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
 }
 
@@ -55,56 +42,30 @@ SettingField settingfield(ShopSettings& settings, const QString& key)
         return {&settings.waste};
     if (key == QLatin1String("planerwidth"))
         return {&settings.planerwidth};
+    if (key == QLatin1String("flattenallowance"))
+        return {&settings.flattenallowance};
     return {nullptr, pricekeyspecies(key)};
 }
 
-// The shortest text that reads back as exactly the same double.
-QString exacttext(double value)
+// The largest value a key takes: generous for any shop, and small enough
+// that the board feet and costs of any design that computes stay finite.
+double upperbound(const QString& key)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (key == QLatin1String("waste"))
+        return 1000; // percent
+    if (key == QLatin1String("lengthallowance") || key == QLatin1String("planerwidth"))
+        return 1000; // in
+    if (key == QLatin1String("thicknessallowance") || key == QLatin1String("flattenallowance"))
+        return 100; // in
+    return 1000000; // a price per board foot
 }
 
 } // namespace
 
-ShopSettings loadshopsettings()
-{
-    QSettings settings = programsettings();
-    settings.beginGroup(group);
-    ShopSettings shop;
-    shop.thicknessallowance = storednumber(settings, QStringLiteral("thicknessallowance")).value_or(shop.thicknessallowance);
-    shop.lengthallowance = storednumber(settings, QStringLiteral("lengthallowance")).value_or(shop.lengthallowance);
-    shop.waste = storednumber(settings, QStringLiteral("waste")).value_or(shop.waste);
-    shop.planerwidth = storednumber(settings, QStringLiteral("planerwidth")).value_or(shop.planerwidth);
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k)
-        shop.prices[k] = storednumber(settings, QStringLiteral("price/") + catalogue[k].name);
-    return shop;
-}
-
-void saveshopsettings(const ShopSettings& shop)
-{
-    QSettings settings = programsettings();
-    settings.beginGroup(group);
-    settings.setValue(QStringLiteral("thicknessallowance"), exacttext(shop.thicknessallowance));
-    settings.setValue(QStringLiteral("lengthallowance"), exacttext(shop.lengthallowance));
-    settings.setValue(QStringLiteral("waste"), exacttext(shop.waste));
-    settings.setValue(QStringLiteral("planerwidth"), exacttext(shop.planerwidth));
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k) {
-        const QString key = QStringLiteral("price/") + catalogue[k].name;
-        if (shop.prices[k])
-            settings.setValue(key, exacttext(*shop.prices[k]));
-        else
-            settings.remove(key);
-    }
-    settings.endGroup();
-    settings.sync();
-}
-
 QStringList shopsettingkeys()
 {
     QStringList keys {QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"), QStringLiteral("waste"),
-                      QStringLiteral("planerwidth")};
+                      QStringLiteral("planerwidth"), QStringLiteral("flattenallowance")};
     for (const Species& species : speciescatalogue())
         keys << pricekeyprefix + species.name;
     return keys;
@@ -139,8 +100,13 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
         return settings;
     }
     const std::optional<double> value = tonumber(text);
+    // A planer of no width takes no board.
+    if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
+        return settingNotPositiveFailure(key, fieldname(key));
     if (!value || *value < 0)
         return Failure {FieldId::shopSetting(key), fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
+    if (*value > upperbound(key))
+        return settingTooLargeFailure(key, fieldname(key), upperbound(key));
     if (field)
         *field = *value;
     else

@@ -19,21 +19,19 @@ struct ShopSettings
     double waste = 10;                // percent added to the board feet
     std::array<std::optional<double>, speciescount> prices {}; // per board foot, catalogue order; none by default
     double planerwidth = defaultplanerwidth; // in, the widest board the planer takes
+    double flattenallowance = 0.0625; // in, sanded or routed off the end-grain board
 
     bool operator==(const ShopSettings&) const = default;
 };
 
-// QSettings group "shop" (keys thicknessallowance, lengthallowance, waste,
-// planerwidth, price/<Species name>); an absent or bad value gives its
-// default.
-ShopSettings loadshopsettings();
-void saveshopsettings(const ShopSettings& settings);
-
 // One field set from text, as the dialog and --setting KEY=VALUE do: keys
-// "thicknessallowance", "lengthallowance", "waste", "planerwidth" and
-// "price.<Species>" (the name as in the catalogue; an empty price text means
-// none). The value must be a number of 0 or more; the failure's cause names
-// the field in words ("The waste must be a number of 0 or more.").
+// "thicknessallowance", "lengthallowance", "waste", "planerwidth",
+// "flattenallowance" and "price.<Species>" (the name as in the catalogue; an
+// empty price text means none). The value must be a number of 0 or more (the
+// planer width above 0) and at most the key's bound, so that every figure
+// made from it stays finite; the failure's cause names the field in words
+// ("The waste must be a number of 0 or more.", "The waste must be at most
+// 1000.").
 Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text);
 
 // The keys withsetting() takes, in the dialog's order; the dialog builds

@@ -1,5 +1,6 @@
 #include "render/shopsheet.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -41,10 +42,26 @@ struct Table
 class SheetPainter
 {
 public:
-    SheetPainter(QPagedPaintDevice& device, QPainter& painter)
+    // `pages` is the count the footers give; 0 while it is being found.
+    SheetPainter(QPagedPaintDevice& device, QPainter& painter, int pages)
         : m_device(device), m_painter(painter),
-          m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size())
+          m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size()), m_pages(pages)
     {
+    }
+
+    int page() const { return m_page; }
+
+    // "Page N of M" under the page's content, in the bottom margin, which
+    // the sheet's margins leave room for on any printer.
+    void footer()
+    {
+        const QFont small = font(8);
+        const double height = linespacing(small);
+        m_painter.save();
+        m_painter.setFont(small);
+        m_painter.drawText(QRectF(0, m_area.height() + points(4), width(), height), Qt::AlignRight | Qt::AlignVCenter,
+                           QStringLiteral("Page %1 of %2").arg(m_page).arg(std::max(m_pages, m_page)));
+        m_painter.restore();
     }
 
     double points(double value) const { return value * m_device.logicalDpiY() / 72.0; }
@@ -56,6 +73,9 @@ public:
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(pointsize);
         font.setBold(bold);
+        // No ligatures: "finished" stays six letters that a search of the
+        // PDF finds and a copy from it gives back.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         return font;
     }
 
@@ -87,7 +107,9 @@ public:
 
     void newpage()
     {
+        footer();
         m_device.newPage();
+        ++m_page;
         m_y = 0;
     }
 
@@ -117,7 +139,7 @@ public:
     void heading(const QString& text, double following)
     {
         const QFont bold = font(12, true);
-        gap(8);
+        gap(6);
         room(linespacing(bold) + following);
         paragraph(text, bold);
         gap(2);
@@ -144,14 +166,15 @@ public:
         // A board with no pixels at this scale has nothing to show.
         if (size.isEmpty())
             return Done {};
-        const double scale = std::min(width() / size.width(), pageheight() * 0.3 / size.height());
+        const double scale = std::min(width() / size.width(), pageheight() * 0.27 / size.height());
         const double height = size.height() * scale;
         room(height);
         m_painter.save();
         m_painter.translate(0, m_y);
         m_painter.scale(scale, scale);
         m_painter.setClipRect(QRectF(QPointF(0, 0), size));
-        const Result<QSizeF> painted = paintboard(m_painter, evaluation, view);
+        // Outlines closer than two device pixels would merge into black.
+        const Result<QSizeF> painted = paintboard(m_painter, evaluation, view, OutlineSpacing {2});
         m_painter.restore();
         if (!painted)
             return painted.failure();
@@ -246,6 +269,8 @@ private:
     QPagedPaintDevice& m_device;
     QPainter& m_painter;
     QSizeF m_area;
+    int m_pages = 0;
+    int m_page = 1;
     double m_y = 0;
 };
 
@@ -254,14 +279,17 @@ QString joined(const ResultTexts& texts, std::size_t from)
     return QStringList {texts[from], texts[from + 1], texts[from + 2]}.join(QStringLiteral("     "));
 }
 
-Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+// Paints the sheet; `pages` is the page count for the footers, and the
+// count painted is put in `painted`.
+Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content, int pages,
+                        int* painted)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return Failure {FieldId(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    SheetPainter page(device, painter);
+    SheetPainter page(device, painter, pages);
     const ResultTexts& texts = content.evaluation.texts;
     const QFont body = page.font(10);
 
@@ -278,7 +306,10 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     if (Result<Done> drawn = page.picture(content.evaluation, BoardView::EndGrain); !drawn)
         return drawn.failure();
     page.gap(2);
-    page.paragraph(joined(texts, 3), body);
+    // The board as it leaves the sander, beside its glued-up figures.
+    page.paragraph(joined(texts, 3) + QStringLiteral("     Finished thickness = ")
+                       + shoptext(content.list.finishedthickness),
+                   body);
 
     page.heading(QStringLiteral("Cutting"), page.linespacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
@@ -286,7 +317,7 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
 
     page.heading(QStringLiteral("Layers"), page.linespacing(body) * 2);
     Table layers;
-    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width")};
+    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
     layers.rightaligned = {0, 2};
     for (int k = 1; k <= sheet.design.layerindex(); ++k) {
         const Layer& layer = sheet.design.layers.at(k - 1);
@@ -310,10 +341,14 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
         buy.rows.append(buylistcells(row));
     buy.rows.append(buylisttotals(content.list));
     page.table(buy);
+    if (const QString unpriced = unpricedline(content.list); !unpriced.isEmpty())
+        page.paragraph(unpriced, page.font(9));
 
     page.heading(QStringLiteral("Steps"), page.linespacing(body) * 2);
     for (const QString& step : numberedsteps(content.list))
         page.paragraph(step, body);
+    if (!content.list.countnote.isEmpty())
+        page.paragraph(content.list.countnote, page.font(9));
 
     if (!sheet.planlines.isEmpty()) {
         page.heading(QStringLiteral("Plan"), page.linespacing(body) * 2);
@@ -321,9 +356,27 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
             page.paragraph(line, body);
     }
 
+    page.footer();
+    if (painted)
+        *painted = page.page();
     if (!painter.end())
         return Failure {FieldId(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
     return Done {};
+}
+
+// Twice: once into a PDF of the same page to count the pages, then for real
+// with "Page N of M" on each.
+Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+{
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter counter(&scratch);
+    counter.setResolution(device.logicalDpiY());
+    counter.setPageLayout(device.pageLayout());
+    int pages = 0;
+    if (const Result<Done> counted = paintpages(counter, sheet, content, 0, &pages); !counted)
+        return counted.failure();
+    return paintpages(device, sheet, content, pages, nullptr);
 }
 
 // Letter where inches are the rule, A4 elsewhere.
@@ -340,7 +393,7 @@ Result<SheetContent> sheetcontent(const ShopSheet& sheet)
     Result<Evaluation> evaluation = evaluate(sheet.design);
     if (!evaluation)
         return evaluation.failure();
-    Result<CutList> list = cutlist(sheet.design, sheet.settings);
+    Result<CutList> list = cutlist(sheet.design, *evaluation, sheet.settings);
     if (!list)
         return list.failure();
     return SheetContent {std::move(evaluation).value(), std::move(list).value()};

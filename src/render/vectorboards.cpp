@@ -65,7 +65,13 @@ QImage rasterpicture(const Evaluation& evaluation, BoardView view)
 class BoxPainter
 {
 public:
-    BoxPainter(QPainter& painter, bool border) : m_painter(painter), m_border(border) {}
+    BoxPainter(QPainter& painter, bool border, double spacing = 0) : m_painter(painter), m_border(border)
+    {
+        // The spacing in the picture's own pixels.
+        const QTransform device = painter.deviceTransform();
+        m_minimumwidth = spacing > 0 ? spacing / std::max(std::abs(device.m11()), 1e-12) : 0;
+        m_minimumheight = spacing > 0 ? spacing / std::max(std::abs(device.m22()), 1e-12) : 0;
+    }
 
     // The box on the pixels BoardCanvas::fillbox and outlinebox give it.
     void box(double x, double y, double w, double h, const QColor& colour)
@@ -79,7 +85,7 @@ public:
             return;
         const QRectF area(pixels.left(), pixels.top(), pixels.width(), pixels.height());
         m_painter.fillRect(area, colour);
-        if (!m_border)
+        if (!m_border || area.width() < m_minimumwidth || area.height() < m_minimumheight)
             return;
         // Each outline line runs through the middle of its pixel row or
         // column; flat caps end it at the box's edge, and the sides leave
@@ -102,12 +108,14 @@ public:
 private:
     QPainter& m_painter;
     bool m_border;
+    double m_minimumwidth = 0;
+    double m_minimumheight = 0;
     QPen m_pen {QBrush(Qt::black), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
 };
 
-void paintedgegrain(QPainter& painter, const BoardShape& shape, bool border)
+void paintedgegrain(QPainter& painter, const BoardShape& shape, bool border, double spacing)
 {
-    BoxPainter boxes(painter, border);
+    BoxPainter boxes(painter, border, spacing);
     double y = 0;
     for (const Cell& cell : shape.cells) {
         boxes.box(0, y, shape.length, cell.height, cell.colour);
@@ -115,12 +123,12 @@ void paintedgegrain(QPainter& painter, const BoardShape& shape, bool border)
     }
 }
 
-void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool flip)
+void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool flip, double spacing)
 {
     const double strips = shape.figures.strips;
     const double columnwidth = shape.thickness;
     if (strips >= 1 && columnwidth != 0 && !shape.cells.empty()) {
-        BoxPainter boxes(painter, border);
+        BoxPainter boxes(painter, border, spacing);
         const qint64 count = qint64(std::floor(strips));
         const qsizetype n = qsizetype(shape.cells.size());
         // Column k spans from the pixel of (k - 1) x the width to that of
@@ -162,6 +170,11 @@ QSize boardpicturesize(const Evaluation& evaluation, BoardView view)
 
 Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view)
 {
+    return paintboard(painter, evaluation, view, OutlineSpacing {});
+}
+
+Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing)
+{
     const BoardShape shape = boardshape(evaluation, view);
     const QRectF area(QPointF(0, 0), QSizeF(shape.pixels));
     const double boxes = view == BoardView::EdgeGrain
@@ -180,11 +193,15 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
     if (boxes > maxvectorboxes) {
+        // The pixels exactly as the raster drawing gives them: a PDF would
+        // otherwise keep them as JPEG, blurring the boxes' edges and
+        // loading the JPEG library just for that.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(QPointF(0, 0), picture);
     } else if (view == BoardView::EdgeGrain) {
-        paintedgegrain(painter, shape, evaluation.border);
+        paintedgegrain(painter, shape, evaluation.border, spacing.devicepixels);
     } else {
-        paintendgrain(painter, shape, evaluation.border, evaluation.flip);
+        paintendgrain(painter, shape, evaluation.border, evaluation.flip, spacing.devicepixels);
     }
     painter.restore();
     return QSizeF(shape.pixels);

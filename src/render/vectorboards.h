@@ -29,5 +29,15 @@ QSize boardpicturesize(const Evaluation& evaluation, BoardView view);
 // memory for that picture runs out. Returns the size painted.
 Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view);
 
+// How far apart, in pixels of the device painted on, two outline lines must
+// stay for a box to keep its outline; 0 outlines every box. Smaller boxes
+// show only their colour, so that a board of thousands of thin layers on
+// paper is not solid black.
+struct OutlineSpacing
+{
+    double devicepixels = 0;
+};
+Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing);
+
 // The same of a design, evaluated first: fails as its regeneration would.
 Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view);

@@ -35,13 +35,16 @@ QString chooseFile(QWidget* parent, const Prompter::FileRequest& request, QFileD
     // then fails on it like on any unreadable file.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    // No default suffix: a name typed without an extension is used as typed.
-    dialog.setDefaultSuffix(QString());
+    // Without a default suffix a name typed without an extension is used as
+    // typed.
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setNameFilters(request.nameFilters);
     if (!request.nameFilters.isEmpty())
         dialog.selectNameFilter(request.nameFilters.constFirst());
     if (!request.directory.isEmpty())
         dialog.setDirectory(request.directory);
+    if (!request.suggestedName.isEmpty())
+        dialog.selectFile(request.suggestedName);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (request.selectedFilter)
@@ -51,10 +54,27 @@ QString chooseFile(QWidget* parent, const Prompter::FileRequest& request, QFileD
 
 } // namespace
 
-Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons)
+Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                     Icon icon)
 {
     QMessageBox box(parent);
-    box.setIcon(QMessageBox::NoIcon);
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -14,6 +14,9 @@ public:
     // RecoverDiscard: the offer of a design left by a run that did not end.
     enum class Buttons { Ok, OkCancel, YesNo, SaveDiscardCancel, RecoverDiscard };
     enum class Answer { Ok, Cancel, Yes, No, Save, Discard, Recover };
+    // The standard icon of the box's kind; None for the boxes that have
+    // always shown none.
+    enum class Icon { None, Information, Question, Warning, Critical };
 
     struct FileRequest
     {
@@ -21,6 +24,11 @@ public:
         QStringList nameFilters; // design files or JPG first, then all files
         QString directory;       // the current working folder
         bool confirmOverwrite = false;
+        // The name the dialog offers in its folder, none when empty.
+        QString suggestedName;
+        // Added by the dialog to a name typed without an extension, none
+        // when empty.
+        QString defaultSuffix;
         // When set, receives the name filter chosen when the dialog closed
         // with a file, so that a name without an extension can take its format.
         QString* selectedFilter = nullptr;
@@ -28,11 +36,12 @@ public:
 
     virtual ~Prompter() = default;
 
-    // A modal box without icon whose first button is the default. A box
+    // A modal box with the icon given whose first button is the default. A box
     // closed without a choice answers No (YesNo), Cancel (OkCancel and
     // SaveDiscardCancel) or Ok; a RecoverDiscard box cannot be closed
     // without a choice, since either choice decides the fate of a design.
-    virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                       Icon icon = Icon::None) = 0;
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
@@ -42,7 +51,8 @@ public:
 class WidgetPrompter : public Prompter
 {
 public:
-    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override;
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+               Icon icon = Icon::None) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
 };

@@ -10,8 +10,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <functional>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
 
 #include "support/filefaults.h"
 #include "support/memorylimit.h"
@@ -45,9 +53,13 @@ const QString numberhint = QStringLiteral("Please put a number in the box(es)");
 
 // The program under a shell that first runs `setup` (a limit, say), then
 // execs it with the arguments; standard output goes to `output` when given.
-Run lamellator(const QStringList& arguments, const QString& setup = QString(), const QString& output = QString())
+// `inchild` runs in the child before the program starts (a limit set there).
+Run lamellator(const QStringList& arguments, const QString& setup = QString(), const QString& output = QString(),
+               const std::function<void()>& inchild = {})
 {
     QProcess process;
+    if (inchild)
+        process.setChildProcessModifier(inchild);
     if (!output.isEmpty())
         process.setStandardOutputFile(output);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -102,12 +114,15 @@ private Q_SLOTS:
     void cutListDrawsNothing();
     void reportFailures_data();
     void reportFailures();
+    void reportThatCannotBeWritten_data();
     void reportThatCannotBeWritten();
     void underAnAddressSpaceLimit_data();
     void underAnAddressSpaceLimit();
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
+    void vectorExportsOfARasteredBoard();
     void cutListFormats();
+    void cutListRefusesWidthsOfZeroOrLess();
     void cutListPlan_data();
     void cutListPlan();
     void exportFailures_data();
@@ -115,6 +130,8 @@ private Q_SLOTS:
     void failedExportKeepsWhatWasThere_data();
     void failedExportKeepsWhatWasThere();
     void helpAndVersion();
+    void settingsFileFaults_data();
+    void settingsFileFaults();
     void usageErrors_data();
     void usageErrors();
 
@@ -300,14 +317,27 @@ void TestCommandLine::reportFailures()
     }
 }
 
+void TestCommandLine::reportThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("report") << "--report" << "the report";
+    QTest::newRow("help") << "--help" << "the help";
+    QTest::newRow("version") << "--version" << "the version";
+}
+
 void TestCommandLine::reportThatCannotBeWritten()
 {
+    QFETCH(QString, option);
+    QFETCH(QString, what);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full");
-    const QString path = write(QStringLiteral("full.lmt"), twolayers);
-    const Run run = lamellator({QStringLiteral("--report"), path}, QString(), QStringLiteral("/dev/full"));
+    QStringList arguments {option};
+    if (option == QLatin1String("--report"))
+        arguments << write(QStringLiteral("full.lmt"), twolayers);
+    const Run run = lamellator(arguments, QString(), QStringLiteral("/dev/full"));
     QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QStringLiteral("Cannot write the report to standard output: No space left on device.\n"));
+    QCOMPARE(run.err, QStringLiteral("Cannot write %1 to standard output: No space left on device.\n").arg(what));
 }
 
 void TestCommandLine::underAnAddressSpaceLimit_data()
@@ -363,6 +393,29 @@ void TestCommandLine::messagesShowControlCharactersAsEscapes()
     QVERIFY2(run.err.startsWith(QStringLiteral("Cannot read file %1:\n").arg(shown)), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1Char('\r')));
     QVERIFY(!run.err.contains(QLatin1Char('\x1b')));
+}
+
+void TestCommandLine::vectorExportsOfARasteredBoard()
+{
+    // Found by mutating design files: a kerf of 0 and a strip of 0.001 give
+    // a billion strips, more boxes than a vector picture holds, so both
+    // pictures carry the raster drawing. Its JPEG in the PDF once took the
+    // sanitizers' leak check down at exit.
+    const QString design = write(QStringLiteral("rastered.lmt"),
+                                 "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
+    const QString svg = m_dir.filePath(QStringLiteral("rastered.svg"));
+    const QString pdf = m_dir.filePath(QStringLiteral("rastered.pdf"));
+    const Run run = lamellator(
+        {QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf, QStringLiteral("--show-strip"), design});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // The pixels kept exactly, not as a JPEG.
+    QVERIFY(!bytes.contains("/DCTDecode"));
+    QVERIFY(QFileInfo(svg).size() > 0);
 }
 
 void TestCommandLine::exportPictures()
@@ -455,8 +508,8 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(object.value("totalboardfeet").toDouble(), 81.8125 / 144);
     QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
     const QJsonArray steps = object.value("steps").toArray();
-    QCOMPARE(steps.size(), 5);
-    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 1 and 1 wide, from stock 1.75 thick and 22 long."));
+    QCOMPARE(steps.size(), 6);
+    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
 
     // Text is the default: the table with its totals, then the numbered steps.
     const Run text = lamellator(cutlist);
@@ -464,7 +517,7 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
     const QStringList lines = text.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Buy list"));
-    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +1 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
+    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +2 x 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
              qPrintable(lines.value(2)));
     QVERIFY2(lines.value(3).contains(QRegularExpression("^Total +0.57 +5.68$")), qPrintable(lines.value(3)));
     QVERIFY(lines.contains(QStringLiteral("Steps")));
@@ -474,6 +527,23 @@ void TestCommandLine::cutListFormats()
     // Nothing of the run was stored.
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), stored);
+}
+
+void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
+{
+    QByteArray zero = twolayers;
+    zero.replace("Purpleheart`|\r\n1`1`|", "Purpleheart`|\r\n1`0`|");
+    QVERIFY(zero != twolayers);
+    const QString path = write(QStringLiteral("zero.lmt"), zero);
+    // The board is drawn and reported as ever; only the shop refuses it.
+    QCOMPARE(lamellator({QStringLiteral("--report"), path}).status, 0);
+    for (const char* format : {"text", "json", "csv"}) {
+        const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
+                                    QString::fromLatin1(format)});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0.\n"));
+        QCOMPARE(run.out, QString());
+    }
 }
 
 void TestCommandLine::cutListPlan_data()
@@ -547,7 +617,9 @@ void TestCommandLine::cutListPlan()
     QFETCH(QStringList, lines);
     const qsizetype section = text.out.indexOf(QStringLiteral("\n\nPlan\n"));
     QVERIFY(text.out.indexOf(QStringLiteral("\nSteps\n")) < section);
-    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList {QString()});
+    const QString fence =
+        QStringLiteral("Flattening takes 0.0625 off: set the fence to the finished thickness wanted plus 0.0625.");
+    QCOMPARE(text.out.mid(section + 7).split(QLatin1Char('\n')), lines + QStringList({fence, QString()}));
 }
 
 void TestCommandLine::exportFailures_data()
@@ -584,19 +656,40 @@ void TestCommandLine::failedExportKeepsWhatWasThere_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("limitinchild");
     QTest::addColumn<QString>("cause");
     // The file size limit fails write() with EFBIG, as a full disk fails it
     // with ENOSPC, but without root; SIGXFSZ ignored lets the program see it.
     QTest::newRow("file size limit") << QStringLiteral("old.jpg") << QStringLiteral("trap '' XFSZ; ulimit -f 2")
-                                     << QStringLiteral("File too large.");
-    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << QStringLiteral("it is not a regular file.");
+                                     << false << QStringLiteral("File too large.");
+    // The signal as a user's shell leaves it: the program itself must not
+    // be ended by it.
+    QTest::newRow("file size limit, default signal")
+        << QStringLiteral("old.jpg") << QString() << true << QStringLiteral("File too large.");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QString() << false
+                          << QStringLiteral("it is not a regular file.");
 }
 
 void TestCommandLine::failedExportKeepsWhatWasThere()
 {
     QFETCH(QString, target);
     QFETCH(QString, setup);
+    QFETCH(bool, limitinchild);
     QFETCH(QString, cause);
+    std::function<void()> inchild;
+    if (limitinchild) {
+#ifdef Q_OS_LINUX
+        inchild = [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+#else
+        QSKIP("needs setrlimit");
+#endif
+    }
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString old = folder.filePath(target);
@@ -609,7 +702,8 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     const QString fresh = folder.filePath(QStringLiteral("new.jpg"));
     const QString design = QStringLiteral(LAMELLATOR_SOURCE_DIR "/examples/wide-flipped.lmt");
 
-    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design}, setup);
+    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design}, setup,
+                               QString(), inchild);
     QCOMPARE(run.status, 2);
     // The cause alone: no word from the JPEG library, no second message.
     QCOMPARE(run.err, QStringLiteral("Cannot write file %1: %2\n").arg(QDir::toNativeSeparators(old), cause));
@@ -642,6 +736,60 @@ void TestCommandLine::helpAndVersion()
     const Run version = lamellator({QStringLiteral("--version")});
     QCOMPARE(version.status, 0);
     QVERIFY2(version.out.contains(QStringLiteral("1.3")), qPrintable(version.out));
+}
+
+void TestCommandLine::settingsFileFaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    const QString file = QDir::toNativeSeparators(settingsfile());
+    QTest::newRow("FIFO") << "fifo" << QString()
+                          << "The settings file " + file
+                                 + " is not a regular file: it is neither read nor written, and the settings are the "
+                                   "defaults.";
+    // Read whole, 140 MB would not fit in what the limit leaves.
+    QTest::newRow("huge") << "huge" << "ulimit -v 262144"
+                          << "The settings file " + file
+                                 + " is larger than 1 MB: it is neither read nor written, and the settings are the "
+                                   "defaults.";
+    QTest::newRow("bad value") << "bad" << QString()
+                               << "The settings file " + file
+                                      + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 "
+                                        "instead.";
+}
+
+void TestCommandLine::settingsFileFaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+#ifdef LAMELLATOR_SANITIZED
+    if (!setup.isEmpty())
+        QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+    const QString path = settingsfile();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    const auto removed = qScopeGuard([&] { QFile::remove(path); });
+    if (kind == QLatin1String("fifo")) {
+        if (!makefifo(path))
+            QSKIP("No FIFO can be made here.");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(kind == QLatin1String("bad") ? "[shop]\nwaste=lots\n" : "[shop]\nwaste=20\n") > 0);
+        if (kind == QLatin1String("huge"))
+            QVERIFY(file.resize(140LL * 1024 * 1024)); // sparse: no disk is used for it
+    }
+    const QString design = write(QStringLiteral("settingsfault.lmt"), twolayers);
+    // Bounded: a program that waits for the FIFO is killed, and fails here.
+    const Run run = lamellator({QStringLiteral("--cut-list"), design, QStringLiteral("--format"), QStringLiteral("json")},
+                               setup);
+    QCOMPARE(run.err, message + u'\n');
+    QCOMPARE(run.status, 0);
+    // The defaults' 10 % waste, whatever the file said.
+    QVERIFY2(run.out.contains(QStringLiteral("\"waste\": 10")), qPrintable(run.out));
 }
 
 void TestCommandLine::usageErrors_data()
@@ -704,8 +852,32 @@ void TestCommandLine::usageErrors_data()
         << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");
     QTest::newRow("target with csv") << args({"--cut-list", "a.lmt", "--format", "csv", "--target-length", "12"})
                                      << QStringLiteral("--target-length goes with the text or json cut list, not csv.");
+    QTest::newRow("export over its design") << args({"--export-edge", "a.lmt", "a.lmt"})
+                                            << QStringLiteral("--export-edge would write over the design file a.lmt.");
+    QTest::newRow("sheet over its design") << args({"--export-sheet", "./a.lmt", "a.lmt"})
+                                           << QStringLiteral("--export-sheet would write over the design file a.lmt.");
+    QTest::newRow("two exports to one file")
+        << args({"--export-edge", "b.png", "--export-end", "./b.png", "a.lmt"})
+        << QStringLiteral("--export-edge and --export-end name the same file.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
                                          << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
+    QTest::newRow("target of 0") << args({"--cut-list", "a.lmt", "--target-length", "0"})
+                                 << QStringLiteral("--target-length takes a length above 0, not \"0\".");
+    QTest::newRow("negative target") << args({"--export-sheet", "a.pdf", "a.lmt", "--target-length", "-12"})
+                                     << QStringLiteral("--target-length takes a length above 0, not \"-12\".");
+    // Bounded where it is set, so no figure made from it runs out of range.
+    QTest::newRow("huge thickness allowance")
+        << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
+        << QStringLiteral("The thickness allowance must be at most 100.");
+    QTest::newRow("huge waste") << args({"--cut-list", "a.lmt", "--setting", "waste=1e308"})
+                                << QStringLiteral("The waste must be at most 1000.");
+    QTest::newRow("planer of 0") << args({"--cut-list", "a.lmt", "--setting", "planerwidth=0"})
+                                 << QStringLiteral("The planer width must be a number above 0.");
+    QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
+                                         << QStringLiteral("The flattening allowance must be a number of 0 or more.");
+    QTest::newRow("sheet not a pdf")
+        << args({"--export-sheet", "sheet.png", "a.lmt"})
+        << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

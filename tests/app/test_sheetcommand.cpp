@@ -101,7 +101,7 @@ void TestSheetCommand::writesTheSheet()
              qPrintable(text.left(60)));
     for (const char* piece : {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
                               "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
-                              "Maple 2 1 1.5 1.75 x 2.625 x 22 0.77 3.86",
+                              "Maple 2 1, 1.5 1.75 x 2.625 x 22 0.77 3.86",
                               "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86",
                               "Plan The 4.5 in panel", "the 13 in planer.", // the sheet sets "fi" as one letter
                               "For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.",

@@ -393,7 +393,11 @@ void TestDesignFile::fails_data()
     QTest::newRow("no widths") << withLayers("1", "A`", "") << "The file lists 0 widths for 1 layer.";
     QTest::newRow("one species") << withLayers("2", "A", "1`1`") << "The file lists 1 species for 2 layers.";
     QTest::newRow("one width") << withLayers("2", "A`B`", "1") << "The file lists 1 width for 2 layers.";
-    QTest::newRow("huge count") << withLayers("32767", "A`B`", "1`2`") << "The file lists 3 species for 32767 layers.";
+    QTest::newRow("huge count") << withLayers("32767", "A`B`", "1`2`") << "The file lists 2 species for 32767 layers.";
+    QTest::newRow("closed species list short")
+        << withLayers("5", "Maple`Maple`Maple`", "1`1`1`1`1`") << "The file lists 3 species for 5 layers.";
+    QTest::newRow("closed width list short")
+        << withLayers("5", "A`B`C`D`E`", "1`1`1`") << "The file lists 3 widths for 5 layers.";
 }
 
 void TestDesignFile::fails()

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "files/safesave.h"
 #include "support/filefaults.h"
 
@@ -243,6 +247,21 @@ void TestSafeSave::missingFolderTellsTheCause()
     QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(entries(folder.path()).isEmpty());
+
+    // A writable file in a folder that takes no new file.
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0)
+        QSKIP("root makes files in any folder");
+#endif
+    const QString kept = folder.filePath(QStringLiteral("board.lmt"));
+    QVERIFY(savefileatomically(kept, QByteArrayView(oldbytes), &error));
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool saved = savefileatomically(kept, QByteArrayView("new"), &error);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!saved);
+    QCOMPARE(error, QStringLiteral("Cannot write file %1: The folder %2 cannot take a new file (Permission denied); "
+                                   "saving writes the new file beside the old one and then renames it.")
+                        .arg(QDir::toNativeSeparators(kept), QDir::toNativeSeparators(folder.path())));
 }
 
 void TestSafeSave::causeReadsAsASentence_data()

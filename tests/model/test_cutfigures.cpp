@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <cmath>
+
 #include "model/conversions.h"
 #include "model/cutfigures.h"
 #include "support/testdesigns.h"
@@ -48,6 +50,8 @@ class TestCutFigures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void exactFigures_data();
+    void exactFigures();
     void figuresAndTexts_data();
     void figuresAndTexts();
     void reportOfTwoLayers();
@@ -256,6 +260,49 @@ void TestCutFigures::failures()
     QVERIFY(!run.ok());
     QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
+}
+
+void TestCutFigures::exactFigures_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("kerf");
+    QTest::addColumn<double>("ripthickness");
+    QTest::addColumn<double>("strips");
+    QTest::addColumn<double>("leftover");
+    QTest::addColumn<double>("bladewaste");
+    QTest::addColumn<double>("panellength"); // for that many strips; -1 for none
+
+    // Doubles give 9 and 0.3 / (0.1 + 0.2) gives 0.
+    QTest::newRow("14 at 1.3 + 0.1") << 14.0 << 0.1 << 1.3 << 10.0 << 0.0 << 1.0 << 14.0;
+    QTest::newRow("0.3 at 0.1 + 0.2") << 0.3 << 0.1 << 0.2 << 1.0 << 0.0 << 0.1 << 0.3125;
+    QTest::newRow("leftover") << 20.0 << 0.125 << 1.25 << 14.0 << 0.75 << 1.75 << 19.25;
+    QTest::newRow("negative length, toward zero") << -14.0 << 0.1 << 1.3 << -10.0 << 0.0 << -1.0 << 0.0;
+    // Too many digits apart to hold exactly: the floating figures stand.
+    QTest::newRow("beyond the exact range") << 1e300 << 0.1 << 1.3 << std::trunc(1e300 / 1.4) << -1.0 << -1.0
+                                            << -1.0;
+}
+
+void TestCutFigures::exactFigures()
+{
+    QFETCH(double, length);
+    QFETCH(double, kerf);
+    QFETCH(double, ripthickness);
+    const Measurements measurements {length, kerf, ripthickness};
+    const Result<CutFigures> floating = cutfigures(1, measurements);
+    QVERIFY(floating);
+    const CutFigures exact = exactcutfigures(*floating, measurements);
+    QTEST(exact.strips, "strips");
+    QFETCH(double, leftover);
+    QFETCH(double, bladewaste);
+    if (leftover >= 0 || bladewaste >= 0) {
+        QCOMPARE(exact.leftover, leftover);
+        QCOMPARE(exact.bladewaste, bladewaste);
+    } else {
+        QCOMPARE(exact, *floating);
+    }
+    QFETCH(double, panellength);
+    const std::optional<double> panel = exactpanellength(exact.strips, measurements);
+    QCOMPARE(panel.value_or(-1), panellength);
 }
 
 QTEST_GUILESS_MAIN(TestCutFigures)

@@ -1,11 +1,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "model/catalogue.h"
 #include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/failures.h"
 #include "support/testdesigns.h"
+#include "model/plan.h"
 
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(ShopSettings)
@@ -46,6 +49,9 @@ private Q_SLOTS:
     void steps();
     void failures_data();
     void failures();
+    void someSpeciesUnpricedAndWidthsGrouped();
+    void exactCountAgreesWithThePlan_data();
+    void exactCountAgreesWithThePlan();
     void roundtwoHalvesToEven_data();
     void roundtwoHalvesToEven();
     void formats();
@@ -125,37 +131,104 @@ void TestCutList::steps_data()
                                       "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost "
                                       "to the blade); the leftover strip is 0.75 wide.",
                                       "Glue the strips into the end-grain board, 21 long, 1 wide and 1.25 thick.",
+                                      "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
                                   };
     Design flipped = designof({{"Maple", "1"}, {"Walnut", "0.5"}, {"Maple", "1.0"}, {"Maple", "2"}});
     flipped.length = QStringLiteral("11.0");
     flipped.ripthickness = QStringLiteral("1.250");
     flipped.flipcheck = 1;
-    QTest::newRow("flip on, figures as totext writes them, final sizes as the result texts")
+    QTest::newRow("flip on, figures as totext writes them")
         << flipped
         << QStringList {
-               "Rip 3 strips of Maple, 1, 1 and 2 wide, from stock 1.75 thick and 13 long.",
+               "Rip 3 strips of Maple, 2 x 1 and 2 wide, from stock 1.75 thick and 13 long.",
                "Rip 1 strip of Walnut, 0.5 wide, from stock 1.75 thick and 13 long.",
                "Glue the layers up in order, 1 to 4, into a panel 4.5 wide, 13 long and 1.75 thick.",
                "Trim the ends of the panel to a length of 11 and plane it to 1.5 thick.",
                "Crosscut the panel into 8 strips 1.25 thick with a kerf of 0.125 (1 lost to the blade); the leftover "
                "strip is 0 wide.",
                "Turn every other strip end for end.",
-               "Glue the strips into the end-grain board, 12 long, 4.5 wide and 1.250 thick.",
+               "Glue the strips into the end-grain board, 12 long, 4.5 wide and 1.25 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
     Design dimmed = designof({{"Purpleheart", "1"}});
     dimmed.flipcheck = 2; // draws as off, so no turning either
     dimmed.length = QStringLiteral("1.5");
     dimmed.kerf = QStringLiteral("0.0625");
     dimmed.ripthickness = QStringLiteral("1");
-    QTest::newRow("dimmed flip, three-decimal waste")
+    QTest::newRow("dimmed flip, sixty-fourths kept")
         << dimmed
         << QStringList {
                "Rip 1 strip of Purpleheart, 1 wide, from stock 1.75 thick and 3.5 long.",
                "Layer 1 alone is the panel, 1 wide, 3.5 long and 1.75 thick.",
                "Trim the ends of the panel to a length of 1.5 and plane it to 1.5 thick.",
-               "Crosscut the panel into 1 strip 1 thick with a kerf of 0.0625 (0.062 lost to the blade); the "
-               "leftover strip is 0.438 wide.",
+               "Crosscut the panel into 1 strip 1 thick with a kerf of 0.0625 (0.0625 lost to the blade); the "
+               "leftover strip is 0.4375 wide.",
                "Glue the strips into the end-grain board, 1.5 long, 1 wide and 1 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 0.9375.",
+           };
+    // The glue-up in the panels the planer takes, each planed alone.
+    QTest::newRow("split for the planer")
+        << designof({{"Maple", "8"}, {"Walnut", "1"}, {"Maple", "8"}})
+        << QStringList {
+               "Rip 2 strips of Maple, 2 x 8 wide, from stock 1.75 thick and 22 long.",
+               "Rip 1 strip of Walnut, 1 wide, from stock 1.75 thick and 22 long.",
+               "Layer 1 alone is panel 1, 8 wide, 22 long and 1.75 thick.",
+               "Plane panel 1 to 1.5 thick.",
+               "Glue layers 2 to 3 up in order into panel 2, 9 wide, 22 long and 1.75 thick.",
+               "Plane panel 2 to 1.5 thick.",
+               "Join panels 1 to 2 in order into the full panel, 17 wide, 22 long and 1.5 thick.",
+               "Trim the ends of the panel to a length of 20.",
+               "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the "
+               "leftover strip is 0.75 wide.",
+               "Glue the strips into the end-grain board, 21 long, 17 wide and 1.25 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
+           };
+    QTest::newRow("one layer wider than the planer")
+        << designof({{"Maple", "1"}, {"Walnut", "14"}})
+        << QStringList {
+               "Rip 1 strip of Maple, 1 wide, from stock 1.75 thick and 22 long.",
+               "Rip 1 strip of Walnut, 14 wide, from stock 1.75 thick and 22 long.",
+               "Glue the layers up in order, 1 to 2, into a panel 15 wide, 22 long and 1.75 thick.",
+               "Trim the ends of the panel to a length of 20; layer 2 alone is wider than the 13 in planer, so "
+               "bring the panel to 1.5 thick by other means.",
+               "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the "
+               "leftover strip is 0.75 wide.",
+               "Glue the strips into the end-grain board, 21 long, 15 wide and 1.25 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
+           };
+    // 14 / (1.3 + 0.1) is 10 exactly; in doubles it is 9.999999999999998.
+    Design exact = designof({{"Cherry", "2"}});
+    exact.length = QStringLiteral("14");
+    exact.kerf = QStringLiteral("0.1");
+    exact.ripthickness = QStringLiteral("1.3");
+    QTest::newRow("exact count")
+        << exact
+        << QStringList {
+               "Rip 1 strip of Cherry, 2 wide, from stock 1.75 thick and 16 long.",
+               "Layer 1 alone is the panel, 2 wide, 16 long and 1.75 thick.",
+               "Trim the ends of the panel to a length of 14 and plane it to 1.5 thick.",
+               "Crosscut the panel into 10 strips 1.3 thick with a kerf of 0.1 (1 lost to the blade); the leftover "
+               "strip is 0 wide.",
+               "Glue the strips into the end-grain board, 15 long, 2 wide and 1.3 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.238.",
+           };
+    // Turned, a mirrored strip looks as it did: the step stays, and says so.
+    Design mirrored = designof({{"Maple", "1"}, {"Walnut", "19mm"}, {"Maple", "1"}});
+    mirrored.layers[1].width = QStringLiteral("0.748031496062992"); // 19mm converted
+    mirrored.flipcheck = 1;
+    QTest::newRow("mirrored with flip on, a converted width rounded")
+        << mirrored
+        << QStringList {
+               "Rip 2 strips of Maple, 2 x 1 wide, from stock 1.75 thick and 22 long.",
+               "Rip 1 strip of Walnut, 0.748 wide, from stock 1.75 thick and 22 long.",
+               "Glue the layers up in order, 1 to 3, into a panel 2.748 wide, 22 long and 1.75 thick.",
+               "Trim the ends of the panel to a length of 20 and plane it to 1.5 thick.",
+               "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the "
+               "leftover strip is 0.75 wide.",
+               "Turn every other strip end for end; the layers read the same both ways, so for this design it "
+               "changes nothing.",
+               "Glue the strips into the end-grain board, 21 long, 2.748 wide and 1.25 thick.",
+               "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
 }
 
@@ -199,24 +272,37 @@ void TestCutList::failures_data()
     }) << shop << zeroPitchFailure();
     QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << shop
                                << notNumberFailure(FieldId::thickness());
+    // Drawn, but no saw rips them; the first such layer is named.
+    QTest::newRow("negative width") << with([](Design& d) { d.layers[1].width = "-.5"; }) << shop
+                                    << Failure {FieldId::layerWidth(2), QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
+                                                                            "must be wider than 0.")};
+    QTest::newRow("zero width") << with([](Design& d) { d.layers[0].width = "0"; }) << shop
+                                << Failure {FieldId::layerWidth(1),
+                                            QStringLiteral("Layer 1 is 0 wide: a strip to rip must be wider than 0.")};
+    // A length shorter than one strip keeps the end-grain picture small
+    // whatever the thickness, so the drawing does not fail first.
     QTest::newRow("board feet too large") << with([](Design& d) {
-        d.layers[0].width = "1e300";
-        d.thickness = "1e10";
+        d.length = "0.5";
+        d.thickness = "1e308";
     }) << shop << tooLargeFailure(FieldId(), Figure::BoardFeet);
-    // Each species' board feet, about 1e308 with a waste of 9900 %, fits a
+    // Each species' board feet, about 1.1e308 with a waste of 1000 %, fits a
     // double; the two added up do not. The wording as the user reads it.
     ShopSettings wasteful = shop;
-    wasteful.waste = 9900;
+    wasteful.waste = 1000;
     QTest::newRow("total board feet too large")
         << with([](Design& d) {
-               d.layers[0].width = "1e300";
-               d.layers[1].width = "1e300";
-               d.thickness = "6.5e6";
+               d.layers[0].width = "10";
+               d.layers[1].width = "10";
+               d.length = "0.5";
+               d.thickness = "6e307";
            })
         << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
-    // About 3e9 board feet at 1e300 a board foot.
-    QTest::newRow("cost too large") << with([](Design& d) { d.layers[0].width = "1e10"; }) << priced({{0, 1e300}})
-        << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
+    // About 2e303 board feet at 1e6 a board foot.
+    QTest::newRow("cost too large") << with([](Design& d) {
+        d.length = "0.5";
+        d.thickness = "1e305";
+    }) << priced({{0, 1e6}})
+                                    << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
 void TestCutList::failures()
@@ -227,6 +313,80 @@ void TestCutList::failures()
     const Result<CutList> list = cutlist(design, settings);
     QVERIFY(!list.ok());
     QCOMPARE(list.failure(), failure);
+}
+
+void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
+{
+    const Design design = designof({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "0.748031496062992"},
+                                    {"Maple", "0.25"}, {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
+    const ShopSettings settings = priced({{speciesindex("Maple"), 10}});
+    const Result<CutList> list = cutlist(design, settings);
+    QVERIFY(list);
+    QCOMPARE(list->unpriced, QStringList({"Cherry", "Bubinga"}));
+    const QString total = QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundtwo(*list->totalcost));
+    QCOMPARE(unpricedline(*list), total);
+    QVERIFY(cutlisttext(*list).contains(QLatin1Char('\n') + total + QLatin1Char('\n')));
+
+    // Equal values count together under the text first seen, in order.
+    const CutListRow& maple = list->rows.at(0);
+    QCOMPARE(maple.name, QStringLiteral("Maple"));
+    QCOMPARE(buylistcells(maple).at(2), QStringLiteral("3 x 0.5, 2 x 0.25"));
+    QVERIFY(list->steps.contains(
+        QStringLiteral("Rip 5 strips of Maple, 3 x 0.5 and 2 x 0.25 wide, from stock 1.75 thick and 22 long.")));
+    // A converted 19mm reads rounded; the JSON keeps it exact.
+    QCOMPARE(buylistcells(list->rows.at(1)).at(2), QStringLiteral("0.748"));
+
+    const QJsonObject json = cutlistjson(*list, QString(), settings);
+    QCOMPARE(json["unpriced"].toArray(), QJsonArray({"Cherry", "Bubinga"}));
+    const QJsonObject row = json["species"].toArray().at(0).toObject();
+    QCOMPARE(row["widths"].toArray(), QJsonArray({"0.5", "0.25", ".5", "0.25", "0.5"}));
+    QCOMPARE(row["widthgroups"].toArray(),
+             QJsonArray({QJsonObject {{"width", "0.5"}, {"count", 3}}, QJsonObject {{"width", "0.25"}, {"count", 2}}}));
+
+    // Priced all or none: no such line.
+    QCOMPARE(unpricedline(*cutlist(design, ShopSettings())), QString());
+}
+
+void TestCutList::exactCountAgreesWithThePlan_data()
+{
+    QTest::addColumn<QString>("kerf");
+    QTest::addColumn<QString>("ripthickness");
+    QTest::addColumn<QString>("wanted");
+
+    QTest::newRow("0.1 + 1.3, 10 strips") << "0.1" << "1.3" << "15";
+    QTest::newRow("0.1 + 0.2") << "0.1" << "0.2" << "7.5";
+    QTest::newRow("0.125 + 1.25") << "0.125" << "1.25" << "30";
+    QTest::newRow("0.07 + 0.7") << "0.07" << "0.7" << "45";
+    QTest::newRow("converted 3mm + 19mm") << "0.118110236220472" << "0.748031496062992" << "20";
+}
+
+// The plan's panel length, typed as the length, gives the strips the plan
+// promised when the steps cut it, and 1/16 in less gives fewer.
+void TestCutList::exactCountAgreesWithThePlan()
+{
+    QFETCH(QString, kerf);
+    QFETCH(QString, ripthickness);
+    QFETCH(QString, wanted);
+    Design design = designof({{"Maple", "2"}});
+    design.kerf = kerf;
+    design.ripthickness = ripthickness;
+    design.thickness = QStringLiteral("1.5");
+    PlanSettings asked;
+    asked.wantedlength = wanted;
+    const Result<Plan> plan = makeplan(design, asked);
+    QVERIFY(plan && plan->target && *plan->target);
+    const Target target = **plan->target;
+
+    const auto crosscut = [&design](double length) {
+        Design cut = design;
+        cut.length = totext(length);
+        const Result<CutList> list = cutlist(cut, ShopSettings());
+        const QString step = list ? list->steps.filter(QStringLiteral("Crosscut")).value(0) : QString();
+        const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("into (\\d+) strip")).match(step);
+        return count.hasMatch() ? count.captured(1).toDouble() : -1.0;
+    };
+    QCOMPARE(crosscut(target.panellength), target.strips);
+    QVERIFY(crosscut(target.panellength - 1.0 / 16) < target.strips);
 }
 
 void TestCutList::roundtwoHalvesToEven_data()
@@ -292,7 +452,7 @@ void TestCutList::formats()
     QVERIFY(text.value(1).startsWith("Species"));
     QVERIFY(text.value(2).startsWith("Cherry "));
     QVERIFY(text.value(3).startsWith("Walnut "));
-    QVERIFY(text.value(3).contains(" 2 1.5 "));
+    QVERIFY(text.value(3).contains(" 2, 1.5 "));
     QVERIFY(text.value(3).contains("1.75 x 3.625 x 22"));
     QVERIFY(text.value(3).endsWith(" " + roundtwo(*list->rows[1].cost)));
     QVERIFY(text.value(4).startsWith("Total "));

@@ -136,6 +136,10 @@ void TestLayerPatterns::setAllWidths_data()
     QTest::newRow("no number") << "wide" << "The width \"wide\" is not a number.";
     QTest::newRow("millimetres, unconverted") << "19mm" << "The width \"19mm\" is not a number.";
     QTest::newRow("empty") << "" << "The width \"\" is not a number.";
+    QTest::newRow("zero") << "0" << "The width \"0\" is not above 0: a strip to rip must be wider than 0.";
+    QTest::newRow("negative, converted from -1/2") << "-0.5"
+                                                   << "The width \"-0.5\" is not above 0: a strip to rip must be wider "
+                                                      "than 0.";
 }
 
 void TestLayerPatterns::setAllWidths()

@@ -31,6 +31,9 @@ void TestMeasureText::converted_data()
     QTest::newRow("zero numerator") << "0/8" << true << "0";
     QTest::newRow("third, 15 digits") << "1/3" << true << "0.333333333333333";
     QTest::newRow("decimal, inch mark") << "1.5\"" << true << "1.5";
+    QTest::newRow("decimal, in") << "1.5in" << true << "1.5";
+    QTest::newRow("whole, blank and in") << "2 in" << true << "2";
+    QTest::newRow("mixed, IN") << "1 1/2 IN" << true << "1.5";
     QTest::newRow("millimetres") << "19mm" << true << "0.748031496062992";
     QTest::newRow("millimetres, blank") << "19 mm" << true << "0.748031496062992";
     QTest::newRow("millimetres, capitals") << "25.4MM" << true << "1";
@@ -53,9 +56,10 @@ void TestMeasureText::converted_data()
     QTest::newRow("decimal whole part") << "1.5 1/2" << false << "";
     QTest::newRow("two slashes") << "1/2/3" << false << "";
     QTest::newRow("sign inside") << "1 -1/2" << false << "";
+    QTest::newRow("in twice") << "2 in in" << false << "";
     QTest::newRow("unit alone") << "mm" << false << "";
     QTest::newRow("inch mark alone") << "\"" << false << "";
-    QTest::newRow("unknown unit") << "19in" << false << "";
+    QTest::newRow("unknown unit") << "19ft" << false << "";
     QTest::newRow("empty") << "" << false << "";
     QTest::newRow("whole part too large") << QString(u'9').repeated(400) + QStringLiteral(" 1/2") << false << "";
     QTest::newRow("numerator too large") << QString(u'9').repeated(400) + QStringLiteral("/2") << false << "";

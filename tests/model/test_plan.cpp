@@ -388,7 +388,7 @@ void TestPlan::planFailsWithTheDesign()
         design.ripthickness = text;
     else
         design.layers[1].width = text;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("20")});
+    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("20"), std::nullopt});
     QVERIFY(!plan);
     QCOMPARE(plan.failure(), (Failure {field, cause}));
 }
@@ -397,19 +397,17 @@ void TestPlan::planLines()
 {
     Design design = designof({"Maple:8", "Walnut:1", "Maple:8"});
     design.flipcheck = 1;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral(" 30 ")});
+    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral(" 30 "), std::nullopt});
     QVERIFY(plan);
     QCOMPARE(planlines(*plan),
              QStringList({
                  "Glue up in 2 panels: layers 1 (8 in) and 2-3 (9 in); plane each, then join them.",
                  "For an end-grain board at least 30 long: 20 strips from a panel at least 27.5 long.",
-                 "With flip on, 14 strips make the two ends differ; 13 strips (length 17.875) or 15 strips (length "
-                 "20.625) make the board the same from both ends.",
                  "The board is the same from both sides.",
              }));
 
     // A wanted length that is no number leaves the rest of the plan.
-    const Result<Plan> badwanted = makeplan(design, PlanSettings {20, QStringLiteral("30\"")});
+    const Result<Plan> badwanted = makeplan(design, PlanSettings {20, QStringLiteral("30\""), std::nullopt});
     QVERIFY(badwanted);
     QVERIFY(badwanted->target.has_value());
     QVERIFY(!*badwanted->target);
@@ -441,11 +439,11 @@ void TestPlan::planJson_data()
         "panels": [{"first": 1, "last": 1, "width": 6}, {"first": 2, "last": 3, "width": 8}], "toowide": null,
         "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
         "target": {"length": 21, "strips": 14, "panellength": 19.25}})");
+    // A negative length wanted gets no suggestion.
     QTest::newRow("too wide, a negative length wanted")
         << QStringList {"Maple:1", "Walnut:14.5"} << 0 << 13.0 << "-5"
         << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": {"layer": 2, "width": 14.5},
-        "symmetric": false, "asymmetry": [1, 2], "evenflip": false,
-        "target": {"length": -5, "strips": 1, "panellength": 1.375}})");
+        "symmetric": false, "asymmetry": [1, 2], "evenflip": false, "target": null})");
     QTest::newRow("no layers, a wanted length that is no number") << QStringList {} << 0 << 13.0 << "abc"
                                << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": null,
         "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})");
@@ -461,7 +459,7 @@ void TestPlan::planJson()
 
     Design design = designof(layers);
     design.flipcheck = flip;
-    PlanSettings settings {planer, std::nullopt};
+    PlanSettings settings {planer, std::nullopt, std::nullopt};
     if (!wanted.isEmpty())
         settings.wantedlength = wanted;
     const Result<Plan> plan = makeplan(design, settings);

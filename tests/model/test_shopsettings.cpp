@@ -1,8 +1,5 @@
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
-#include "model/programsettings.h"
 #include "model/shopsettings.h"
 
 #include "fieldidtesting.h"
@@ -14,27 +11,13 @@ class TestShopSettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void init();
     void withsettingSets_data();
     void withsettingSets();
     void everyKeyIsASetting();
     void withsettingRefuses_data();
     void withsettingRefuses();
     void settingTextReadsBack();
-    void savedAndLoaded();
-    void badStoredValuesGiveDefaults();
 };
-
-void TestShopSettings::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestShopSettings::init()
-{
-    programsettings().clear();
-}
 
 void TestShopSettings::withsettingSets_data()
 {
@@ -72,7 +55,7 @@ void TestShopSettings::withsettingSets()
 void TestShopSettings::everyKeyIsASetting()
 {
     const QStringList keys = shopsettingkeys();
-    QCOMPARE(keys.size(), 4 + speciescount);
+    QCOMPARE(keys.size(), 5 + speciescount);
     ShopSettings settings;
     for (const QString& key : keys) {
         const Result<ShopSettings> set = withsetting(settings, key, "1.5");
@@ -127,52 +110,6 @@ void TestShopSettings::withsettingRefuses()
     QCOMPARE(set.failure().cause, cause);
     // Blamed on the setting, never on the design's box of the same name ("kerf").
     QCOMPARE(set.failure().field, FieldId::shopSetting(key));
-}
-
-void TestShopSettings::savedAndLoaded()
-{
-    QCOMPARE(loadshopsettings() == ShopSettings(), true);
-
-    ShopSettings settings;
-    settings.thicknessallowance = 0.1;
-    settings.lengthallowance = 1.0 / 3; // needs all of totext's digits
-    settings.waste = 0;
-    settings.planerwidth = 12.5;
-    settings.prices[0] = 12;
-    settings.prices[8] = 0;
-    saveshopsettings(settings);
-    QCOMPARE(loadshopsettings().lengthallowance, settings.lengthallowance);
-    QCOMPARE(loadshopsettings() == settings, true);
-
-    // A price taken away again is gone from the store too.
-    settings.prices[0].reset();
-    saveshopsettings(settings);
-    QCOMPARE(loadshopsettings() == settings, true);
-    // and the empty price text is how a user takes it away
-    const Result<ShopSettings> cleared = withsetting(settings, "price.Jatoba", " ");
-    QVERIFY(cleared.ok());
-    QVERIFY(!cleared->prices[8]);
-
-    // Kept in the test folder, never in the user's own settings.
-    const QString file = programsettings().fileName();
-    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
-    QVERIFY2(file.contains("qttest"), qPrintable(file));
-}
-
-void TestShopSettings::badStoredValuesGiveDefaults()
-{
-    {
-        QSettings store = programsettings();
-        store.setValue("shop/thicknessallowance", "thick");
-        store.setValue("shop/waste", "-5");
-        store.setValue("shop/lengthallowance", "3");
-        store.setValue("shop/price/Cherry", "");
-        store.setValue("shop/price/Walnut", "7.25");
-    }
-    ShopSettings expected;
-    expected.lengthallowance = 3;
-    expected.prices[3] = 7.25;
-    QCOMPARE(loadshopsettings() == expected, true);
 }
 
 QTEST_GUILESS_MAIN(TestShopSettings)

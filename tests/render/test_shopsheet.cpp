@@ -69,6 +69,7 @@ private Q_SLOTS:
     void titleAndPlanLines();
     void longLayerTableRunsOntoPages_data();
     void longLayerTableRunsOntoPages();
+    void manyLayersKeepTheirColours();
     void failures_data();
     void failures();
     void stockAllowances();
@@ -171,9 +172,11 @@ void TestShopSheet::titleAndPlanLines()
     const QString text = pdftext(path);
     QVERIFY2(text.startsWith(heading), qPrintable(text.left(80)));
     QCOMPARE(text.contains(QStringLiteral("Plan ")), !planlines.isEmpty());
-    // The extra lines close the sheet, in their order.
+    // The extra lines close the sheet, in their order, before the last
+    // page's footer.
+    const QString body = text.left(text.lastIndexOf(QStringLiteral(" Page ")));
     if (!planlines.isEmpty())
-        QVERIFY2(text.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(text.right(120)));
+        QVERIFY2(body.endsWith(planlines.join(QLatin1Char(' '))), qPrintable(body.right(120)));
 }
 
 void TestShopSheet::longLayerTableRunsOntoPages_data()
@@ -202,8 +205,8 @@ void TestShopSheet::longLayerTableRunsOntoPages()
     QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
     const QString text = pdftext(path);
     // Nothing is lost or doubled at a page break: every layer row is there
-    // in order, and each width shows three times, in the layer table, the
-    // buy list and the step that rips it.
+    // in order, and the width shows once a row, and once for each species
+    // in the buy list and in the step that rips it, counted there as "N x".
     qsizetype from = 0;
     for (int k = 1; k <= count; ++k) {
         const QString row = QStringLiteral(" %1 %2 0.7 ").arg(k).arg(species.at((k - 1) % species.size()));
@@ -212,9 +215,37 @@ void TestShopSheet::longLayerTableRunsOntoPages()
         from = at + row.size() - 1;
     }
     const QRegularExpression width(QStringLiteral("(?<![\\d.])0\\.7(?!\\d)"));
-    QCOMPARE(text.count(width), 3 * count);
+    QCOMPARE(text.count(width), count + 2 * species.size());
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
+    // Every page is numbered, in order, against the whole count.
+    const int pages = pdfpages(path);
+    qsizetype at = 0;
+    for (int k = 1; k <= pages; ++k) {
+        at = text.indexOf(QStringLiteral("Page %1 of %2").arg(k).arg(pages), at);
+        QVERIFY2(at >= 0, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(text.count(QStringLiteral(" of %1").arg(pages)), pages);
+}
+
+// 2000 layers are under a device pixel each on paper: outlined one by one
+// they would paint both boards solid black.
+void TestShopSheet::manyLayersKeepTheirColours()
+{
+    ShopSheet sheet;
+    sheet.design.viewscale = 10;
+    sheet.design.bordercheck = 1;
+    for (int k = 0; k < 2000; ++k)
+        sheet.design.layers.append(
+            {k < 1000 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.7")});
+    const QString path = write(sheet, QStringLiteral("many.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("many-page")));
+    QVERIFY(!page.isNull());
+    for (const char* name : {"Maple", "Walnut"}) {
+        const Species& species = speciescatalogue()[std::size_t(speciesindex(QLatin1String(name)))];
+        QVERIFY2(showscolour(page, QColor(species.red, species.green, species.blue)), name);
+    }
 }
 
 void TestShopSheet::failures_data()

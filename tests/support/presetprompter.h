@@ -33,6 +33,7 @@ public:
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
         // Open and Save
         FileRequest request;
     };
@@ -60,9 +61,11 @@ public:
         return lines.join(QLatin1Char('\n'));
     }
 
-    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+               Icon icon = Icon::None) override
     {
         Call call;
+        call.icon = icon;
         call.kind = Kind::Ask;
         call.parent = parent;
         call.title = title;

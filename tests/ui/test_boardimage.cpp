@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "render/regenerate.h"
-#include "ui/widgets/boardimage.h"
 #include "ui/mainwindow.h"
+#include "ui/widgets/boardimage.h"
 #include "uitesthelpers.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #include <QApplication>
-#include <QSettings>
 #include <QTest>
 
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 #include "support/presetprompter.h"
 #include "ui/editing/designhistory.h"
 #include "ui/mainwindow.h"
@@ -176,13 +175,10 @@ void TestDesignHistory::windowReadsTheLimit_data()
 void TestDesignHistory::windowReadsTheLimit()
 {
     QFETCH(QVariant, stored);
-    {
-        QSettings settings = programsettings();
-        if (stored.isValid())
-            settings.setValue(QStringLiteral("edit/undolimit"), stored);
-        else
-            settings.remove(QStringLiteral("edit/undolimit"));
-    }
+    if (stored.isValid())
+        QVERIFY(SettingsStore::setvalue(QStringLiteral("edit/undolimit"), stored));
+    else
+        QVERIFY(SettingsStore::remove(QStringLiteral("edit/undolimit")));
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
     QTEST(window.document().history().undoLimit(), "limit");

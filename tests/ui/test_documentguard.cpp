@@ -218,6 +218,7 @@ void TestDocumentGuard::askedBeforeLeaving()
     QCOMPARE(question.text, QStringLiteral("Save changes to \"%1\" before %2?")
                                 .arg(titled ? QStringLiteral("board.lmt") : QStringLiteral("Untitled"), before));
     QCOMPARE(question.buttons, Prompter::Buttons::SaveDiscardCancel);
+    QCOMPARE(question.icon, Prompter::Icon::Question);
     // Whatever the answer, the old question of Exit and New is not asked too.
     QVERIFY(!askedtheplainquestion(prompter));
     PRESETPROMPTER_VERIFY(prompter);

@@ -14,10 +14,10 @@
 #include "model/catalogue.h"
 #include "render/boards.h"
 #include "render/regenerate.h"
-#include "support/presetprompter.h"
 #include "support/memorylimit.h"
-#include "ui/widgets/fieldcontrols.h"
+#include "support/presetprompter.h"
 #include "ui/mainwindow.h"
+#include "ui/widgets/fieldcontrols.h"
 #include "uitesthelpers.h"
 
 // The window's controls, fields and triggers, the regeneration on screen and

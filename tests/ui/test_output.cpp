@@ -18,6 +18,7 @@
 
 #include <optional>
 
+#include "files/designfile.h"
 #include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
@@ -408,17 +409,22 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
 void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << false << QStringLiteral("File too large.");
-    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << true << QStringLiteral("it is not a regular file.");
+    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << QStringLiteral("file")
+                                                 << QStringLiteral("File too large.");
+    QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << QStringLiteral("fifo")
+                                     << QStringLiteral("it is not a regular file.");
+    QTest::newRow("edge grain over its design") << QStringLiteral("exportedge") << QStringLiteral("design")
+                                                << QStringLiteral("it is the design's own file.");
 }
 
 void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
 {
     QFETCH(QString, button);
-    QFETCH(bool, fifo);
+    QFETCH(QString, target);
     QFETCH(QString, cause);
+    const bool fifo = target == QLatin1String("fifo");
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
     showandwait(window);
@@ -426,8 +432,16 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
+    QByteArray oldbytes = "old";
     if (fifo) {
         QVERIFY(makefifo(path));
+    } else if (target == QLatin1String("design")) {
+        // The design itself, under a picture's name.
+        QVERIFY(DesignFileWriter().writeFile(twolayers(), path));
+        QVERIFY(window.documents().openFile(path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        oldbytes = old.readAll();
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
@@ -438,7 +452,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     {
         // The pictures of two layers are far beyond 100 bytes.
         std::optional<FileSizeLimit> limited;
-        if (!fifo)
+        if (target == QLatin1String("file"))
             limited.emplace(100);
         QTest::mouseClick(control(window, button), Qt::LeftButton);
     }
@@ -453,7 +467,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(old.readAll(), oldbytes);
     }
     PRESETPROMPTER_VERIFY(prompter);
 }

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 #include "model/shopsettings.h"
 #include "support/presetprompter.h"
 #include "ui/editing/designhistory.h"
@@ -129,8 +129,8 @@ private Q_SLOTS:
 void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
-    saveshopsettings(ShopSettings());
-    programsettings().clear();
+    SettingsStore::saveshopsettings(ShopSettings());
+    SettingsStore::clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -153,20 +153,27 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                                               QStringLiteral("Layer 1 (Maple, 1) faces layer 2 (Walnut, 14): the board "
                                                              "is not the same from both sides.")};
     // The default length of 20 at a pitch of 1.375 gives 14 strips.
-    Design flipped = layersof({"Maple 1", "Walnut 2", "Maple 1"});
+    Design flipped = layersof({"Maple 1", "Walnut 2", "Cherry 1"});
     flipped.flipcheck = 1;
     QTest::newRow("flipped, 14 strips")
         << flipped
         << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
                         QStringLiteral("With flip on, 14 strips make the two ends differ; 13 strips (length 17.875) or "
                                        "15 strips (length 20.625) make the board the same from both ends."),
-                        same};
+                        QStringLiteral("Layer 1 (Maple, 1) faces layer 3 (Cherry, 1): the board is not the same from "
+                                       "both sides.")};
+    // Turned, a mirrored board looks as it did: no advice on its ends.
+    Design mirrored = layersof({"Maple 1", "Walnut 2", "Maple 1"});
+    mirrored.flipcheck = 1;
+    QTest::newRow("flipped, mirrored")
+        << mirrored << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
 }
 
 void TestPlanner::planSectionFollowsTheDesign()
 {
     QFETCH(Design, design);
     QFETCH(QStringList, lines);
+    lines << QStringLiteral("Flattening takes 0.0625 off: set the fence to the finished thickness wanted plus 0.0625.");
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     showandwait(window);
@@ -198,7 +205,7 @@ void TestPlanner::planerWidthComesFromShopSettings()
     planer->setText(QStringLiteral("24"));
     clickok(dialog, "shopsettingsbuttons");
     QCOMPARE(planshown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
-    QCOMPARE(loadshopsettings().planerwidth, 24.0);
+    QCOMPARE(SettingsStore::shopsettings().planerwidth, 24.0);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -278,6 +285,9 @@ void TestPlanner::wantedLengthWithoutSuggestion_data()
     QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
     QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
     QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
+    const QString notpositive = QStringLiteral("The end-grain length wanted must be above 0.");
+    QTest::newRow("zero") << false << "0" << "0" << false << notpositive;
+    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notpositive;
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion()
@@ -303,7 +313,7 @@ void TestPlanner::wantedLengthWithoutSuggestion()
     if (!tip.isEmpty())
         QCOMPARE(planshown(list).value(1), tip.section(QLatin1Char('\n'), 0, 0));
     if (typed.isEmpty())
-        QCOMPARE(planshown(list).size(), 2);
+        QCOMPARE(planshown(list).size(), 3); // the planer, the sides and the fence
 }
 
 // ---------------------------------------------------------------------------
@@ -625,8 +635,8 @@ void TestPlanner::conversionIsKept()
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.editing().conversion().enabled());
     // Kept in the program's one settings file, beside the shop settings.
-    saveshopsettings(ShopSettings());
-    const QSettings stored = programsettings();
+    SettingsStore::saveshopsettings(ShopSettings());
+    const QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
     QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
     QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
     QVERIFY(stored.contains(QStringLiteral("shop/waste")));

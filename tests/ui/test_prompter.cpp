@@ -20,6 +20,7 @@
 
 Q_DECLARE_METATYPE(Prompter::Buttons)
 Q_DECLARE_METATYPE(Prompter::Answer)
+Q_DECLARE_METATYPE(Prompter::Icon)
 
 namespace {
 
@@ -113,6 +114,8 @@ class TestPrompter : public QObject
 private Q_SLOTS:
     void askShowsThePlainBox_data();
     void askShowsThePlainBox();
+    void askShowsTheIconOfItsKind_data();
+    void askShowsTheIconOfItsKind();
     void askAnswers_data();
     void askAnswers();
 
@@ -180,6 +183,33 @@ void TestPrompter::askShowsThePlainBox()
     QCOMPARE(showntexts, texts);
     QCOMPARE(shown, defaulttext);
     QCOMPARE(shownparent, &parent);
+}
+
+void TestPrompter::askShowsTheIconOfItsKind_data()
+{
+    QTest::addColumn<Prompter::Icon>("kind");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("information") << Prompter::Icon::Information << QMessageBox::Information;
+    QTest::newRow("question") << Prompter::Icon::Question << QMessageBox::Question;
+    QTest::newRow("warning") << Prompter::Icon::Warning << QMessageBox::Warning;
+    QTest::newRow("critical") << Prompter::Icon::Critical << QMessageBox::Critical;
+}
+
+void TestPrompter::askShowsTheIconOfItsKind()
+{
+    QFETCH(Prompter::Icon, kind);
+    QWidget parent;
+    parent.show();
+    ModalDriver driver;
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    driver.when<QMessageBox>([&](QMessageBox* box) {
+        shown = box->icon();
+        box->close();
+    });
+    WidgetPrompter().ask(&parent, QStringLiteral("Lamellator"), QStringLiteral("Cannot write file."),
+                         Prompter::Buttons::Ok, kind);
+    QVERIFY(!driver.stuck());
+    QTEST(shown, "icon");
 }
 
 void TestPrompter::askAnswers_data()

@@ -11,7 +11,8 @@
 #include <QTest>
 
 #include "files/designfile.h"
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
+#include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/document/recentfiles.h"
 #include "ui/mainwindow.h"
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void choosingAnItemOpensIt();
     void goneFileIsTakenOffWithAMessage();
     void clearEmptiesTheList();
+    void fifoIsNotOpened_data();
+    void fifoIsNotOpened();
+    void longPaths();
 
 private:
     QString design(const QString& name); // a one-layer design file in the folder
@@ -65,7 +69,7 @@ void TestRecentFiles::initTestCase()
 
 void TestRecentFiles::init()
 {
-    programsettings().clear();
+    SettingsStore::clear();
 }
 
 QString TestRecentFiles::design(const QString& name)
@@ -107,7 +111,7 @@ void TestRecentFiles::openedAndSavedNewestFirst()
     QCOMPARE(next.documents().recentFiles().paths().size(), RecentFiles::limit);
     QCOMPARE(next.documents().recentFiles().paths().first(), paths[4]);
     // in the program's one settings file
-    QCOMPARE(programsettings().value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
+    QCOMPARE(SettingsStore::value(QStringLiteral("recentFiles")).toStringList().first(), paths[4]);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -178,6 +182,63 @@ void TestRecentFiles::clearEmptiesTheList()
     }
     MainWindow next(&prompter);
     QCOMPARE(next.documents().recentFiles().paths(), QStringList());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestRecentFiles::fifoIsNotOpened_data()
+{
+    QTest::addColumn<bool>("recent");
+    QTest::newRow("Open Recent") << true;
+    QTest::newRow("Open") << false;
+}
+
+void TestRecentFiles::fifoIsNotOpened()
+{
+    // Opened, it would wait for a writer and freeze the window.
+    QFETCH(bool, recent);
+    const QString fifo = m_folder.filePath(QStringLiteral("board.lmt"));
+    QFile::remove(fifo);
+    if (!makefifo(fifo))
+        QSKIP("No FIFO can be made here.");
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
+    const QString kept = design(QStringLiteral("kept.lmt"));
+    window.documents().openFile(kept);
+    const Design shown = window.document().design();
+    prompter.answer(Prompter::Answer::Ok);
+    if (recent) {
+        SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {fifo, kept});
+        window.documents().recentFiles().add(kept); // the menu filled again
+        item(window, "recentfile2")->trigger();
+    } else {
+        prompter.choose(fifo);
+        trigger(window, "open");
+    }
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("Cannot read file %1:\nIt is not a regular file.").arg(QDir::toNativeSeparators(fifo)));
+    QCOMPARE(window.document().design(), shown);
+    QCOMPARE(window.document().filePath(), kept);
+    PRESETPROMPTER_VERIFY(prompter);
+    QFile::remove(fifo);
+}
+
+void TestRecentFiles::longPaths()
+{
+    // An entry no path can be is dropped as the list is read; a long one
+    // that can be is shown with its middle left out.
+    const QString toolong = QStringLiteral("/") + QString(4096, u'x') + QStringLiteral(".lmt");
+    const QString longpath = QStringLiteral("/home/") + QString(300, u'y') + QStringLiteral("/board.lmt");
+    const QString kept = design(QStringLiteral("kept.lmt"));
+    SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {toolong, longpath, kept});
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
+    QCOMPARE(window.documents().recentFiles().paths(), QStringList({longpath, kept}));
+    const QStringList shown = offered(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("/home/yyy")) && shown[0].endsWith(QStringLiteral("y/board.lmt"))
+                 && shown[0].contains(QChar(0x2026)) && shown[0].size() < 200,
+             qPrintable(shown[0]));
+    QCOMPARE(shown[1], QDir::toNativeSeparators(kept));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "files/designfile.h"
 #include "files/storedfields.h"
 #include "support/presetprompter.h"
@@ -97,6 +101,9 @@ private Q_SLOTS:
     void fileOnTheCommandLineWaitsForTheOffer_data();
     void fileOnTheCommandLineWaitsForTheOffer();
     void troubleIsToldNotHidden();
+    void foreignFoldersAreNotUsed_data();
+    void foreignFoldersAreNotUsed();
+    void onlyItsOwnFilesAreTouched();
 };
 
 void TestRecovery::folderIsInTheUsersDataFolder()
@@ -370,7 +377,8 @@ void TestRecovery::troubleIsToldNotHidden()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not remove our own lock file")));
     }
 
-    // ... and a copy left behind that is not a design, which then goes.
+    // ... and a copy left behind that is not a design, which stays: a copy
+    // that cannot be read now (short of memory, say) may read next time.
     const QString leftover = folder.filePath(QStringLiteral("0e5ad2a4-0000-4000-8000-000000000000.lmt"));
     QFile copy(leftover);
     QVERIFY(copy.open(QIODevice::WriteOnly));
@@ -380,9 +388,109 @@ void TestRecovery::troubleIsToldNotHidden()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^The recovery copy ")
                                             + QRegularExpression::escape(QDir::toNativeSeparators(leftover))
-                                            + QStringLiteral(" cannot be read: ")));
+                                            + QStringLiteral(" cannot be read, and is kept to be tried again at "
+                                                             "the next start: ")));
     QVERIFY(store.orphans().isEmpty());
-    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(leftover));
+}
+
+void TestRecovery::foreignFoldersAreNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("symbolic link") << "symlink" << "is a symbolic link";
+    QTest::newRow("another user's folder") << "owner" << "belongs to another user";
+}
+
+void TestRecovery::foreignFoldersAreNotUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    const QString users = folder.filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(users));
+    const QStringList files {QStringLiteral("package.json"), QStringLiteral("board.lmt"), QStringLiteral("x.lock"),
+                             QStringLiteral("0e5ad2a4-0000-4000-8000-000000000000.lmt")};
+    for (const QString& name : files) {
+        QFile file(QDir(users).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own\n");
+    }
+    QString recoveryfolder = users;
+    if (kind == QLatin1String("symlink")) {
+        recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QFile::link(users, recoveryfolder));
+    } else {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0 || ::chown(QFile::encodeName(users).constData(), 4242, 4242) != 0)
+            QSKIP("needs root to give a folder to another user");
+#else
+        QSKIP("owners are checked on Unix");
+#endif
+    }
+    const QString message = QStringLiteral("The recovery folder %1 %2: unsaved designs will not be kept for recovery.")
+                                .arg(QDir::toNativeSeparators(recoveryfolder), notice);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    PresetPrompter prompter;
+    RecoveryStore store(recoveryfolder);
+    MainWindow window(&prompter);
+    window.documents().setRecoveryStore(&store);
+    showandwait(window);
+    prompter.answer(A::Ok);
+    QVERIFY(!window.documents().offerRecovery());
+    // Told in the window once, not only on standard error.
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().text, message);
+    QVERIFY(!window.documents().offerRecovery());
+    QCOMPARE(prompter.calls().size(), 1);
+    PRESETPROMPTER_VERIFY(prompter);
+
+    retype(window, "length", QStringLiteral("16"));
+    QVERIFY(!store.writeNow());
+    QStringList sorted = files;
+    sorted.sort();
+    QCOMPARE(QDir(users).entryList(QDir::Files | QDir::Hidden), sorted);
+    for (const QString& name : files) {
+        QFile file(QDir(users).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own\n"));
+    }
+}
+
+void TestRecovery::onlyItsOwnFilesAreTouched()
+{
+    // Names of the store's three suffixes that it did not make, and a copy
+    // of its own that cannot be read: all stay, and the copy is told about
+    // at every start until it reads.
+    QTemporaryDir folder;
+    const QStringList foreign {QStringLiteral("package.json"), QStringLiteral("notes.lmt"),
+                               QStringLiteral("build.lock"), QStringLiteral("{0e5ad2a4-0000-4000-8000-000000000001}.lmt"),
+                               QStringLiteral("0E5AD2A4-0000-4000-8000-000000000002.lmt")};
+    const QString unreadable = QStringLiteral("0e5ad2a4-0000-4000-8000-000000000003.lmt");
+    for (const QString& name : foreign + QStringList {unreadable}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a design\n");
+    }
+    for (int start = 0; start < 2; ++start) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The recovery copy .+ cannot be read")));
+        PresetPrompter prompter;
+        RecoveryStore store(folder.path());
+        MainWindow window(&prompter);
+        window.documents().setRecoveryStore(&store);
+        prompter.answer(A::Ok);
+        QVERIFY(!window.documents().offerRecovery());
+        QCOMPARE(prompter.calls().size(), 1);
+        const QString text = prompter.lastcall().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again at "
+                                                "the next start: ")
+                                     .arg(QDir::toNativeSeparators(folder.filePath(unreadable)))),
+                 qPrintable(text));
+        PRESETPROMPTER_VERIFY(prompter);
+    }
+    for (const QString& name : foreign + QStringList {unreadable})
+        QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -113,7 +113,16 @@ void TestRowView::verifyrowsinview()
         auto* width = control<QLineEdit>(window, rowname("widthobject", i));
         QVERIFY(number && species && width);
         QCOMPARE(number->text(), QString::number(i));
-        QCOMPARE(number->pos(), twipsRect(375, top + 50, 0, 0).topLeft());
+        if (i < 1000) {
+            QCOMPARE(number->pos(), twipsRect(375, top + 50, 0, 0).topLeft());
+        } else {
+            // Whole, between the drag handle and the species box.
+            QVERIFY2(number->fontMetrics().horizontalAdvance(number->text()) <= number->width(),
+                     qPrintable(number->text()));
+            QVERIFY(number->geometry().left() > control(window, rowname("arrow", i))->geometry().right());
+            QVERIFY(number->geometry().right() < twipsRect(650, top, 0, 0).left());
+            QCOMPARE(number->y(), twipsRect(375, top + 50, 0, 0).top());
+        }
         QCOMPARE(species->pos(), twipsRect(650, top, 0, 0).topLeft());
         QCOMPARE(species->currentText(), layer.woodtype);
         QCOMPARE(width->pos(), twipsRect(1960, top, 0, 0).topLeft());
@@ -145,6 +154,7 @@ void TestRowView::rowsInViewStandInPlace_data()
     QTest::newRow("the scroll bar to row 700") << "bar" << 700;
     QTest::newRow("the wheel from row 1000") << "wheel" << 1000;
     QTest::newRow("there and back to row 3") << "api back" << 3;
+    QTest::newRow("the last of 32767 rows") << "api" << 32767;
 }
 
 void TestRowView::rowsInViewStandInPlace()
@@ -153,6 +163,10 @@ void TestRowView::rowsInViewStandInPlace()
     QFETCH(int, row);
     MainWindow& window = *m_window;
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
+    if (row > longcount) {
+        window.document().setDesign(longdesign(row));
+        window.document().regenerate();
+    }
     if (how == QLatin1String("api")) {
         window.scrollToRow(row);
     } else if (how == QLatin1String("bar")) {

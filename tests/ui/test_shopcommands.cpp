@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,14 +16,20 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
+#include "files/designfile.h"
+#include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
 #include "render/shopsheet.h"
+#include "support/filefaults.h"
 #include "support/pdftext.h"
 #include "support/presetprompter.h"
 #include "ui/mainwindow.h"
+#include "ui/settingsfaults.h"
 #include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
@@ -103,6 +110,7 @@ private Q_SLOTS:
     void init();
     void cutListFollowsCompletedRuns();
     void cutListIsOneWindow();
+    void cutListRefusesAWidthOfZero();
     void copyPutsTheListOnTheClipboard();
     void settingsDialogShowsTheSettings();
     void badSettingIsNamed_data();
@@ -111,8 +119,10 @@ private Q_SLOTS:
     void printPreviewPaintsTheSheet();
     void exportWritesThePdf();
     void exportCancelledEndsQuietly();
+    void exportOverTheDesignIsRefused();
     void sheetOfAFailingDesignIsRefused_data();
     void sheetOfAFailingDesignIsRefused();
+    void settingsFaultsAreToldInTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -129,7 +139,7 @@ void TestShopCommands::initTestCase()
 
 void TestShopCommands::init()
 {
-    saveshopsettings(ShopSettings());
+    SettingsStore::saveshopsettings(ShopSettings());
 }
 
 void TestShopCommands::cutListFollowsCompletedRuns()
@@ -167,16 +177,31 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QCOMPARE(shownrows(table), longer);
     const QString longersteps = steps();
 
-    // A failing run keeps the last figures.
+    // A failing run shows its cause in place of the figures, and there is
+    // nothing to copy.
+    const auto showscause = [&window](CutListWindow& shown) {
+        const auto* cause = control<QLabel>(shown, QStringLiteral("cutlistcause"));
+        return cause->isVisible() && cause->text() == window.document().lastFailure().cause
+               && !control(shown, QStringLiteral("cutlisttable"))->isVisible()
+               && !control(shown, QStringLiteral("cutliststeps"))->isVisible()
+               && !control(shown, QStringLiteral("cutlistcopy"))->isEnabled();
+    };
     typeandenter(window, "length", QStringLiteral("thirty"));
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-    QCOMPARE(shownrows(table), longer);
-    QCOMPARE(steps(), longersteps);
-    // Reopened, it still shows the figures of the last completed run.
+    QCOMPARE(window.document().lastFailure().cause, QStringLiteral("The length is not a number."));
+    QVERIFY(showscause(*list));
+    // Reopened, it still says why.
     list->close();
     QTRY_VERIFY(!shop(window)->cutListWindow());
     trigger(window, "cutlist");
-    QCOMPARE(shownrows(control<QTableWidget>(*shop(window)->cutListWindow(), QStringLiteral("cutlisttable"))), longer);
+    CutListWindow* reopened = shop(window)->cutListWindow();
+    QVERIFY(showscause(*reopened));
+    // The next completed run brings the figures back.
+    typeandenter(window, "length", QStringLiteral("30"));
+    QCOMPARE(shownrows(control<QTableWidget>(*reopened, QStringLiteral("cutlisttable"))), longer);
+    QCOMPARE(control<QLabel>(*reopened, QStringLiteral("cutliststeps"))->text(), longersteps);
+    QVERIFY(!control(*reopened, QStringLiteral("cutlistcause"))->isVisible());
+    QVERIFY(control(*reopened, QStringLiteral("cutlistcopy"))->isEnabled());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -195,6 +220,40 @@ void TestShopCommands::cutListIsOneWindow()
     QVERIFY(first->isVisible());
     // No layers yet: only the totals row, nothing to buy.
     QCOMPARE(control<QTableWidget>(*first, QStringLiteral("cutlisttable"))->rowCount(), 1);
+
+    // Closed and opened again, it comes back where the user left it.
+    first->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    const QRect place(first->geometry().topLeft() + QPoint(7, 5), QSize(640, 420));
+    first->setGeometry(place);
+    QTRY_COMPARE(first->geometry(), place);
+    first->close();
+    QTRY_VERIFY(!shop(window)->cutListWindow());
+    trigger(window, "cutlist");
+    QCOMPARE(shop(window)->cutListWindow()->geometry(), place);
+    shop(window)->cutListWindow()->close();
+    SettingsStore::remove(QStringLiteral("cutlistwindow"));
+}
+
+// The window draws a layer of width 0; the shop cannot rip it.
+void TestShopCommands::cutListRefusesAWidthOfZero()
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    showandwait(window);
+    Design design = twospecies();
+    design.layers[1].width = QStringLiteral("0");
+    window.document().setDesign(design);
+    QVERIFY(window.document().regenerate());
+    trigger(window, "cutlist");
+    CutListWindow* list = shop(window)->cutListWindow();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const auto* cause = control<QLabel>(*list, QStringLiteral("cutlistcause"));
+    QVERIFY(cause->isVisible());
+    QCOMPARE(cause->text(), QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0."));
+    QVERIFY(!control(*list, QStringLiteral("cutlisttable"))->isVisible());
+    QVERIFY(!control(*list, QStringLiteral("cutlistcopy"))->isEnabled());
 }
 
 void TestShopCommands::copyPutsTheListOnTheClipboard()
@@ -217,7 +276,7 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
 
     // Extra lines get a section of their own and follow the list on the clipboard.
-    shop(window)->setPlanLines([](const Design& design, const ShopSettings&) {
+    shop(window)->setPlanLines([](const Design& design, const Evaluation&, const ShopSettings&) {
         return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
     });
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
@@ -236,7 +295,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     ShopSettings saved;
     saved.waste = 15;
     saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
-    saveshopsettings(saved);
+    SettingsStore::saveshopsettings(saved);
 
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
@@ -256,7 +315,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     // Cancel keeps nothing.
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
     dialog->reject();
-    QCOMPARE(loadshopsettings(), saved);
+    QCOMPARE(SettingsStore::shopsettings(), saved);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -270,6 +329,9 @@ void TestShopCommands::badSettingIsNamed_data()
     QTest::newRow("length allowance empty") << "lengthallowance" << "";
     QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
     QTest::newRow("price not a number") << "price.Jatoba" << "ten";
+    QTest::newRow("planer width of 0") << "planerwidth" << "0";
+    QTest::newRow("waste beyond its bound") << "waste" << "1e308";
+    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance" << "1e308";
 }
 
 void TestShopCommands::badSettingIsNamed()
@@ -299,7 +361,7 @@ void TestShopCommands::badSettingIsNamed()
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit->text(), text);
     QCOMPARE(control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->text(), QStringLiteral("4"));
-    QCOMPARE(loadshopsettings(), ShopSettings());
+    QCOMPARE(SettingsStore::shopsettings(), ShopSettings());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -325,7 +387,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     ShopSettings expected;
     expected.waste = 20;
     expected.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
-    QCOMPARE(loadshopsettings(), expected);
+    QCOMPARE(SettingsStore::shopsettings(), expected);
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -387,9 +449,14 @@ void TestShopCommands::exportWritesThePdf()
     QCOMPARE(request.dialogName, QStringLiteral("CommonDialog4"));
     QCOMPARE(request.nameFilters.value(0), QStringLiteral("PDF (*.pdf)"));
     QVERIFY(request.confirmOverwrite);
-    // Written under exactly the name chosen.
-    QCOMPARE(pdfpages(path), 1);
-    const QString text = pdftext(path);
+    // An untitled design's sheet is offered in the working folder; a name
+    // without an extension is given ".pdf".
+    QCOMPARE(request.directory, QDir::currentPath());
+    QCOMPARE(request.suggestedName, QStringLiteral("Untitled shop sheet.pdf"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(pdfpages(path + QStringLiteral(".pdf")), 1);
+    const QString text = pdftext(path + QStringLiteral(".pdf"));
     const Result<CutList> list = cutlist(window.document().design(), ShopSettings());
     QVERIFY(list);
     QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
@@ -407,6 +474,29 @@ void TestShopCommands::exportCancelledEndsQuietly()
     // The dialog, and no message after it.
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::exportOverTheDesignIsRefused()
+{
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
+    showandwait(window);
+    const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
+    QVERIFY(DesignFileWriter().writeFile(twospecies(), path));
+    QVERIFY(window.documents().openFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "exportshopsheet");
+    QCOMPARE(prompter.lastcall().text,
+             QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -441,7 +531,48 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QCOMPARE(prompter.lastcall().text,
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QVERIFY(!previewed);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::settingsFaultsAreToldInTheWindow()
+{
+    {
+        QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+        stored.setValue("shop/waste", "lots");
+        stored.setValue("shop/planerwidth", "-3");
+    }
+    WindowFixture fixture;
+    auto& [prompter, window] = fixture;
+    tellSettingsFaultsIn(&window, prompter);
+    const auto stop = qScopeGuard([] { stopTellingSettingsFaults(); });
+    showandwait(window);
+
+    // Every bad value in one box, as the settings are first read.
+    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "cutlist");
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastcall().text,
+             "The settings file " + file
+                 + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 instead.\nThe settings file "
+                 + file + " has planerwidth=\"-3\": The planer width must be a number above 0. It is 13 instead.");
+    QCOMPARE(shop(window)->settings(), ShopSettings());
+
+    // A write that fails is told once, however often it fails.
+    prompter.answer(Prompter::Answer::Ok);
+    {
+        const FileSizeLimit limit(10);
+        if (!limit.active())
+            QSKIP("No file size limit here.");
+        trigger(window, "convertmeasurements");
+        trigger(window, "convertmeasurements");
+    }
+    QCOMPARE(prompter.calls().size(), 2);
+    QVERIFY2(prompter.lastcall().text.startsWith("The settings could not be saved. Cannot write file " + file + ": "),
+             qPrintable(prompter.lastcall().text));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -81,6 +81,10 @@ void DocumentController::openDesign()
     const QString path = m_prompter.openFileName(m_window, designFileRequest(false));
     if (path.isEmpty())
         return;
+    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+        tell(refused);
+        return;
+    }
     openFile(path);
 }
 
@@ -117,6 +121,10 @@ void DocumentController::openRecent(const QString& path)
         m_recent.remove(path);
         tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+        tell(refused);
         return;
     }
     if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
@@ -225,7 +233,8 @@ DocumentController::Unsaved DocumentController::askUnsaved(Leaving leaving)
     }
     const QString question = QStringLiteral("Save changes to \"%1\" before %2?")
                                  .arg(DesignDocument::nameOf(m_document.fileTitle()), before);
-    switch (m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::SaveDiscardCancel)) {
+    switch (m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::SaveDiscardCancel,
+                           Prompter::Icon::Question)) {
     case Prompter::Answer::Save:
         // Save As when untitled; a cancelled or failed save ends the action.
         return saveDesign() ? Unsaved::Saved : Unsaved::Cancelled;
@@ -314,7 +323,11 @@ bool DocumentController::offerRecovery()
     if (!m_recovery)
         return false;
     bool recovered = false;
-    for (const RecoveryCopy& copy : m_recovery->orphans()) {
+    const QList<RecoveryCopy> orphans = m_recovery->orphans();
+    // Said in the window as well: a folder refused or a copy unreadable.
+    if (const QStringList notices = m_recovery->takeNotices(); !notices.isEmpty())
+        tell(notices.join(u'\n'));
+    for (const RecoveryCopy& copy : orphans) {
         const QString question =
             QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
                 .arg(DesignDocument::nameOf(copy.fileTitle), QLocale().toString(copy.time, QLocale::ShortFormat));

@@ -2,14 +2,24 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 
-#include "model/programsettings.h"
+#include "files/settingsstore.h"
 
 namespace {
 
 const QString recentKey = QStringLiteral("recentFiles");
+
+// The longest path the system takes, in bytes; a longer entry cannot name a
+// file and only stretches the menu.
+constexpr qsizetype longestpath = 4096;
+
+// So many average characters of a path show in the menu; a longer one loses
+// its middle, so that both its start and its file name stay.
+constexpr int shownchars = 80;
 
 } // namespace
 
@@ -34,8 +44,9 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
 
 QStringList RecentFiles::paths() const
 {
-    QStringList paths = programsettings().value(recentKey).toStringList();
+    QStringList paths = SettingsStore::value(recentKey).toStringList();
     paths.removeAll(QString());
+    paths.removeIf([](const QString& path) { return QFile::encodeName(path).size() > longestpath; });
     paths.removeDuplicates();
     return paths.mid(0, limit);
 }
@@ -63,11 +74,10 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList& paths)
 {
-    QSettings stored = programsettings();
     if (paths.isEmpty())
-        stored.remove(recentKey);
+        SettingsStore::remove(recentKey);
     else
-        stored.setValue(recentKey, paths);
+        SettingsStore::setvalue(recentKey, paths);
     fillMenu();
 }
 
@@ -80,7 +90,10 @@ void RecentFiles::fillMenu()
         item->setVisible(used);
         item->setData(used ? list[k] : QString());
         // The number is the access key; an "&" of the path is shown as it is.
-        QString shown = used ? QDir::toNativeSeparators(list[k]) : QString();
+        const QFontMetrics metrics = m_menu->fontMetrics();
+        QString shown = used ? metrics.elidedText(QDir::toNativeSeparators(list[k]), Qt::ElideMiddle,
+                                                  metrics.averageCharWidth() * shownchars)
+                             : QString();
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(shown));
     }

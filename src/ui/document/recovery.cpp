@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "files/designfile.h"
 #include "files/safesave.h"
 
@@ -24,6 +28,42 @@ constexpr int writeDelay = 1000;
 const char* const designSuffix = ".lmt";
 const char* const aboutSuffix = ".json";
 const char* const lockSuffix = ".lock";
+
+// Only names this store makes: a run's UUID, as QUuid writes it, and one of
+// the three suffixes. Anything else in the folder belongs to someone else.
+bool ownname(const QString& name, QString* id)
+{
+    for (const char* suffix : {designSuffix, aboutSuffix, lockSuffix}) {
+        if (!name.endsWith(QLatin1String(suffix)))
+            continue;
+        const QString base = name.chopped(qsizetype(qstrlen(suffix)));
+        if (QUuid::fromString(base).toString(QUuid::WithoutBraces) != base)
+            return false;
+        *id = base;
+        return true;
+    }
+    return false;
+}
+
+// Why copies cannot be kept in the folder, or nothing when they can: a
+// symlink may lead into anyone's files, and a folder of another user is
+// not ours to write or clear.
+std::optional<QString> foreignfolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (info.isSymLink())
+        return QStringLiteral("The recovery folder %1 is a symbolic link: unsaved designs will not be kept for "
+                              "recovery.")
+            .arg(shown);
+#ifdef Q_OS_UNIX
+    if (info.exists() && info.ownerId() != ::geteuid())
+        return QStringLiteral("The recovery folder %1 belongs to another user: unsaved designs will not be kept for "
+                              "recovery.")
+            .arg(shown);
+#endif
+    return std::nullopt;
+}
 
 std::unique_ptr<QLockFile> takeLock(const QString& path)
 {
@@ -49,6 +89,13 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
     m_timer.setInterval(writeDelay);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryStore::writeNow);
 
+    if (const auto refused = foreignfolder(m_folder)) {
+        // No lock, so no copy is ever written, read or removed there.
+        qWarning("%s", qPrintable(*refused));
+        m_notices << *refused;
+        m_refused = true;
+        return;
+    }
     if (!QDir().mkpath(m_folder))
         qWarning("Cannot create the recovery folder %s", qPrintable(QDir::toNativeSeparators(m_folder)));
     m_lock = takeLock(filePath(m_id, lockSuffix));
@@ -127,13 +174,19 @@ void RecoveryStore::removeFiles(const QString& id) const
     QFile::remove(filePath(id, designSuffix));
 }
 
-std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id) const
+std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
 {
     const QString designPath = filePath(id, designSuffix);
     DesignFileReader reader;
-    if (reader.readFile(designPath) != DesignFileReader::Outcome::Parsed) {
-        qWarning("The recovery copy %s cannot be read: %s", qPrintable(QDir::toNativeSeparators(designPath)),
-                 qPrintable(reader.errorString()));
+    const DesignFileReader::Outcome outcome = reader.readFile(designPath);
+    if (outcome != DesignFileReader::Outcome::Parsed) {
+        const QString why =
+            outcome == DesignFileReader::Outcome::Rejected ? rejectedfilemessage() : reader.errorString();
+        const QString notice = QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again "
+                                              "at the next start: %2")
+                                   .arg(QDir::toNativeSeparators(designPath), why);
+        qWarning("%s", qPrintable(notice));
+        m_notices << notice;
         return std::nullopt;
     }
     RecoveryCopy copy;
@@ -156,13 +209,17 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id) const
 
 QList<RecoveryCopy> RecoveryStore::orphans()
 {
+    if (m_refused)
+        return {};
     QSet<QString> ids;
     const QStringList names = QDir(m_folder).entryList(
         {QStringLiteral("*") + QLatin1String(designSuffix), QStringLiteral("*") + QLatin1String(aboutSuffix),
          QStringLiteral("*") + QLatin1String(lockSuffix)},
         QDir::Files);
-    for (const QString& name : names)
-        ids.insert(QFileInfo(name).completeBaseName());
+    for (const QString& name : names) {
+        if (QString id; ownname(name, &id))
+            ids.insert(id);
+    }
 
     QList<RecoveryCopy> found;
     for (const QString& id : std::as_const(ids)) {
@@ -171,21 +228,26 @@ QList<RecoveryCopy> RecoveryStore::orphans()
         std::unique_ptr<QLockFile> lock = takeLock(filePath(id, lockSuffix));
         if (!lock)
             continue; // its program still runs, or another start holds it
-        std::optional<RecoveryCopy> copy;
-        if (QFileInfo::exists(filePath(id, designSuffix)))
-            copy = readCopy(id);
-        if (!copy) {
-            // Nothing that could be offered: what is left of the run goes,
-            // its lock with the lock taken here.
+        if (!QFileInfo::exists(filePath(id, designSuffix))) {
+            // No design, so nothing that could be offered: what is left of
+            // the run goes, its lock with the lock taken here.
             removeFiles(id);
             continue;
         }
+        const std::optional<RecoveryCopy> copy = readCopy(id);
+        if (!copy)
+            continue; // told, and kept: it may read next time (more memory, say)
         found.append(*copy);
         m_orphanLocks[id] = std::move(lock);
     }
     std::sort(found.begin(), found.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.time > b.time; });
     return found;
+}
+
+QStringList RecoveryStore::takeNotices()
+{
+    return std::exchange(m_notices, {});
 }
 
 void RecoveryStore::forget(const RecoveryCopy& copy)

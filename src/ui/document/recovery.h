@@ -24,7 +24,9 @@ struct RecoveryCopy
     QDateTime time;
 };
 
-// The recovery copies in one folder, one per running program. Each run holds
+// The recovery copies in one folder, one per running program. Only files
+// named as the store names them are ever read or removed there, and a
+// folder that is a symbolic link or another user's is not used at all. Each run holds
 // a lock of its own there for as long as it lives; a copy whose lock can be
 // taken was left by a run that ended without removing it (killed, crashed,
 // power lost). Each copy is a design file beside a small description of
@@ -65,10 +67,14 @@ public:
     // Lets go of every orphan still held; they wait for another start.
     void release();
 
+    // What the user is to be told and has not been yet (a folder refused, a
+    // copy that cannot be read); each is on standard error already.
+    QStringList takeNotices();
+
 private:
     QString filePath(const QString& id, const char* suffix) const;
     void removeFiles(const QString& id) const;
-    std::optional<RecoveryCopy> readCopy(const QString& id) const;
+    std::optional<RecoveryCopy> readCopy(const QString& id);
 
     QString m_folder;
     QString m_id;
@@ -84,6 +90,8 @@ private:
     std::optional<Pending> m_pending;
     bool m_written = false;
     bool m_warned = false; // a failing write is told once per run, not every second
+    QStringList m_notices;
+    bool m_refused = false; // a symlink or another user's folder: never touched
 
     std::map<QString, std::unique_ptr<QLockFile>> m_orphanLocks;
 };

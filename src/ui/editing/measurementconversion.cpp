@@ -2,8 +2,8 @@
 
 #include <QAction>
 
+#include "files/settingsstore.h"
 #include "model/measuretext.h"
-#include "model/programsettings.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const QString settingKey = QStringLiteral("input/convertmeasurements");
 } // namespace
 
 MeasurementConversion::MeasurementConversion(QObject* parent)
-    : QObject(parent), m_enabled(programsettings().value(settingKey, false).toBool())
+    : QObject(parent), m_enabled(SettingsStore::value(settingKey, false).toBool())
 {
 }
 
@@ -21,7 +21,7 @@ void MeasurementConversion::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    programsettings().setValue(settingKey, enabled);
+    SettingsStore::setvalue(settingKey, enabled);
     Q_EMIT enabledChanged(enabled);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/layers/layerrow.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -122,6 +124,35 @@ QString rowControlName(int control, int i)
     return names.at(std::size_t(control)).arg(i);
 }
 
+namespace {
+
+// A number of four or five digits is wider than its place: the label then
+// grows to the left over the free room after the drag handle (its right
+// edge just before the species box), and its font shrinks as far as the
+// number still needs. Smaller numbers keep the place and font they had.
+void fitnumber(QLabel* label, const QRect& place)
+{
+    label->setFont(QFont()); // the panel's font again, for a row used anew
+    const QString text = label->text();
+    if (text.size() < 4)
+        return;
+    const QRect room = twipsRect(310, 0, 330, 0);
+    label->setGeometry(room.left(), place.top(), room.width(), place.height());
+    QFont font = label->font();
+    const bool inpixels = font.pointSizeF() <= 0;
+    while (QFontMetrics(font).horizontalAdvance(text) > room.width()) {
+        if (inpixels ? font.pixelSize() <= 4 : font.pointSizeF() <= 3)
+            break;
+        if (inpixels)
+            font.setPixelSize(font.pixelSize() - 1);
+        else
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
 void placeLayerRow(LayerRow& row, int i)
 {
     row.number = i;
@@ -140,6 +171,7 @@ void placeLayerRow(LayerRow& row, int i)
         controls[k]->setGeometry(rowControlPlace(int(k), i, comboHeight));
         controls[k]->setAccessibleName(rowControlName(int(k), i));
     }
+    fitnumber(row.numberLabel, rowControlPlace(0, i, comboHeight));
 }
 
 void destroyLayerRow(LayerRow& row)

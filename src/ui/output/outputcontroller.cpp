@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QWidget>
 
+#include "files/safesave.h"
 #include "model/boardsize.h"
 #include "model/failures.h"
 #include "render/boardcanvas.h"
@@ -96,6 +97,10 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     const QString path = m_prompter.saveFileName(m_window, request);
     if (path.isEmpty())
         return;
+    if (!m_document.filePath().isEmpty() && samefile(path, m_document.filePath())) {
+        tell(designfilerefusal(path));
+        return;
+    }
     // The name's own extension wins; a name without one of the four is
     // written as typed, in the format of the chosen filter.
     const PictureFormat format =

@@ -1,6 +1,7 @@
 #include "ui/shop/cutlistwindow.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,10 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "files/settingsstore.h"
 #include "model/cutlist.h"
 #include "ui/widgets/appicon.h"
 
 namespace {
+
+const QString placekey = QStringLiteral("cutlistwindow/geometry");
 
 void fillRow(QTableWidget* table, int row, const QStringList& cells, bool bold)
 {
@@ -55,6 +59,14 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     layout->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll, 1);
 
+    m_cause = new QLabel(this);
+    m_cause->setObjectName(QStringLiteral("cutlistcause"));
+    m_cause->setTextFormat(Qt::PlainText);
+    m_cause->setWordWrap(true);
+    m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_cause->hide();
+    layout->addWidget(m_cause);
+
     auto* buyList = new QLabel(QStringLiteral("Buy list"), this);
     buyList->setObjectName(QStringLiteral("cutlistbuyheading"));
     QFont heading = buyList->font();
@@ -74,6 +86,12 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->setWordWrap(true);
     layout->addWidget(m_table, 1);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("cutlistnotes"));
+    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_notes);
 
     auto* steps = new QLabel(QStringLiteral("Steps"), this);
     steps->setObjectName(QStringLiteral("cutliststepsheading"));
@@ -102,7 +120,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     auto* buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch(1);
-    auto* copyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    auto* copyButton = m_copy = new QPushButton(QStringLiteral("&Copy"), this);
     copyButton->setObjectName(QStringLiteral("cutlistcopy"));
     auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("cutlistclose"));
@@ -125,7 +143,27 @@ void CutListWindow::showCutList(const CutList& list)
         fillRow(m_table, row++, buylistcells(species), false);
     fillRow(m_table, row, buylisttotals(list), true);
     m_table->resizeRowsToContents();
-    m_steps->setText(numberedsteps(list).join(QLatin1Char('\n')));
+    QStringList steps = numberedsteps(list);
+    if (!list.countnote.isEmpty())
+        steps << list.countnote;
+    m_steps->setText(steps.join(QLatin1Char('\n')));
+    QStringList notes {finishedline(list)};
+    if (const QString unpriced = unpricedline(list); !unpriced.isEmpty())
+        notes.prepend(unpriced);
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_cause->hide();
+    for (QWidget* part : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        part->setVisible(part != m_cause && (part != m_plan || !m_planLineTexts.isEmpty()));
+    m_copy->setEnabled(true);
+}
+
+void CutListWindow::showFailure(const QString& cause)
+{
+    m_cause->setText(cause);
+    // Only the cause stands: the figures of another design would mislead.
+    for (QWidget* part : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        part->setVisible(part == m_cause);
+    m_copy->setEnabled(false);
 }
 
 void CutListWindow::showPlanLines(const QStringList& lines)
@@ -157,4 +195,16 @@ QString CutListWindow::copyText() const
 void CutListWindow::copy() const
 {
     QGuiApplication::clipboard()->setText(copyText());
+}
+
+bool CutListWindow::restorePlace()
+{
+    const QByteArray place = SettingsStore::value(placekey).toByteArray();
+    return !place.isEmpty() && restoreGeometry(place);
+}
+
+void CutListWindow::closeEvent(QCloseEvent* event)
+{
+    SettingsStore::setvalue(placekey, saveGeometry());
+    QWidget::closeEvent(event);
 }

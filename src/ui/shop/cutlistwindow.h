@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QPushButton;
 class QTableWidget;
 
 // The buy list as a table with its totals, the cut steps below it and a last
@@ -21,6 +22,9 @@ public:
     explicit CutListWindow(QWidget* mainwindow = nullptr);
 
     void showCutList(const CutList& list);
+    // In place of the list while the design does not compute; Copy is off
+    // until a list is shown again.
+    void showFailure(const QString& cause);
     void showPlanLines(const QStringList& lines);
     // Controls of the Plan section, below its lines.
     void addPlanControls(QWidget* controls);
@@ -33,11 +37,21 @@ public:
     // The size at which nothing needs scrolling for the list shown.
     QSize wholeSize() const;
 
+    // The place and size the window had when it was last closed; false when
+    // there is none to restore. Closing keeps them for the next time.
+    bool restorePlace();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* m_content = nullptr; // all but the buttons, in a scroll area
     QLayout* m_buttons = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_steps = nullptr;
+    QLabel* m_cause = nullptr;
+    QLabel* m_notes = nullptr; // the finished thickness and any species without a price
+    QPushButton* m_copy = nullptr;
     QGroupBox* m_plan = nullptr;
     QLabel* m_planLines = nullptr;
     CutList m_list;

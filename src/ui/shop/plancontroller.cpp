@@ -21,10 +21,10 @@ PlanController::PlanController(DesignDocument& document, ShopController& shop,
     connect(&m_shop, &ShopController::cutListWindowOpened, this, &PlanController::addPlanControls);
     connect(&m_shop, &ShopController::cutListRefreshed, this, &PlanController::refreshControls);
     // One plan for both the lines and the suggestion.
-    m_shop.setPlanLines([this](const Design& design, const ShopSettings& settings) {
-        const Result<Plan> plan = makeplan(design, shopplansettings(settings, asked()));
-        m_suggestion = plan ? plan->target : std::nullopt;
-        return plan ? planlines(*plan) : QStringList();
+    m_shop.setPlanLines([this](const Design& design, const Evaluation& run, const ShopSettings& settings) {
+        const Plan plan = makeplan(design, run, shopplansettings(settings, asked()));
+        m_suggestion = plan.target;
+        return planlines(plan);
     });
 }
 

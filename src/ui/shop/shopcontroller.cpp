@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "files/safesave.h"
+#include "files/settingsstore.h"
 #include "model/cutlist.h"
+#include "model/evaluation.h"
 #include "model/failures.h"
 #include "ui/document/designdocument.h"
 #include "ui/prompter.h"
@@ -23,13 +27,20 @@ ShopController::ShopController(DesignDocument& document, Prompter& prompter, con
     connect(actions.exportShopSheet, &QAction::triggered, this, &ShopController::exportShopSheet);
     connect(actions.cutList, &QAction::triggered, this, &ShopController::showCutListWindow);
     connect(actions.shopSettings, &QAction::triggered, this, &ShopController::showShopSettings);
-    connect(&m_document, &DesignDocument::regenerated, this, &ShopController::refreshCutList);
+    connect(&m_document, &DesignDocument::regenerated, this, [this] {
+        m_failure.reset();
+        refreshCutList();
+    });
+    connect(&m_document, &DesignDocument::regenerationFailed, this, [this](const Failure& failure) {
+        m_failure = failure;
+        refreshCutList();
+    });
 }
 
 const ShopSettings& ShopController::settings() const
 {
     if (!m_settings)
-        m_settings = loadshopsettings();
+        m_settings = SettingsStore::shopsettings();
     return *m_settings;
 }
 
@@ -42,9 +53,12 @@ void ShopController::showCutListWindow()
         m_cutListWindow = new CutListWindow(m_window);
         Q_EMIT cutListWindowOpened(m_cutListWindow);
         refreshCutList();
-        // Whole where the screen has room for it; what does not fit scrolls.
-        m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholeSize()));
-        placeBeside(m_cutListWindow, m_window);
+        // Where the user left it last; else whole where the screen has
+        // room for it (what does not fit scrolls), beside the main window.
+        if (!m_cutListWindow->restorePlace()) {
+            m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholeSize()));
+            placeBeside(m_cutListWindow, m_window);
+        }
     }
     m_cutListWindow->show();
     m_cutListWindow->raise();
@@ -66,13 +80,22 @@ void ShopController::refreshCutList()
     if (!m_cutListWindow)
         return;
     const Design& design = shownDesign();
-    // A list that does not compute leaves the last one standing, as the
-    // main window keeps its pictures.
-    const Result<CutList> list = cutlist(design, settings());
-    if (!list)
+    // A design that does not compute shows why, never figures gone stale.
+    if (m_failure) {
+        m_cutListWindow->showFailure(m_failure->cause);
+        Q_EMIT cutListRefreshed();
         return;
+    }
+    // One evaluation for the list and the plan.
+    const Result<Evaluation> run = evaluate(design);
+    const Result<CutList> list = run ? cutlist(design, *run, settings()) : Result<CutList>(run.failure());
+    if (!list) {
+        m_cutListWindow->showFailure(list.failure().cause);
+        Q_EMIT cutListRefreshed();
+        return;
+    }
     m_cutListWindow->showCutList(*list);
-    m_cutListWindow->showPlanLines(planLinesOf(design));
+    m_cutListWindow->showPlanLines(planLinesOf(design, *run));
     Q_EMIT cutListRefreshed();
 }
 
@@ -82,9 +105,9 @@ void ShopController::setPlanLines(PlanLines lines)
     refreshCutList();
 }
 
-QStringList ShopController::planLinesOf(const Design& design) const
+QStringList ShopController::planLinesOf(const Design& design, const Evaluation& run) const
 {
-    return m_planLines ? m_planLines(design, settings()) : QStringList();
+    return m_planLines ? m_planLines(design, run, settings()) : QStringList();
 }
 
 // ---------------------------------------------------------------------------
@@ -101,7 +124,7 @@ void ShopController::showShopSettings()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
-        saveshopsettings(*m_settings);
+        SettingsStore::saveshopsettings(*m_settings);
         refreshCutList();
     });
     m_settingsDialog = dialog;
@@ -123,7 +146,9 @@ ShopSheet ShopController::shopSheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_document.design();
     sheet.settings = settings();
-    sheet.planlines = planLinesOf(sheet.design);
+    // A design that does not compute has no sheet, and so no plan.
+    if (const Result<Evaluation> run = evaluate(sheet.design))
+        sheet.planlines = planLinesOf(sheet.design, *run);
     return sheet;
 }
 
@@ -134,8 +159,8 @@ bool ShopController::sheetComputes(const QString& what)
         return true;
     // The run that just failed holds the reason.
     m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                             notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_document.lastFailure()),
-                             Prompter::Buttons::Ok);
+                   notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_document.lastFailure()),
+                   Prompter::Buttons::Ok, Prompter::Icon::Warning);
     return false;
 }
 
@@ -158,8 +183,8 @@ void ShopController::printShopSheet()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, sheet](QPrinter* target) {
         const Result<Done> painted = paintshopsheet(*target, sheet);
         if (!painted)
-            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause,
-                                     Prompter::Buttons::Ok);
+            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
+                           Prompter::Icon::Warning);
     });
     if (m_previewStep)
         m_previewStep(dialog);
@@ -174,12 +199,25 @@ void ShopController::exportShopSheet()
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(ControlName::shopSheetDialog);
     request.nameFilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
-    request.directory = QDir::currentPath();
+    // Beside the design, named after it.
+    const QString& designPath = m_document.filePath();
+    const QFileInfo design(designPath);
+    request.directory = designPath.isEmpty() ? QDir::currentPath() : design.absolutePath();
+    request.suggestedName =
+        (designPath.isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName()) + QStringLiteral(" shop sheet.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
-    const QString path = m_prompter.saveFileName(m_window, request);
+    QString path = m_prompter.saveFileName(m_window, request);
     if (path.isEmpty())
         return;
+    // A sheet is a PDF, whatever the dialog made of a bare name.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!designPath.isEmpty() && samefile(path, designPath)) {
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"), designfilerefusal(path), Prompter::Buttons::Ok);
+        return;
+    }
     QString error;
     if (!writeshopsheetpdf(shopSheet(), path, &error))
-        m_prompter.ask(m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok);
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok, Prompter::Icon::Critical);
 }

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/evaluation.h"
+#include "model/result.h"
 #include "model/shopsettings.h"
 #include "render/shopsheet.h"
 
@@ -62,7 +64,8 @@ public:
     void setPreviewStep(PreviewStep step);
 
     // Extra lines for the Cut List window's last section and the sheet's end.
-    using PlanLines = std::function<QStringList(const Design& design, const ShopSettings& settings)>;
+    using PlanLines =
+        std::function<QStringList(const Design& design, const Evaluation& run, const ShopSettings& settings)>;
     void setPlanLines(PlanLines lines);
 
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
@@ -83,13 +86,15 @@ Q_SIGNALS:
     void cutListRefreshed();
 
 private:
-    QStringList planLinesOf(const Design& design) const;
+    QStringList planLinesOf(const Design& design, const Evaluation& run) const;
     bool sheetComputes(const QString& what); // regenerates; tells why not
 
     DesignDocument& m_document;
     Prompter& m_prompter;
     QWidget* m_window = nullptr;
     mutable std::optional<ShopSettings> m_settings;
+    // Why the window's design does not compute, since its last run failed.
+    std::optional<Failure> m_failure;
     QPointer<CutListWindow> m_cutListWindow;
     QPointer<ShopSettingsDialog> m_settingsDialog;
     PreviewStep m_previewStep;

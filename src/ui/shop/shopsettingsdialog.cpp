@@ -24,6 +24,8 @@ QString fieldLabel(const QString& key)
         return QStringLiteral("&Waste (%):");
     if (key == QLatin1String("planerwidth"))
         return QStringLiteral("&Planer width (in):");
+    if (key == QLatin1String("flattenallowance"))
+        return QStringLiteral("&Flattening allowance (in):");
     return key;
 }
 
@@ -86,7 +88,8 @@ void ShopSettingsDialog::accept()
     for (const Field& field : m_fields) {
         Result<ShopSettings> checked = withsetting(settings, field.key, field.edit->text());
         if (!checked) {
-            m_prompter.ask(this, QStringLiteral("Lamellator"), checked.failure().cause, Prompter::Buttons::Ok);
+            m_prompter.ask(this, QStringLiteral("Lamellator"), checked.failure().cause, Prompter::Buttons::Ok,
+                           Prompter::Icon::Warning);
             field.edit->setFocus();
             field.edit->selectAll();
             return;

@@ -1,0 +1,188 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "files/settingsstore.h"
+#include "support/filefaults.h"
+#include "support/memorylimit.h"
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void savedAndLoaded();
+    void badStoredValuesAreToldOnce();
+    void fileThatCannotBeSettingsIsLeftAlone_data();
+    void fileThatCannotBeSettingsIsLeftAlone();
+    void failedWriteIsToldOnce();
+
+private:
+    QList<QStringList> m_told;
+};
+
+void TestSettingsStore::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSettingsStore::init()
+{
+    QDir().mkpath(QFileInfo(SettingsStore::filepath()).path());
+    QVERIFY(SettingsStore::clear());
+    m_told.clear();
+    SettingsStore::settell([this](const QStringList& lines) { m_told << lines; });
+}
+
+void TestSettingsStore::cleanup()
+{
+    SettingsStore::settell({});
+    const QString folder = QFileInfo(SettingsStore::filepath()).path();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(SettingsStore::filepath()).removeRecursively(); // a folder in its place
+    QFile::remove(SettingsStore::filepath());
+}
+
+void TestSettingsStore::savedAndLoaded()
+{
+    QCOMPARE(SettingsStore::shopsettings() == ShopSettings(), true);
+
+    ShopSettings settings;
+    settings.thicknessallowance = 0.1;
+    settings.lengthallowance = 1.0 / 3; // needs every digit of the double
+    settings.waste = 0;
+    settings.planerwidth = 12.5;
+    settings.prices[0] = 12;
+    settings.prices[8] = 0;
+    QVERIFY(SettingsStore::saveshopsettings(settings));
+    QCOMPARE(SettingsStore::shopsettings().lengthallowance, settings.lengthallowance);
+    QCOMPARE(SettingsStore::shopsettings() == settings, true);
+
+    // A price taken away again is gone from the store too.
+    settings.prices[0].reset();
+    QVERIFY(SettingsStore::saveshopsettings(settings));
+    QCOMPARE(SettingsStore::shopsettings() == settings, true);
+
+    QVERIFY(SettingsStore::setvalue("input/convertmeasurements", true));
+    QCOMPARE(SettingsStore::value("input/convertmeasurements").toBool(), true);
+    QCOMPARE(SettingsStore::value("nothing", 7).toInt(), 7);
+    QVERIFY(m_told.isEmpty());
+
+    // The file QSettings itself would take for the program, in the test folder.
+    const QString file = SettingsStore::filepath();
+    QCOMPARE(file, QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").fileName());
+    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
+    QVERIFY2(file.contains("qttest"), qPrintable(file));
+}
+
+void TestSettingsStore::badStoredValuesAreToldOnce()
+{
+    {
+        QSettings store(SettingsStore::filepath(), QSettings::IniFormat);
+        store.setValue("shop/thicknessallowance", "thick");
+        store.setValue("shop/waste", "-5");
+        store.setValue("shop/lengthallowance", "3");
+        store.setValue("shop/price/Cherry", "");
+        store.setValue("shop/price/Walnut", "7.25");
+        store.setValue("shop/price/Maple", "$4");
+    }
+    ShopSettings expected;
+    expected.lengthallowance = 3;
+    expected.prices[3] = 7.25;
+    QCOMPARE(SettingsStore::shopsettings() == expected, true);
+    QCOMPARE(SettingsStore::shopsettings() == expected, true);
+
+    // One report of every bad key, with the value used in its place; the
+    // second load tells nothing new.
+    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    QCOMPARE(m_told.size(), 1);
+    QCOMPARE(m_told[0],
+             QStringList({"The settings file " + file
+                              + " has thicknessallowance=\"thick\": The thickness allowance must be a number of 0 or "
+                                "more. It is 0.25 instead.",
+                          "The settings file " + file
+                              + " has waste=\"-5\": The waste must be a number of 0 or more. It is 10 instead.",
+                          "The settings file " + file
+                              + " has price.Maple=\"$4\": The price of Maple must be a number of 0 or more. It is no "
+                                "price instead."}));
+}
+
+void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("FIFO") << "fifo" << "is not a regular file";
+    QTest::newRow("folder") << "folder" << "is not a regular file";
+    // Read whole, it would not fit the memory left.
+    QTest::newRow("huge") << "huge" << "is larger than 1 MB";
+    QTest::newRow("just over 1 MB") << "over" << "is larger than 1 MB";
+}
+
+void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    const QString path = SettingsStore::filepath();
+    QFile::remove(path);
+    qint64 size = 0;
+    if (kind == "fifo") {
+        if (!makefifo(path))
+            QSKIP("No FIFO can be made here.");
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        size = kind == "huge" ? 140LL * 1024 * 1024 : SettingsStore::largestfile + 1;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[shop]\nwaste=20\n") > 0);
+        QVERIFY(file.resize(size)); // sparse: no disk is used for it
+    }
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    {
+        const MemoryLimit limit(64 * 1024 * 1024);
+        QCOMPARE(SettingsStore::shopsettings() == ShopSettings(), true);
+        QCOMPARE(SettingsStore::value("recentFiles", "none").toString(), QStringLiteral("none"));
+        QVERIFY(!SettingsStore::setvalue("input/convertmeasurements", true));
+        QVERIFY(!SettingsStore::saveshopsettings(ShopSettings()));
+    }
+
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), kind != "fifo" && kind != "folder");
+    QCOMPARE(after.size() == size || !after.isFile(), true);
+    QCOMPARE(after.lastModified(), modified);
+    QCOMPARE(m_told.size(), 1);
+    QCOMPARE(m_told[0].size(), 1);
+    QVERIFY2(m_told[0][0].contains(QDir::toNativeSeparators(path) + " " + cause), qPrintable(m_told[0][0]));
+    QVERIFY2(m_told[0][0].endsWith("the settings are the defaults."), qPrintable(m_told[0][0]));
+}
+
+void TestSettingsStore::failedWriteIsToldOnce()
+{
+    QVERIFY(SettingsStore::setvalue("waste", "12"));
+    {
+        // A disk that takes no more, for this process alone.
+        const FileSizeLimit limit(100);
+        if (!limit.active())
+            QSKIP("No file size limit here.");
+        const QStringList recent(20, QString(100, 'x'));
+        QVERIFY(!SettingsStore::setvalue("recentFiles", recent));
+        QVERIFY(!SettingsStore::setvalue("recentFiles", recent));
+        QCOMPARE(m_told.size(), 1);
+        QCOMPARE(m_told[0],
+                 QStringList({"The settings could not be saved. Cannot write file "
+                              + QDir::toNativeSeparators(SettingsStore::filepath()) + ": The disk is full or the file size limit is reached."}));
+    }
+    // What was there stays.
+    QCOMPARE(SettingsStore::value("waste").toString(), QStringLiteral("12"));
+    QCOMPARE(SettingsStore::value("recentFiles").isValid(), false);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settingsstore.moc"
