@@ -59,7 +59,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     : QWidget(mainwindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QLatin1String(ControlName::aboutWindow));
+    setObjectName(QLatin1String(controlnames::aboutWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(lamellatorIcon());
@@ -113,7 +113,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     centred(QStringLiteral("Label6"), QStringLiteral("THANKS!!!   :)"), 2400, 2280, 1095);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), m_content);
-    ok->setObjectName(QLatin1String(ControlName::aboutOk));
+    ok->setObjectName(QLatin1String(controlnames::aboutOk));
     ok->setGeometry(twipsRect(2280, 2640, 1095, 495));
     // Enter presses it, as in a dialog; it is the only control with focus.
     ok->setDefault(true);

@@ -62,21 +62,21 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, 
 
 void buildSettings(MainForm& form)
 {
-    makeLabel(form.panel, ControlName::thicknessLabel, QStringLiteral("Thickness:"), 120, 285, 975, 255);
-    form.thickness = makeEdit(form.panel, ControlName::thickness, 1080, 240, 975, 285);
-    makeLabel(form.panel, ControlName::lengthLabel, QStringLiteral("Length:"), 240, 645, 735, 255);
-    form.length = makeEdit(form.panel, ControlName::length, 1080, 600, 975, 285);
-    makeLabel(form.panel, ControlName::kerfLabel, QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
-    form.kerf = makeEdit(form.panel, ControlName::kerf, 1080, 960, 975, 285);
+    makeLabel(form.panel, controlnames::thicknessLabel, QStringLiteral("Thickness:"), 120, 285, 975, 255);
+    form.thickness = makeEdit(form.panel, controlnames::thickness, 1080, 240, 975, 285);
+    makeLabel(form.panel, controlnames::lengthLabel, QStringLiteral("Length:"), 240, 645, 735, 255);
+    form.length = makeEdit(form.panel, controlnames::length, 1080, 600, 975, 285);
+    makeLabel(form.panel, controlnames::kerfLabel, QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
+    form.kerf = makeEdit(form.panel, controlnames::kerf, 1080, 960, 975, 285);
 }
 
 void buildCommands(MainForm& form)
 {
-    form.addLayer = makeButton(form.panel, ControlName::addLayer, QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
+    form.addLayer = makeButton(form.panel, controlnames::addLayer, QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
     form.removeLayer =
-        makeButton(form.panel, ControlName::removeLayer, QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
+        makeButton(form.panel, controlnames::removeLayer, QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
     form.removeLayer->setEnabled(false);
-    form.generate = makeButton(form.panel, ControlName::generate, QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
+    form.generate = makeButton(form.panel, controlnames::generate, QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
                                 120, 2775, 855);
     form.generate->setFont(uiFont(Face::Arial, 9.75, true));
 }
@@ -84,17 +84,17 @@ void buildCommands(MainForm& form)
 void buildLayerList(MainForm& form)
 {
     const QFont heading = uiFont(Face::SansSerif, 9.75, true);
-    makeLabel(form.panel, ControlName::layerNumberHeading, QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
-    makeLabel(form.panel, ControlName::woodTypeHeading, QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
-    makeLabel(form.panel, ControlName::widthHeading, QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
+    makeLabel(form.panel, controlnames::layerNumberHeading, QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
+    makeLabel(form.panel, controlnames::woodTypeHeading, QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
+    makeLabel(form.panel, controlnames::widthHeading, QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
 
     // The zone above row 1: present and unseen, beneath everything it overlaps.
-    form.firstDropZone = placed(new QWidget(form.panel), ControlName::firstDropZone, 0, 1440, 3135, 300);
+    form.firstDropZone = placed(new QWidget(form.panel), controlnames::firstDropZone, 0, 1440, 3135, 300);
     form.firstDropZone->lower();
 
     // The drop marker: a blue line two pixels thick, hidden until a drag.
     form.dropMarker = new QWidget(form.panel);
-    form.dropMarker->setObjectName(QLatin1String(ControlName::dropMarker));
+    form.dropMarker->setObjectName(QLatin1String(controlnames::dropMarker));
     const QRect marker = twipsRect(360, 2520, 2655, 15);
     form.dropMarker->setGeometry(marker.x(), marker.y(), marker.width(), 2);
     QPalette blue = form.dropMarker->palette();
@@ -108,13 +108,13 @@ void buildLayerList(MainForm& form)
 
 void buildMiddleColumn(MainForm& form)
 {
-    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::edgeGrainFrame, 3240, 1440,
+    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::edgeGrainFrame, 3240, 1440,
                              1815, 1455);
-    form.resultLabels[0] = makeLabel(edgeFrame, ControlName::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
-    form.resultLabels[1] = makeLabel(edgeFrame, ControlName::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
-    form.resultLabels[2] = makeLabel(edgeFrame, ControlName::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+    form.resultLabels[0] = makeLabel(edgeFrame, controlnames::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
+    form.resultLabels[1] = makeLabel(edgeFrame, controlnames::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
+    form.resultLabels[2] = makeLabel(edgeFrame, controlnames::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
 
-    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), ControlName::materialsFrame, 3240,
+    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), controlnames::materialsFrame, 3240,
                              3120, 1815, 3615);
     for (int k = 0; k < speciescount; ++k) {
         const QByteArray name = materialsLineName(k).toLatin1();
@@ -123,56 +123,56 @@ void buildMiddleColumn(MainForm& form)
         form.materialLabels[std::size_t(k)]->hide();
     }
 
-    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), ControlName::endGrainFrame, 3240, 7440,
+    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::endGrainFrame, 3240, 7440,
                             1695, 1695);
-    form.resultLabels[3] = makeLabel(endFrame, ControlName::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
-    form.resultLabels[4] = makeLabel(endFrame, ControlName::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
-    form.resultLabels[5] = makeLabel(endFrame, ControlName::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+    form.resultLabels[3] = makeLabel(endFrame, controlnames::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
+    form.resultLabels[4] = makeLabel(endFrame, controlnames::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
+    form.resultLabels[5] = makeLabel(endFrame, controlnames::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
 }
 
 void buildViews(MainForm& form)
 {
-    makeLabel(form.panel, ControlName::viewingScaleLabel, QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
-    form.viewingScale = placed(new QScrollBar(Qt::Horizontal, form.panel), ControlName::viewingScale, 8160, 360, 2415, 255);
+    makeLabel(form.panel, controlnames::viewingScaleLabel, QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
+    form.viewingScale = placed(new QScrollBar(Qt::Horizontal, form.panel), controlnames::viewingScale, 8160, 360, 2415, 255);
     form.viewingScale->setRange(0, 1000);
     form.viewingScale->setSingleStep(50);
     form.viewingScale->setPageStep(100);
     form.viewingScale->setValue(300);
     // Redrawing follows the thumb's release, not every step of a drag.
     form.viewingScale->setTracking(false);
-    form.viewingScaleLabel = makeLabel(form.panel, ControlName::viewingScaleValue, QString(), 10680, 360, 615, 255);
-    form.blackBorders = makeCheck(form.panel, ControlName::blackBorders, QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
+    form.viewingScaleLabel = makeLabel(form.panel, controlnames::viewingScaleValue, QString(), 10680, 360, 615, 255);
+    form.blackBorders = makeCheck(form.panel, controlnames::blackBorders, QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
 
     const QFont title = uiFont(Face::ArialBlack, 14.25, true);
     QLabel* edgeTitle =
-        makeLabel(form.panel, ControlName::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
+        makeLabel(form.panel, controlnames::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
     edgeTitle->setFont(title);
     edgeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEdgeGrain = makeButton(form.panel, ControlName::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
+    form.exportEdgeGrain = makeButton(form.panel, controlnames::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
 
-    form.edgeGrainPlace = placed(new QWidget(form.panel), ControlName::edgeGrainPlace, 5280, 1680, 6135, 3615);
+    form.edgeGrainPlace = placed(new QWidget(form.panel), controlnames::edgeGrainPlace, 5280, 1680, 6135, 3615);
     form.edgeGrainPlace->hide();
     form.edgeGrainPicture =
-        placed(new BoardImage(BoardView::EdgeGrain, form.panel), ControlName::edgeGrainPicture, 8760, 4080, 2175, 1335);
+        placed(new BoardImage(BoardView::EdgeGrain, form.panel), controlnames::edgeGrainPicture, 8760, 4080, 2175, 1335);
 
     const QFont message = uiFont(Face::SansSerif, 13.5);
-    form.addLayersMessage = makeLabel(form.panel, ControlName::addLayersMessage, QStringLiteral("Add layers first before I can make your cutting board  :)"),
+    form.addLayersMessage = makeLabel(form.panel, controlnames::addLayersMessage, QStringLiteral("Add layers first before I can make your cutting board  :)"),
                           7200, 3120, 3855, 855);
     form.addLayersMessage->setFont(message);
     form.addLayersMessage->hide();
-    form.numberMessage = makeLabel(form.panel, ControlName::numberMessage, QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
+    form.numberMessage = makeLabel(form.panel, controlnames::numberMessage, QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
     form.numberMessage->setFont(message);
     form.numberMessage->hide();
 
-    form.endGrainTitle = makeLabel(form.panel, ControlName::endGrainTitle, QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
+    form.endGrainTitle = makeLabel(form.panel, controlnames::endGrainTitle, QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
     form.endGrainTitle->setFont(title);
     form.endGrainTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEndGrain = makeButton(form.panel, ControlName::exportEndGrain, QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
+    form.exportEndGrain = makeButton(form.panel, controlnames::exportEndGrain, QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
 
-    form.endGrainPlace = placed(new QWidget(form.panel), ControlName::endGrainPlace, 5280, 6120, 6255, 3975);
+    form.endGrainPlace = placed(new QWidget(form.panel), controlnames::endGrainPlace, 5280, 6120, 6255, 3975);
     form.endGrainPlace->hide();
     form.endGrainPicture =
-        placed(new BoardImage(BoardView::EndGrain, form.panel), ControlName::endGrainPicture, 8880, 6000, 2055, 1095);
+        placed(new BoardImage(BoardView::EndGrain, form.panel), controlnames::endGrainPicture, 8880, 6000, 2055, 1095);
 
     // The messages stand over the pictures, on the window's own background.
     for (QLabel* label : {form.addLayersMessage, form.numberMessage}) {
@@ -183,18 +183,18 @@ void buildViews(MainForm& form)
 
 void buildEndGrainSection(MainForm& form)
 {
-    auto* heading = makeLabel(form.panel, ControlName::endGrainHeading, QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
+    auto* heading = makeLabel(form.panel, controlnames::endGrainHeading, QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
     heading->setFont(uiFont(Face::Arial, 9.75, true, true));
-    auto* rip = makeLabel(form.panel, ControlName::ripThicknessLabel, QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
-    form.ripThickness = makeEdit(form.panel, ControlName::ripThickness, 1560, 7560, 855, 285);
-    auto* fence = makeLabel(form.panel, ControlName::fenceSettingLabel, QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
-    form.flipStrips = makeCheck(form.panel, ControlName::flipStrips, QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
+    auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel, QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
+    form.ripThickness = makeEdit(form.panel, controlnames::ripThickness, 1560, 7560, 855, 285);
+    auto* fence = makeLabel(form.panel, controlnames::fenceSettingLabel, QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
+    form.flipStrips = makeCheck(form.panel, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
     const QFont figures = uiFont(Face::SansSerif, 9.75);
-    form.resultLabels[8] = makeLabel(form.panel, ControlName::leftoverStripWidth, QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
-    form.showLeftoverStrip = makeCheck(form.panel, ControlName::showLeftoverStrip, QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
-    form.resultLabels[7] = makeLabel(form.panel, ControlName::bladeWaste, QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
+    form.resultLabels[8] = makeLabel(form.panel, controlnames::leftoverStripWidth, QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
+    form.showLeftoverStrip = makeCheck(form.panel, controlnames::showLeftoverStrip, QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
+    form.resultLabels[7] = makeLabel(form.panel, controlnames::bladeWaste, QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
     form.resultLabels[6] =
-        makeLabel(form.panel, ControlName::stripCount, QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
+        makeLabel(form.panel, controlnames::stripCount, QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
     for (std::size_t k = 6; k < 9; ++k)
         form.resultLabels[k]->setFont(figures);
 
@@ -207,10 +207,10 @@ void buildScrollBars(MainForm& form, QWidget* client)
 {
     // Children of the client area, over the panel that they slide.
     form.hScroll = new QScrollBar(Qt::Horizontal, client);
-    form.hScroll->setObjectName(QLatin1String(ControlName::hScroll));
+    form.hScroll->setObjectName(QLatin1String(controlnames::hScroll));
     form.hScroll->setGeometry(0, twips(startClientHeight), twips(startClientWidth), twips(windowBarThickness));
     form.vScroll = new QScrollBar(Qt::Vertical, client);
-    form.vScroll->setObjectName(QLatin1String(ControlName::vScroll));
+    form.vScroll->setObjectName(QLatin1String(controlnames::vScroll));
     form.vScroll->setGeometry(twips(startClientWidth), 0, twips(windowBarThickness), twips(startClientHeight));
 }
 
@@ -219,9 +219,9 @@ void fitCaptions(MainForm& form)
     for (QWidget* widget : form.panel->findChildren<QWidget*>())
         fitCaption(widget);
     // The three column headings read as one line: all at the smallest size.
-    const QList<QWidget*> headings = {form.panel->findChild<QWidget*>(QLatin1String(ControlName::layerNumberHeading)),
-                                      form.panel->findChild<QWidget*>(QLatin1String(ControlName::woodTypeHeading)),
-                                      form.panel->findChild<QWidget*>(QLatin1String(ControlName::widthHeading))};
+    const QList<QWidget*> headings = {form.panel->findChild<QWidget*>(QLatin1String(controlnames::layerNumberHeading)),
+                                      form.panel->findChild<QWidget*>(QLatin1String(controlnames::woodTypeHeading)),
+                                      form.panel->findChild<QWidget*>(QLatin1String(controlnames::widthHeading))};
     int headingSize = headings.front()->font().pixelSize();
     for (const QWidget* heading : headings)
         headingSize = std::min(headingSize, heading->font().pixelSize());
@@ -279,7 +279,7 @@ MainForm buildMainForm(QWidget* client)
 {
     MainForm form;
     form.panel = new QWidget(client);
-    form.panel->setObjectName(QLatin1String(ControlName::panel));
+    form.panel->setObjectName(QLatin1String(controlnames::panel));
     form.panel->setAutoFillBackground(true);
     buildSettings(form);
     buildCommands(form);

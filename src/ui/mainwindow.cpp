@@ -58,7 +58,7 @@ constexpr double rowRight = 3135;
 
 MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent), m_prompter(prompter)
 {
-    setObjectName(QLatin1String(ControlName::mainWindow));
+    setObjectName(QLatin1String(controlnames::mainWindow));
     setFont(defaultUiFont());
     setWindowIcon(lamellatorIcon());
     if (!m_prompter) {
@@ -73,7 +73,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_recentFiles = new RecentFiles(m_actions.openRecent, this);
 
     m_client = new QWidget(this);
-    m_client->setObjectName(QLatin1String(ControlName::client));
+    m_client->setObjectName(QLatin1String(controlnames::client));
     setCentralWidget(m_client);
     m_form = buildMainForm(m_client);
     m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll, {11775, 10335}, this);

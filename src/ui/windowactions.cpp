@@ -46,43 +46,43 @@ void giveShortcuts(const WindowActions& actions)
 WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, MeasurementConversion& conversion)
 {
     WindowActions actions;
-    actions.fileMenu = menu(bar, ControlName::fileMenu, QStringLiteral("&File"));
-    actions.newDesign = item(actions.fileMenu, ControlName::newDesign, QStringLiteral("&New..."));
-    actions.open = item(actions.fileMenu, ControlName::open, QStringLiteral("&Open..."));
+    actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
+    actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
+    actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
     actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
-    actions.openRecent->setObjectName(QLatin1String(ControlName::openRecent));
-    actions.openRecent->menuAction()->setObjectName(QLatin1String(ControlName::openRecent));
-    actions.save = item(actions.fileMenu, ControlName::save, QStringLiteral("&Save"));
-    actions.saveAs = item(actions.fileMenu, ControlName::saveAs, QStringLiteral("Save &As..."));
+    actions.openRecent->setObjectName(QLatin1String(controlnames::openRecent));
+    actions.openRecent->menuAction()->setObjectName(QLatin1String(controlnames::openRecent));
+    actions.save = item(actions.fileMenu, controlnames::save, QStringLiteral("&Save"));
+    actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
     // Print stays the print of the window; the shop sheet's two items follow it.
-    actions.print = item(actions.fileMenu, ControlName::print, QStringLiteral("&Print..."));
-    actions.printShopSheet = item(actions.fileMenu, ControlName::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
+    actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
+    actions.printShopSheet = item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
     actions.exportShopSheet =
-        item(actions.fileMenu, ControlName::exportShopSheet, QStringLiteral("Expor&t Shop Sheet as PDF..."));
-    actions.quit = item(actions.fileMenu, ControlName::quit, QStringLiteral("&Exit"));
+        item(actions.fileMenu, controlnames::exportShopSheet, QStringLiteral("Expor&t Shop Sheet as PDF..."));
+    actions.quit = item(actions.fileMenu, controlnames::quit, QStringLiteral("&Exit"));
 
-    actions.editMenu = menu(bar, ControlName::editMenu, QStringLiteral("&Edit"));
+    actions.editMenu = menu(bar, controlnames::editMenu, QStringLiteral("&Edit"));
     actions.undo = history.createUndoAction(actions.editMenu);
-    actions.undo->setObjectName(QLatin1String(ControlName::undo));
+    actions.undo->setObjectName(QLatin1String(controlnames::undo));
     actions.redo = history.createRedoAction(actions.editMenu);
-    actions.redo->setObjectName(QLatin1String(ControlName::redo));
+    actions.redo->setObjectName(QLatin1String(controlnames::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
 
-    actions.layersMenu = menu(bar, ControlName::layersMenu, QStringLiteral("&Layers"));
-    actions.repeatLayers = item(actions.layersMenu, ControlName::repeatLayers, QStringLiteral("&Repeat Layers..."));
-    actions.mirrorLayers = item(actions.layersMenu, ControlName::mirrorLayers, QStringLiteral("&Mirror Layers"));
-    actions.reverseLayers = item(actions.layersMenu, ControlName::reverseLayers, QStringLiteral("Re&verse Layers"));
-    actions.setAllWidths = item(actions.layersMenu, ControlName::setAllWidths, QStringLiteral("Set All &Widths..."));
+    actions.layersMenu = menu(bar, controlnames::layersMenu, QStringLiteral("&Layers"));
+    actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers, QStringLiteral("&Repeat Layers..."));
+    actions.mirrorLayers = item(actions.layersMenu, controlnames::mirrorLayers, QStringLiteral("&Mirror Layers"));
+    actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
+    actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
 
-    actions.toolsMenu = menu(bar, ControlName::toolsMenu, QStringLiteral("&Tools"));
-    actions.cutList = item(actions.toolsMenu, ControlName::cutList, QStringLiteral("&Cut List..."));
-    actions.shopSettings = item(actions.toolsMenu, ControlName::shopSettings, QStringLiteral("&Shop Settings..."));
+    actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
+    actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));
+    actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));
     actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
 
     // About is a command on the menu bar itself, with no menu under it.
     actions.about = bar->addAction(QStringLiteral("&About"));
-    actions.about->setObjectName(QLatin1String(ControlName::about));
+    actions.about->setObjectName(QLatin1String(controlnames::about));
     actions.about->setMenuRole(QAction::NoRole);
     giveShortcuts(actions);
     return actions;

@@ -28,7 +28,7 @@ const QString alertTitle = QStringLiteral("Alert");
 Prompter::FileRequest designFileRequest(bool saving)
 {
     Prompter::FileRequest request;
-    request.dialogName = QLatin1String(ControlName::designFileDialog);
+    request.dialogName = QLatin1String(controlnames::designFileDialog);
     request.nameFilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
     request.directory = QDir::currentPath();
     request.confirmOverwrite = saving;

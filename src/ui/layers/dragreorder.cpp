@@ -20,7 +20,7 @@ DragReorder::DragReorder(QWidget* panel, QWidget* outlineParent, QObject* parent
     : QObject(parent), m_panel(panel), m_outlineParent(outlineParent)
 {
     m_outline = new QFrame(outlineParent);
-    m_outline->setObjectName(QLatin1String(ControlName::dragOutline));
+    m_outline->setObjectName(QLatin1String(controlnames::dragOutline));
     m_outline->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_outline->setLineWidth(2);
     // Never a target itself: the pointer looks through it to the panel.

@@ -156,13 +156,13 @@ void fitnumber(QLabel* label, const QRect& place)
 void placeLayerRow(LayerRow& row, int i)
 {
     row.number = i;
-    row.removeButton->setObjectName(indexedName(ControlName::rowRemoveButton, i));
-    row.insertButton->setObjectName(indexedName(ControlName::rowInsertButton, i));
-    row.dropZone->setObjectName(indexedName(ControlName::rowDropZone, i));
-    row.numberLabel->setObjectName(indexedName(ControlName::rowNumber, i));
-    row.speciesBox->setObjectName(indexedName(ControlName::rowSpecies, i));
-    row.widthBox->setObjectName(indexedName(ControlName::rowWidth, i));
-    row.arrow->setObjectName(indexedName(ControlName::rowHandle, i));
+    row.removeButton->setObjectName(indexedName(controlnames::rowRemoveButton, i));
+    row.insertButton->setObjectName(indexedName(controlnames::rowInsertButton, i));
+    row.dropZone->setObjectName(indexedName(controlnames::rowDropZone, i));
+    row.numberLabel->setObjectName(indexedName(controlnames::rowNumber, i));
+    row.speciesBox->setObjectName(indexedName(controlnames::rowSpecies, i));
+    row.widthBox->setObjectName(indexedName(controlnames::rowWidth, i));
+    row.arrow->setObjectName(indexedName(controlnames::rowHandle, i));
     row.numberLabel->setText(QString::number(i));
 
     const std::array<QWidget*, 7> controls = rowControls(row);

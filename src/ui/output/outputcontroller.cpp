@@ -52,12 +52,12 @@ void OutputController::printWindow()
 
 void OutputController::exportEdgeGrain()
 {
-    exportPicture(QLatin1String(ControlName::edgeGrainExportDialog), &Regeneration::edgegrain);
+    exportPicture(QLatin1String(controlnames::edgeGrainExportDialog), &Regeneration::edgegrain);
 }
 
 void OutputController::exportEndGrain()
 {
-    exportPicture(QLatin1String(ControlName::endGrainExportDialog), &Regeneration::endgrain);
+    exportPicture(QLatin1String(controlnames::endGrainExportDialog), &Regeneration::endgrain);
 }
 
 void OutputController::exportPicture(const QString& dialogName, QImage Regeneration::*picture)

@@ -11,6 +11,7 @@
 #include "ui/editing/measurementconversion.h"
 #include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopcontroller.h"
+#include "ui/widgets/controlnames.h"
 
 PlanController::PlanController(DesignDocument& document, ShopController& shop,
                                const MeasurementConversion& conversion, QObject* parent)
@@ -42,10 +43,10 @@ void PlanController::addPlanControls(CutListWindow* window)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QStringLiteral("End-grain length &wanted:"), controls);
     m_wantedBox = new QLineEdit(m_wantedLength, controls);
-    m_wantedBox->setObjectName(QStringLiteral("wantedlength"));
+    m_wantedBox->setObjectName(QLatin1String(controlnames::wantedLength));
     label->setBuddy(m_wantedBox);
     m_useButton = new QPushButton(QStringLiteral("&Use This Length"), controls);
-    m_useButton->setObjectName(QStringLiteral("usethislength"));
+    m_useButton->setObjectName(QLatin1String(controlnames::useThisLength));
     layout->addWidget(label);
     layout->addWidget(m_wantedBox);
     layout->addWidget(m_useButton);

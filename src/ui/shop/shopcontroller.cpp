@@ -197,7 +197,7 @@ void ShopController::exportShopSheet()
     if (!sheetComputes(QStringLiteral("export")))
         return;
     Prompter::FileRequest request;
-    request.dialogName = QLatin1String(ControlName::shopSheetDialog);
+    request.dialogName = QLatin1String(controlnames::shopSheetDialog);
     request.nameFilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
     // Beside the design, named after it.
     const QString& designPath = m_document.filePath();

@@ -4,7 +4,7 @@
 // assistive tools and a failure's mark find them by. They are the names the
 // program's windows have always had, kept here in one table so that the
 // code can call each control what it is.
-namespace ControlName {
+namespace controlnames {
 
 // The main window and its client area
 inline constexpr char mainWindow[] = "Form1";
@@ -55,6 +55,9 @@ inline constexpr char endGrainFrame[] = "Frame3(1)";
 inline constexpr char endGrainLength[] = "Label15";
 inline constexpr char endGrainWidth[] = "Label16";
 inline constexpr char endGrainThickness[] = "Label17";
+// The materials lines, one a species in catalogue order: Label21 for the first
+inline constexpr char materialsLinePrefix[] = "Label";
+inline constexpr int firstMaterialsLine = 21;
 
 // The views
 inline constexpr char viewingScaleLabel[] = "Label7";
@@ -111,8 +114,12 @@ inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
 inline constexpr char endGrainExportDialog[] = "CommonDialog3";
 inline constexpr char shopSheetDialog[] = "CommonDialog4";
 
+// The Plan section of the Cut List window
+inline constexpr char wantedLength[] = "wantedlength";
+inline constexpr char useThisLength[] = "usethislength";
+
 // The About window
 inline constexpr char aboutWindow[] = "Form2";
 inline constexpr char aboutOk[] = "Command1";
 
-} // namespace ControlName
+} // namespace controlnames

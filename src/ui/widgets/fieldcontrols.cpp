@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/widgets/controlnames.h"
+
 namespace {
 
 using Kind = FieldId::Kind;
@@ -10,16 +12,14 @@ using Kind = FieldId::Kind;
 // Every field by its control: a layer's box takes its row's position, "(3)";
 // the shop settings dialog names each box by its setting's key.
 constexpr std::array<std::pair<Kind, const char*>, 7> controls {{
-    {Kind::Thickness, "thickness"},
-    {Kind::Length, "length"},
-    {Kind::Kerf, "kerf"},
-    {Kind::RipThickness, "ripthickness"},
-    {Kind::WantedLength, "wantedlength"},
-    {Kind::LayerWidth, "widthobject"},
-    {Kind::LayerSpecies, "comboobject"},
+    {Kind::Thickness, controlnames::thickness},
+    {Kind::Length, controlnames::length},
+    {Kind::Kerf, controlnames::kerf},
+    {Kind::RipThickness, controlnames::ripThickness},
+    {Kind::WantedLength, controlnames::wantedLength},
+    {Kind::LayerWidth, controlnames::rowWidth},
+    {Kind::LayerSpecies, controlnames::rowSpecies},
 }};
-
-constexpr int firstmaterialsline = 21;
 
 } // namespace
 
@@ -39,5 +39,5 @@ QString fieldControlName(const FieldId& field)
 
 QString materialsLineName(int species)
 {
-    return QStringLiteral("Label%1").arg(firstmaterialsline + species);
+    return QLatin1String(controlnames::materialsLinePrefix) + QString::number(controlnames::firstMaterialsLine + species);
 }
