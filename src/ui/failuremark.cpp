@@ -9,8 +9,7 @@
 
 FailureMark::FailureMark(QWidget* panel, QLabel* message, const MeasurementConversion& conversion)
     : m_panel(panel), m_message(message), m_conversion(conversion)
-{
-}
+{}
 
 void FailureMark::show(const Failure& failure)
 {
@@ -51,7 +50,8 @@ void FailureMark::follow()
     box->setFont(box->font());
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
         combo->lineEdit()->setFont(box->font());
-    box->setStyleSheet(QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
+    box->setStyleSheet(
+        QStringLiteral("%1 { border: 2px solid red; }").arg(QLatin1String(box->metaObject()->className())));
     box->setToolTip(tip);
     m_markedBox = box;
 }

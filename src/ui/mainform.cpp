@@ -54,8 +54,8 @@ CommandButton* makeButton(QWidget* parent, const char* name, const QString& capt
     return placed(new CommandButton(caption, parent), name, left, top, width, height);
 }
 
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                     double width, double height)
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+                     double height)
 {
     return placed(new QCheckBox(caption, parent), name, left, top, width, height);
 }
@@ -72,20 +72,23 @@ void buildSettings(MainForm& form)
 
 void buildCommands(MainForm& form)
 {
-    form.addLayer = makeButton(form.panel, controlnames::addLayer, QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
+    form.addLayer =
+        makeButton(form.panel, controlnames::addLayer, QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
     form.removeLayer =
         makeButton(form.panel, controlnames::removeLayer, QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
     form.removeLayer->setEnabled(false);
-    form.generate = makeButton(form.panel, controlnames::generate, QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"), 5160,
-                                120, 2775, 855);
+    form.generate = makeButton(form.panel, controlnames::generate, QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"),
+                               5160, 120, 2775, 855);
     form.generate->setFont(uiFont(Face::Arial, 9.75, true));
 }
 
 void buildLayerList(MainForm& form)
 {
     const QFont heading = uiFont(Face::SansSerif, 9.75, true);
-    makeLabel(form.panel, controlnames::layerNumberHeading, QStringLiteral("Layer #"), 120, 1365, 615, 255)->setFont(heading);
-    makeLabel(form.panel, controlnames::woodTypeHeading, QStringLiteral("Wood Type"), 840, 1365, 855, 255)->setFont(heading);
+    makeLabel(form.panel, controlnames::layerNumberHeading, QStringLiteral("Layer #"), 120, 1365, 615, 255)
+        ->setFont(heading);
+    makeLabel(form.panel, controlnames::woodTypeHeading, QStringLiteral("Wood Type"), 840, 1365, 855, 255)
+        ->setFont(heading);
     makeLabel(form.panel, controlnames::widthHeading, QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
 
     // The zone above row 1: present and unseen, beneath everything it overlaps.
@@ -108,32 +111,40 @@ void buildLayerList(MainForm& form)
 
 void buildMiddleColumn(MainForm& form)
 {
-    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::edgeGrainFrame, 3240, 1440,
-                             1815, 1455);
-    form.resultLabels[0] = makeLabel(edgeFrame, controlnames::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
-    form.resultLabels[1] = makeLabel(edgeFrame, controlnames::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
-    form.resultLabels[2] = makeLabel(edgeFrame, controlnames::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel),
+                             controlnames::edgeGrainFrame, 3240, 1440, 1815, 1455);
+    form.resultLabels[0] =
+        makeLabel(edgeFrame, controlnames::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
+    form.resultLabels[1] =
+        makeLabel(edgeFrame, controlnames::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
+    form.resultLabels[2] =
+        makeLabel(edgeFrame, controlnames::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
 
-    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel), controlnames::materialsFrame, 3240,
-                             3120, 1815, 3615);
+    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel),
+                             controlnames::materialsFrame, 3240, 3120, 1815, 3615);
     for (int k = 0; k < speciescount; ++k) {
         const QByteArray name = materialsLineName(k).toLatin1();
         // Each species keeps its own line; the list is never closed up.
-        form.materialLabels[std::size_t(k)] = makeLabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
+        form.materialLabels[std::size_t(k)] =
+            makeLabel(materials, name.constData(), QString(), 120, 360 + 360.0 * k, 1575, 255);
         form.materialLabels[std::size_t(k)]->hide();
     }
 
-    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::endGrainFrame, 3240, 7440,
-                            1695, 1695);
-    form.resultLabels[3] = makeLabel(endFrame, controlnames::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
-    form.resultLabels[4] = makeLabel(endFrame, controlnames::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
-    form.resultLabels[5] = makeLabel(endFrame, controlnames::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::endGrainFrame,
+                            3240, 7440, 1695, 1695);
+    form.resultLabels[3] =
+        makeLabel(endFrame, controlnames::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
+    form.resultLabels[4] =
+        makeLabel(endFrame, controlnames::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
+    form.resultLabels[5] =
+        makeLabel(endFrame, controlnames::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
 }
 
 void buildViews(MainForm& form)
 {
     makeLabel(form.panel, controlnames::viewingScaleLabel, QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
-    form.viewingScale = placed(new QScrollBar(Qt::Horizontal, form.panel), controlnames::viewingScale, 8160, 360, 2415, 255);
+    form.viewingScale =
+        placed(new QScrollBar(Qt::Horizontal, form.panel), controlnames::viewingScale, 8160, 360, 2415, 255);
     form.viewingScale->setRange(0, 1000);
     form.viewingScale->setSingleStep(50);
     form.viewingScale->setPageStep(100);
@@ -141,33 +152,39 @@ void buildViews(MainForm& form)
     // Redrawing follows the thumb's release, not every step of a drag.
     form.viewingScale->setTracking(false);
     form.viewingScaleLabel = makeLabel(form.panel, controlnames::viewingScaleValue, QString(), 10680, 360, 615, 255);
-    form.blackBorders = makeCheck(form.panel, controlnames::blackBorders, QStringLiteral("Enable black borders?"), 8640, 840, 2055, 255);
+    form.blackBorders = makeCheck(form.panel, controlnames::blackBorders, QStringLiteral("Enable black borders?"), 8640,
+                                  840, 2055, 255);
 
     const QFont title = uiFont(Face::ArialBlack, 14.25, true);
-    QLabel* edgeTitle =
-        makeLabel(form.panel, controlnames::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
+    QLabel* edgeTitle = makeLabel(form.panel, controlnames::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"),
+                                  5040, 1150, 4455, 495);
     edgeTitle->setFont(title);
     edgeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEdgeGrain = makeButton(form.panel, controlnames::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
+    form.exportEdgeGrain =
+        makeButton(form.panel, controlnames::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
 
     form.edgeGrainPlace = placed(new QWidget(form.panel), controlnames::edgeGrainPlace, 5280, 1680, 6135, 3615);
     form.edgeGrainPlace->hide();
-    form.edgeGrainPicture =
-        placed(new BoardImage(BoardView::EdgeGrain, form.panel), controlnames::edgeGrainPicture, 8760, 4080, 2175, 1335);
+    form.edgeGrainPicture = placed(new BoardImage(BoardView::EdgeGrain, form.panel), controlnames::edgeGrainPicture,
+                                   8760, 4080, 2175, 1335);
 
     const QFont message = uiFont(Face::SansSerif, 13.5);
-    form.addLayersMessage = makeLabel(form.panel, controlnames::addLayersMessage, QStringLiteral("Add layers first before I can make your cutting board  :)"),
-                          7200, 3120, 3855, 855);
+    form.addLayersMessage =
+        makeLabel(form.panel, controlnames::addLayersMessage,
+                  QStringLiteral("Add layers first before I can make your cutting board  :)"), 7200, 3120, 3855, 855);
     form.addLayersMessage->setFont(message);
     form.addLayersMessage->hide();
-    form.numberMessage = makeLabel(form.panel, controlnames::numberMessage, QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
+    form.numberMessage = makeLabel(form.panel, controlnames::numberMessage,
+                                   QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
     form.numberMessage->setFont(message);
     form.numberMessage->hide();
 
-    form.endGrainTitle = makeLabel(form.panel, controlnames::endGrainTitle, QStringLiteral("End-Grain Cutting Board"), 5040, 5520, 4335, 495);
+    form.endGrainTitle = makeLabel(form.panel, controlnames::endGrainTitle, QStringLiteral("End-Grain Cutting Board"),
+                                   5040, 5520, 4335, 495);
     form.endGrainTitle->setFont(title);
     form.endGrainTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEndGrain = makeButton(form.panel, controlnames::exportEndGrain, QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
+    form.exportEndGrain =
+        makeButton(form.panel, controlnames::exportEndGrain, QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
 
     form.endGrainPlace = placed(new QWidget(form.panel), controlnames::endGrainPlace, 5280, 6120, 6255, 3975);
     form.endGrainPlace->hide();
@@ -183,24 +200,37 @@ void buildViews(MainForm& form)
 
 void buildEndGrainSection(MainForm& form)
 {
-    auto* heading = makeLabel(form.panel, controlnames::endGrainHeading, QStringLiteral("End-Grain CB Properties"), 120, 6960, 3855, 375);
+    auto* heading = makeLabel(form.panel, controlnames::endGrainHeading, QStringLiteral("End-Grain CB Properties"), 120,
+                              6960, 3855, 375);
     heading->setFont(uiFont(Face::Arial, 9.75, true, true));
-    auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel, QStringLiteral("Ripping Thickness:"), 120, 7440, 1455, 255);
+    auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel, QStringLiteral("Ripping Thickness:"), 120, 7440,
+                          1455, 255);
     form.ripThickness = makeEdit(form.panel, controlnames::ripThickness, 1560, 7560, 855, 285);
-    auto* fence = makeLabel(form.panel, controlnames::fenceSettingLabel, QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
-    form.flipStrips = makeCheck(form.panel, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip?"), 600, 8040, 2055, 375);
+    auto* fence =
+        makeLabel(form.panel, controlnames::fenceSettingLabel, QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
+    form.flipStrips = makeCheck(form.panel, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip?"), 600,
+                                8040, 2055, 375);
     const QFont figures = uiFont(Face::SansSerif, 9.75);
-    form.resultLabels[8] = makeLabel(form.panel, controlnames::leftoverStripWidth, QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
-    form.showLeftoverStrip = makeCheck(form.panel, controlnames::showLeftoverStrip, QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
-    form.resultLabels[7] = makeLabel(form.panel, controlnames::bladeWaste, QStringLiteral("Amount wasted from blade ="), 120, 9360, 3135, 255);
-    form.resultLabels[6] =
-        makeLabel(form.panel, controlnames::stripCount, QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
+    form.resultLabels[8] = makeLabel(form.panel, controlnames::leftoverStripWidth,
+                                     QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
+    form.showLeftoverStrip = makeCheck(form.panel, controlnames::showLeftoverStrip,
+                                       QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
+    form.resultLabels[7] = makeLabel(form.panel, controlnames::bladeWaste, QStringLiteral("Amount wasted from blade ="),
+                                     120, 9360, 3135, 255);
+    form.resultLabels[6] = makeLabel(form.panel, controlnames::stripCount,
+                                     QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
     for (std::size_t k = 6; k < 9; ++k)
         form.resultLabels[k]->setFont(figures);
 
-    form.endGrainSection = {{heading, 6960},       {rip, 7440},          {form.ripThickness, 7560},
-                         {fence, 7680},         {form.flipStrips, 8040},  {form.resultLabels[8], 8640},
-                         {form.showLeftoverStrip, 9000},   {form.resultLabels[7], 9360}, {form.resultLabels[6], 9720}};
+    form.endGrainSection = {{heading, 6960},
+                            {rip, 7440},
+                            {form.ripThickness, 7560},
+                            {fence, 7680},
+                            {form.flipStrips, 8040},
+                            {form.resultLabels[8], 8640},
+                            {form.showLeftoverStrip, 9000},
+                            {form.resultLabels[7], 9360},
+                            {form.resultLabels[6], 9720}};
 }
 
 void buildScrollBars(MainForm& form, QWidget* client)
@@ -237,10 +267,10 @@ void chainTabOrder(MainForm& form)
     // Tab goes through the window as a person reads it; the layer rows join
     // between the kerf and the ripping thickness (the row view chains them).
     QWidget* previous = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*> {
-             form.thickness, form.length, form.kerf, form.ripThickness, form.flipStrips,
-             form.showLeftoverStrip, form.blackBorders, form.viewingScale, form.addLayer, form.removeLayer,
-             form.generate, form.exportEdgeGrain, form.exportEndGrain}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*> {form.thickness, form.length, form.kerf, form.ripThickness, form.flipStrips,
+                                          form.showLeftoverStrip, form.blackBorders, form.viewingScale, form.addLayer,
+                                          form.removeLayer, form.generate, form.exportEdgeGrain, form.exportEndGrain}) {
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -303,9 +333,9 @@ void showSettings(MainForm& form, const Design& design)
     showText(form.length, design.length);
     showText(form.kerf, design.kerf);
     showText(form.ripThickness, design.ripthickness);
-    for (auto [box, value] : {std::pair {form.flipStrips, design.flipcheck},
-                              std::pair {form.blackBorders, design.bordercheck},
-                              std::pair {form.showLeftoverStrip, design.showstrip}}) {
+    for (auto [box, value] :
+         {std::pair {form.flipStrips, design.flipcheck}, std::pair {form.blackBorders, design.bordercheck},
+          std::pair {form.showLeftoverStrip, design.showstrip}}) {
         const QSignalBlocker blocker(box);
         box->setCheckState(checkState(value));
     }
@@ -345,4 +375,3 @@ void showRun(MainForm& form, const Regeneration& run)
     form.endGrainTitle->move(form.endGrainTitle->x(), twips(run.endGrainHeadingTop));
     form.exportEndGrain->move(form.exportEndGrain->x(), twips(run.endGrainExportTop));
 }
-

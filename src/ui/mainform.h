@@ -41,9 +41,9 @@ struct MainForm
     QWidget* endGrainPlace = nullptr;
     BoardImage* edgeGrainPicture = nullptr;
     BoardImage* endGrainPicture = nullptr;
-    QLabel* addLayersMessage = nullptr; // "Add layers first ..."
-    QLabel* numberMessage = nullptr;    // "Please put a number in the box(es)"
-    QLabel* endGrainTitle = nullptr;    // moved under the edge-grain picture
+    QLabel* addLayersMessage = nullptr;       // "Add layers first ..."
+    QLabel* numberMessage = nullptr;          // "Please put a number in the box(es)"
+    QLabel* endGrainTitle = nullptr;          // moved under the edge-grain picture
     std::array<QLabel*, 9> resultLabels {};   // the figures of the Final Dimensions and the strips
     std::array<QLabel*, 9> materialLabels {}; // one line a species
     // Each result and materials line's own font, from which a longer text

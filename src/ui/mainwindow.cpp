@@ -81,15 +81,15 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
 
     m_dragReorder = new DragReorder(m_form.panel, m_client, this);
     m_rowView = new LayerRowView(m_document->design(), m_form.panel, m_client, m_dragReorder, this);
-    m_layers = new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker,
-                                   this);
-    m_documents = new DocumentController(
-        *m_document, *m_prompter,
-        {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit}, *m_recentFiles,
-        this, this);
+    m_layers =
+        new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker, this);
+    m_documents =
+        new DocumentController(*m_document, *m_prompter,
+                               {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit},
+                               *m_recentFiles, this, this);
     m_output = new OutputController(
-        *m_document, *m_prompter, m_actions.print, this, [this](const QWidget* widget) { return keepsLookOnPaper(widget); },
-        this);
+        *m_document, *m_prompter, m_actions.print, this,
+        [this](const QWidget* widget) { return keepsLookOnPaper(widget); }, this);
     m_layerPatterns = new LayerPatternController(*m_document, *m_prompter, m_editing->conversion(),
                                                  {m_actions.layersMenu, m_actions.repeatLayers, m_actions.mirrorLayers,
                                                   m_actions.reverseLayers, m_actions.setAllWidths},
@@ -301,7 +301,7 @@ double MainWindow::endGrainOffset() const
 
 BoardPlacement MainWindow::placement() const
 {
-    BoardPlacement placement; // the canvases and the export button never move
+    BoardPlacement placement;                                // the canvases and the export button never move
     placement.contentBottom = 9720 + 255 + endGrainOffset(); // the strips line's bottom, which moves with the rows
     return placement;
 }
@@ -376,8 +376,8 @@ bool MainWindow::focusNextPrevChild(bool next)
     if (const auto stop = m_rowView->tabStop(QApplication::focusWidget(), next)) {
         scrollToRow(stop->row);
         if (const LayerRow* row = m_rowView->built(stop->row)) {
-            LayerRowView::focusControl(*row, stop->control)->setFocus(next ? Qt::TabFocusReason
-                                                                           : Qt::BacktabFocusReason);
+            LayerRowView::focusControl(*row, stop->control)
+                ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }

@@ -56,7 +56,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
     // Print stays the print of the window; the shop sheet's two items follow it.
     actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
-    actions.printShopSheet = item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
+    actions.printShopSheet =
+        item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
     actions.exportShopSheet =
         item(actions.fileMenu, controlnames::exportShopSheet, QStringLiteral("Expor&t Shop Sheet as PDF..."));
     actions.quit = item(actions.fileMenu, controlnames::quit, QStringLiteral("&Exit"));

@@ -93,9 +93,9 @@ bool DesignDocument::redraw()
 {
     if (!m_lastRegeneration)
         return false;
-    Result<Regeneration> run = guardedregenerate(m_lastRegeneration->evaluation,
-                                                 m_placement ? m_placement() : BoardPlacement(),
-                                                 m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
+    Result<Regeneration> run =
+        guardedregenerate(m_lastRegeneration->evaluation, m_placement ? m_placement() : BoardPlacement(),
+                          m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     if (!run)
         return false;
     m_lastRegeneration = std::move(run).value();

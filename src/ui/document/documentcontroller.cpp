@@ -231,8 +231,8 @@ DocumentController::Unsaved DocumentController::askUnsaved(Leaving leaving)
         before = QStringLiteral("opening another design");
         break;
     }
-    const QString question = QStringLiteral("Save changes to \"%1\" before %2?")
-                                 .arg(DesignDocument::nameOf(m_document.fileTitle()), before);
+    const QString question =
+        QStringLiteral("Save changes to \"%1\" before %2?").arg(DesignDocument::nameOf(m_document.fileTitle()), before);
     switch (m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::SaveDiscardCancel,
                            Prompter::Icon::Question)) {
     case Prompter::Answer::Save:
@@ -331,7 +331,8 @@ bool DocumentController::offerRecovery()
         const QString question =
             QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
                 .arg(DesignDocument::nameOf(copy.fileTitle), QLocale().toString(copy.time, QLocale::ShortFormat));
-        const Prompter::Answer answer = m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard);
+        const Prompter::Answer answer =
+            m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard);
         if (answer == Prompter::Answer::Recover) {
             recover(copy);
             recovered = true;

@@ -20,7 +20,7 @@ public:
     // Fills `menu` now and after every change to the list.
     explicit RecentFiles(QMenu* menu, QObject* parent = nullptr);
 
-    QStringList paths() const; // absolute paths, newest first
+    QStringList paths() const;     // absolute paths, newest first
     void add(const QString& path); // opened or saved: to the top
     void remove(const QString& path);
     void clear();

@@ -199,8 +199,7 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
         const QJsonObject about = QJsonDocument::fromJson(aboutFile.read(64 * 1024)).object();
         copy.fileTitle = about.value(QStringLiteral("filetitle")).toString();
         copy.filePath = about.value(QStringLiteral("filepath")).toString();
-        const QDateTime time =
-            QDateTime::fromString(about.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        const QDateTime time = QDateTime::fromString(about.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
         if (time.isValid())
             copy.time = time.toLocalTime();
     }
@@ -212,10 +211,10 @@ QList<RecoveryCopy> RecoveryStore::orphans()
     if (m_refused)
         return {};
     QSet<QString> ids;
-    const QStringList names = QDir(m_folder).entryList(
-        {QStringLiteral("*") + QLatin1String(designSuffix), QStringLiteral("*") + QLatin1String(aboutSuffix),
-         QStringLiteral("*") + QLatin1String(lockSuffix)},
-        QDir::Files);
+    const QStringList names = QDir(m_folder).entryList({QStringLiteral("*") + QLatin1String(designSuffix),
+                                                        QStringLiteral("*") + QLatin1String(aboutSuffix),
+                                                        QStringLiteral("*") + QLatin1String(lockSuffix)},
+                                                       QDir::Files);
     for (const QString& name : names) {
         if (QString id; ownname(name, &id))
             ids.insert(id);
@@ -240,8 +239,7 @@ QList<RecoveryCopy> RecoveryStore::orphans()
         found.append(*copy);
         m_orphanLocks[id] = std::move(lock);
     }
-    std::sort(found.begin(), found.end(),
-              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.time > b.time; });
+    std::sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.time > b.time; });
     return found;
 }
 

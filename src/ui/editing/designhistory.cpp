@@ -16,8 +16,7 @@ class DesignStep : public QUndoCommand
 public:
     DesignStep(const QString& name, DesignChange change, Design& design, const DesignHistory::Restore& restore)
         : QUndoCommand(name), m_change(std::move(change)), m_design(design), m_restore(restore)
-    {
-    }
+    {}
 
     void undo() override
     {
@@ -184,9 +183,8 @@ void DesignHistory::clear()
 
 namespace {
 
-QAction* historyAction(DesignHistory* history, QObject* parent, const QString& verb,
-                       bool (DesignHistory::*can)() const, QString (DesignHistory::*text)() const,
-                       void (DesignHistory::*run)())
+QAction* historyAction(DesignHistory* history, QObject* parent, const QString& verb, bool (DesignHistory::*can)() const,
+                       QString (DesignHistory::*text)() const, void (DesignHistory::*run)())
 {
     auto* action = new QAction(verb, parent);
     const auto update = [history, action, verb, can, text] {

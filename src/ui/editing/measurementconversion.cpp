@@ -13,8 +13,7 @@ const QString settingKey = QStringLiteral("input/convertmeasurements");
 
 MeasurementConversion::MeasurementConversion(QObject* parent)
     : QObject(parent), m_enabled(SettingsStore::value(settingKey, false).toBool())
-{
-}
+{}
 
 void MeasurementConversion::setEnabled(bool enabled)
 {

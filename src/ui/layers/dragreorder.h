@@ -54,6 +54,6 @@ private:
     QPointer<QWidget> m_outlineParent;
     QPointer<QFrame> m_outline;
     QPointer<QWidget> m_handle;
-    int m_row = 0;  // the dragged row, 0 between drags
-    QPoint m_grab;  // where the handle was pressed, within it
+    int m_row = 0; // the dragged row, 0 between drags
+    QPoint m_grab; // where the handle was pressed, within it
 };

@@ -84,8 +84,8 @@ bool LayerController::hidesMarker(const QWidget* control) const
 {
     const LayerRow* row = m_rows.built(m_rows.rowof(control));
     return row
-        && (control == row->removeButton || control == row->insertButton || control == row->numberLabel
-            || control == row->widthBox || control == row->speciesBox);
+           && (control == row->removeButton || control == row->insertButton || control == row->numberLabel
+               || control == row->widthBox || control == row->speciesBox);
 }
 
 void LayerController::draggedOver(QWidget* control, bool overPanel)

@@ -54,9 +54,8 @@ void LayerPatternController::repeatLayers()
         int(count),
         [this](int first, int last, int times) {
             Result<Done> outcome = Done {};
-            m_document.applyStep(QStringLiteral("Repeat Layers"), [&](Design& design) {
-                outcome = ::repeatlayers(design, first, last, times);
-            });
+            m_document.applyStep(QStringLiteral("Repeat Layers"),
+                                 [&](Design& design) { outcome = ::repeatlayers(design, first, last, times); });
             if (!outcome)
                 tell(outcome.failure().cause);
             return outcome.ok();

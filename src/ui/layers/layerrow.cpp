@@ -87,8 +87,7 @@ LayerRow createLayerRow(QWidget* panel, int i)
 
 std::array<QWidget*, 7> rowControls(const LayerRow& row)
 {
-    return {row.numberLabel, row.speciesBox, row.widthBox, row.removeButton,
-            row.insertButton, row.dropZone, row.arrow};
+    return {row.numberLabel, row.speciesBox, row.widthBox, row.removeButton, row.insertButton, row.dropZone, row.arrow};
 }
 
 QRect rowControlPlace(int control, int i, int comboHeight)
@@ -116,11 +115,13 @@ QRect rowControlPlace(int control, int i, int comboHeight)
 
 QString rowControlName(int control, int i)
 {
-    static const std::array<QString, 7> names {
-        QStringLiteral("Layer %1"),        QStringLiteral("Wood type of layer %1"),
-        QStringLiteral("Width of layer %1"), QStringLiteral("Delete layer %1"),
-        QStringLiteral("Insert a layer before layer %1"), QStringLiteral("Drop place after layer %1"),
-        QStringLiteral("Drag handle of layer %1")};
+    static const std::array<QString, 7> names {QStringLiteral("Layer %1"),
+                                               QStringLiteral("Wood type of layer %1"),
+                                               QStringLiteral("Width of layer %1"),
+                                               QStringLiteral("Delete layer %1"),
+                                               QStringLiteral("Insert a layer before layer %1"),
+                                               QStringLiteral("Drop place after layer %1"),
+                                               QStringLiteral("Drag handle of layer %1")};
     return names.at(std::size_t(control)).arg(i);
 }
 

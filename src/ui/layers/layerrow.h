@@ -20,10 +20,10 @@ struct LayerRow
     int number = 0;
     CommandButton* removeButton = nullptr; // "X": deletes this layer
     CommandButton* insertButton = nullptr; // "<": inserts a layer before this one
-    QWidget* dropZone = nullptr;         // invisible drop zone below the row
+    QWidget* dropZone = nullptr;           // invisible drop zone below the row
     QLabel* numberLabel = nullptr;         // the row number
-    QComboBox* speciesBox = nullptr;      // species, editable
-    QLineEdit* widthBox = nullptr;      // width in inches
+    QComboBox* speciesBox = nullptr;       // species, editable
+    QLineEdit* widthBox = nullptr;         // width in inches
     QLabel* arrow = nullptr;               // drag handle
 };
 

@@ -28,11 +28,9 @@ constexpr double rowReachBelow = 480;
 
 } // namespace
 
-LayerRowView::LayerRowView(const Design& design, QWidget* panel, QWidget* viewport, DragReorder* drag,
-                           QObject* parent)
+LayerRowView::LayerRowView(const Design& design, QWidget* panel, QWidget* viewport, DragReorder* drag, QObject* parent)
     : QObject(parent), m_design(design), m_panel(panel), m_viewport(viewport), m_drag(drag)
-{
-}
+{}
 
 LayerRowView::~LayerRowView() = default;
 

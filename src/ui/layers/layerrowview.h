@@ -32,8 +32,7 @@ public:
     // The rows show `design`, stand on `panel` and are seen through
     // `viewport`, the widget in which the panel moves; `drag` drags them by
     // their handles.
-    LayerRowView(const Design& design, QWidget* panel, QWidget* viewport, DragReorder* drag,
-                 QObject* parent = nullptr);
+    LayerRowView(const Design& design, QWidget* panel, QWidget* viewport, DragReorder* drag, QObject* parent = nullptr);
     ~LayerRowView() override;
 
     // Hooks up each set of row controls once, when it is created, and lets
@@ -114,7 +113,7 @@ private:
 
     int m_count = 0;
     int m_kept = 0;
-    std::pair<int, int> m_keptView; // the rows in view when it was kept
+    std::pair<int, int> m_keptView;                  // the rows in view when it was kept
     std::map<int, std::unique_ptr<LayerRow>> m_rows; // by row number
     QHash<const QWidget*, LayerRow*> m_owners;       // each control's row
 };

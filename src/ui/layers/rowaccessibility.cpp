@@ -162,10 +162,16 @@ public:
         }
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {};
+    }
 
 private:
-    bool focusable() const { return m_control == Species || m_control == Width || m_control == Remove || m_control == Insert; }
+    bool focusable() const
+    {
+        return m_control == Species || m_control == Width || m_control == Remove || m_control == Insert;
+    }
 
     QPointer<QWidget> m_panel;
     int m_row;

@@ -57,8 +57,7 @@ class PopupReturnFilter : public QObject
 public:
     PopupReturnFilter(QComboBox* combo, QCompleter* completer)
         : QObject(completer), m_combo(combo), m_completer(completer)
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -45,8 +45,8 @@ void OutputController::printWindow()
     const PrintStep& step = m_printStep ? m_printStep : PrintStep(printToDefaultPrinter);
     QString error;
     if (!printWhitened(
-            m_window, m_passOver,
-            [this, &step](QString* reason) { return step(clientImage(m_window), reason); }, &error))
+            m_window, m_passOver, [this, &step](QString* reason) { return step(clientImage(m_window), reason); },
+            &error))
         tell(error);
 }
 

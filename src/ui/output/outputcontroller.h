@@ -25,8 +25,8 @@ public:
     // Whether a control of the window keeps its look on paper.
     using PassOver = std::function<bool(const QWidget*)>;
     // `window` is the window printed and the parent of every dialog.
-    OutputController(DesignDocument& document, Prompter& prompter, QAction* print, QWidget* window,
-                     PassOver passOver, QObject* parent = nullptr);
+    OutputController(DesignDocument& document, Prompter& prompter, QAction* print, QWidget* window, PassOver passOver,
+                     QObject* parent = nullptr);
 
     void printWindow();
     void exportEdgeGrain();

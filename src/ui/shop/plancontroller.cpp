@@ -13,8 +13,8 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/controlnames.h"
 
-PlanController::PlanController(DesignDocument& document, ShopController& shop,
-                               const MeasurementConversion& conversion, QObject* parent)
+PlanController::PlanController(DesignDocument& document, ShopController& shop, const MeasurementConversion& conversion,
+                               QObject* parent)
     : QObject(parent), m_document(document), m_shop(shop), m_conversion(conversion)
 {
     setObjectName(QStringLiteral("plancommands"));
@@ -54,8 +54,7 @@ void PlanController::addPlanControls(CutListWindow* window)
     window->addPlanControls(controls);
 
     // Enter or leaving the box asks for the suggestion.
-    connect(m_wantedBox, &QLineEdit::editingFinished, this,
-            [this] { setWantedLength(m_wantedBox->text()); });
+    connect(m_wantedBox, &QLineEdit::editingFinished, this, [this] { setWantedLength(m_wantedBox->text()); });
     connect(m_useButton, &QPushButton::clicked, this, &PlanController::useTargetLength);
 }
 
@@ -74,8 +73,7 @@ void PlanController::refreshControls()
     m_useButton->setEnabled(m_suggestion && *m_suggestion);
     // Why there is no suggestion shows in the section; the box repeats it.
     const QString cause = m_suggestion && !*m_suggestion ? m_suggestion->failure().cause : QString();
-    m_wantedBox->setToolTip(cause.isEmpty() ? QString()
-                                            : m_conversion.failureTip(cause, m_wantedLength));
+    m_wantedBox->setToolTip(cause.isEmpty() ? QString() : m_conversion.failureTip(cause, m_wantedLength));
 }
 
 void PlanController::useTargetLength()

@@ -203,8 +203,8 @@ void ShopController::exportShopSheet()
     const QString& designPath = m_document.filePath();
     const QFileInfo design(designPath);
     request.directory = designPath.isEmpty() ? QDir::currentPath() : design.absolutePath();
-    request.suggestedName =
-        (designPath.isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName()) + QStringLiteral(" shop sheet.pdf");
+    request.suggestedName = (designPath.isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName())
+                            + QStringLiteral(" shop sheet.pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
     QString path = m_prompter.saveFileName(m_window, request);

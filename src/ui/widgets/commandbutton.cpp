@@ -3,9 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
-{
-}
+CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 void CommandButton::paintEvent(QPaintEvent*)
 {

@@ -39,5 +39,6 @@ QString fieldControlName(const FieldId& field)
 
 QString materialsLineName(int species)
 {
-    return QLatin1String(controlnames::materialsLinePrefix) + QString::number(controlnames::firstMaterialsLine + species);
+    return QLatin1String(controlnames::materialsLinePrefix)
+           + QString::number(controlnames::firstMaterialsLine + species);
 }

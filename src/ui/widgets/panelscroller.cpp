@@ -29,8 +29,7 @@ int scrolledTo(const QScrollBar* bar, double view, double from, double to)
 
 PanelScroller::PanelScroller(QWidget* client, QWidget* panel, QScrollBar* hScroll, QScrollBar* vScroll,
                              QSizeF panelSize, QObject* parent)
-    : QObject(parent), m_client(client), m_panel(panel), m_hScroll(hScroll), m_vScroll(vScroll),
-      m_panelSize(panelSize)
+    : QObject(parent), m_client(client), m_panel(panel), m_hScroll(hScroll), m_vScroll(vScroll), m_panelSize(panelSize)
 {
     m_panel->setGeometry(0, 0, twips(m_panelSize.width()), twips(m_panelSize.height()));
     connect(m_hScroll, &QScrollBar::valueChanged, this, &PanelScroller::placePanel);

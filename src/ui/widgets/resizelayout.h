@@ -6,13 +6,13 @@
 // (PW x PH) and the thickness of the two window scroll bars, all in twips.
 struct ResizeInput
 {
-    double clientWidth = 0;   // SW
-    double clientHeight = 0;  // SH
-    double panelWidth = 0;    // PW
-    double panelHeight = 0;   // PH
+    double clientWidth = 0;     // SW
+    double clientHeight = 0;    // SH
+    double panelWidth = 0;      // PW
+    double panelHeight = 0;     // PH
     double hScrollHeight = 255; // HH
     double vScrollWidth = 255;  // VW
-    double vScrollHeight = 0; // the vertical bar's present height, kept when the client has no height
+    double vScrollHeight = 0;   // the vertical bar's present height, kept when the client has no height
 };
 
 // Where the bars go and how far they scroll, in twips. A maximum of zero or

@@ -75,8 +75,8 @@ private:
         // A dialog that the program has not placed is centred over its parent
         // after this, so it must fit the parent's screen, which is not yet its own.
         const QWidget* parent = window->parentWidget();
-        const QScreen* screen = !window->testAttribute(Qt::WA_Moved) && parent ? parent->window()->screen()
-                                                                              : window->screen();
+        const QScreen* screen =
+            !window->testAttribute(Qt::WA_Moved) && parent ? parent->window()->screen() : window->screen();
         if (!screen)
             return;
         const QRect client = window->geometry();

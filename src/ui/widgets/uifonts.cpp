@@ -74,8 +74,8 @@ void fitCaption(QWidget* widget)
     } else if (const auto* check = qobject_cast<QCheckBox*>(widget)) {
         caption = check->text();
         const QStyle* style = check->style();
-        area.rwidth() -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
-                         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+        area.rwidth() -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check)
+                         + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
         wrap = false;
     } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
         caption = button->text();

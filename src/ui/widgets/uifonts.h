@@ -6,7 +6,7 @@
 // sizes taken from the point sizes at 96 dpi, so that every caption fits
 // the box it was laid out for whatever the screen's resolution.
 enum class Face {
-    SansSerif,  // the window's default and "MS Sans Serif"
+    SansSerif, // the window's default and "MS Sans Serif"
     Arial,
     ArialBlack,
 };
