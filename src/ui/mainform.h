@@ -69,6 +69,9 @@ struct MainForm
 // Client area at start, in twips.
 inline constexpr double startClientWidth = 12330;
 inline constexpr double startClientHeight = 10500;
+// The panel at start, before a run sizes it to the boards, in twips.
+inline constexpr double startPanelWidth = 11775;
+inline constexpr double startPanelHeight = 10335;
 
 // The controls on `client`: the panel with all it holds, and the window
 // scroll bars over it. Captions are fitted to their boxes, and Tab goes

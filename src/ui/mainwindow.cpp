@@ -76,7 +76,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_client->setObjectName(QLatin1String(controlnames::client));
     setCentralWidget(m_client);
     m_form = buildMainForm(m_client);
-    m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll, {11775, 10335}, this);
+    m_scroller = new PanelScroller(m_client, m_form.panel, m_form.hScroll, m_form.vScroll,
+                                   {startPanelWidth, startPanelHeight}, this);
     m_failureMark = std::make_unique<FailureMark>(m_form.panel, m_form.numberMessage, m_editing->conversion());
 
     m_dragReorder = new DragReorder(m_form.panel, m_client, this);
