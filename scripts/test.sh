@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Checks that includes keep to the layers, installs what is missing, builds
-# Lamellator with warnings as errors and runs every test; then the same tests under the sanitizers, a bounded fuzzing run
-# of the design file reader, and the Debian package installed and tried.
+# Installs what is missing, checks that includes keep to the layers, builds
+# Lamellator with warnings as errors and runs every test; then the same tests
+# under the sanitizers, a bounded fuzzing run of the design file reader, and
+# the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/deps.sh --test
+
 echo "== includes: no upward include between layers, no include circle"
 scripts/check-layers.sh
-
-scripts/deps.sh --test
 
 jobs=$(nproc)
 
