@@ -1,7 +1,6 @@
 #include "app/commandline.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -17,10 +16,10 @@
 #include <optional>
 #include <variant>
 
+#include "app/commandlineoptions.h"
 #include "files/designfile.h"
 #include "files/safesave.h"
 #include "files/settingsstore.h"
-#include "model/conversions.h"
 #include "model/cutlist.h"
 #include "model/evaluation.h"
 #include "model/plan.h"
@@ -42,9 +41,9 @@ namespace {
 
 // Exit statuses of the window-less commands.
 constexpr int exitok = 0;
-constexpr int exitcalculation = 1; // the design does not compute
-constexpr int exitfile = 2;        // a file could not be read or written
-constexpr int exitusage = 3;       // the command line itself is wrong
+constexpr int exitcalculation = 1;                // the design does not compute
+constexpr int exitfile = 2;                       // a file could not be read or written
+constexpr int exitusage = commandLineUsageStatus; // the command line itself is wrong
 
 const char* const calculationmessage = "Please put a number in the box(es)";
 
@@ -63,19 +62,7 @@ void tell(const QString& message)
 
 const QString nomemory = QStringLiteral("There is not enough memory to go on.");
 
-struct Options
-{
-    QString report;
-    QString cutlist;
-    QString format = QStringLiteral("text"); // of the cut list
-    ShopSettings settings;
-    std::optional<QString> targetlength; // the end-grain length wanted, for the plan
-    QString exportedge;
-    QString exportend;
-    bool showstrip = false;
-    QString exportsheet;
-    QString file;
-};
+using Command = CommandLineOptions::Command;
 
 // Reads the design file, printing why not on standard error.
 std::optional<Design> readdesign(const QString& path)
@@ -156,7 +143,7 @@ std::variant<Computed, int> computedesign(const QString& path, bool showstrip, b
     return Computed {std::move(*design), std::move(evaluation).value(), std::move(run).value()};
 }
 
-int runreport(const Options& options)
+int runreport(const CommandLineOptions& options)
 {
     const auto design = readdesign(options.report);
     if (!design) {
@@ -175,9 +162,9 @@ int runreport(const Options& options)
     return writestandardoutput(report.toUtf8()) ? exitok : exitfile;
 }
 
-int runcutlist(const Options& options)
+int runcutlist(const CommandLineOptions& options)
 {
-    const auto design = readdesign(options.cutlist);
+    const auto design = readdesign(options.cutList);
     if (!design) {
         return exitfile;
     }
@@ -188,19 +175,19 @@ int runcutlist(const Options& options)
         printfailure(evaluation.failure());
         return exitcalculation;
     }
-    const auto list = cutlist(*design, *evaluation, options.settings);
+    const auto list = cutlist(*design, *evaluation, options.shopSettings);
     if (!list) {
         // The boxes hold numbers: the cause alone says what is wrong.
         tell(list.failure().cause);
         return exitcalculation;
     }
     // A design that evaluates has figures, and so a plan.
-    const Plan plan = makeplan(*design, *evaluation, shopplansettings(options.settings, options.targetlength));
+    const Plan plan = makeplan(*design, *evaluation, shopplansettings(options.shopSettings, options.targetLength));
     QByteArray output;
     if (options.format == QLatin1String("csv")) {
         output = cutlistcsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
-        QJsonObject json = cutlistjson(*list, QFileInfo(options.cutlist).fileName(), options.settings);
+        QJsonObject json = cutlistjson(*list, QFileInfo(options.cutList).fileName(), options.shopSettings);
         json.insert(QStringLiteral("plan"), planjson(plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
@@ -220,7 +207,7 @@ bool isvector(PictureFormat format)
     return format == PictureFormat::Svg || format == PictureFormat::Pdf;
 }
 
-int runexport(const Options& options)
+int runexport(const CommandLineOptions& options)
 {
     struct Export
     {
@@ -228,14 +215,14 @@ int runexport(const Options& options)
         BoardView view;
         QImage Regeneration::*picture;
     };
-    const Export exports[] = {{options.exportedge, BoardView::EdgeGrain, &Regeneration::edgegrain},
-                              {options.exportend, BoardView::EndGrain, &Regeneration::endgrain}};
+    const Export exports[] = {{options.exportEdge, BoardView::EdgeGrain, &Regeneration::edgegrain},
+                              {options.exportEnd, BoardView::EndGrain, &Regeneration::endgrain}};
     // SVG and PDF are painted from the numbers: the pictures are drawn only
     // for a JPEG or PNG.
     bool drawn = false;
     for (const Export& out : exports)
         drawn = drawn || (!out.path.isEmpty() && !isvector(exportformat(out.path)));
-    const auto computed = computedesign(options.file, options.showstrip, drawn);
+    const auto computed = computedesign(options.file, options.showStrip, drawn);
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
@@ -245,10 +232,9 @@ int runexport(const Options& options)
             continue;
         const PictureFormat format = exportformat(out.path);
         QString error;
-        const bool written =
-            isvector(format)
-                ? writevectorpicture(board.evaluation, out.view, format, out.path, &error)
-                : writepicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+        const bool written = isvector(format) ? writevectorpicture(board.evaluation, out.view, format, out.path, &error)
+                                              : writepicture({board.design, out.view, (*board.run).*out.picture},
+                                                             format, out.path, &error);
         if (!written) {
             tell(error);
             return exitfile;
@@ -257,7 +243,7 @@ int runexport(const Options& options)
     return exitok;
 }
 
-int runsheet(const Options& options)
+int runsheet(const CommandLineOptions& options)
 {
     const auto design = readdesign(options.file);
     if (!design) {
@@ -267,8 +253,8 @@ int runsheet(const Options& options)
     sheet.title = QFileInfo(options.file).fileName();
     sheet.date = QDate::currentDate();
     sheet.design = *design;
-    sheet.settings = options.settings;
-    sheet.planlines = shopplanlines(*design, options.settings, options.targetlength);
+    sheet.settings = options.shopSettings;
+    sheet.planlines = shopplanlines(*design, options.shopSettings, options.targetLength);
     // The same failures as a run, told before any file is written.
     if (const auto evaluation = evaluate(*design); !evaluation) {
         printfailure(evaluation.failure());
@@ -281,245 +267,11 @@ int runsheet(const Options& options)
         return exitcalculation;
     }
     QString error;
-    if (!writeshopsheetpdf(sheet, *content, options.exportsheet, &error)) {
+    if (!writeshopsheetpdf(sheet, *content, options.exportSheet, &error)) {
         tell(error);
         return exitfile;
     }
     return exitok;
-}
-
-// Info: --help or --version, written; InfoFailed: their output could not be.
-enum class Mode { Window, Report, CutList, Export, Sheet, Info, InfoFailed, Usage };
-
-// Options of Qt's own that QApplication takes out of the command line before
-// the program sees it.
-bool isqtoption(const QString& name)
-{
-    static const QStringList names = {
-        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"),            QStringLiteral("session"),
-        QStringLiteral("display"),      QStringLiteral("geometry"),           QStringLiteral("style"),
-        QStringLiteral("stylesheet"),   QStringLiteral("widgetcount"),        QStringLiteral("nograb"),
-        QStringLiteral("dograb"),       QStringLiteral("sync"),               QStringLiteral("name"),
-        QStringLiteral("title"),
-    };
-    return names.contains(name);
-}
-
-// Qt's options that stand alone; the others take the next argument.
-bool isqtflag(const QString& name)
-{
-    static const QStringList flags = {
-        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-        QStringLiteral("dograb"),  QStringLiteral("sync"),
-    };
-    return flags.contains(name);
-}
-
-// The command line without Qt's own options and their values, which only a
-// window uses: a report or an export reads the rest.
-QStringList withoutqtoptions(const QStringList& arguments)
-{
-    QStringList kept;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--")) {
-            kept += arguments.sliced(i);
-            break;
-        }
-        QString name = argument;
-        while (name.startsWith(u'-'))
-            name.remove(0, 1);
-        const qsizetype equals = name.indexOf(u'=');
-        if (i == 0 || !argument.startsWith(u'-') || !isqtoption(name.left(equals))) {
-            kept << argument;
-            continue;
-        }
-        if (equals < 0 && !isqtflag(name))
-            ++i; // its value
-    }
-    return kept;
-}
-
-// Reads the command line into options. With tell set, a usage error is
-// printed, and --help and --version print and end the program here; without
-// it nothing is printed, so the program can decide before it has an
-// application object whether it needs a window (and so a display) at all.
-Mode parse(const QStringList& arguments, Options& options, bool tell)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    if (!tell) {
-        // So that Qt's "-platform" reads as one unknown option, not seven letters.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    }
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Print the result texts and the materials list of the design in <file>."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption exportedge(QStringLiteral("export-edge"),
-                                        QStringLiteral("Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
-                                                       "by the name's extension, otherwise JPEG."),
-                                        QStringLiteral("out"));
-    const QCommandLineOption exportend(QStringLiteral("export-end"),
-                                       QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
-                                                      "name's extension as for --export-edge."),
-                                       QStringLiteral("out"));
-    const QCommandLineOption showstrip(QStringLiteral("show-strip"),
-                                       QStringLiteral("Show the leftover strip in the exported end-grain picture."));
-    const QCommandLineOption exportsheet(QStringLiteral("export-sheet"),
-                                         QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
-                                         QStringLiteral("out"));
-    const QCommandLineOption cutlistoption(
-        QStringLiteral("cut-list"),
-        QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
-        QStringLiteral("file"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("The form of the cut list: text (the default), csv or json."),
-                                    QStringLiteral("format"));
-    const QCommandLineOption setting(
-        QStringLiteral("setting"),
-        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
-                       "or price.SPECIES (repeatable)."),
-        QStringLiteral("key=value"));
-    const QCommandLineOption targetlength(
-        QStringLiteral("target-length"),
-        QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
-                       "(with --cut-list in text or json, or --export-sheet)."),
-        QStringLiteral("inches"));
-    parser.addOptions(
-        {report, exportedge, exportend, showstrip, cutlistoption, format, setting, exportsheet, targetlength});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
-                                 QStringLiteral("[FILE]"));
-
-    const auto usage = [tell](const QString& message) {
-        if (tell)
-            ::tell(message);
-        return Mode::Usage;
-    };
-    if (!parser.parse(arguments))
-        return usage(parser.errorText());
-    // --help-all is the help with Qt's own options: it needs no window either.
-    const QString helpall = QStringLiteral("help-all");
-    if (parser.isSet(help) || parser.isSet(helpall) || parser.isSet(version)) {
-        if (!tell)
-            return Mode::Info;
-        if (parser.isSet(helpall))
-            parser.process(arguments); // prints the help with Qt's options and ends the program
-        // Written and checked here, so that output that cannot be written
-        // ends in exit status 2 as a report does.
-        const bool written = parser.isSet(help)
-                                 ? writestandardoutput(parser.helpText().toLocal8Bit(), QStringLiteral("the help"))
-                                 : writestandardoutput((QCoreApplication::applicationName() + u' '
-                                                        + QCoreApplication::applicationVersion() + u'\n')
-                                                           .toLocal8Bit(),
-                                                       QStringLiteral("the version"));
-        return written ? Mode::Info : Mode::InfoFailed;
-    }
-    // A second value would silently win over the first; only --setting
-    // gathers one value from each time it is given.
-    const QStringList given = parser.optionNames();
-    for (const QString& name : given) {
-        if (name != QLatin1String("setting") && given.count(name) > 1)
-            return usage(QStringLiteral("--%1 is given more than once.").arg(name));
-    }
-    for (const QCommandLineOption* option : {&report, &exportedge, &exportend, &cutlistoption, &exportsheet}) {
-        if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
-    }
-
-    options.report = parser.value(report);
-    options.exportedge = parser.value(exportedge);
-    options.exportend = parser.value(exportend);
-    options.showstrip = parser.isSet(showstrip);
-    options.exportsheet = parser.value(exportsheet);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return usage(QStringLiteral("Give at most one design file."));
-    options.file = files.value(0);
-    const bool exporting = parser.isSet(exportedge) || parser.isSet(exportend);
-    if (parser.isSet(report) && (exporting || !options.file.isEmpty()))
-        return usage(QStringLiteral("--report takes its design file and no other option or file."));
-    if (exporting && options.file.isEmpty())
-        return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
-    if (options.showstrip && options.exportend.isEmpty())
-        return usage(QStringLiteral("--show-strip goes with --export-end."));
-    // An export must never replace the design it is made from, nor the other.
-    for (const QCommandLineOption* option : {&exportedge, &exportend, &exportsheet}) {
-        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
-            return usage(QStringLiteral("--%1 would write over the design file %2.")
-                             .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
-    }
-    if (parser.isSet(exportedge) && parser.isSet(exportend) && samefile(options.exportedge, options.exportend))
-        return usage(QStringLiteral("--export-edge and --export-end name the same file."));
-    if (parser.isSet(cutlistoption) && (parser.isSet(report) || exporting || !options.file.isEmpty()))
-        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
-                                    "--setting and --target-length."));
-    if (parser.isSet(format) && !parser.isSet(cutlistoption))
-        return usage(QStringLiteral("--format goes with --cut-list."));
-    if (parser.isSet(setting) && !parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
-        return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
-    if (parser.isSet(targetlength)) {
-        if (!parser.isSet(cutlistoption) && !parser.isSet(exportsheet))
-            return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
-        if (parser.value(format) == QLatin1String("csv"))
-            return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        const std::optional<double> wanted = tonumber(parser.value(targetlength));
-        if (!wanted)
-            return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".")
-                             .arg(parser.value(targetlength)));
-        if (!(*wanted > 0))
-            return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".")
-                             .arg(parser.value(targetlength)));
-        options.targetlength = parser.value(targetlength);
-    }
-    // The user's own settings first, then this run's changes to them;
-    // nothing is stored. Read only once the command is known to be right.
-    const auto readsettings = [&]() -> std::optional<QString> {
-        options.settings = tell ? SettingsStore::shopsettings() : ShopSettings();
-        for (const QString& assignment : parser.values(setting)) {
-            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-            if (equals < 0)
-                return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
-            const Result<ShopSettings> changed =
-                withsetting(options.settings, assignment.left(equals), assignment.mid(equals + 1));
-            if (!changed)
-                return changed.failure().cause;
-            options.settings = *changed;
-        }
-        return std::nullopt;
-    };
-    if (parser.isSet(exportsheet)) {
-        if (parser.isSet(report) || exporting || parser.isSet(cutlistoption))
-            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
-                                        "and --target-length."));
-        if (options.file.isEmpty())
-            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
-        // A sheet is a PDF; any other extension would name it falsely.
-        if (const QString suffix = QFileInfo(options.exportsheet).suffix();
-            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-            return usage(QStringLiteral("--export-sheet writes a PDF: \"%1\" does not end in .pdf.")
-                             .arg(options.exportsheet));
-        if (const auto problem = readsettings())
-            return usage(*problem);
-        return Mode::Sheet;
-    }
-    if (parser.isSet(cutlistoption)) {
-        options.cutlist = parser.value(cutlistoption);
-        if (parser.isSet(format))
-            options.format = parser.value(format);
-        static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
-        if (!formats.contains(options.format))
-            return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
-        if (const auto problem = readsettings())
-            return usage(*problem);
-        return Mode::CutList;
-    }
-    if (parser.isSet(report))
-        return Mode::Report;
-    return exporting ? Mode::Export : Mode::Window;
 }
 
 void describe(QCoreApplication& app)
@@ -552,54 +304,93 @@ int runlamellator(int argc, char** argv)
 
 namespace {
 
+// The command line read again once the application object has taken out
+// Qt's own options, with the user's stored settings: its options, or the exit
+// status when it cannot run (the usage error told).
+std::variant<CommandLineOptions, int> readcommandline(const QCoreApplication& app)
+{
+    auto parsed = parseCommandLine(app.arguments(), {.storedShopSettings = &SettingsStore::shopsettings});
+    if (const auto* error = std::get_if<CommandLineUsageError>(&parsed)) {
+        tell(error->message);
+        return error->exitStatus;
+    }
+    return std::get<CommandLineOptions>(std::move(parsed));
+}
+
+// Reports, exports, help and usage errors, which need no display.
+int runwithoutwindow(const QCoreApplication& app)
+{
+    const auto read = readcommandline(app);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    const CommandLineOptions& options = std::get<CommandLineOptions>(read);
+    switch (options.command) {
+    case Command::Report:
+        return runreport(options);
+    case Command::CutList:
+        return runcutlist(options);
+    case Command::Export:
+        return runexport(options);
+    // Written and checked here, so that output that cannot be written ends
+    // in exit status 2 as a report does.
+    case Command::Help:
+        return writestandardoutput(commandLineHelpText().toLocal8Bit(), QStringLiteral("the help")) ? exitok : exitfile;
+    case Command::HelpAll:
+        showCommandLineHelpAll(app.arguments()); // ends the program
+        return exitok;
+    case Command::Version:
+        return writestandardoutput(
+                   (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n')
+                       .toLocal8Bit(),
+                   QStringLiteral("the version"))
+                   ? exitok
+                   : exitfile;
+    case Command::Sheet:
+    case Command::Window:
+        break;
+    }
+    return exitusage;
+}
+
 int runcommand(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    Options options;
-    const Mode mode = parse(withoutqtoptions(arguments), options, false);
-    if (mode == Mode::Sheet) {
+    // A first look, before there is an application object, at whether the
+    // command needs a window (and so a display) at all; it tells nothing and
+    // reads no settings. A wrong command line needs no display either.
+    const auto look = parseCommandLine(arguments, {.storedShopSettings = {}, .singleDashWordsAsLong = true});
+    const auto* looked = std::get_if<CommandLineOptions>(&look);
+    if (looked && looked->command == Command::Sheet) {
         // The sheet sets text, which needs the fonts of a GUI application;
         // the offscreen platform gives them without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
         SettingsStore::settell(writeSettingsFaults);
-        options = Options();
-        return parse(withoutqtoptions(app.arguments()), options, true) == Mode::Sheet ? runsheet(options) : exitusage;
+        const auto read = readcommandline(app);
+        if (const int* status = std::get_if<int>(&read))
+            return *status;
+        const CommandLineOptions& options = std::get<CommandLineOptions>(read);
+        return options.command == Command::Sheet ? runsheet(options) : exitusage;
     }
-    if (mode != Mode::Window) {
-        // Reports, exports, help and usage errors need no display.
+    if (!looked || looked->command != Command::Window) {
         QCoreApplication app(argc, argv);
         describe(app);
         SettingsStore::settell(writeSettingsFaults);
-        options = Options();
-        switch (parse(withoutqtoptions(app.arguments()), options, true)) {
-        case Mode::Report:
-            return runreport(options);
-        case Mode::CutList:
-            return runcutlist(options);
-        case Mode::Export:
-            return runexport(options);
-        case Mode::Info:
-            return exitok;
-        case Mode::InfoFailed:
-            return exitfile;
-        case Mode::Sheet:
-        case Mode::Window:
-        case Mode::Usage:
-            break;
-        }
-        return exitusage;
+        return runwithoutwindow(app);
     }
 
     QApplication app(argc, argv);
     describe(app);
     // Ties the window to its desktop entry (icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
-    options = Options();
-    if (parse(withoutqtoptions(app.arguments()), options, true) != Mode::Window)
+    const auto read = readcommandline(app);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    const CommandLineOptions& options = std::get<CommandLineOptions>(read);
+    if (options.command != Command::Window)
         return exitusage;
     RecoveryStore recovery;
     MainWindow window;

@@ -1,5 +1,5 @@
 #pragma once
 
-// Parses the command line and runs the program: a report or picture export
-// without a window, or the main window.
+// Runs what the command line asks (read by parseCommandLine()): a report,
+// cut list or picture export without a window, or the main window.
 int runlamellator(int argc, char** argv);

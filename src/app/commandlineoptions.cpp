@@ -1,0 +1,275 @@
+#include "app/commandlineoptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include "files/safesave.h"
+#include "model/conversions.h"
+
+namespace {
+
+// Options of Qt's own that QApplication takes out of the command line before
+// the program sees it.
+bool isQtOption(const QString& name)
+{
+    static const QStringList names = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+        QStringLiteral("name"),
+        QStringLiteral("title"),
+    };
+    return names.contains(name);
+}
+
+// Qt's options that stand alone; the others take the next argument.
+bool isQtFlag(const QString& name)
+{
+    static const QStringList flags = {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("sync"),
+    };
+    return flags.contains(name);
+}
+
+// The command line without Qt's own options and their values, which only a
+// window uses: a report or an export reads the rest.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept += arguments.sliced(i);
+            break;
+        }
+        QString name = argument;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        const qsizetype equals = name.indexOf(u'=');
+        if (i == 0 || !argument.startsWith(u'-') || !isQtOption(name.left(equals))) {
+            kept << argument;
+            continue;
+        }
+        if (equals < 0 && !isQtFlag(name))
+            ++i; // its value
+    }
+    return kept;
+}
+
+// The program's options, in the order the help lists them.
+struct OptionTable
+{
+    OptionTable();
+
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption report {QStringLiteral("report"),
+                               QStringLiteral("Print the result texts and the materials list of the design in <file>."),
+                               QStringLiteral("file")};
+    QCommandLineOption exportEdge {QStringLiteral("export-edge"),
+                                   QStringLiteral("Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
+                                                  "by the name's extension, otherwise JPEG."),
+                                   QStringLiteral("out")};
+    QCommandLineOption exportEnd {QStringLiteral("export-end"),
+                                  QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
+                                                 "name's extension as for --export-edge."),
+                                  QStringLiteral("out")};
+    QCommandLineOption showStrip {QStringLiteral("show-strip"),
+                                  QStringLiteral("Show the leftover strip in the exported end-grain picture.")};
+    QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
+                                    QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
+                                    QStringLiteral("out")};
+    QCommandLineOption cutList {
+        QStringLiteral("cut-list"),
+        QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
+        QStringLiteral("file")};
+    QCommandLineOption format {QStringLiteral("format"),
+                               QStringLiteral("The form of the cut list: text (the default), csv or json."),
+                               QStringLiteral("format")};
+    QCommandLineOption setting {
+        QStringLiteral("setting"),
+        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
+                       "or price.SPECIES (repeatable)."),
+        QStringLiteral("key=value")};
+    QCommandLineOption targetLength {
+        QStringLiteral("target-length"),
+        QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
+                       "(with --cut-list in text or json, or --export-sheet)."),
+        QStringLiteral("inches")};
+};
+
+OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
+{
+    parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
+    parser.addOptions({report, exportEdge, exportEnd, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
+                                 QStringLiteral("[FILE]"));
+}
+
+using Command = CommandLineOptions::Command;
+
+// The checks in the order they are told: the first that fails is the message.
+ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, const CommandLineReading& reading)
+{
+    QCommandLineParser& parser = table.parser;
+    const auto usage = [](const QString& message) { return CommandLineUsageError {message}; };
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+
+    CommandLineOptions options;
+    // --help-all is the help with Qt's own options: it needs no window either.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        options.command = Command::HelpAll;
+        return options;
+    }
+    if (parser.isSet(table.help) || parser.isSet(table.version)) {
+        options.command = parser.isSet(table.help) ? Command::Help : Command::Version;
+        return options;
+    }
+    // A second value would silently win over the first; only --setting
+    // gathers one value from each time it is given.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given) {
+        if (name != QLatin1String("setting") && given.count(name) > 1)
+            return usage(QStringLiteral("--%1 is given more than once.").arg(name));
+    }
+    for (const QCommandLineOption* option :
+         {&table.report, &table.exportEdge, &table.exportEnd, &table.cutList, &table.exportSheet}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
+    }
+
+    options.report = parser.value(table.report);
+    options.exportEdge = parser.value(table.exportEdge);
+    options.exportEnd = parser.value(table.exportEnd);
+    options.showStrip = parser.isSet(table.showStrip);
+    options.exportSheet = parser.value(table.exportSheet);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usage(QStringLiteral("Give at most one design file."));
+    options.file = files.value(0);
+    const bool reporting = parser.isSet(table.report);
+    const bool exporting = parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd);
+    const bool listing = parser.isSet(table.cutList);
+    const bool sheet = parser.isSet(table.exportSheet);
+    if (reporting && (exporting || !options.file.isEmpty()))
+        return usage(QStringLiteral("--report takes its design file and no other option or file."));
+    if (exporting && options.file.isEmpty())
+        return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+    if (options.showStrip && options.exportEnd.isEmpty())
+        return usage(QStringLiteral("--show-strip goes with --export-end."));
+    // An export must never replace the design it is made from, nor the other.
+    for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportSheet}) {
+        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+            return usage(QStringLiteral("--%1 would write over the design file %2.")
+                             .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
+    }
+    if (parser.isSet(table.exportEdge) && parser.isSet(table.exportEnd)
+        && samefile(options.exportEdge, options.exportEnd))
+        return usage(QStringLiteral("--export-edge and --export-end name the same file."));
+    if (listing && (reporting || exporting || !options.file.isEmpty()))
+        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
+                                    "--setting and --target-length."));
+    if (parser.isSet(table.format) && !listing)
+        return usage(QStringLiteral("--format goes with --cut-list."));
+    if (parser.isSet(table.setting) && !listing && !sheet)
+        return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
+    if (parser.isSet(table.targetLength)) {
+        const QString length = parser.value(table.targetLength);
+        if (!listing && !sheet)
+            return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
+        if (parser.value(table.format) == QLatin1String("csv"))
+            return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
+        const std::optional<double> wanted = tonumber(length);
+        if (!wanted)
+            return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".").arg(length));
+        if (!(*wanted > 0))
+            return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".").arg(length));
+        options.targetLength = length;
+    }
+    // The user's own settings first, then this run's changes to them;
+    // nothing is stored. Read only once the command is known to be right.
+    const auto readSettings = [&]() -> std::optional<QString> {
+        options.shopSettings = reading.storedShopSettings ? reading.storedShopSettings() : ShopSettings();
+        for (const QString& assignment : parser.values(table.setting)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
+            const Result<ShopSettings> changed =
+                withsetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
+            if (!changed)
+                return changed.failure().cause;
+            options.shopSettings = *changed;
+        }
+        return std::nullopt;
+    };
+    if (sheet) {
+        if (reporting || exporting || listing)
+            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
+                                        "and --target-length."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+        // A sheet is a PDF; any other extension would name it falsely.
+        if (const QString suffix = QFileInfo(options.exportSheet).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(
+                QStringLiteral("--export-sheet writes a PDF: \"%1\" does not end in .pdf.").arg(options.exportSheet));
+        if (const auto problem = readSettings())
+            return usage(*problem);
+        options.command = Command::Sheet;
+        return options;
+    }
+    if (listing) {
+        options.cutList = parser.value(table.cutList);
+        if (parser.isSet(table.format))
+            options.format = parser.value(table.format);
+        static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+        if (!formats.contains(options.format))
+            return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
+        if (const auto problem = readSettings())
+            return usage(*problem);
+        options.command = Command::CutList;
+        return options;
+    }
+    options.command = reporting ? Command::Report : exporting ? Command::Export : Command::Window;
+    return options;
+}
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const CommandLineReading& reading)
+{
+    OptionTable table;
+    if (reading.singleDashWordsAsLong)
+        table.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return parseWith(table, withoutQtOptions(arguments), reading);
+}
+
+QString commandLineHelpText()
+{
+    return OptionTable().parser.helpText();
+}
+
+void showCommandLineHelpAll(const QStringList& arguments)
+{
+    OptionTable table;
+    table.parser.process(withoutQtOptions(arguments));
+}
