@@ -113,6 +113,16 @@ QString DesignDocument::nameOf(const QString& fileTitle)
     return fileTitle.isEmpty() ? QStringLiteral("Untitled") : fileTitle;
 }
 
+void DesignDocument::approveLeaving()
+{
+    m_leavingApproved = m_design;
+}
+
+bool DesignDocument::leavingApproved() const
+{
+    return m_leavingApproved && samestoredvalues(*m_leavingApproved, m_design);
+}
+
 bool DesignDocument::isModified() const
 {
     return !m_savedDesign || !samestoredvalues(*m_savedDesign, m_design);

@@ -84,8 +84,14 @@ public:
     bool isModified() const;
     // The design as its file holds it; none when no file does (a recovered
     // design whose file is gone), so that it stays modified until saved.
+    // Like setFile, shown with the design that comes with it.
     void setSavedDesign(const std::optional<Design>& saved);
+    // The design as it stands has just been written to its file.
     void markSaved();
+    // The user has agreed to leave the design as it stands unsaved; that
+    // holds until the design changes.
+    void approveLeaving();
+    bool leavingApproved() const;
 
 Q_SIGNALS:
     // The design has been replaced or changed by a step: show all of it.
@@ -108,6 +114,7 @@ private:
     QString m_fileTitle;
     QString m_filePath;
     std::optional<Design> m_savedDesign = Design();
+    std::optional<Design> m_leavingApproved; // the design the user agreed to leave
     std::optional<Regeneration> m_lastRegeneration;
     std::optional<Design> m_regeneratedDesign;
     Failure m_lastFailure; // why the last run failed, when it did

@@ -11,7 +11,6 @@
 
 #include "files/designfile.h"
 #include "files/safesave.h"
-#include "files/storedfields.h"
 #include "ui/document/designdocument.h"
 #include "ui/document/recentfiles.h"
 #include "ui/document/recovery.h"
@@ -240,7 +239,7 @@ DocumentController::Unsaved DocumentController::askUnsaved(Leaving leaving)
         return saveDesign() ? Unsaved::Saved : Unsaved::Cancelled;
     case Prompter::Answer::Discard:
         if (leaving == Leaving::Closing)
-            m_leaveApproved = m_document.design();
+            m_document.approveLeaving();
         return Unsaved::Discarded;
     default:
         return Unsaved::Cancelled;
@@ -261,14 +260,9 @@ bool DocumentController::confirmLeaving(Leaving leaving, const QString& plainQue
     return false;
 }
 
-bool DocumentController::leaveApproved() const
-{
-    return m_leaveApproved && samestoredvalues(*m_leaveApproved, m_document.design());
-}
-
 bool DocumentController::mayClose()
 {
-    if (!leaveApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled)
+    if (!m_document.leavingApproved() && askUnsaved(Leaving::Closing) == Unsaved::Cancelled)
         return false;
     if (m_recovery)
         m_recovery->remove(); // a clean end leaves nothing to recover
@@ -292,7 +286,7 @@ void DocumentController::connectSession()
 
 bool DocumentController::sessionMayEnd(const std::function<bool()>& allowsInteraction)
 {
-    if (!m_document.isModified() || leaveApproved())
+    if (!m_document.isModified() || m_document.leavingApproved())
         return true;
     // Whatever comes next, the copy on disk is the design as it stands.
     if (m_recovery)

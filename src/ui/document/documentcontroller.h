@@ -81,7 +81,6 @@ private:
     // Exit's and New's own Yes/No question when nothing is unsaved, the
     // question about unsaved changes in its place otherwise; true to go on.
     bool confirmLeaving(Leaving leaving, const QString& plainQuestion);
-    bool leaveApproved() const;
     void connectSession();
     // The recovery copy follows the design and what it is compared with.
     void keepRecoveryCopy();
@@ -93,5 +92,4 @@ private:
     RecentFiles& m_recent;
     QWidget* m_window = nullptr;
     RecoveryStore* m_recovery = nullptr;
-    std::optional<Design> m_leaveApproved; // the design the user agreed to leave
 };
