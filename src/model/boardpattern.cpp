@@ -258,6 +258,41 @@ FinalSpot finalSpot(const SecondFigures& figures, const EndGrainBoard& board, do
     return spot;
 }
 
+std::vector<FinalBox> finalStripBoxes(const SecondFigures& figures, const EndGrainBoard& board, qint64 j)
+{
+    std::vector<FinalBox> boxes;
+    if (j < 1 || j > figures.strips || !(board.thickness > 0))
+        return boxes;
+    const bool turned = figures.turn && j % 2 == 0;
+    const double offset = figures.largestslide - slideOf(figures.slide, figures.amount, j);
+    const double r2 = figures.ripthickness;
+    const double band = double(j - 1) * figures.pitch; // where the strip lies in the end-grain board
+    const double top = double(j - 1) * r2;             // and where it lies in the final board
+    const double length = board.length();
+    // Only the end-grain strips under the trimmed board.
+    const double from = turned ? length - offset - figures.length : offset;
+    const qint64 first = qint64(std::max(std::floor(from / board.thickness), 0.0)) + 1;
+    const qint64 last = qint64(std::min(std::ceil((from + figures.length) / board.thickness), board.strips));
+    for (qint64 k = first; k <= last; ++k) {
+        const double xa = double(k - 1) * board.thickness;
+        const double xb = xa + board.thickness;
+        const double x0 = std::max(turned ? length - xb - offset : xa - offset, 0.0);
+        const double x1 = std::min(turned ? length - xa - offset : xb - offset, figures.length);
+        if (!(x0 < x1))
+            continue;
+        for (const StripPiece& piece : endGrainStripPieces(board, k)) {
+            const double va = std::max(piece.y0 - band, 0.0);
+            const double vb = std::min(piece.y1 - band, r2);
+            if (!(va < vb))
+                continue;
+            const double y0 = turned ? r2 - vb : va;
+            const double y1 = turned ? r2 - va : vb;
+            boxes.push_back({piece.layer, x0, top + y0, x1, top + y1});
+        }
+    }
+    return boxes;
+}
+
 std::optional<qint32> endGrainColorAt(const EndGrainBoard& board, const std::vector<LayerValues>& layers, double x,
                                       double y)
 {

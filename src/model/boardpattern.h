@@ -136,6 +136,20 @@ struct FinalSpot
 };
 [[nodiscard]] FinalSpot finalSpot(const SecondFigures& figures, const EndGrainBoard& board, double x, double y);
 
+// The boxes of second strip j in the final board's coordinates, each one
+// layer of one end-grain strip: what a drawing of the final board fills.
+struct FinalBox
+{
+    int layer = 0;
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0; // x0 < x1, y0 < y1
+    double y1 = 0;
+
+    bool operator==(const FinalBox&) const = default;
+};
+[[nodiscard]] std::vector<FinalBox> finalStripBoxes(const SecondFigures& figures, const EndGrainBoard& board, qint64 j);
+
 // The colour (red + 256 x green + 65536 x blue) of the species that shows
 // at a point, none outside the boards: the sampled model of the pictures.
 [[nodiscard]] std::optional<qint32> endGrainColorAt(const EndGrainBoard& board,

@@ -202,6 +202,18 @@ void TestBoardPattern::finalBoard()
     QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
     QVERIFY(run->second);
     QCOMPARE(finalColorAt(*run->second, run->endgrain, run->layers, x, y), colourOf(layer));
+
+    // The boxes a drawing fills say the same, and each lies in its strip.
+    const FinalSpot spot = finalSpot(*run->second, run->endgrain, x, y);
+    const double r2 = run->second->ripthickness;
+    int boxLayer = -1;
+    for (const FinalBox& box : finalStripBoxes(*run->second, run->endgrain, spot.secondstrip)) {
+        QVERIFY(box.x0 >= 0 && box.x0 < box.x1 && box.x1 <= run->second->length);
+        QVERIFY(box.y0 >= (spot.secondstrip - 1) * r2 && box.y0 < box.y1 && box.y1 <= spot.secondstrip * r2);
+        if (box.x0 <= x && x < box.x1 && box.y0 <= y && y < box.y1)
+            boxLayer = box.layer;
+    }
+    QCOMPARE(boxLayer, layer == '-' ? -1 : layer - 'A');
 }
 
 // The second cut's figures and texts, and the end-grain width text that a
