@@ -183,26 +183,24 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         const QString name = QString::fromLatin1(keyword);
         if (!closed)
             return tr("The file ends within its %1 record.").arg(name);
-        QList<QByteArrayView> items;
-        for (qsizetype from = mark + 1; mark >= 0;) {
-            const qsizetype next = record.indexOf(itemMark, from);
-            items.append(next < 0 ? record.sliced(from) : record.sliced(from, next - from));
-            if (next < 0)
-                break;
-            from = next + 1;
-        }
+        // Everything after the keyword.
+        const QByteArrayView body = mark < 0 ? QByteArrayView() : record.sliced(mark + 1);
 
         if (keyword == turnsKeyword) {
             if (std::exchange(seenTurns, true))
                 return twice(keyword);
+            // One number at a time: a long list must not be held twice.
             QList<int> strips;
-            strips.reserve(items.size());
-            for (const QByteArrayView item : items) {
-                const QString text = decodeWindows1252(item);
+            for (qsizetype from = 0; mark >= 0;) {
+                const qsizetype next = body.indexOf(itemMark, from);
+                const QString text = decodeWindows1252(next < 0 ? body.sliced(from) : body.sliced(from, next - from));
                 const std::optional<qint32> strip = tointeger(text, IntegerWidth::Bits32);
                 if (!strip || *strip < 1 || tonumber(text) != double(*strip))
                     return tr("The turns record holds \"%1\", which is not a strip number.").arg(shown(text));
                 strips.append(*strip);
+                if (next < 0)
+                    break;
+                from = next + 1;
             }
             std::sort(strips.begin(), strips.end());
             strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
@@ -210,6 +208,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         } else if (keyword == slideKeyword) {
             if (std::exchange(seenSlide, true))
                 return twice(keyword);
+            const QList<QByteArrayView> items = splitItems(body, 3);
             if (items.size() != 2)
                 return tr("The slide record does not hold a kind and an amount.");
             const std::optional<SlideKind> kind = slideKind(items[0]);
@@ -220,6 +219,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         } else {
             if (std::exchange(seenSecond, true))
                 return twice(keyword);
+            const QList<QByteArrayView> items = splitItems(body, 5);
             if (items.size() != 4)
                 return tr("The second record does not hold a ripping thickness, a turn option, a slide kind "
                           "and an amount.");

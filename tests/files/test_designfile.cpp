@@ -36,7 +36,8 @@ char* toString(const Design& design)
         QStringList turns;
         for (const int k : design.turnedstrips)
             turns.append(QString::number(k));
-        text += QStringLiteral(" | turns %1 slide %2 %3").arg(turns.join(u','), QString::number(int(design.slide.kind)), design.slide.amount);
+        text += QStringLiteral(" | turns %1 slide %2 %3")
+                    .arg(turns.join(u','), QString::number(int(design.slide.kind)), design.slide.amount);
         if (design.second)
             text += QStringLiteral(" second %1 %2 %3 %4")
                         .arg(design.second->ripthickness, QString::number(design.second->turn),
@@ -372,7 +373,8 @@ void TestDesignFile::fails_data()
     QTest::newRow("magic record only") << QByteArray("Lamellator|\r\n") << "The file ends before its settings.";
     QTest::newRow("inside the settings") << QByteArray("Lamellator|\r\n1.5`20`0.1")
                                          << "The file ends within its settings.";
-    QTest::newRow("before the count") << example.first(example.indexOf("2|")) << "The file ends before its layer count.";
+    QTest::newRow("before the count") << example.first(example.indexOf("2|"))
+        << "The file ends before its layer count.";
     QTest::newRow("without the last bar, cut inside a width") << example.first(example.lastIndexOf('|') - 1)
                                                               << "The file ends within its layer widths.";
     QTest::newRow("without the last bar, a width short") << withLayers("3", "A`B`C`", "1`2`3`").chopped(4)
@@ -397,7 +399,8 @@ void TestDesignFile::fails_data()
     QTest::newRow("flip with a terminal escape") << replaced("0`1|", "\x1b[31m\t`1|")
                                                  << "The flip option \"\\x1b[31m\\t\" is not a number.";
 
-    QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|") << "The layer count 40000 is outside -32768 to 32767.";
+    QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|")
+        << "The layer count 40000 is outside -32768 to 32767.";
     QTest::newRow("count abc") << replaced("\r\n2|", "\r\nabc|") << "The layer count \"abc\" is not a number.";
     QTest::newRow("count empty") << replaced("\r\n2|", "\r\n|") << "The layer count \"\" is not a number.";
     // Commas are data now: 2,5 is no number rather than a silent 25.
@@ -411,17 +414,26 @@ void TestDesignFile::fails_data()
     QTest::newRow("huge count") << withLayers("32767", "A`B`", "1`2`") << "The file lists 3 species for 32767 layers.";
 
     // The records after the layers: each fault names its record.
-    QTest::newRow("turns 0") << example + "turns`2`0|\r\n" << "The turns record holds \"0\", which is not a strip number.";
-    QTest::newRow("turns 2.5") << example + "turns`2.5|\r\n" << "The turns record holds \"2.5\", which is not a strip number.";
-    QTest::newRow("turns empty item") << example + "turns`3`|\r\n" << "The turns record holds \"\", which is not a strip number.";
-    QTest::newRow("turns twice") << example + "turns`1|\r\nturns`2|\r\n" << "The file holds more than one turns record.";
+    QTest::newRow("turns 0") << example + "turns`2`0|\r\n"
+        << "The turns record holds \"0\", which is not a strip number.";
+    QTest::newRow("turns 2.5") << example + "turns`2.5|\r\n"
+        << "The turns record holds \"2.5\", which is not a strip number.";
+    QTest::newRow("turns empty item") << example + "turns`3`|\r\n"
+        << "The turns record holds \"\", which is not a strip number.";
+    QTest::newRow("turns twice") << example + "turns`1|\r\nturns`2|\r\n"
+        << "The file holds more than one turns record.";
     QTest::newRow("turns cut short") << example + "turns`2`4" << "The file ends within its turns record.";
-    QTest::newRow("slide zigzag") << example + "slide`zigzag`0.5|\r\n" << "The slide record's kind \"zigzag\" is not brick or step.";
-    QTest::newRow("slide without amount") << example + "slide`brick|\r\n" << "The slide record does not hold a kind and an amount.";
-    QTest::newRow("slide with more") << example + "slide`brick`0.5`1|\r\n" << "The slide record does not hold a kind and an amount.";
+    QTest::newRow("slide zigzag") << example + "slide`zigzag`0.5|\r\n"
+        << "The slide record's kind \"zigzag\" is not brick or step.";
+    QTest::newRow("slide without amount") << example + "slide`brick|\r\n"
+        << "The slide record does not hold a kind and an amount.";
+    QTest::newRow("slide with more") << example + "slide`brick`0.5`1|\r\n"
+        << "The slide record does not hold a kind and an amount.";
     QTest::newRow("second short") << example + "second`0.75`1`brick|\r\n"
-                                  << "The second record does not hold a ripping thickness, a turn option, a slide kind and an amount.";
-    QTest::newRow("second turn 2") << example + "second`0.75`2`none`0|\r\n" << "The second record's turn option \"2\" is not 0 or 1.";
+                                  << "The second record does not hold a ripping thickness, a turn option, "
+                                     "a slide kind and an amount.";
+    QTest::newRow("second turn 2") << example + "second`0.75`2`none`0|\r\n"
+        << "The second record's turn option \"2\" is not 0 or 1.";
     QTest::newRow("second slide wave") << example + "second`0.75`0`wave`0|\r\n"
                                        << "The second record's slide kind \"wave\" is not none, brick or step.";
     QTest::newRow("unknown records without end") << example + QByteArray(1001 * 2, '|').replace("||", "x|")
@@ -632,7 +644,8 @@ void TestDesignFile::keepsUnknownRecords_data()
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("after the sixth") << QByteArray("extra|Lamellator|\r\nmore") << QStringList {"extra", "Lamellator", "more"}
+    QTest::newRow("after the sixth") << QByteArray("extra|Lamellator|\r\nmore")
+        << QStringList {"extra", "Lamellator", "more"}
                                      << QByteArray("extra|\r\nLamellator|\r\nmore|\r\n");
     QTest::newRow("with item marks, among known ones")
         << QByteArray("grain`end`1|\r\n  second`1`0`step`0.25|\r\nturns`3|\r\n| |\r\n")
