@@ -644,7 +644,10 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
         // it early or that the next reading would drop.
         const qsizetype start = out.bytes.size();
         const bool opensWithBlank = record.startsWith(u' ');
-        if (record.isEmpty() || opensWithBlank || encodeWindows1252(record, out.bytes) >= 0
+        const QString keyword = record.section(u'`', 0, 0);
+        const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
+            || keyword == QLatin1StringView(secondKeyword);
+        if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\n') >= 0)

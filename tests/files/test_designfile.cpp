@@ -754,6 +754,8 @@ void TestDesignFile::refuses_data()
         << "The second slide amount" << "LF";
     QTest::newRow("turned strips out of order") << Mutation([](Design& d) { d.turnedstrips = {4, 2}; })
                                                 << "turned strips" << "ascending order";
+    QTest::newRow("a known record kept as unknown") << Mutation([](Design& d) { d.extrarecords = {"turns`3"}; })
+                                                    << "does not know" << "cannot be written back";
     QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extrarecords = {"a|b"}; })
                                           << "does not know" << "cannot be written back";
 }
