@@ -79,13 +79,19 @@ public:
         pixelbox(BoardCanvas::boxpixels(x, y, w, h), colour);
     }
 
+    // Whether a box of this many pixels gets its outline.
+    bool outlined(int width, int height) const
+    {
+        return m_border && width >= m_minimumwidth && height >= m_minimumheight;
+    }
+
     void pixelbox(const QRect& pixels, const QColor& colour)
     {
         if (pixels.isEmpty())
             return;
         const QRectF area(pixels.left(), pixels.top(), pixels.width(), pixels.height());
         m_painter.fillRect(area, colour);
-        if (!m_border || area.width() < m_minimumwidth || area.height() < m_minimumheight)
+        if (!outlined(pixels.width(), pixels.height()))
             return;
         // Each outline line runs through the middle of its pixel row or
         // column; flat caps end it at the box's edge, and the sides leave
@@ -135,21 +141,59 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
         // k x the width, as the raster drawing places them; the last one
         // ends where its own extent ends.
         const auto boundary = [columnwidth](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth); };
+        struct Span
+        {
+            int left = 0;
+            int right = 0;
+        };
+        std::vector<Span> columns;
+        columns.reserve(size_t(count));
         for (qint64 column = 1; column <= count; ++column) {
             const int nearedge = boundary(column - 1);
             const int faredge = column < count ? boundary(column)
                                                : BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth);
-            const int left = std::min(nearedge, faredge);
-            const int right = std::max(nearedge, faredge);
-            const bool reversed = flip && column % 2 == 0;
+            columns.push_back({std::min(nearedge, faredge), std::max(nearedge, faredge)});
+        }
+        const auto paintcolumn = [&](const Span& span, bool reversed) {
             double y = 0;
             for (qsizetype i = 0; i < n; ++i) {
                 const Cell& cell = shape.cells[size_t(reversed ? n - 1 - i : i)];
                 const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height);
                 if (!rows.isEmpty())
-                    boxes.pixelbox(QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())), cell.colour);
+                    boxes.pixelbox(QRect(QPoint(span.left, rows.top()), QPoint(span.right, rows.bottom())),
+                                   cell.colour);
                 y += cell.height;
             }
+        };
+        // Unturned columns that meet one another and show no outline give
+        // the same pixels as one column across them all: one shape a layer
+        // instead of one a strip, which keeps a sheet of thousands of
+        // layers small and quick to write.
+        bool merged = !flip;
+        int widest = 0;
+        for (size_t k = 0; k < columns.size() && merged; ++k) {
+            widest = std::max(widest, columns[k].right - columns[k].left + 1);
+            merged = k == 0 || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1);
+        }
+        if (merged) {
+            double y = 0;
+            for (const Cell& cell : shape.cells) {
+                const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height);
+                merged = rows.isEmpty() || !boxes.outlined(widest, rows.height());
+                if (!merged)
+                    break;
+                y += cell.height;
+            }
+        }
+        if (merged) {
+            paintcolumn({columns.front().left, std::max_element(columns.begin(), columns.end(), [](const Span& a,
+                                                                                                 const Span& b) {
+                                                    return a.right < b.right;
+                                                })->right},
+                        false);
+        } else {
+            for (qint64 column = 1; column <= count; ++column)
+                paintcolumn(columns[size_t(column - 1)], flip && column % 2 == 0);
         }
     }
     // The leftover box has no outline, whatever the border setting.
@@ -173,16 +217,22 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     return paintboard(painter, evaluation, view, OutlineSpacing {});
 }
 
+bool paintsboardasimage(const Evaluation& evaluation, BoardView view)
+{
+    const double boxes = view == BoardView::EdgeGrain
+                             ? double(evaluation.layers.size())
+                             : std::max(evaluation.figures.strips, 0.0) * double(evaluation.layers.size());
+    return boxes > maxvectorboxes;
+}
+
 Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing)
 {
     const BoardShape shape = boardshape(evaluation, view);
     const QRectF area(QPointF(0, 0), QSizeF(shape.pixels));
-    const double boxes = view == BoardView::EdgeGrain
-                             ? double(shape.cells.size())
-                             : std::max(shape.figures.strips, 0.0) * double(shape.cells.size());
+    const bool asimage = paintsboardasimage(evaluation, view);
     // Drawn before anything is painted, so that a failure paints nothing.
     QImage picture;
-    if (boxes > maxvectorboxes) {
+    if (asimage) {
         picture = rasterpicture(evaluation, view);
         if (picture.isNull() && !shape.pixels.isEmpty())
             return Failure {FieldId(), outofmemorycause};
@@ -192,7 +242,7 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
-    if (boxes > maxvectorboxes) {
+    if (asimage) {
         // The pixels exactly as the raster drawing gives them: a PDF would
         // otherwise keep them as JPEG, blurring the boxes' edges and
         // loading the JPEG library just for that.

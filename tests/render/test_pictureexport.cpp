@@ -125,6 +125,11 @@ void TestPictureExport::vectorDrawingMatchesSnapshot_data()
     thin.flipcheck = 1;
     QTest::newRow("thin boxes") << thin << BoardView::EndGrain;
     QTest::newRow("thin edge grain") << thin << BoardView::EdgeGrain;
+    // Unturned columns without outlines paint as one: layers of 0.6 pixels
+    // share pixel rows, where the later layer must still win.
+    Design dense = layereddesign(cyclingspecies(12), "0.03");
+    dense.bordercheck = 0;
+    QTest::newRow("end grain of layers under a pixel, no borders") << dense << BoardView::EndGrain;
     Design empty;
     QTest::newRow("no layers") << empty << BoardView::EndGrain;
     Design dust = layereddesign({"Cherry", "Walnut"});
