@@ -1,7 +1,7 @@
 // `lamellator --export-sheet` run as a child, as a user runs it, at 200, 2000
 // and 32767 layers of Maple and Walnut alternating, 0.02 in wide, and at
-// 32767 layers with every other strip turned (whose end-grain columns differ
-// and are painted one by one). Rounds are interleaved; each figure is the
+// 32767 layers with every other strip turned (whose turned end-grain columns
+// are painted one by one). Rounds are interleaved; each figure is the
 // median with the fastest and slowest round, the child's peak memory and the
 // sheet's page count.
 

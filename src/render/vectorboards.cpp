@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/boardsize.h"
@@ -165,32 +166,48 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
                 y += cell.height;
             }
         };
-        // Unturned columns that meet one another and show no outline give
-        // the same pixels as one column across them all: one shape a layer
-        // instead of one a strip, which keeps a sheet of thousands of
-        // layers small and quick to write.
-        bool merged = !flip;
+        // Columns in order across the picture that show no outline give
+        // the same pixels painted as one across them all, a shape a layer
+        // instead of one a strip: that keeps a sheet of thousands of layers
+        // small and quick to write. Turned columns are then painted over
+        // it, each up to where the next column begins, which is what the
+        // next column would have painted over anyway.
+        bool ordered = true;
         int widest = 0;
-        for (size_t k = 0; k < columns.size() && merged; ++k) {
+        for (size_t k = 0; k < columns.size() && ordered; ++k) {
             widest = std::max(widest, columns[k].right - columns[k].left + 1);
-            merged = k == 0 || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1);
+            ordered = k == 0
+                || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1
+                    && columns[k].right >= columns[k - 1].right);
         }
-        if (merged) {
+        // The lowest pixel row the column's boxes reach, or nothing when one
+        // of them has an outline or a width that is no plain extent.
+        const auto plainbottom = [&](bool reversed) -> std::optional<int> {
             double y = 0;
-            for (const Cell& cell : shape.cells) {
-                const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height);
-                merged = rows.isEmpty() || !boxes.outlined(widest, rows.height());
-                if (!merged)
-                    break;
-                y += cell.height;
+            for (qsizetype i = 0; i < n; ++i) {
+                const double height = shape.cells[size_t(reversed ? n - 1 - i : i)].height;
+                if (!(height >= 0))
+                    return std::nullopt;
+                const QRect rows = BoardCanvas::boxpixels(0, y, 1, height);
+                if (!rows.isEmpty() && boxes.outlined(widest, rows.height()))
+                    return std::nullopt;
+                y += height;
             }
-        }
+            return BoardCanvas::topixel(y);
+        };
+        const std::optional<int> bottom = ordered ? plainbottom(false) : std::nullopt;
+        // Turned columns must cover exactly the rows the others do, or the
+        // pixels left between their boxes would show the unturned layers.
+        const bool merged = bottom && (!flip || count < 2 || plainbottom(true) == bottom);
         if (merged) {
-            paintcolumn({columns.front().left, std::max_element(columns.begin(), columns.end(), [](const Span& a,
-                                                                                                 const Span& b) {
-                                                    return a.right < b.right;
-                                                })->right},
-                        false);
+            paintcolumn({columns.front().left, columns.back().right}, false);
+            for (qint64 column = 2; flip && column <= count; column += 2) {
+                Span span = columns[size_t(column - 1)];
+                if (column < count)
+                    span.right = std::min(span.right, columns[size_t(column)].left - 1);
+                if (span.right >= span.left)
+                    paintcolumn(span, true);
+            }
         } else {
             for (qint64 column = 1; column <= count; ++column)
                 paintcolumn(columns[size_t(column - 1)], flip && column % 2 == 0);
