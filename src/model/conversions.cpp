@@ -199,7 +199,7 @@ QString listedtext(const QStringList& items)
     if (items.size() <= 1)
         return items.value(0);
     return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-        + items.last();
+           + items.last();
 }
 
 std::optional<double> roundthree(double value)

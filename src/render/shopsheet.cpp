@@ -254,8 +254,7 @@ public:
                 for (qsizetype c = 0; c < cellwidths.size(); ++c) {
                     const bool right = !spans && table.rightaligned.contains(int(c));
                     m_painter.drawText(QRectF(x + padding, m_y, cellwidths[c] - 2 * padding, line),
-                                       (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                                       lines[c].value(k));
+                                       (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, lines[c].value(k));
                     x += cellwidths[c];
                 }
                 m_y += line;

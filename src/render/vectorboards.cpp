@@ -177,8 +177,8 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
         for (size_t k = 0; k < columns.size() && ordered; ++k) {
             widest = std::max(widest, columns[k].right - columns[k].left + 1);
             ordered = k == 0
-                || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1
-                    && columns[k].right >= columns[k - 1].right);
+                      || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1
+                          && columns[k].right >= columns[k - 1].right);
         }
         // The lowest pixel row the column's boxes reach, or nothing when one
         // of them has an outline or a width that is no plain extent.
