@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QList>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -121,6 +122,134 @@ IntegerProblem readInteger(const QString& text, qint32& value)
     return tonumber(text) ? IntegerProblem::OutOfRange : IntegerProblem::NotNumber;
 }
 
+// The records a design may have after the six of the layers, and the most
+// records of other kinds kept, so that a file of bars cannot fill the memory.
+constexpr QByteArrayView turnsKeyword = "turns";
+constexpr QByteArrayView slideKeyword = "slide";
+constexpr QByteArrayView secondKeyword = "second";
+constexpr qsizetype extraRecordMaximum = 1000;
+
+QByteArrayView withoutOpeningBlanks(QByteArrayView record)
+{
+    while (record.startsWith(' '))
+        record = record.sliced(1);
+    return record;
+}
+
+std::optional<SlideKind> slideKind(QByteArrayView text)
+{
+    if (text == "none")
+        return SlideKind::None;
+    if (text == "brick")
+        return SlideKind::Brick;
+    if (text == "step")
+        return SlideKind::Step;
+    return std::nullopt;
+}
+
+QByteArrayView slideKindText(SlideKind kind)
+{
+    switch (kind) {
+    case SlideKind::None:
+        break;
+    case SlideKind::Brick:
+        return "brick";
+    case SlideKind::Step:
+        return "step";
+    }
+    return "none";
+}
+
+// Reads the records after the layer widths into the design: the known ones
+// checked, any other kept as it stands. Returns the cause of a fault.
+std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
+{
+    bool seenTurns = false;
+    bool seenSlide = false;
+    bool seenSecond = false;
+    const auto twice = [](QByteArrayView keyword) {
+        return tr("The file holds more than one %1 record.").arg(QString::fromLatin1(keyword));
+    };
+    while (!rest.isEmpty()) {
+        const qsizetype at = rest.indexOf(recordEnd);
+        const bool closed = at >= 0;
+        // Each record is written on a line of its own, so the blanks that
+        // open it would be lost on the next reading anyway.
+        const QByteArrayView record = withoutOpeningBlanks(closed ? rest.first(at) : rest);
+        rest = closed ? rest.sliced(at + 1) : QByteArrayView();
+        if (record.isEmpty())
+            continue;
+        const qsizetype mark = record.indexOf(itemMark);
+        const QByteArrayView keyword = mark < 0 ? record : record.first(mark);
+        const bool known = keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword;
+        if (!known) {
+            if (design.extrarecords.size() >= extraRecordMaximum)
+                return tr("The file holds more than %1 records that this version does not know.")
+                    .arg(extraRecordMaximum);
+            design.extrarecords.append(decodeWindows1252(record));
+            continue;
+        }
+        const QString name = QString::fromLatin1(keyword);
+        if (!closed)
+            return tr("The file ends within its %1 record.").arg(name);
+        // Everything after the keyword.
+        const QByteArrayView body = mark < 0 ? QByteArrayView() : record.sliced(mark + 1);
+
+        if (keyword == turnsKeyword) {
+            if (std::exchange(seenTurns, true))
+                return twice(keyword);
+            // One number at a time: a long list must not be held twice.
+            QList<int> strips;
+            for (qsizetype from = 0; mark >= 0;) {
+                const qsizetype next = body.indexOf(itemMark, from);
+                const QString text = decodeWindows1252(next < 0 ? body.sliced(from) : body.sliced(from, next - from));
+                const std::optional<qint32> strip = tointeger(text, IntegerWidth::Bits32);
+                if (!strip || *strip < 1 || tonumber(text) != double(*strip))
+                    return tr("The turns record holds \"%1\", which is not a strip number.").arg(shown(text));
+                strips.append(*strip);
+                if (next < 0)
+                    break;
+                from = next + 1;
+            }
+            std::sort(strips.begin(), strips.end());
+            strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
+            design.turnedstrips = std::move(strips);
+        } else if (keyword == slideKeyword) {
+            if (std::exchange(seenSlide, true))
+                return twice(keyword);
+            const QList<QByteArrayView> items = splitItems(body, 3);
+            if (items.size() != 2)
+                return tr("The slide record does not hold a kind and an amount.");
+            const std::optional<SlideKind> kind = slideKind(items[0]);
+            if (!kind)
+                return tr("The slide record's kind \"%1\" is not brick or step.")
+                    .arg(shown(decodeWindows1252(items[0])));
+            design.slide = StripSlide {*kind, decodeWindows1252(items[1])};
+        } else {
+            if (std::exchange(seenSecond, true))
+                return twice(keyword);
+            const QList<QByteArrayView> items = splitItems(body, 5);
+            if (items.size() != 4)
+                return tr("The second record does not hold a ripping thickness, a turn option, a slide kind "
+                          "and an amount.");
+            SecondGlueUp second;
+            second.ripthickness = decodeWindows1252(items[0]);
+            const QString turnText = decodeWindows1252(items[1]);
+            qint32 turn = -1;
+            if (readInteger(turnText, turn) != IntegerProblem::None || (turn != 0 && turn != 1))
+                return tr("The second record's turn option \"%1\" is not 0 or 1.").arg(shown(turnText));
+            second.turn = turn;
+            const std::optional<SlideKind> kind = slideKind(items[2]);
+            if (!kind)
+                return tr("The second record's slide kind \"%1\" is not none, brick or step.")
+                    .arg(shown(decodeWindows1252(items[2])));
+            second.slide = StripSlide {*kind, decodeWindows1252(items[3])};
+            design.second = std::move(second);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString rejectedfilemessage()
@@ -187,6 +316,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
         from = at + 1;
     }
     const QByteArrayView rest = QByteArrayView(joined).sliced(from);
+    const qsizetype extrasFrom = from;
     // The width list may lack its closing bar (a file written by hand); it
     // then counts only when it holds a whole list, each width closed by its
     // item mark, so that a file cut short inside it still fails.
@@ -291,6 +421,11 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     for (qint32 i = 0; i < count; ++i)
         layers.append(Layer{decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
     replacelayers(design, layers);
+
+    if (!widthsUnclosed) {
+        if (const std::optional<QString> fault = readExtraRecords(QByteArrayView(joined).sliced(extrasFrom), design))
+            return fail(*fault);
+    }
 
     m_design = std::move(design);
     m_errorString.clear();
@@ -484,6 +619,59 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
         out.append(itemMark);
     }
     out.endRecord();
+
+    if (!design.turnedstrips.isEmpty()) {
+        out.append(turnsKeyword);
+        for (qsizetype i = 0; i < design.turnedstrips.size(); ++i) {
+            const int strip = design.turnedstrips[i];
+            if (strip < 1 || (i > 0 && strip <= design.turnedstrips[i - 1]))
+                return refuse(tr("The turned strips are not strip numbers in ascending order."));
+            out.append(itemMark);
+            out.number(strip);
+        }
+        out.endRecord();
+    }
+    if (design.slide != StripSlide {}) {
+        out.append(slideKeyword);
+        out.append(itemMark);
+        out.append(slideKindText(design.slide.kind));
+        out.append(itemMark);
+        if (!out.text(design.slide.amount, FieldId::slideAmount(), false))
+            return refuse(out.error);
+        out.endRecord();
+    }
+    if (design.second) {
+        const SecondGlueUp& second = *design.second;
+        if (second.turn != 0 && second.turn != 1)
+            return refuse(tr("The second glue-up's turn option %1 is not 0 or 1.").arg(second.turn));
+        out.append(secondKeyword);
+        out.append(itemMark);
+        if (!out.text(second.ripthickness, FieldId::secondRipThickness(), false))
+            return refuse(out.error);
+        out.append(itemMark);
+        out.number(second.turn);
+        out.append(itemMark);
+        out.append(slideKindText(second.slide.kind));
+        out.append(itemMark);
+        if (!out.text(second.slide.amount, FieldId::secondSlideAmount(), false))
+            return refuse(out.error);
+        out.endRecord();
+    }
+    for (const QString& record : design.extrarecords) {
+        // Kept as read: it may hold item marks, but nothing that would end
+        // it early or that the next reading would drop.
+        const qsizetype start = out.bytes.size();
+        const bool opensWithBlank = record.startsWith(u' ');
+        const QString keyword = record.section(u'`', 0, 0);
+        const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
+            || keyword == QLatin1StringView(secondKeyword);
+        if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
+            || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
+            || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0
+            || QByteArrayView(out.bytes).sliced(start).indexOf('\n') >= 0)
+            return refuse(tr("A record of the design that this version does not know cannot be written back."));
+        out.endRecord();
+    }
 
     if (out.bytes.size() > maximumFileSize)
         return refuse(tr("The design is too large for a Lamellator save file."));

@@ -194,6 +194,14 @@ QString countedtext(double number, const QString& one, const QString& many)
     return totext(number) + QLatin1Char(' ') + (number == 1 ? one : many);
 }
 
+QString listedtext(const QStringList& items)
+{
+    if (items.size() <= 1)
+        return items.value(0);
+    return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + items.last();
+}
+
 std::optional<double> roundthree(double value)
 {
     // Beyond about 1e305 the product overflows, like any other figure too

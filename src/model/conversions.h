@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,9 @@ enum class IntegerWidth { Bits16, Bits32 };
 // The number by totext and the noun that goes with it: "1 strip", "3 strips",
 // "0 layers".
 [[nodiscard]] QString countedtext(double number, const QString& one, const QString& many);
+
+// The items as a sentence lists them: "1", "1 and 2", "1, 2 and 1.5".
+[[nodiscard]] QString listedtext(const QStringList& items);
 
 // The nearest whole number, an exact half to the even neighbour.
 [[nodiscard]] double roundhalfeven(double value);

@@ -15,15 +15,6 @@ namespace {
 
 constexpr double cubicinchesperboardfoot = 144; // 12 x 12 x 1
 
-// "1", "1 and 2", "1, 2 and 1.5"
-QString listed(const QStringList& items)
-{
-    if (items.size() <= 1)
-        return items.value(0);
-    return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-        + items.last();
-}
-
 QString stripstext(double strips)
 {
     return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
@@ -110,7 +101,7 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
                 widths << shoptext(layer.width);
         }
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(stripstext(row.strips), row.name, listed(widthgrouptexts(widthgroups(widths))),
+                     .arg(stripstext(row.strips), row.name, listedtext(widthgrouptexts(widthgroups(widths))),
                           shoptext(row.stockthickness), shoptext(row.stocklength));
     }
     gluesteps(steps, f);
@@ -295,7 +286,7 @@ QString unpricedline(const CutList& list)
 {
     if (list.unpriced.isEmpty() || !list.totalcost)
         return QString();
-    return QStringLiteral("Total %1; no price for %2").arg(roundtwo(*list.totalcost), listed(list.unpriced));
+    return QStringLiteral("Total %1; no price for %2").arg(roundtwo(*list.totalcost), listedtext(list.unpriced));
 }
 
 QString finishedline(const CutList& list)

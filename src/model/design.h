@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // One strip of the glue-up. Both fields hold the text as the user typed it.
 struct Layer
@@ -10,6 +13,30 @@ struct Layer
     QString width = QStringLiteral("1");
 
     bool operator==(const Layer&) const = default;
+};
+
+// How the strips of a glue-up are slid against each other along their
+// length: not at all, every other one by the amount (brick), or each one
+// by the amount more than the one before (step).
+enum class SlideKind { None, Brick, Step };
+
+struct StripSlide
+{
+    SlideKind kind = SlideKind::None;
+    QString amount = QStringLiteral("0"); // as typed; 0 slides nothing
+
+    bool operator==(const StripSlide&) const = default;
+};
+
+// The end-grain board ripped again along its length and glued up a second
+// time.
+struct SecondGlueUp
+{
+    QString ripthickness = QStringLiteral("1.25"); // width of the second strips, as typed
+    int turn = 0; // 1 turns every other second strip end for end
+    StripSlide slide;
+
+    bool operator==(const SecondGlueUp&) const = default;
 };
 
 // Everything the user enters for one board. Measurements stay text until a
@@ -25,6 +52,14 @@ struct Design
     int showstrip = 0;   // 0 or 1; never stored in a file
     int viewscale = 300; // twips of picture per inch of wood, 0 to 1000
     QList<Layer> layers; // position 1 is layers[0]
+
+    // The moves beyond the stripes; their defaults change nothing.
+    QList<int> turnedstrips; // end-grain strips turned besides the flip, ascending, each once
+    StripSlide slide;        // of the end-grain strips
+    std::optional<SecondGlueUp> second; // none: no second glue-up
+    // Records of a design file that this program does not know, as read,
+    // so that saving writes them back.
+    QStringList extrarecords;
 
     // State of the Add command: disabled only by an append that makes
     // exactly 200 layers and enabled by every removal of the last layer, so

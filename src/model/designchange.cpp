@@ -54,8 +54,19 @@ qint64 layerBytes(const QList<Layer>& layers)
 
 qint64 settingsBytes(const Design& settings)
 {
-    return textBytes(settings.thickness) + textBytes(settings.length) + textBytes(settings.kerf)
+    qint64 bytes = textBytes(settings.thickness) + textBytes(settings.length) + textBytes(settings.kerf)
         + textBytes(settings.ripthickness) + layerBytes(settings.layers);
+    // The moves and the kept records, which a file may make large.
+    if (settings.turnedstrips.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.turnedstrips.capacity() * qint64(sizeof(int));
+    bytes += textBytes(settings.slide.amount);
+    if (settings.second)
+        bytes += textBytes(settings.second->ripthickness) + textBytes(settings.second->slide.amount);
+    if (settings.extrarecords.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.extrarecords.capacity() * qint64(sizeof(QString));
+    for (const QString& record : settings.extrarecords)
+        bytes += textBytes(record);
+    return bytes;
 }
 
 } // namespace

@@ -108,6 +108,24 @@ Result<Evaluation> evaluate(const Design& design)
         return materials.failure();
     run.materials = std::move(materials).value();
 
+    Result<EndGrainBoard> endgrain = endGrainBoard(design, *thickness, figures->strips, widths->widths);
+    if (!endgrain)
+        return endgrain.failure();
+    run.endgrain = std::move(endgrain).value();
+    if (run.endgrain.slid())
+        run.texts[4] = QStringLiteral("Width = ") + totext(run.endgrain.slidwidth);
+    if (design.second) {
+        const Result<SecondFigures> second =
+            secondFigures(*design.second, run.endgrain, measurements->kerf, measurements->ripthickness);
+        if (!second)
+            return second.failure();
+        Result<SecondTexts> secondtexts = secondTexts(*second, design.ripthickness);
+        if (!secondtexts)
+            return secondtexts.failure();
+        run.second = *second;
+        run.secondtexts = std::move(secondtexts).value();
+    }
+
     run.border = design.bordercheck == 1;
     run.flip = design.flipcheck == 1;
     return run;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model/boardpattern.h"
 #include "model/catalogue.h"
 #include "model/cutfigures.h"
 #include "model/design.h"
@@ -35,14 +36,20 @@ struct Evaluation
     // drawable board at one pixel per 15 twips.
     QSizeF edgegrainsize;
     QSizeF endgrainsize;
+    // The end-grain board with its turns and slides, and the final board
+    // of a second glue-up when the design has one.
+    EndGrainBoard endgrain;
+    std::optional<SecondFigures> second;
+    SecondTexts secondtexts; // empty without a second glue-up
 };
 
 // Reads the design in the order in which a drawing run meets its faults:
 // the length, kerf and ripping thickness; every layer width; the edge-grain
 // canvas size; every species; the cut figures; the thickness; the end-grain
 // canvas size (a negative width before the leftover strip is added); both
-// sizes together; the result texts; the materials list. The first fault
-// found is the failure.
+// sizes together; the result texts; the materials list; the slide of the
+// end-grain strips; the second glue-up. The first fault found is the
+// failure. With a slide, the end-grain width text shows the slid width.
 Result<Evaluation> evaluate(const Design& design);
 
 // The result texts and then the captions of the materials lines in use, as

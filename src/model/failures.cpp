@@ -21,6 +21,12 @@ QString fieldSubject(const FieldId& field)
         return QStringLiteral("The species of layer %1").arg(field.position);
     case FieldId::Kind::ShopSetting:
         return QStringLiteral("The shop setting \"%1\"").arg(field.key);
+    case FieldId::Kind::SlideAmount:
+        return QStringLiteral("The slide amount");
+    case FieldId::Kind::SecondRipThickness:
+        return QStringLiteral("The second ripping thickness");
+    case FieldId::Kind::SecondSlideAmount:
+        return QStringLiteral("The second slide amount");
     case FieldId::Kind::None:
         break;
     }
@@ -51,6 +57,10 @@ QString figurename(Figure figure)
         return QStringLiteral("The board feet of the stock");
     case Figure::Cost:
         return QStringLiteral("The cost of the stock");
+    case Figure::SecondStrips:
+        return QStringLiteral("The number of second strips");
+    case Figure::Slide:
+        return QStringLiteral("The largest slide");
     }
     return QString();
 }
@@ -123,4 +133,38 @@ Failure settingNotPositiveFailure(const QString& key, const QString& field)
 Failure settingTooLargeFailure(const QString& key, const QString& field, double bound)
 {
     return {FieldId::shopSetting(key), field + QStringLiteral(" must be at most %1.").arg(totext(bound))};
+}
+
+Failure negativeSlideFailure(const FieldId& field)
+{
+    return {field, fieldSubject(field) + QStringLiteral(" is below 0.")};
+}
+
+Failure slidesLeaveNoBoardFailure(const FieldId& field)
+{
+    if (field.kind == FieldId::Kind::SecondSlideAmount)
+        return {field, QStringLiteral("The second slides take the whole length of the board: nothing is left.")};
+    return {field, QStringLiteral("The slides take the whole width of the end-grain board: nothing is left.")};
+}
+
+Failure secondRipNotPositiveFailure()
+{
+    const FieldId field = FieldId::secondRipThickness();
+    return {field, fieldSubject(field) + QStringLiteral(" is not above 0.")};
+}
+
+Failure zeroSecondPitchFailure()
+{
+    return {FieldId::secondRipThickness(), QStringLiteral("The kerf and the second ripping thickness add up to 0.")};
+}
+
+Failure noSecondStripFailure()
+{
+    return {FieldId::secondRipThickness(),
+            QStringLiteral("The end-grain board is too narrow for one strip of the second ripping thickness.")};
+}
+
+Failure noEndGrainLengthFailure()
+{
+    return {FieldId(), QStringLiteral("The end-grain board has no length to rip again.")};
 }

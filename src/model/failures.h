@@ -22,6 +22,8 @@ enum class Figure {
     StockWidth,     // one materials line
     BoardFeet,      // the board feet of the stock of one species, or their sum
     Cost,           // the cost of one species, or the sum
+    SecondStrips,   // the end-grain width / the second pitch
+    Slide,          // the largest slide of a glue-up
 };
 
 // "The length is not a number.", "The width of layer 3 is not a number."
@@ -54,3 +56,19 @@ enum class Figure {
 [[nodiscard]] Failure settingNotPositiveFailure(const QString& key, const QString& field);
 // A shop setting past its bound: "The waste must be at most 1000."
 [[nodiscard]] Failure settingTooLargeFailure(const QString& key, const QString& field, double bound);
+
+// A slide amount below 0, blamed on its field.
+[[nodiscard]] Failure negativeSlideFailure(const FieldId& field);
+// Slides that take the whole end-grain board (field SlideAmount) or the
+// whole length of the final board (SecondSlideAmount): nothing is left
+// that all strips share.
+[[nodiscard]] Failure slidesLeaveNoBoardFailure(const FieldId& field);
+// A second ripping thickness of 0 or below.
+[[nodiscard]] Failure secondRipNotPositiveFailure();
+// Kerf and second ripping thickness adding up to 0.
+[[nodiscard]] Failure zeroSecondPitchFailure();
+// An end-grain board too narrow for one strip of the second ripping.
+[[nodiscard]] Failure noSecondStripFailure();
+// An end-grain board without length (no strip, or a thickness of 0 or
+// below), which a second glue-up cannot rip.
+[[nodiscard]] Failure noEndGrainLengthFailure();

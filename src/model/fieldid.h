@@ -17,6 +17,9 @@ struct FieldId
         LayerWidth,
         LayerSpecies,
         ShopSetting,
+        SlideAmount,        // the slide of the end-grain strips
+        SecondRipThickness, // the second glue-up's
+        SecondSlideAmount,
     };
 
     Kind kind = Kind::None;
@@ -31,6 +34,9 @@ struct FieldId
     static FieldId layerWidth(int position) { return {Kind::LayerWidth, position, QString()}; }
     static FieldId layerSpecies(int position) { return {Kind::LayerSpecies, position, QString()}; }
     static FieldId shopSetting(const QString& key) { return {Kind::ShopSetting, 0, key}; }
+    static FieldId slideAmount() { return {Kind::SlideAmount, 0, QString()}; }
+    static FieldId secondRipThickness() { return {Kind::SecondRipThickness, 0, QString()}; }
+    static FieldId secondSlideAmount() { return {Kind::SecondSlideAmount, 0, QString()}; }
 
     bool isNone() const { return kind == Kind::None; }
     bool operator==(const FieldId&) const = default;

@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "files/safesave.h"
 #include "model/conversions.h"
+#include "model/layerruns.h"
 #include "render/vectorboards.h"
 
 namespace {
@@ -33,6 +35,7 @@ struct Table
     QList<int> rightaligned; // columns of figures
     int wrapcolumn = -1;     // takes the width left over and wraps
     bool boldlastrow = false;
+    QSet<qsizetype> spanning; // rows of one cell that runs across the page
 };
 
 // Lays the sheet out top to bottom in the printable area, in device pixels,
@@ -169,6 +172,13 @@ public:
         const double scale = std::min(width() / size.width(), pageheight() * 0.27 / size.height());
         const double height = size.height() * scale;
         room(height);
+        // Counting pages needs only the picture's height, and the picture
+        // only where painting it may fail, so that it fails before the
+        // real pages begin.
+        if (m_pages == 0 && !paintsboardasimage(evaluation, view)) {
+            m_y += height;
+            return Done {};
+        }
         m_painter.save();
         m_painter.translate(0, m_y);
         m_painter.scale(scale, scale);
@@ -194,8 +204,10 @@ public:
         QList<double> widths(columns, 0);
         for (qsizetype c = 0; c < columns; ++c) {
             widths[c] = textwidth(table.headings.at(c), bold);
-            for (const QStringList& row : table.rows)
-                widths[c] = std::max(widths[c], textwidth(row.value(c), bold));
+            for (qsizetype r = 0; r < table.rows.size(); ++r) {
+                if (!table.spanning.contains(r))
+                    widths[c] = std::max(widths[c], textwidth(table.rows.at(r).value(c), bold));
+            }
             // A point to spare: wrapping measures a little wider than one line.
             widths[c] += 2 * padding + points(1);
         }
@@ -214,11 +226,12 @@ public:
         // A row is as high as its tallest cell; one taller than a page (the
         // widths of a species of thousands of strips) goes on line by line
         // over the pages it needs, each page under the headings again.
-        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool isheading) {
+        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool isheading, bool spans) {
+            const QList<double> cellwidths = spans ? QList<double> {width()} : widths;
             QList<QStringList> lines;
             qsizetype count = 0;
-            for (qsizetype c = 0; c < columns; ++c) {
-                lines << wrap(cells.value(c), rowfont, widths[c] - 2 * padding);
+            for (qsizetype c = 0; c < cellwidths.size(); ++c) {
+                lines << wrap(cells.value(c), rowfont, cellwidths[c] - 2 * padding);
                 count = std::max(count, lines.last().size());
             }
             const double line = linespacing(rowfont);
@@ -238,11 +251,11 @@ public:
                 if (m_y + line > pageheight())
                     breakpage();
                 double x = 0;
-                for (qsizetype c = 0; c < columns; ++c) {
-                    const int align = table.rightaligned.contains(int(c)) ? Qt::AlignRight : Qt::AlignLeft;
-                    m_painter.drawText(QRectF(x + padding, m_y, widths[c] - 2 * padding, line),
-                                       align | Qt::AlignVCenter, lines[c].value(k));
-                    x += widths[c];
+                for (qsizetype c = 0; c < cellwidths.size(); ++c) {
+                    const bool right = !spans && table.rightaligned.contains(int(c));
+                    m_painter.drawText(QRectF(x + padding, m_y, cellwidths[c] - 2 * padding, line),
+                                       (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, lines[c].value(k));
+                    x += cellwidths[c];
                 }
                 m_y += line;
             }
@@ -254,14 +267,14 @@ public:
                 m_painter.restore();
             }
         };
-        drawheadings = [&] { drawrow(table.headings, bold, true); };
+        drawheadings = [&] { drawrow(table.headings, bold, true, false); };
 
         // The headings stay with the first row.
         room(linespacing(bold) * 2 + padding * 2);
         drawheadings();
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             const bool last = r == table.rows.size() - 1;
-            drawrow(table.rows.at(r), last && table.boldlastrow ? bold : plain, false);
+            drawrow(table.rows.at(r), last && table.boldlastrow ? bold : plain, false, table.spanning.contains(r));
         }
     }
 
@@ -319,9 +332,14 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     Table layers;
     layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
     layers.rightaligned = {0, 2};
-    for (int k = 1; k <= sheet.design.layerindex(); ++k) {
-        const Layer& layer = sheet.design.layers.at(k - 1);
-        layers.rows.append({QString::number(k), layer.woodtype, layer.width});
+    // A long repeated list reads in a few lines, one line a run.
+    for (const LayerRun& run : layerruns(sheet.design.layers)) {
+        if (run.single()) {
+            layers.rows.append({QString::number(run.first), run.species.front(), run.widths.front()});
+        } else {
+            layers.spanning.insert(layers.rows.size());
+            layers.rows.append({layerruntext(run)});
+        }
     }
     page.table(layers);
 

@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/boardsize.h"
@@ -79,13 +80,19 @@ public:
         pixelbox(BoardCanvas::boxpixels(x, y, w, h), colour);
     }
 
+    // Whether a box of this many pixels gets its outline.
+    bool outlined(int width, int height) const
+    {
+        return m_border && width >= m_minimumwidth && height >= m_minimumheight;
+    }
+
     void pixelbox(const QRect& pixels, const QColor& colour)
     {
         if (pixels.isEmpty())
             return;
         const QRectF area(pixels.left(), pixels.top(), pixels.width(), pixels.height());
         m_painter.fillRect(area, colour);
-        if (!m_border || area.width() < m_minimumwidth || area.height() < m_minimumheight)
+        if (!outlined(pixels.width(), pixels.height()))
             return;
         // Each outline line runs through the middle of its pixel row or
         // column; flat caps end it at the box's edge, and the sides leave
@@ -135,21 +142,75 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
         // k x the width, as the raster drawing places them; the last one
         // ends where its own extent ends.
         const auto boundary = [columnwidth](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth); };
+        struct Span
+        {
+            int left = 0;
+            int right = 0;
+        };
+        std::vector<Span> columns;
+        columns.reserve(size_t(count));
         for (qint64 column = 1; column <= count; ++column) {
             const int nearedge = boundary(column - 1);
             const int faredge = column < count ? boundary(column)
                                                : BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth);
-            const int left = std::min(nearedge, faredge);
-            const int right = std::max(nearedge, faredge);
-            const bool reversed = flip && column % 2 == 0;
+            columns.push_back({std::min(nearedge, faredge), std::max(nearedge, faredge)});
+        }
+        const auto paintcolumn = [&](const Span& span, bool reversed) {
             double y = 0;
             for (qsizetype i = 0; i < n; ++i) {
                 const Cell& cell = shape.cells[size_t(reversed ? n - 1 - i : i)];
                 const QRect rows = BoardCanvas::boxpixels(0, y, 1, cell.height);
                 if (!rows.isEmpty())
-                    boxes.pixelbox(QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())), cell.colour);
+                    boxes.pixelbox(QRect(QPoint(span.left, rows.top()), QPoint(span.right, rows.bottom())),
+                                   cell.colour);
                 y += cell.height;
             }
+        };
+        // Columns in order across the picture that show no outline give
+        // the same pixels painted as one across them all, a shape a layer
+        // instead of one a strip: that keeps a sheet of thousands of layers
+        // small and quick to write. Turned columns are then painted over
+        // it, each up to where the next column begins, which is what the
+        // next column would have painted over anyway.
+        bool ordered = true;
+        int widest = 0;
+        for (size_t k = 0; k < columns.size() && ordered; ++k) {
+            widest = std::max(widest, columns[k].right - columns[k].left + 1);
+            ordered = k == 0
+                      || (columns[k].left >= columns[k - 1].left && columns[k].left <= columns[k - 1].right + 1
+                          && columns[k].right >= columns[k - 1].right);
+        }
+        // The lowest pixel row the column's boxes reach, or nothing when one
+        // of them has an outline or a width that is no plain extent.
+        const auto plainbottom = [&](bool reversed) -> std::optional<int> {
+            double y = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const double height = shape.cells[size_t(reversed ? n - 1 - i : i)].height;
+                if (!(height >= 0))
+                    return std::nullopt;
+                const QRect rows = BoardCanvas::boxpixels(0, y, 1, height);
+                if (!rows.isEmpty() && boxes.outlined(widest, rows.height()))
+                    return std::nullopt;
+                y += height;
+            }
+            return BoardCanvas::topixel(y);
+        };
+        const std::optional<int> bottom = ordered ? plainbottom(false) : std::nullopt;
+        // Turned columns must cover exactly the rows the others do, or the
+        // pixels left between their boxes would show the unturned layers.
+        const bool merged = bottom && (!flip || count < 2 || plainbottom(true) == bottom);
+        if (merged) {
+            paintcolumn({columns.front().left, columns.back().right}, false);
+            for (qint64 column = 2; flip && column <= count; column += 2) {
+                Span span = columns[size_t(column - 1)];
+                if (column < count)
+                    span.right = std::min(span.right, columns[size_t(column)].left - 1);
+                if (span.right >= span.left)
+                    paintcolumn(span, true);
+            }
+        } else {
+            for (qint64 column = 1; column <= count; ++column)
+                paintcolumn(columns[size_t(column - 1)], flip && column % 2 == 0);
         }
     }
     // The leftover box has no outline, whatever the border setting.
@@ -173,16 +234,22 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     return paintboard(painter, evaluation, view, OutlineSpacing {});
 }
 
+bool paintsboardasimage(const Evaluation& evaluation, BoardView view)
+{
+    const double boxes = view == BoardView::EdgeGrain
+                             ? double(evaluation.layers.size())
+                             : std::max(evaluation.figures.strips, 0.0) * double(evaluation.layers.size());
+    return boxes > maxvectorboxes;
+}
+
 Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing)
 {
     const BoardShape shape = boardshape(evaluation, view);
     const QRectF area(QPointF(0, 0), QSizeF(shape.pixels));
-    const double boxes = view == BoardView::EdgeGrain
-                             ? double(shape.cells.size())
-                             : std::max(shape.figures.strips, 0.0) * double(shape.cells.size());
+    const bool asimage = paintsboardasimage(evaluation, view);
     // Drawn before anything is painted, so that a failure paints nothing.
     QImage picture;
-    if (boxes > maxvectorboxes) {
+    if (asimage) {
         picture = rasterpicture(evaluation, view);
         if (picture.isNull() && !shape.pixels.isEmpty())
             return Failure {FieldId(), outofmemorycause};
@@ -192,7 +259,7 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, QColor::fromRgb(BoardCanvas::facecolour));
-    if (boxes > maxvectorboxes) {
+    if (asimage) {
         // The pixels exactly as the raster drawing gives them: a PDF would
         // otherwise keep them as JPEG, blurring the boxes' edges and
         // loading the JPEG library just for that.

@@ -29,6 +29,10 @@ QSize boardpicturesize(const Evaluation& evaluation, BoardView view);
 // memory for that picture runs out. Returns the size painted.
 Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view);
 
+// Whether paintboard paints the view as a picture drawn for the purpose
+// (the only way it can fail) rather than as shapes.
+bool paintsboardasimage(const Evaluation& evaluation, BoardView view);
+
 // How far apart, in pixels of the device painted on, two outline lines must
 // stay for a box to keep its outline; 0 outlines every box. Smaller boxes
 // show only their colour, so that a board of thousands of thin layers on

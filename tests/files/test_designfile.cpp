@@ -31,6 +31,19 @@ char* toString(const Design& design)
         text += QStringLiteral(" [%1 / %2]").arg(layer.woodtype, layer.width);
     if (design.layers.size() > 8)
         text += QStringLiteral(" ... %1 layers").arg(design.layers.size());
+    if (!design.turnedstrips.isEmpty() || design.slide != StripSlide {} || design.second
+        || !design.extrarecords.isEmpty()) {
+        QStringList turns;
+        for (const int k : design.turnedstrips)
+            turns.append(QString::number(k));
+        text += QStringLiteral(" | turns %1 slide %2 %3")
+                    .arg(turns.join(u','), QString::number(int(design.slide.kind)), design.slide.amount);
+        if (design.second)
+            text += QStringLiteral(" second %1 %2 %3 %4")
+                        .arg(design.second->ripthickness, QString::number(design.second->turn),
+                             QString::number(int(design.second->slide.kind)), design.second->slide.amount);
+        text += QStringLiteral(" extra [%1]").arg(design.extrarecords.join(u'|'));
+    }
     return QTest::toString(text + u'}');
 }
 
@@ -178,6 +191,10 @@ private Q_SLOTS:
 
     void roundTrip_data();
     void roundTrip();
+    void boardRecords_data();
+    void boardRecords();
+    void keepsUnknownRecords_data();
+    void keepsUnknownRecords();
     void keepsWindows1252Bytes_data();
     void keepsWindows1252Bytes();
     void keepsEveryByte();
@@ -256,7 +273,6 @@ void TestDesignFile::readsSameDesign_data()
     QTest::newRow("bare CR line ends") << QByteArray(example).replace("\r\n", "\r");
     QTest::newRow("bare CR line ends opened by blanks") << QByteArray(example).replace("\r\n", "\r  ");
     QTest::newRow("LF CR line ends") << QByteArray(example).replace("\r\n", "\n\r");
-    QTest::newRow("records after the sixth") << example + "extra|Lamellator|\r\nmore";
     QTest::newRow("items beyond those used")
         << QByteArray("Lamellator|\r\n1.5`20`0.125`300`1.25`9`9|\r\n0`1`7|\r\n2|\r\n"
                       "Purpleheart`Purpleheart`Walnut`Oak`|\r\n1`1`5`6`|\r\n");
@@ -357,7 +373,8 @@ void TestDesignFile::fails_data()
     QTest::newRow("magic record only") << QByteArray("Lamellator|\r\n") << "The file ends before its settings.";
     QTest::newRow("inside the settings") << QByteArray("Lamellator|\r\n1.5`20`0.1")
                                          << "The file ends within its settings.";
-    QTest::newRow("before the count") << example.first(example.indexOf("2|")) << "The file ends before its layer count.";
+    QTest::newRow("before the count") << example.first(example.indexOf("2|"))
+        << "The file ends before its layer count.";
     QTest::newRow("without the last bar, cut inside a width") << example.first(example.lastIndexOf('|') - 1)
                                                               << "The file ends within its layer widths.";
     QTest::newRow("without the last bar, a width short") << withLayers("3", "A`B`C`", "1`2`3`").chopped(4)
@@ -382,7 +399,8 @@ void TestDesignFile::fails_data()
     QTest::newRow("flip with a terminal escape") << replaced("0`1|", "\x1b[31m\t`1|")
                                                  << "The flip option \"\\x1b[31m\\t\" is not a number.";
 
-    QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|") << "The layer count 40000 is outside -32768 to 32767.";
+    QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|")
+        << "The layer count 40000 is outside -32768 to 32767.";
     QTest::newRow("count abc") << replaced("\r\n2|", "\r\nabc|") << "The layer count \"abc\" is not a number.";
     QTest::newRow("count empty") << replaced("\r\n2|", "\r\n|") << "The layer count \"\" is not a number.";
     // Commas are data now: 2,5 is no number rather than a silent 25.
@@ -398,6 +416,32 @@ void TestDesignFile::fails_data()
         << withLayers("5", "Maple`Maple`Maple`", "1`1`1`1`1`") << "The file lists 3 species for 5 layers.";
     QTest::newRow("closed width list short")
         << withLayers("5", "A`B`C`D`E`", "1`1`1`") << "The file lists 3 widths for 5 layers.";
+
+    // The records after the layers: each fault names its record.
+    QTest::newRow("turns 0") << example + "turns`2`0|\r\n"
+        << "The turns record holds \"0\", which is not a strip number.";
+    QTest::newRow("turns 2.5") << example + "turns`2.5|\r\n"
+        << "The turns record holds \"2.5\", which is not a strip number.";
+    QTest::newRow("turns empty item") << example + "turns`3`|\r\n"
+        << "The turns record holds \"\", which is not a strip number.";
+    QTest::newRow("turns twice") << example + "turns`1|\r\nturns`2|\r\n"
+        << "The file holds more than one turns record.";
+    QTest::newRow("turns cut short") << example + "turns`2`4" << "The file ends within its turns record.";
+    QTest::newRow("slide zigzag") << example + "slide`zigzag`0.5|\r\n"
+        << "The slide record's kind \"zigzag\" is not brick or step.";
+    QTest::newRow("slide without amount") << example + "slide`brick|\r\n"
+        << "The slide record does not hold a kind and an amount.";
+    QTest::newRow("slide with more") << example + "slide`brick`0.5`1|\r\n"
+        << "The slide record does not hold a kind and an amount.";
+    QTest::newRow("second short") << example + "second`0.75`1`brick|\r\n"
+                                  << "The second record does not hold a ripping thickness, a turn option, "
+                                     "a slide kind and an amount.";
+    QTest::newRow("second turn 2") << example + "second`0.75`2`none`0|\r\n"
+        << "The second record's turn option \"2\" is not 0 or 1.";
+    QTest::newRow("second slide wave") << example + "second`0.75`0`wave`0|\r\n"
+                                       << "The second record's slide kind \"wave\" is not none, brick or step.";
+    QTest::newRow("unknown records without end") << example + QByteArray(1001 * 2, '|').replace("||", "x|")
+                                                 << "The file holds more than 1000 records that this version does not know.";
 }
 
 void TestDesignFile::fails()
@@ -553,6 +597,79 @@ void TestDesignFile::roundTrip()
     QCOMPARE(reader.design(), design);
 }
 
+// The records of turns, slides and a second glue-up: written after the six
+// in a fixed order, and read back into the same design.
+void TestDesignFile::boardRecords_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QByteArray>("records");
+
+    QTest::newRow("none") << exampleDesign() << QByteArray();
+    QTest::newRow("turned strips") << designWith({Layer{}, Layer{}}, [](Design& d) { d.turnedstrips = {2, 5, 40000}; })
+                                   << QByteArray("turns`2`5`40000|\r\n");
+    QTest::newRow("brick slide") << designWith({Layer{}, Layer{}}, [](Design& d) {
+        d.slide = {SlideKind::Brick, "0.5"};
+    }) << QByteArray("slide`brick`0.5|\r\n");
+    // An amount kept while no slide is chosen is kept in the file too.
+    QTest::newRow("no slide, an amount") << designWith({Layer{}, Layer{}}, [](Design& d) {
+        d.slide = {SlideKind::None, "3/8"};
+    }) << QByteArray("slide`none`3/8|\r\n");
+    QTest::newRow("second glue-up") << designWith({Layer{}, Layer{}}, [](Design& d) {
+        d.second = SecondGlueUp {"0.75", 1, {SlideKind::None, "0"}};
+    }) << QByteArray("second`0.75`1`none`0|\r\n");
+    QTest::newRow("everything, texts as typed")
+        << designWith({Layer{}, Layer{}}, [](Design& d) {
+               d.turnedstrips = {1};
+               d.slide = {SlideKind::Step, " 1 1/4 "};
+               d.second = SecondGlueUp {"", 0, {SlideKind::Brick, "half"}};
+               d.extrarecords = {"colour`blue`2", "notes"};
+           })
+        << QByteArray("turns`1|\r\nslide`step` 1 1/4 |\r\nsecond``0`brick`half|\r\ncolour`blue`2|\r\nnotes|\r\n");
+}
+
+void TestDesignFile::boardRecords()
+{
+    QFETCH(Design, design);
+    QFETCH(QByteArray, records);
+    DesignFileWriter writer;
+    const QByteArray bytes = example + records;
+    QCOMPARE(writer.encode(design).value_or("<refused>"), bytes);
+    DesignFileReader reader;
+    QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Parsed);
+    QCOMPARE(reader.design(), design);
+}
+
+// A record this version does not know is kept as it stands, without the
+// blanks and line ends that reading drops, and written back after the known
+// ones, which are written in their own order.
+void TestDesignFile::keepsUnknownRecords_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("after the sixth") << QByteArray("extra|Lamellator|\r\nmore")
+        << QStringList {"extra", "Lamellator", "more"}
+                                     << QByteArray("extra|\r\nLamellator|\r\nmore|\r\n");
+    QTest::newRow("with item marks, among known ones")
+        << QByteArray("grain`end`1|\r\n  second`1`0`step`0.25|\r\nturns`3|\r\n| |\r\n")
+        << QStringList {"grain`end`1"} << QByteArray("turns`3|\r\nsecond`1`0`step`0.25|\r\ngrain`end`1|\r\n");
+    QTest::newRow("a keyword's look-alike") << QByteArray("turnsX`a|slides|\r\n") << QStringList {"turnsX`a", "slides"}
+                                            << QByteArray("turnsX`a|\r\nslides|\r\n");
+}
+
+void TestDesignFile::keepsUnknownRecords()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, kept);
+    QFETCH(QByteArray, written);
+    DesignFileReader reader;
+    QCOMPARE(readBytes(reader, example + records), DesignFileReader::Outcome::Parsed);
+    QCOMPARE(reader.design().extrarecords, kept);
+    DesignFileWriter writer;
+    QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), example + written);
+}
+
 void TestDesignFile::keepsWindows1252Bytes_data()
 {
     QTest::addColumn<QString>("text");
@@ -631,6 +748,20 @@ void TestDesignFile::refuses_data()
                                          << "0, 1 or 2";
     QTest::newRow("more layers than a count can hold")
         << Mutation([](Design& d) { d.layers.resize(32768); }) << "32768 layers" << "32767";
+    QTest::newRow("item mark in the slide amount")
+        << Mutation([](Design& d) { d.slide = {SlideKind::Brick, "1`2"}; }) << "The slide amount" << "\"`\"";
+    QTest::newRow("bar in the second ripping thickness")
+        << Mutation([](Design& d) { d.second = SecondGlueUp {"0|5", 0, {}}; }) << "The second ripping thickness"
+        << "\"|\"";
+    QTest::newRow("LF in the second slide amount")
+        << Mutation([](Design& d) { d.second = SecondGlueUp {"1", 0, {SlideKind::Step, "1\n"}}; })
+        << "The second slide amount" << "LF";
+    QTest::newRow("turned strips out of order") << Mutation([](Design& d) { d.turnedstrips = {4, 2}; })
+                                                << "turned strips" << "ascending order";
+    QTest::newRow("a known record kept as unknown") << Mutation([](Design& d) { d.extrarecords = {"turns`3"}; })
+                                                    << "does not know" << "cannot be written back";
+    QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extrarecords = {"a|b"}; })
+                                          << "does not know" << "cannot be written back";
 }
 
 void TestDesignFile::refuses()

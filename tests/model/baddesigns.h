@@ -235,6 +235,55 @@ inline void addrows()
     design.ripthickness = QStringLiteral("-9e307");
     row("kerfs of the stock beyond a double", design, FieldId::kerf(),
         "A width in the materials list is too large to compute.");
+
+    // The slide of the end-grain strips, after the materials list; five
+    // layers make a panel 5 wide, cut into 14 strips.
+    const auto slid = [](SlideKind kind, const char* amount) {
+        Design design = layers(5);
+        design.slide = StripSlide {kind, QString::fromLatin1(amount)};
+        return design;
+    };
+    row("slide amount no number", slid(SlideKind::Brick, "half"), FieldId::slideAmount(),
+        "The slide amount is not a number.");
+    row("slide amount below 0", slid(SlideKind::Step, "-0.25"), FieldId::slideAmount(), "The slide amount is below 0.");
+    row("brick slide as wide as the panel", slid(SlideKind::Brick, "5"), FieldId::slideAmount(),
+        "The slides take the whole width of the end-grain board: nothing is left.");
+    row("steps beyond the panel", slid(SlideKind::Step, "0.5"), FieldId::slideAmount(),
+        "The slides take the whole width of the end-grain board: nothing is left.");
+    design = slid(SlideKind::Brick, "x");
+    design.layers[3].woodtype = QStringLiteral("Oak");
+    row("species before the slide", design, FieldId::layerSpecies(4),
+        "The species of layer 4 is not one of the nine species.");
+
+    // The second glue-up, last.
+    const auto second = [](const char* ripthickness, SlideKind kind, const char* amount) {
+        Design design = layers(5);
+        design.second = SecondGlueUp {QString::fromLatin1(ripthickness), 1, {kind, QString::fromLatin1(amount)}};
+        return design;
+    };
+    row("second ripping thickness no number", second("wide", SlideKind::None, "0"), FieldId::secondRipThickness(),
+        "The second ripping thickness is not a number.");
+    row("second ripping thickness 0", second("0", SlideKind::None, "0"), FieldId::secondRipThickness(),
+        "The second ripping thickness is not above 0.");
+    design = second("0.5", SlideKind::None, "0");
+    design.kerf = QStringLiteral("-0.5");
+    row("second pitch cancels out", design, FieldId::secondRipThickness(),
+        "The kerf and the second ripping thickness add up to 0.");
+    row("second strip wider than the board", second("6", SlideKind::None, "0"), FieldId::secondRipThickness(),
+        "The end-grain board is too narrow for one strip of the second ripping thickness.");
+    design = second("1", SlideKind::None, "0");
+    design.length = QStringLiteral("1");
+    row("no end-grain strip to rip again", design, FieldId(), "The end-grain board has no length to rip again.");
+    row("second slide amount no number", second("1", SlideKind::Brick, "x"), FieldId::secondSlideAmount(),
+        "The second slide amount is not a number.");
+    row("second slide amount below 0", second("1", SlideKind::Step, "-1"), FieldId::secondSlideAmount(),
+        "The second slide amount is below 0.");
+    // Four second strips of 1 stepped by 10: 30 off a board 21 long.
+    row("second steps beyond the length", second("1", SlideKind::Step, "10"), FieldId::secondSlideAmount(),
+        "The second slides take the whole length of the board: nothing is left.");
+    design = second("wide", SlideKind::None, "0");
+    design.slide = StripSlide {SlideKind::Brick, "-1"};
+    row("slide before the second glue-up", design, FieldId::slideAmount(), "The slide amount is below 0.");
 }
 
 } // namespace baddesigns

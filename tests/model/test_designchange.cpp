@@ -59,6 +59,11 @@ void TestDesignChange::change_data()
                                     << true;
     QTest::newRow("a check box") << five << Edit([](Design& d) { d.flipcheck = 1; }) << 5 << 0 << 0 << true;
     QTest::newRow("the viewing scale") << five << Edit([](Design& d) { d.viewscale = 1000; }) << 5 << 0 << 0 << true;
+    QTest::newRow("a turned strip") << five << Edit([](Design& d) { d.turnedstrips = {4}; }) << 5 << 0 << 0 << true;
+    QTest::newRow("the slide") << five << Edit([](Design& d) { d.slide = {SlideKind::Brick, QStringLiteral("0.5")}; })
+                               << 5 << 0 << 0 << true;
+    QTest::newRow("a second glue-up") << five << Edit([](Design& d) { d.second = SecondGlueUp {}; }) << 5 << 0 << 0
+                                      << true;
     QTest::newRow("the Add command's state") << QString(addlayerlimit - 1, u'A') << Edit(appendlayer)
                                              << addlayerlimit - 1 << 0 << 1 << true;
     QTest::newRow("a width and a setting") << five << Edit([](Design& d) {

@@ -125,6 +125,22 @@ void TestPictureExport::vectorDrawingMatchesSnapshot_data()
     thin.flipcheck = 1;
     QTest::newRow("thin boxes") << thin << BoardView::EndGrain;
     QTest::newRow("thin edge grain") << thin << BoardView::EdgeGrain;
+    // Unturned columns without outlines paint as one: layers of 0.6 pixels
+    // share pixel rows, where the later layer must still win.
+    Design dense = layereddesign(cyclingspecies(12), "0.03");
+    dense.bordercheck = 0;
+    QTest::newRow("end grain of layers under a pixel, no borders") << dense << BoardView::EndGrain;
+    // Turned columns painted over the unturned: uneven widths place their
+    // boxes on other pixel rows; strips of 0.3 pixels share pixel columns.
+    Design turned = dense;
+    turned.flipcheck = 1;
+    for (qsizetype k = 0; k < turned.layers.size(); ++k)
+        turned.layers[k].width = QString::number(0.01 + 0.013 * double(k % 5));
+    QTest::newRow("turned end grain under a pixel, no borders") << turned << BoardView::EndGrain;
+    turned.ripthickness = QStringLiteral("0.015");
+    turned.kerf = QStringLiteral("0");
+    turned.showstrip = 1;
+    QTest::newRow("turned strips narrower than a pixel") << turned << BoardView::EndGrain;
     Design empty;
     QTest::newRow("no layers") << empty << BoardView::EndGrain;
     Design dust = layereddesign({"Cherry", "Walnut"});

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void titleAndPlanLines();
     void longLayerTableRunsOntoPages_data();
     void longLayerTableRunsOntoPages();
+    void repeatedLayersReadAsRuns_data();
+    void repeatedLayersReadAsRuns();
     void manyLayersKeepTheirColours();
     void failures_data();
     void failures();
@@ -185,6 +188,7 @@ void TestShopSheet::longLayerTableRunsOntoPages_data()
     QTest::addColumn<QStringList>("species"); // taken in turn
     QTest::addColumn<int>("viewscale");
 
+    // Every width differs, so that no layers repeat and the table lists each.
     QTest::newRow("200 layers, two species") << 200 << QStringList {"Cherry", "Jatoba"} << 300;
     // Its buy list row holds 3000 widths: taller than a page.
     QTest::newRow("3000 layers, one species") << 3000 << QStringList {"Maple"} << 10;
@@ -198,24 +202,40 @@ void TestShopSheet::longLayerTableRunsOntoPages()
 
     ShopSheet sheet;
     sheet.design.viewscale = viewscale;
-    for (int k = 1; k <= count; ++k)
-        sheet.design.layers.append({species.at((k - 1) % species.size()), QStringLiteral("0.7")});
+    // 0.501, 0.502 and on, passing over 0.510 and the like: three decimals
+    // each, which the steps write as they are.
+    const auto widthof = [](int k) {
+        const int thousandths = 500 + k + (k - 1) / 9;
+        return QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+    };
+    QSet<QString> widths;
+    for (int k = 1; k <= count; ++k) {
+        sheet.design.layers.append({species.at((k - 1) % species.size()), widthof(k)});
+        widths.insert(widthof(k));
+    }
     const QString path = write(sheet, QStringLiteral("long.pdf"));
     QVERIFY(!path.isEmpty());
     QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
     const QString text = pdftext(path);
     // Nothing is lost or doubled at a page break: every layer row is there
-    // in order, and the width shows once a row, and once for each species
-    // in the buy list and in the step that rips it, counted there as "N x".
+    // in order, and each width shows three times: in its row, in the buy
+    // list and in the step that rips it.
     qsizetype from = 0;
     for (int k = 1; k <= count; ++k) {
-        const QString row = QStringLiteral(" %1 %2 0.7 ").arg(k).arg(species.at((k - 1) % species.size()));
+        const QString row = QStringLiteral(" %1 %2 %3 ").arg(k).arg(species.at((k - 1) % species.size()), widthof(k));
         const qsizetype at = text.indexOf(row, from);
         QVERIFY2(at >= 0, qPrintable(row));
         from = at + row.size() - 1;
     }
-    const QRegularExpression width(QStringLiteral("(?<![\\d.])0\\.7(?!\\d)"));
-    QCOMPARE(text.count(width), count + 2 * species.size());
+    QHash<QString, int> shown;
+    const QRegularExpression width(QStringLiteral("(?<![\\d.])\\d\\.\\d{3}(?![\\d.])"));
+    for (const QRegularExpressionMatch& match : width.globalMatch(text)) {
+        if (widths.contains(match.captured()))
+            ++shown[match.captured()];
+    }
+    QCOMPARE(shown.size(), count);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QVERIFY2(it.value() == 3, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value())));
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
     // Every page is numbered, in order, against the whole count.
@@ -226,6 +246,45 @@ void TestShopSheet::longLayerTableRunsOntoPages()
         QVERIFY2(at >= 0, qPrintable(QString::number(k)));
     }
     QCOMPARE(text.count(QStringLiteral(" of %1").arg(pages)), pages);
+}
+
+void TestShopSheet::repeatedLayersReadAsRuns_data()
+{
+    QTest::addColumn<QList<Layer>>("layers");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("mostpages"); // on A4 or Letter alike
+
+    QList<Layer> alternating;
+    for (int k = 0; k < layermaximum; ++k)
+        alternating.append({k % 2 == 0 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.02")});
+    // The table and the buy list take a few lines; the steps of its 51
+    // planer panels fill the rest.
+    QTest::newRow("32767 layers") << alternating
+                                  << QStringLiteral("Width (in) Layers 1 to 32767: Maple and Walnut alternating, "
+                                                    "0.02 wide Buy List")
+                                  << 4;
+    QList<Layer> typed {{QStringLiteral("Cherry"), QStringLiteral("2")}};
+    typed += QList<Layer>(40, {QStringLiteral("Maple"), QStringLiteral("1")});
+    typed += {{QStringLiteral("Cherry"), QStringLiteral("2")}, {QStringLiteral("Walnut"), QStringLiteral("0.5")}};
+    QTest::newRow("rows around a run")
+        << typed << QStringLiteral("Width (in) 1 Cherry 2 Layers 2 to 41: Maple, 1 wide 42 Cherry 2 43 Walnut 0.5 Buy")
+        << 2;
+}
+
+void TestShopSheet::repeatedLayersReadAsRuns()
+{
+    QFETCH(QList<Layer>, layers);
+    QFETCH(QString, table);
+    QFETCH(int, mostpages);
+
+    ShopSheet sheet;
+    sheet.design.layers = layers;
+    const QString path = write(sheet, QStringLiteral("runs.pdf"));
+    QVERIFY(!path.isEmpty());
+    const int pages = pdfpages(path);
+    QVERIFY2(pages >= 1 && pages <= mostpages, qPrintable(QString::number(pages)));
+    const QString text = pdftext(path);
+    QVERIFY2(text.contains(table), qPrintable(text.mid(text.indexOf(QStringLiteral("Layers")), 200)));
 }
 
 // 2000 layers are under a device pixel each on paper: outlined one by one

@@ -1,0 +1,72 @@
+#include "model/layerruns.h"
+
+#include <algorithm>
+
+#include "model/conversions.h"
+
+namespace {
+
+// How many layers from `from` on follow the cycle of the `period` layers
+// that begin there.
+qsizetype cyclereach(const QList<Layer>& layers, qsizetype from, qsizetype period)
+{
+    qsizetype end = std::min(from + period, layers.size());
+    while (end < layers.size() && layers.at(end) == layers.at(end - period))
+        ++end;
+    return end - from;
+}
+
+// The texts in turn, or the one text they all are.
+QStringList collapsed(const QStringList& texts)
+{
+    if (std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return text == texts.front(); }))
+        return {texts.front()};
+    return texts;
+}
+
+QString turnword(qsizetype cycle)
+{
+    return cycle == 2 ? QStringLiteral(" alternating") : QStringLiteral(" in turn");
+}
+
+} // namespace
+
+QList<LayerRun> layerruns(const QList<Layer>& layers)
+{
+    QList<LayerRun> runs;
+    qsizetype at = 0;
+    while (at < layers.size()) {
+        qsizetype bestperiod = 1;
+        qsizetype bestreach = 1;
+        for (qsizetype period = 1; period <= longestlayercycle; ++period) {
+            const qsizetype reach = cyclereach(layers, at, period);
+            if (reach >= shortestlayerrun && reach >= 3 * period && reach > bestreach) {
+                bestperiod = period;
+                bestreach = reach;
+            }
+        }
+        QStringList species;
+        QStringList widths;
+        for (qsizetype k = at; k < at + bestperiod; ++k) {
+            species << layers.at(k).woodtype;
+            widths << layers.at(k).width;
+        }
+        runs.append({int(at + 1), int(at + bestreach), collapsed(species), collapsed(widths)});
+        at += bestreach;
+    }
+    return runs;
+}
+
+QString layerruntext(const LayerRun& run)
+{
+    const qsizetype cycle = std::max(run.species.size(), run.widths.size());
+    QString species = listedtext(run.species);
+    QString widths = listedtext(run.widths) + QStringLiteral(" wide");
+    // The turn is said of what changes from layer to layer: the species
+    // when they do, else the widths.
+    if (run.species.size() > 1)
+        species += turnword(cycle);
+    else if (run.widths.size() > 1)
+        widths += turnword(cycle);
+    return QStringLiteral("Layers %1 to %2: %3, %4").arg(run.first).arg(run.last).arg(species, widths);
+}
