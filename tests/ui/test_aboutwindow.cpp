@@ -49,7 +49,7 @@ QStringList contents(QWidget* window)
     return texts;
 }
 
-int openaboutwindows()
+int openAboutWindows()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -132,8 +132,8 @@ void TestAboutWindow::controlsStandInTheirPlaces()
     QWidget* control = about.findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->geometry(), place);
-    if (auto* asbutton = qobject_cast<QPushButton*>(control))
-        QCOMPARE(asbutton->text(), text);
+    if (auto* asButton = qobject_cast<QPushButton*>(control))
+        QCOMPARE(asButton->text(), text);
     else
         QCOMPARE(qobject_cast<QLabel*>(control)->text(), text);
 }
@@ -187,28 +187,28 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
     std::sort(lines.begin(), lines.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QCOMPARE(lines.first(), headings.first());
     QCOMPARE(lines.first()->y(), 3480 / twipsPerPixel);
-    int twipstop = 3480;
+    int twipsTop = 3480;
     int heading = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QLabel* line = lines.at(i);
         const bool isheading = headings.contains(line);
         if (i > 0)
-            twipstop += isheading ? 480 : 240;
+            twipsTop += isheading ? 480 : 240;
         if (isheading)
             QCOMPARE(line, headings.at(heading++));
-        QCOMPARE(line->y(), twipstop / twipsPerPixel);
+        QCOMPARE(line->y(), twipsTop / twipsPerPixel);
         QCOMPARE(line->height(), 255 / twipsPerPixel);
         QVERIFY(line->geometry().bottom() < about.height());
     }
     // Each version's changes follow its heading: 1.3 has the most.
-    const auto changesunder = [&](int k) {
+    const auto changesUnder = [&](int k) {
         const int top = headings.at(k)->y();
         const int bottom = k + 1 < headings.size() ? headings.at(k + 1)->y() : about.height();
         return std::count_if(changes.begin(), changes.end(),
                              [&](QLabel* c) { return c->y() > top && c->y() < bottom; });
     };
-    QCOMPARE(changesunder(0), 1);
-    QVERIFY(changesunder(5) >= 6);
+    QCOMPARE(changesUnder(0), 1);
+    QVERIFY(changesUnder(5) >= 6);
 }
 
 void TestAboutWindow::everyTextFitsItsBox()
@@ -274,7 +274,7 @@ void TestAboutWindow::okHidesAndAboutShowsTheSameWindowAgain()
     QCOMPARE(AboutWindow::showAbout(slot, &main), about);
     QVERIFY(about->isVisible());
     QCOMPARE(contents(about), before);
-    QCOMPARE(openaboutwindows(), 1);
+    QCOMPARE(openAboutWindows(), 1);
 }
 
 void TestAboutWindow::closeBoxDestroysAndAboutCreatesItAnew()
@@ -295,7 +295,7 @@ void TestAboutWindow::closeBoxDestroysAndAboutCreatesItAnew()
     QCOMPARE(slot.data(), second);
     QVERIFY(second->isVisible());
     QCOMPARE(contents(second), before);
-    QCOMPARE(openaboutwindows(), 1);
+    QCOMPARE(openAboutWindows(), 1);
 
     second->close();
     deletelater();
@@ -314,7 +314,7 @@ void TestAboutWindow::aboutTwiceLeavesOneWindow()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     AboutWindow* second = AboutWindow::showAbout(slot, &main);
     QCOMPARE(second, first);
-    QCOMPARE(openaboutwindows(), 1);
+    QCOMPARE(openAboutWindows(), 1);
     QCOMPARE(main.findChildren<AboutWindow*>().size(), 1);
     // The main window stays usable beside it: the About window is not modal.
     QVERIFY(!first->isModal());

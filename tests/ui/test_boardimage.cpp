@@ -17,7 +17,7 @@ namespace {
 
 // Both pictures far larger than the window, with edges that fall inside a
 // pixel at ratio 1, flipped, with the leftover strip.
-Design largeboard()
+Design largeBoard()
 {
     Design design;
     design.length = QStringLiteral("30.3");
@@ -60,10 +60,10 @@ void TestBoardImage::shownAsTheWholePicture()
     QFETCH(double, ratio);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     window.windowHandle()->setScreen(QGuiApplication::screens().at(screen));
     QTRY_COMPARE(window.devicePixelRatioF(), ratio);
-    window.document().setDesign(largeboard());
+    window.document().setDesign(largeBoard());
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     QVERIFY(window.document().lastRegeneration());
     QTRY_COMPARE(control<BoardImage>(window, QStringLiteral("Image1"))->pictureRatio(), ratio);
@@ -97,11 +97,11 @@ void TestBoardImage::shownAsTheWholePicture()
             // All of what shows, and a small odd piece of it on its own.
             const QRect piece(shown.center(), QSize(13, 7));
             for (const QRect& rect : {shown, piece & shown}) {
-                const QPoint inimage = image->mapFrom(&window, rect.topLeft());
+                const QPoint inImage = image->mapFrom(&window, rect.topLeft());
                 const QImage expected =
-                    picture.copy(QRect(inimage * ratio, rect.size() * ratio)).convertToFormat(QImage::Format_RGB32);
-                const QImage onscreen = grabbed(window, rect);
-                QVERIFY2(onscreen.size() == expected.size() && onscreen == expected,
+                    picture.copy(QRect(inImage * ratio, rect.size() * ratio)).convertToFormat(QImage::Format_RGB32);
+                const QImage onScreen = grabbed(window, rect);
+                QVERIFY2(onScreen.size() == expected.size() && onScreen == expected,
                          qPrintable(QStringLiteral("%1 at %2").arg(QString::fromLatin1(name)).arg(at)));
                 ++compared;
             }

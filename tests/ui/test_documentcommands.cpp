@@ -29,13 +29,13 @@ namespace {
 
 const QString alert = QStringLiteral("Alert");
 const QString lamellator = QStringLiteral("Lamellator");
-const QString newquestion = QStringLiteral("Are you sure you want to delete your current design?");
-const QString quitquestion = QStringLiteral("Are you sure you want to quit?");
-const QString nolayers = QStringLiteral("Please add at least one layer before you can save");
+const QString newQuestion = QStringLiteral("Are you sure you want to delete your current design?");
+const QString quitQuestion = QStringLiteral("Are you sure you want to quit?");
+const QString noLayers = QStringLiteral("Please add at least one layer before you can save");
 const QString rejected = QStringLiteral("This is not a valid Lamellator save file");
 
 // A design file from its six records, each closed by "|" and CR LF.
-QByteArray filebytes(const QStringList& records)
+QByteArray fileBytes(const QStringList& records)
 {
     QByteArray bytes;
     for (const QString& record : records)
@@ -43,13 +43,13 @@ QByteArray filebytes(const QStringList& records)
     return bytes;
 }
 
-bool writebytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray readbytes(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -64,7 +64,7 @@ Design readdesign(const QString& path)
 }
 
 // Three layers and every setting away from its default, as Open would show it.
-Design unusualdesign()
+Design unusualDesign()
 {
     Design design;
     design.thickness = QStringLiteral("2");
@@ -131,10 +131,10 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("three.lmt"));
-    window.document().setDesign(unusualdesign());
+    window.document().setDesign(unusualDesign());
     window.document().regenerate();
     prompter.choose(path);
     trigger(window, "saveas");
@@ -147,9 +147,9 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
 
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, newquestion);
+    QCOMPARE(prompter.lastcall().text, newQuestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
-    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.layerRowCount(), 3);
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("three.lmt"));
@@ -172,10 +172,10 @@ void TestDocumentCommands::newAnsweredYesResets()
     QFETCH(bool, showstrip);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     if (layers) {
-        window.document().setDesign(unusualdesign());
+        window.document().setDesign(unusualDesign());
         window.document().regenerate();
         prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
         trigger(window, "saveas");
@@ -209,8 +209,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     const auto empty = regenerate(Design());
     QVERIFY(empty);
-    QCOMPARE(shownpicture(window, "Image1"), empty->edgegrain.convertToFormat(shownpicture(window, "Image1").format()));
-    QCOMPARE(shownpicture(window, "Image2"), empty->endgrain.convertToFormat(shownpicture(window, "Image2").format()));
+    QCOMPARE(shownPicture(window, "Image1"), empty->edgegrain.convertToFormat(shownPicture(window, "Image1").format()));
+    QCOMPARE(shownPicture(window, "Image2"), empty->endgrain.convertToFormat(shownPicture(window, "Image2").format()));
     QCOMPARE(control(window, "Label30")->isVisible(), showstrip);
     QVERIFY(!control(window, "Label31")->isVisible());
     PRESETPROMPTER_VERIFY(prompter);
@@ -228,7 +228,7 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     QFETCH(QString, item);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, item.toLatin1().constData());
@@ -236,7 +236,7 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     QCOMPARE(prompter.calls().size(), 1); // no dialog
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
     QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, nolayers);
+    QCOMPARE(prompter.lastcall().text, noLayers);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QVERIFY(window.document().fileTitle().isEmpty());
@@ -247,10 +247,10 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("round.lmt"));
-    window.document().setDesign(unusualdesign());
+    window.document().setDesign(unusualDesign());
     window.document().regenerate();
 
     prompter.choose(path);
@@ -265,7 +265,7 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("round.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
-    QCOMPARE(readdesign(path), unusualdesign());
+    QCOMPARE(readdesign(path), unusualDesign());
 
     // Away from it, with the strip shown, then back by Open.
     prompter.answer(Prompter::Answer::Yes);
@@ -283,9 +283,9 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(opening.directory, QDir::currentPath());
     QVERIFY(!opening.confirmOverwrite);
 
-    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    QCOMPARE(shownrows(window), rowsof(unusualdesign()));
+    QCOMPARE(shownRows(window), rowsof(unusualDesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
     QCOMPARE(text(window, "length"), QStringLiteral("18.5"));
     QCOMPARE(text(window, "kerf"), QStringLiteral("0.1"));
@@ -304,7 +304,7 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
@@ -312,7 +312,7 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
     trigger(window, "saveas");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  ")); // still unsaved
+    QCOMPARE(shownCaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  ")); // still unsaved
     QVERIFY(window.document().fileTitle().isEmpty());
     QVERIFY(window.document().filePath().isEmpty());
     QVERIFY(QDir(folder.path()).isEmpty());
@@ -329,7 +329,7 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
@@ -347,7 +347,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edit.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -377,13 +377,13 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("one.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(path);
     trigger(window, "saveas");
-    const QByteArray before = readbytes(path);
+    const QByteArray before = readBytes(path);
     QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
     prompter.clearcalls();
 
@@ -391,8 +391,8 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
     trigger(window, "save");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().text, nolayers);
-    QCOMPARE(readbytes(path), before);
+    QCOMPARE(prompter.lastcall().text, noLayers);
+    QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("one.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -401,17 +401,17 @@ void TestDocumentCommands::openCancelledChangesNothing()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(unusualdesign());
+    showAndWait(window);
+    window.document().setDesign(unusualDesign());
 
     // The unsaved design is discarded, and then the dialog cancelled.
     prompter.answer(Prompter::Answer::Discard);
     prompter.cancel();
     trigger(window, "open");
 
-    QCOMPARE(window.document().design(), unusualdesign());
+    QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.document().regenerationCount(), 0);
-    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
+    QCOMPARE(shownCaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -419,11 +419,11 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mine.lmt"));
     const QString foreign = folder.filePath(QStringLiteral("foreign.lmt"));
-    QVERIFY(writebytes(foreign, filebytes({"Lumberjack", "1.5`20`0.125`300`1.25", "0`1", "1", "Maple`", "1`"})));
+    QVERIFY(writeBytes(foreign, fileBytes({"Lumberjack", "1.5`20`0.125`300`1.25", "0`1", "1", "Maple`", "1`"})));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(path);
     trigger(window, "saveas");
@@ -462,20 +462,20 @@ void TestDocumentCommands::openInvalidFileChangesNothing_data()
     QTest::addColumn<qint64>("memory");    // the memory left while opening, 0 when not limited
     const QString settings = QStringLiteral("1.5`20`0.125`300`1.25");
     QTest::newRow("scale out of range")
-        << filebytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001" << qint64(0);
-    QTest::newRow("truncated") << filebytes({"Lamellator", settings, "0`1"}) << "ends" << qint64(0);
-    QTest::newRow("option out of range") << filebytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3" << qint64(0);
-    QTest::newRow("count not a number") << filebytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
+        << fileBytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001" << qint64(0);
+    QTest::newRow("truncated") << fileBytes({"Lamellator", settings, "0`1"}) << "ends" << qint64(0);
+    QTest::newRow("option out of range") << fileBytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3" << qint64(0);
+    QTest::newRow("count not a number") << fileBytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
                                         << "two" << qint64(0);
     // An item ends at each divider, so "1`2" holds two widths.
     QTest::newRow("widths short of the count")
-        << filebytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths" << qint64(0);
-    QTest::newRow("missing setting") << filebytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
+        << fileBytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths" << qint64(0);
+    QTest::newRow("missing setting") << fileBytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
                                      << "" << qint64(0);
     QTest::newRow("no such file") << QByteArray() << "" << qint64(0);
     // A width of 60 MB takes twice that as text: the window goes on.
     QTest::newRow("more than the memory left")
-        << filebytes({"Lamellator", settings, "0`1", "1", "Maple`", QString(60 * 1024 * 1024, u'1') + u'`'})
+        << fileBytes({"Lamellator", settings, "0`1", "1", "Maple`", QString(60 * 1024 * 1024, u'1') + u'`'})
         << "There is not enough memory to read the file." << qint64(100 * 1024 * 1024);
 }
 
@@ -486,17 +486,17 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QFETCH(qint64, memory);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString mine = folder.filePath(QStringLiteral("mine.lmt"));
     const QString bad = folder.filePath(QStringLiteral("bad.lmt"));
     if (!bytes.isEmpty())
-        QVERIFY(writebytes(bad, bytes));
-    window.document().setDesign(unusualdesign());
+        QVERIFY(writeBytes(bad, bytes));
+    window.document().setDesign(unusualDesign());
     window.document().regenerate();
     prompter.choose(mine);
     trigger(window, "saveas");
-    const QImage picture = shownpicture(window, "Image1");
+    const QImage picture = shownPicture(window, "Image1");
     const int runs = window.document().regenerationCount();
     prompter.clearcalls();
 
@@ -518,14 +518,14 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
     QVERIFY2(message.text.contains(why), qPrintable(message.text));
     QVERIFY(message.text != rejected);
-    QCOMPARE(window.document().design(), unusualdesign());
-    QCOMPARE(shownrows(window), rowsof(unusualdesign()));
+    QCOMPARE(window.document().design(), unusualDesign());
+    QCOMPARE(shownRows(window), rowsof(unusualDesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("mine.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(mine).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
     QCOMPARE(window.document().regenerationCount(), runs);
-    QCOMPARE(shownpicture(window, "Image1"), picture);
+    QCOMPARE(shownPicture(window, "Image1"), picture);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -533,7 +533,7 @@ void TestDocumentCommands::openOf201Layers()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.lmt"));
     QStringList species;
@@ -542,7 +542,7 @@ void TestDocumentCommands::openOf201Layers()
         species << (i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"));
         widths << QStringLiteral("0.5");
     }
-    QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "201",
+    QVERIFY(writeBytes(path, fileBytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "201",
                                         species.join(QLatin1Char('`')) + QLatin1Char('`'),
                                         widths.join(QLatin1Char('`')) + QLatin1Char('`')})));
 
@@ -569,11 +569,11 @@ void TestDocumentCommands::openWithNoLayers()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.lmt"));
-    QVERIFY(writebytes(path, filebytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "0", "", ""})));
-    window.document().setDesign(unusualdesign());
+    QVERIFY(writeBytes(path, fileBytes({"Lamellator", "1.5`20`0.125`300`1.25", "0`1", "0", "", ""})));
+    window.document().setDesign(unusualDesign());
 
     prompter.answer(Prompter::Answer::Discard); // the unsaved design
     prompter.choose(path);
@@ -585,7 +585,7 @@ void TestDocumentCommands::openWithNoLayers()
     // Titled but empty: Save refuses.
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
-    QCOMPARE(prompter.lastcall().text, nolayers);
+    QCOMPARE(prompter.lastcall().text, noLayers);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -601,7 +601,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QFETCH(bool, titled);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kept.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -609,7 +609,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
         prompter.choose(path);
         trigger(window, "saveas");
     }
-    const QByteArray before = readbytes(path);
+    const QByteArray before = readBytes(path);
     QLineEdit* width = window.layerRow(1).widthBox;
     width->selectAll();
     QTest::keyClicks(width, "1|2");
@@ -623,7 +623,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
-    QCOMPARE(readbytes(path), before);
+    QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
     PRESETPROMPTER_VERIFY(prompter);
@@ -633,7 +633,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
     const QString path = folder.filePath(QStringLiteral("gone/board.lmt"));
@@ -680,7 +680,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     QFETCH(QString, cause);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt")))
@@ -693,7 +693,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
         trigger(window, "saveas");
         QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     }
-    const QByteArray before = fifo ? QByteArray() : readbytes(path);
+    const QByteArray before = fifo ? QByteArray() : readBytes(path);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QString caption = window.windowTitle();
     prompter.clearcalls();
@@ -721,7 +721,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     if (fifo) {
         QVERIFY(!QFileInfo(path).isFile());
     } else {
-        QCOMPARE(readbytes(path), before);
+        QCOMPARE(readBytes(path), before);
     }
     QCOMPARE(window.document().design().layers.size(), 2); // the design stays as it was
     PRESETPROMPTER_VERIFY(prompter);
@@ -731,7 +731,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     // A design as its file holds it: nothing unsaved to ask about.
     QVERIFY(window.documents().openFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
 
@@ -739,7 +739,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     trigger(window, "quit");
 
     QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, quitquestion);
+    QCOMPARE(prompter.lastcall().text, quitQuestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
     QCOMPARE(window.layerRowCount(), 2);
@@ -750,7 +750,7 @@ void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(about && about->isVisible());
@@ -775,7 +775,7 @@ void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(about);
@@ -797,7 +797,7 @@ void TestDocumentCommands::openFileFromTheCommandLine()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.lmt"));
 
@@ -810,11 +810,11 @@ void TestDocumentCommands::openFileFromTheCommandLine()
     QCOMPARE(window.layerRowCount(), 0);
     QCOMPARE(window.document().regenerationCount(), 0);
 
-    const QString twolayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
-    QVERIFY(window.documents().openFile(twolayers));
+    const QString twoLayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
+    QVERIFY(window.documents().openFile(twoLayers));
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  twolayers.lmt"));
-    QCOMPARE(window.document().filePath(), QFileInfo(twolayers).absoluteFilePath());
+    QCOMPARE(window.document().filePath(), QFileInfo(twoLayers).absoluteFilePath());
     QCOMPARE(window.document().regenerationCount(), 1);
     PRESETPROMPTER_VERIFY(prompter);
 }

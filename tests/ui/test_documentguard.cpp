@@ -28,15 +28,15 @@ Q_DECLARE_METATYPE(Prompter::Answer)
 
 namespace {
 
-const QString twolayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
+const QString twoLayers = QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt");
 
-QString lengthin(const QString& path)
+QString lengthIn(const QString& path)
 {
     DesignFileReader reader;
     return reader.readFile(path) == DesignFileReader::Outcome::Parsed ? reader.design().length : QString();
 }
 
-bool askedtheplainquestion(const PresetPrompter& prompter)
+bool askedThePlainQuestion(const PresetPrompter& prompter)
 {
     for (const PresetPrompter::Call& call : prompter.calls()) {
         if (call.text.startsWith(QLatin1String("Are you sure")))
@@ -45,7 +45,7 @@ bool askedtheplainquestion(const PresetPrompter& prompter)
     return false;
 }
 
-bool showedadialog(const PresetPrompter& prompter, PresetPrompter::Kind kind)
+bool showedADialog(const PresetPrompter& prompter, PresetPrompter::Kind kind)
 {
     for (const PresetPrompter::Call& call : prompter.calls()) {
         if (call.kind == kind)
@@ -116,7 +116,7 @@ void TestDocumentGuard::markFollowsTheStoredValues()
     QFETCH(bool, marks);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
     Design design;
@@ -124,18 +124,18 @@ void TestDocumentGuard::markFollowsTheStoredValues()
     QVERIFY(DesignFileWriter().writeFile(design, path));
     QVERIFY(window.documents().openFile(path));
     const QString plain = QStringLiteral("Lamellator  v1.3  board.lmt");
-    QCOMPARE(showncaption(window), plain);
+    QCOMPARE(shownCaption(window), plain);
     QVERIFY(!window.document().isModified());
 
     edit(window);
     QCOMPARE(window.document().isModified(), marks);
     QCOMPARE(window.isWindowModified(), marks);
-    QCOMPARE(showncaption(window), marks ? plain + QLatin1Char('*') : plain);
+    QCOMPARE(shownCaption(window), marks ? plain + QLatin1Char('*') : plain);
 
     // Edited back to what the file holds: unmodified again.
     back(window);
     QVERIFY(!window.document().isModified());
-    QCOMPARE(showncaption(window), plain);
+    QCOMPARE(shownCaption(window), plain);
     QCOMPARE(window.windowTitle(), plain);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -144,20 +144,20 @@ void TestDocumentGuard::markedUntitledCaption()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    QCOMPARE(showncaption(window), MainWindow::untitledCaption());
+    showAndWait(window);
+    QCOMPARE(shownCaption(window), MainWindow::untitledCaption());
 
     retype(window, "kerf", QStringLiteral("0.1"));
-    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
+    QCOMPARE(shownCaption(window), QStringLiteral("Lamellator  v1.3  Untitled*  "));
 
     // Saved, it carries the file's name and no mark.
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(folder.filePath(QStringLiteral("[*]a.lmt")));
     QVERIFY(window.documents().saveDesign());
-    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt"));
+    QCOMPARE(shownCaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt"));
     retype(window, "kerf", QStringLiteral("0.2"));
-    QCOMPARE(showncaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt*"));
+    QCOMPARE(shownCaption(window), QStringLiteral("Lamellator  v1.3  [*]a.lmt*"));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -186,7 +186,7 @@ void TestDocumentGuard::askedBeforeLeaving()
     QFETCH(bool, titled);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -203,7 +203,7 @@ void TestDocumentGuard::askedBeforeLeaving()
     if (answer == A::Save && !titled)
         prompter.choose(path);
     if (answer != A::Cancel && action == QLatin1String("open"))
-        prompter.choose(twolayers);
+        prompter.choose(twoLayers);
     bool closed = false;
     if (action == QLatin1String("close"))
         closed = window.close();
@@ -220,12 +220,12 @@ void TestDocumentGuard::askedBeforeLeaving()
     QCOMPARE(question.buttons, Prompter::Buttons::SaveDiscardCancel);
     QCOMPARE(question.icon, Prompter::Icon::Question);
     // Whatever the answer, the old question of Exit and New is not asked too.
-    QVERIFY(!askedtheplainquestion(prompter));
+    QVERIFY(!askedThePlainQuestion(prompter));
     PRESETPROMPTER_VERIFY(prompter);
 
     // Saved: the file holds the edit. Otherwise the file is as it was.
     if (answer == A::Save || titled)
-        QCOMPARE(lengthin(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));
+        QCOMPARE(lengthIn(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));
     else
         QVERIFY(!QFileInfo::exists(path));
 
@@ -234,7 +234,7 @@ void TestDocumentGuard::askedBeforeLeaving()
         QVERIFY(!closed);
         QCOMPARE(window.document().design(), edited);
         QVERIFY(window.document().isModified());
-        QVERIFY(!showedadialog(prompter, PresetPrompter::Kind::Open));
+        QVERIFY(!showedADialog(prompter, PresetPrompter::Kind::Open));
         return;
     }
     // Saved or discarded, the action goes on.
@@ -267,7 +267,7 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     QFETCH(QString, failure);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
     const QString path = folder.filePath(QStringLiteral("gone/board.lmt"));
@@ -302,8 +302,8 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     QVERIFY(window.isVisible());
     QCOMPARE(window.document().design(), edited);
     QVERIFY(window.document().isModified());
-    QVERIFY(!askedtheplainquestion(prompter));
-    QVERIFY(!showedadialog(prompter, PresetPrompter::Kind::Open));
+    QVERIFY(!askedThePlainQuestion(prompter));
+    QVERIFY(!showedADialog(prompter, PresetPrompter::Kind::Open));
     if (failure != QLatin1String("save as cancelled"))
         QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
 }
@@ -332,7 +332,7 @@ void TestDocumentGuard::sessionEnd()
     QTemporaryDir folder;
     RecoveryStore recovery(folder.filePath(QStringLiteral("recovery")));
     window.documents().setRecoveryStore(&recovery);
-    showandwait(window);
+    showAndWait(window);
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(path);
@@ -356,7 +356,7 @@ void TestDocumentGuard::sessionEnd()
         QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"board.lmt\" before closing?"));
     // Leave to ask is only sought when there is something to ask.
     QCOMPARE(requested, modified);
-    QCOMPARE(lengthin(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));
+    QCOMPARE(lengthIn(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));
     QCOMPARE(window.document().isModified(), modified && answer != A::Save);
     // Unasked, the design is on disk at once, to be offered at the next
     // start; discarded or saved, nothing is left to recover.

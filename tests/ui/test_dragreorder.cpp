@@ -34,14 +34,14 @@ QWidget* panel(const MainWindow& window)
 }
 
 // A point of drop zone d, in the panel's pixels, that no other control covers.
-QPoint zonepoint(int d)
+QPoint zonePoint(int d)
 {
     if (d == 0)
         return twipsRect(2700, 1600, 0, 0).topLeft(); // right of the headings
     return twipsRect(2500, rowTop(d) + 300, 0, 0).topLeft(); // under the gap between width box and "X"
 }
 
-QPoint centreof(const MainWindow& window, const QString& name)
+QPoint centreOf(const MainWindow& window, const QString& name)
 {
     QWidget* widget = control(window, name);
     return widget->mapTo(panel(window), widget->rect().center());
@@ -70,7 +70,7 @@ void moveto(const MainWindow& window, const QPoint& point)
     QTest::mouseMove(panel(window), point);
 }
 
-void releaseat(const MainWindow& window, const QPoint& point)
+void releaseAt(const MainWindow& window, const QPoint& point)
 {
     QTest::mouseMove(panel(window), point);
     QTest::mouseRelease(panel(window), Qt::LeftButton, {}, point);
@@ -103,7 +103,7 @@ private:
 void TestDragReorder::init()
 {
     m_window = std::make_unique<MainWindow>();
-    showandwait(*m_window);
+    showAndWait(*m_window);
     m_window->document().setDesign(abc());
     m_window->document().regenerate();
 }
@@ -130,16 +130,16 @@ void TestDragReorder::dropOnAZoneMovesTheLayer()
     MainWindow& window = *m_window;
     const bool changes = after != order(window);
     const int runs = window.document().regenerationCount();
-    const QImage picture = shownpicture(window, QStringLiteral("Image1"));
+    const QImage picture = shownPicture(window, QStringLiteral("Image1"));
 
     press(window, k);
-    moveto(window, zonepoint(k == 1 ? 1 : 0)); // on the way
-    releaseat(window, zonepoint(d));
+    moveto(window, zonePoint(k == 1 ? 1 : 0)); // on the way
+    releaseAt(window, zonePoint(d));
 
     QCOMPARE(order(window), after);
     QCOMPARE(window.document().regenerationCount(), runs + (changes ? 1 : 0));
     QVERIFY(!marker(window)->isVisible());
-    QCOMPARE(shownpicture(window, QStringLiteral("Image1")) == picture, !changes);
+    QCOMPARE(shownPicture(window, QStringLiteral("Image1")) == picture, !changes);
     // The widths travel with their layers; the numbers stay with the rows.
     for (int i = 1; i <= 3; ++i) {
         QCOMPARE(window.layerRow(i).numberLabel->text(), QString::number(i));
@@ -156,13 +156,13 @@ void TestDragReorder::markerStandsOnTheZoneUnderThePointer()
 
     const QList<std::pair<int, double>> zones = {{0, 1650}, {2, 2450}, {3, 2850}, {1, 2050}};
     for (const auto& [d, top] : zones) {
-        moveto(window, zonepoint(d));
+        moveto(window, zonePoint(d));
         QVERIFY2(marker(window)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(d)));
         QCOMPARE(marker(window)->y(), twips(top));
         QCOMPARE(marker(window)->geometry().left(), twips(360));
         QCOMPARE(marker(window)->width(), twips(2655));
     }
-    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonepoint(1));
+    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonePoint(1));
 }
 
 void TestDragReorder::markerOverOtherControls_data()
@@ -186,12 +186,12 @@ void TestDragReorder::markerOverOtherControls()
     QFETCH(QString, name);
     QFETCH(bool, shown);
     MainWindow& window = *m_window;
-    const QPoint point = name.isEmpty() ? twipsRect(1500, 6000, 0, 0).topLeft() : centreof(window, name);
+    const QPoint point = name.isEmpty() ? twipsRect(1500, 6000, 0, 0).topLeft() : centreOf(window, name);
     if (name.isEmpty())
         QCOMPARE(panel(window)->childAt(point), nullptr);
 
     press(window, 1);
-    moveto(window, zonepoint(3));
+    moveto(window, zonePoint(3));
     QVERIFY(marker(window)->isVisible());
     moveto(window, point);
     QCOMPARE(marker(window)->isVisible(), shown);
@@ -199,10 +199,10 @@ void TestDragReorder::markerOverOtherControls()
         QCOMPARE(marker(window)->y(), twips(2850));
 
     // Back over a zone it shows again, in that zone's place.
-    moveto(window, zonepoint(1));
+    moveto(window, zonePoint(1));
     QVERIFY(marker(window)->isVisible());
     QCOMPARE(marker(window)->y(), twips(2050));
-    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonepoint(1));
+    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonePoint(1));
 }
 
 void TestDragReorder::dropElsewhereChangesNothing_data()
@@ -224,7 +224,7 @@ void TestDragReorder::dropElsewhereChangesNothing()
     QVERIFY(target->isVisible());
 
     press(window, 1);
-    moveto(window, zonepoint(3));
+    moveto(window, zonePoint(3));
     QVERIFY(marker(window)->isVisible());
     const QPoint point = target->mapTo(&window, target->rect().center());
     QTest::mouseMove(&window, point);
@@ -248,7 +248,7 @@ void TestDragReorder::outlineFollowsThePointer()
     QTest::mousePress(handle, Qt::LeftButton, {}, grab);
     QVERIFY(outline->isVisible());
     QCOMPARE(outline->size(), handle->size());
-    for (const QPoint& point : {zonepoint(0), zonepoint(3), QPoint(400, 300)}) {
+    for (const QPoint& point : {zonePoint(0), zonePoint(3), QPoint(400, 300)}) {
         moveto(window, point);
         const QPoint pointer = panel(window)->mapTo(outline->parentWidget(), point);
         QCOMPARE(outline->pos(), pointer - grab);
@@ -263,13 +263,13 @@ void TestDragReorder::escapeEndsTheDrag()
     QWidget* handle = control(window, QStringLiteral("arrow(1)"));
     const int runs = window.document().regenerationCount();
     press(window, 1);
-    moveto(window, zonepoint(3));
+    moveto(window, zonePoint(3));
     QVERIFY(marker(window)->isVisible());
 
     QTest::keyClick(handle, Qt::Key_Escape);
     QVERIFY(!marker(window)->isVisible());
     QVERIFY(!window.findChild<QFrame*>(QStringLiteral("dragoutline"))->isVisible());
-    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonepoint(3));
+    QTest::mouseRelease(panel(window), Qt::LeftButton, {}, zonePoint(3));
 
     QCOMPARE(order(window), QStringList({"Maple", "Walnut", "Cherry"}));
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -277,7 +277,7 @@ void TestDragReorder::escapeEndsTheDrag()
 
 void TestDragReorder::farRowsDragAsNearOnes_data()
 {
-    QTest::addColumn<bool>("scrollaway"); // the window scrolls to the top while the handle is held
+    QTest::addColumn<bool>("scrollAway"); // the window scrolls to the top while the handle is held
     QTest::addColumn<int>("d");
     QTest::newRow("two rows down, in view") << false << 252;
     QTest::newRow("scrolled to the top on the way") << true << 3;
@@ -287,7 +287,7 @@ void TestDragReorder::farRowsDragAsNearOnes_data()
 // way, drag and drop as the first rows do.
 void TestDragReorder::farRowsDragAsNearOnes()
 {
-    QFETCH(bool, scrollaway);
+    QFETCH(bool, scrollAway);
     QFETCH(int, d);
     MainWindow& window = *m_window;
     Design design;
@@ -301,15 +301,15 @@ void TestDragReorder::farRowsDragAsNearOnes()
     QPointer<QWidget> handle = control(window, QStringLiteral("arrow(%1)").arg(k));
 
     press(window, k);
-    if (scrollaway) {
+    if (scrollAway) {
         window.scrollToRow(1);
         QVERIFY(handle); // the dragged row keeps its handle, out of view
         QCOMPARE(handle->objectName(), QStringLiteral("arrow(%1)").arg(k));
     }
-    moveto(window, zonepoint(d));
+    moveto(window, zonePoint(d));
     QVERIFY(marker(window)->isVisible());
     QCOMPARE(marker(window)->y(), twips(1650 + rowPitch * d));
-    releaseat(window, zonepoint(d));
+    releaseAt(window, zonePoint(d));
 
     QVERIFY(!marker(window)->isVisible());
     Design expected = design;

@@ -23,7 +23,7 @@
 
 namespace {
 
-Design threelayers()
+Design threeLayers()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
@@ -47,7 +47,7 @@ QStringList shown(const MainWindow& window)
     return texts;
 }
 
-QStringList shownof(const Design& design)
+QStringList shownOf(const Design& design)
 {
     QStringList texts = {design.thickness, design.length, design.kerf, design.ripthickness};
     for (int value : {design.flipcheck, design.bordercheck, design.showstrip})
@@ -64,7 +64,7 @@ QAction* item(const MainWindow& window, const char* name)
 }
 
 // An item's text as the menu shows it, without its access key's mark.
-QString itemtext(const MainWindow& window, const char* name)
+QString itemText(const MainWindow& window, const char* name)
 {
     return item(window, name)->text().remove(QLatin1Char('&'));
 }
@@ -76,7 +76,7 @@ void press(MainWindow& window, const QString& keys)
     QTest::keySequence(target, QKeySequence(keys));
 }
 
-void typeinto(MainWindow& window, const QString& name, const QString& text)
+void typeInto(MainWindow& window, const QString& name, const QString& text)
 {
     QWidget* box = control(window, name);
     box->setFocus(Qt::MouseFocusReason);
@@ -94,7 +94,7 @@ void restores(MainWindow& window, const std::function<void()>& command, const De
     const int runs = window.document().regenerationCount();
     command();
     QCOMPARE(window.document().design(), expected);
-    QCOMPARE(shown(window), shownof(expected));
+    QCOMPARE(shown(window), shownOf(expected));
     QCOMPARE(window.document().regenerationCount(), runs + 1);
 }
 
@@ -110,7 +110,7 @@ struct Fixture : WindowFixture
     QTemporaryDir folder;
     QString path;
 
-    explicit Fixture(const Design& design = threelayers())
+    explicit Fixture(const Design& design = threeLayers())
     {
         path = folder.filePath(QStringLiteral("board.lmt"));
         DesignFileWriter().writeFile(design, path);
@@ -144,7 +144,7 @@ void act(MainWindow& window, const QString& action)
         combo->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(combo, Qt::Key_Down); // the next name of the list, as a choice from it
     } else if (what == QLatin1String("enter") || what == QLatin1String("leave")) {
-        typeinto(window, arg, words.value(2));
+        typeInto(window, arg, words.value(2));
         QTest::keyClick(QApplication::focusWidget(), what == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Tab);
     }
 }
@@ -174,7 +174,7 @@ void TestEditHistory::eachActionIsOneStep_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("redokey");
+    QTest::addColumn<QString>("redoKey");
     QTest::addColumn<bool>("stored"); // the file keeps it: the design is modified until undone
     QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z" << true;
     QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y" << true;
@@ -201,26 +201,26 @@ void TestEditHistory::eachActionIsOneStep()
 {
     QFETCH(QString, action);
     QFETCH(QString, step);
-    QFETCH(QString, redokey);
+    QFETCH(QString, redoKey);
     QFETCH(bool, stored);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const Design before = window.document().design();
     QVERIFY(!item(window, "undo")->isEnabled());
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo"));
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo"));
 
     act(window, action);
     const Design after = window.document().design();
     QVERIFY(after != before);
     QCOMPARE(window.document().isModified(), stored);
     QCOMPARE(window.document().history().stack().count(), 1); // every keystroke of a box in one step
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
-    const QImage changed = shownpicture(window, "Image1");
+    const QImage changed = shownPicture(window, "Image1");
 
     restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
-    QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
+    QCOMPARE(itemText(window, "redo"), QStringLiteral("Redo ") + step);
     QVERIFY(!item(window, "undo")->isEnabled());
     QVERIFY(!window.document().isModified()); // back where the file was opened
     // The file stays the one the design came from.
@@ -228,10 +228,10 @@ void TestEditHistory::eachActionIsOneStep()
     QCOMPARE(window.document().filePath(), QFileInfo(fixture.path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), MainWindow::titledCaption(QStringLiteral("board.lmt")));
 
-    restores(window, keys(window, redokey), after);
+    restores(window, keys(window, redoKey), after);
     QCOMPARE(window.document().isModified(), stored);
-    QCOMPARE(shownpicture(window, "Image1"), changed);
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+    QCOMPARE(shownPicture(window, "Image1"), changed);
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
     QVERIFY(!item(window, "redo")->isEnabled());
     PRESETPROMPTER_VERIFY(fixture.prompter);
 }
@@ -258,15 +258,15 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const Design before = window.document().design();
-    typeinto(window, box, typed);
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-    const Design typedin = window.document().design();
-    QVERIFY(typedin != before);
+    typeInto(window, box, typed);
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
+    const Design typedIn = window.document().design();
+    QVERIFY(typedIn != before);
 
     restores(window, keys(window, QStringLiteral("Ctrl+Z")), before);
     QCOMPARE(QApplication::focusWidget(), control(window, box)); // the focus stays in the box
-    QCOMPARE(itemtext(window, "redo"), QStringLiteral("Redo ") + step);
-    restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedin);
+    QCOMPARE(itemText(window, "redo"), QStringLiteral("Redo ") + step);
+    restores(window, keys(window, QStringLiteral("Ctrl+Shift+Z")), typedIn);
 
     // A keystroke taken back by hand leaves Redo as it was; typing that
     // stays is a new step in place of the one that could be redone.
@@ -281,8 +281,8 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack()
     QTest::keyClick(edited, Qt::Key_Tab);
     QVERIFY(!item(window, "redo")->isEnabled());
     QCOMPARE(window.document().history().stack().count(), 1);
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
-    QVERIFY(window.document().design() != typedin && window.document().design() != before);
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
+    QVERIFY(window.document().design() != typedIn && window.document().design() != before);
 }
 
 void TestEditHistory::actionsThatChangeNothingAddNoStep_data()
@@ -350,7 +350,7 @@ void TestEditHistory::newAndOpenStartAFreshHistory()
     press(window, QStringLiteral("Ctrl+Z")); // something to redo as well
     fixture.prompter.choose(fixture.path);
     item(window, "open")->trigger();
-    QCOMPARE(window.document().design().layers, threelayers().layers);
+    QCOMPARE(window.document().design().layers, threeLayers().layers);
     QVERIFY(!item(window, "undo")->isEnabled());
     QVERIFY(!item(window, "redo")->isEnabled());
     PRESETPROMPTER_VERIFY(fixture.prompter);
@@ -373,14 +373,14 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
         {QStringLiteral("Delete Layer 1"), widened}, {QStringLiteral("Width of Layer 4"), added},
         {QStringLiteral("Add Layer"), start}};
     for (const auto& [step, design] : back) {
-        QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo ") + step);
+        QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
         restores(window, [&window] { item(window, "undo")->trigger(); }, design);
     }
     QVERIFY(!item(window, "undo")->isEnabled());
     for (int k = 0; k < 3; ++k)
         item(window, "redo")->trigger();
     QCOMPARE(window.layerRowCount(), 3);
-    QCOMPARE(shown(window), shownof(window.document().design()));
+    QCOMPARE(shown(window), shownOf(window.document().design()));
     QCOMPARE(window.document().design().layers.last().width, QStringLiteral("3"));
 }
 
@@ -390,7 +390,7 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("figure");
-    QTest::addColumn<QString>("clickon"); // where the user clicks to leave the box
+    QTest::addColumn<QString>("clickOn"); // where the user clicks to leave the box
     QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2" << "length";
     QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18" << "kerf";
     QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25" << "widthobject(2)";
@@ -408,32 +408,32 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce()
     QFETCH(QString, typed);
     QFETCH(QString, label);
     QFETCH(QString, figure);
-    QFETCH(QString, clickon);
+    QFETCH(QString, clickOn);
     Fixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* shownfigure = control<QLabel>(window, label);
-    const QString old = shownfigure->text();
+    auto* shownFigure = control<QLabel>(window, label);
+    const QString old = shownFigure->text();
 
     // Typed and left by a click elsewhere: the figures follow at once.
     int runs = window.document().regenerationCount();
-    typeinto(window, box, typed);
-    QCOMPARE(shownfigure->text(), old);
-    QWidget* other = control(window, clickon);
+    typeInto(window, box, typed);
+    QCOMPARE(shownFigure->text(), old);
+    QWidget* other = control(window, clickOn);
     QTest::mouseClick(other, Qt::LeftButton);
     QVERIFY(QApplication::focusWidget() != control(window, box));
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    QCOMPARE(shownfigure->text(), figure);
+    QCOMPARE(shownFigure->text(), figure);
 
     // Enter, then leaving the box: one run, not two.
     press(window, QStringLiteral("Ctrl+Z"));
-    QCOMPARE(shownfigure->text(), old);
+    QCOMPARE(shownFigure->text(), old);
     runs = window.document().regenerationCount();
-    typeinto(window, box, typed);
+    typeInto(window, box, typed);
     QTest::keyClick(control(window, box), Qt::Key_Return);
     QTest::keyClick(control(window, box), Qt::Key_Tab);
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    QCOMPARE(shownfigure->text(), figure);
+    QCOMPARE(shownFigure->text(), figure);
     QCOMPARE(window.document().history().stack().count(), 1);
 }
 
@@ -456,7 +456,7 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
         printed = image;
         return true;
     });
-    typeinto(window, QStringLiteral("widthobject(1)"), QStringLiteral("2"));
+    typeInto(window, QStringLiteral("widthobject(1)"), QStringLiteral("2"));
     const int runs = window.document().regenerationCount();
 
     const QString exported = fixture.folder.filePath(QStringLiteral("picture.jpg"));
@@ -472,8 +472,8 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
     QCOMPARE(onescalepicture(*window.document().lastRegeneration(), &Regeneration::edgegrain).height(),
-             shownpicture(window, "Image1").height());
-    QCOMPARE(itemtext(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
+             shownPicture(window, "Image1").height());
+    QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
     QCOMPARE(window.document().history().stack().count(), 1);
     PRESETPROMPTER_VERIFY(fixture.prompter);
 }

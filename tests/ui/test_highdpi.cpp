@@ -27,7 +27,7 @@ Design board()
     return design;
 }
 
-QImage readjpeg(const QString& path)
+QImage readJpeg(const QString& path)
 {
     QImageReader reader(path);
     return reader.read();
@@ -60,7 +60,7 @@ void TestHighDpi::picturesAtDevicePixels()
     QFETCH(QString, canvas);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QCOMPARE(window.devicePixelRatioF(), 2.0);
     window.document().setDesign(board());
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
@@ -68,13 +68,13 @@ void TestHighDpi::picturesAtDevicePixels()
 
     BoardImage* label = control<BoardImage>(window, image);
     QCOMPARE(label->pictureRatio(), 2.0);
-    const QImage shown = shownpicture(window, image);
+    const QImage shown = shownPicture(window, image);
     // Twice the pixels of a picture at 15 twips a pixel, in the same place
     // and at the same size on screen.
     const Result<Regeneration> plain = regenerate(board());
     QVERIFY(plain.ok());
-    const QImage& onescale = image == QLatin1String("Image1") ? plain->edgegrain : plain->endgrain;
-    QCOMPARE(shown.size(), 2 * onescale.size());
+    const QImage& oneScale = image == QLatin1String("Image1") ? plain->edgegrain : plain->endgrain;
+    QCOMPARE(shown.size(), 2 * oneScale.size());
     QCOMPARE(label->geometry(), control(window, canvas)->geometry());
     const QRectF place = image == QLatin1String("Image1") ? plain->edgeGrainRect : plain->endGrainRect;
     QCOMPARE(label->size(), twipsRect(place).size());
@@ -88,8 +88,8 @@ void TestHighDpi::picturesAtDevicePixels()
     // picture to each of the screen's.
     const QImage grabbed = label->grab().toImage();
     QCOMPARE(grabbed.size(), 2 * label->size());
-    const QImage onscreen = grabbed.copy(QRect(QPoint(0, 0), expected.size()));
-    QCOMPARE(onscreen, expected.convertToFormat(onscreen.format()));
+    const QImage onScreen = grabbed.copy(QRect(QPoint(0, 0), expected.size()));
+    QCOMPARE(onScreen, expected.convertToFormat(onScreen.format()));
 }
 
 void TestHighDpi::exportsAtOnePixelPer15Twips_data()
@@ -104,7 +104,7 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
     QFETCH(QString, button);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     window.document().setDesign(board());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.jpg"));
@@ -115,14 +115,14 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
     // Pixel for pixel the export of the same board on a screen of ratio 1.
     const Result<Regeneration> plain = regenerate(board());
     QVERIFY(plain.ok());
-    const QString expectedpath = folder.filePath(QStringLiteral("expected.jpg"));
+    const QString expectedPath = folder.filePath(QStringLiteral("expected.jpg"));
     QString error;
-    QVERIFY(writejpeg(button == QLatin1String("exportedge") ? plain->edgegrain : plain->endgrain, expectedpath,
+    QVERIFY(writejpeg(button == QLatin1String("exportedge") ? plain->edgegrain : plain->endgrain, expectedPath,
                       &error));
-    const QImage written = readjpeg(path);
+    const QImage written = readJpeg(path);
     QVERIFY(!written.isNull());
     QCOMPARE(written.devicePixelRatio(), 1.0);
-    QCOMPARE(written, readjpeg(expectedpath));
+    QCOMPARE(written, readJpeg(expectedPath));
 }
 
 int main(int argc, char** argv)

@@ -14,7 +14,7 @@ namespace {
 
 // The names of the controls that Tab reaches from `start`, until it comes
 // back there; `unseen` collects the row controls it reached out of view.
-QStringList tabchain(QWidget* start, bool backwards = false, QStringList* unseen = nullptr)
+QStringList tabChain(QWidget* start, bool backwards = false, QStringList* unseen = nullptr)
 {
     start->setFocus(Qt::TabFocusReason);
     QStringList names;
@@ -25,14 +25,14 @@ QStringList tabchain(QWidget* start, bool backwards = false, QStringList* unseen
         if (!focus || focus == start)
             break;
         names << focus->objectName();
-        const bool rowcontrol = focus->objectName().contains(QLatin1Char('('));
-        if (unseen && rowcontrol && focus->visibleRegion().isEmpty())
+        const bool rowControl = focus->objectName().contains(QLatin1Char('('));
+        if (unseen && rowControl && focus->visibleRegion().isEmpty())
             *unseen << focus->objectName();
     }
     return names;
 }
 
-QStringList rowchain(int rows)
+QStringList rowChain(int rows)
 {
     QStringList names;
     for (int i = 1; i <= rows; ++i) {
@@ -75,7 +75,7 @@ void TestKeyboard::tabReadsTheWindow()
     QFETCH(int, removed);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (int k = 0; k < added; ++k)
@@ -86,14 +86,14 @@ void TestKeyboard::tabReadsTheWindow()
     for (int k = 0; k < removed; ++k)
         window.layers().addLayer();
 
-    QStringList expected = QStringList {"length", "kerf"} + rowchain(added)
+    QStringList expected = QStringList {"length", "kerf"} + rowChain(added)
                            + QStringList {"ripthickness", "flipcheck", "showstrip", "bordercheck", "scalescroll",
                                           "addlayercmd", "removelayercmd", "generatecmd2", "exportedge", "exportend"};
     // Remove Last is disabled without rows, and Tab passes it by.
     if (added == 0)
         expected.removeOne(QStringLiteral("removelayercmd"));
     QStringList unseen;
-    QCOMPARE(tabchain(control(window, "thickness"), false, &unseen), expected);
+    QCOMPARE(tabChain(control(window, "thickness"), false, &unseen), expected);
     QCOMPARE(unseen, QStringList());
 }
 
@@ -101,12 +101,12 @@ void TestKeyboard::shiftTabGoesBack()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.layers().addLayer();
     window.layers().addLayer();
-    QStringList back = tabchain(control(window, "ripthickness"), true).mid(0, 10);
+    QStringList back = tabChain(control(window, "ripthickness"), true).mid(0, 10);
     QCOMPARE(back, QStringList({"insertbutton(2)", "removebutton(2)", "widthobject(2)", "comboobject(2)",
                                 "insertbutton(1)", "removebutton(1)", "widthobject(1)", "comboobject(1)", "kerf",
                                 "length"}));
@@ -117,9 +117,9 @@ void TestKeyboard::shiftTabGoesBack()
         window.layers().addLayer();
     window.scrollToRow(1);
     QStringList unseen;
-    QStringList expected = rowchain(80);
+    QStringList expected = rowChain(80);
     std::reverse(expected.begin(), expected.end());
-    QCOMPARE(tabchain(control(window, "ripthickness"), true, &unseen).mid(0, expected.size()), expected);
+    QCOMPARE(tabChain(control(window, "ripthickness"), true, &unseen).mid(0, expected.size()), expected);
     QCOMPARE(unseen, QStringList());
 }
 
@@ -141,7 +141,7 @@ void TestKeyboard::commandKeysFromInsideABox()
     QFETCH(QString, asked);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* length = control(window, "length");
@@ -165,7 +165,7 @@ void TestKeyboard::f1OpensAbout()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!window.aboutWindow());

@@ -49,16 +49,16 @@ private Q_SLOTS:
 private:
     static void add(MainWindow& window, int times = 1);
     static QStringList offered(QCompleter* completer);
-    static QComboBox* firstspeciesbox(MainWindow& window);
-    static QStringList shownlayers(const MainWindow& window);
-    static Design threelayers();
+    static QComboBox* firstSpeciesBox(MainWindow& window);
+    static QStringList shownLayers(const MainWindow& window);
+    static Design threeLayers();
 };
 
 void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window, 30); // the panel now reaches far below the view
     auto* species = control<QComboBox>(window, QStringLiteral("comboobject(2)"));
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
@@ -90,7 +90,7 @@ void TestLayerRows::add(MainWindow& window, int times)
 }
 
 // What the rows show, as "number species width" per row.
-QStringList TestLayerRows::shownlayers(const MainWindow& window)
+QStringList TestLayerRows::shownLayers(const MainWindow& window)
 {
     QStringList rows;
     for (int i = 1;; ++i) {
@@ -105,7 +105,7 @@ QStringList TestLayerRows::shownlayers(const MainWindow& window)
     return rows;
 }
 
-Design TestLayerRows::threelayers()
+Design TestLayerRows::threeLayers()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
@@ -135,7 +135,7 @@ void TestLayerRows::firstRowInPlace()
     QFETCH(QString, caption);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
 
     QWidget* widget = control(window, name);
@@ -177,14 +177,14 @@ void TestLayerRows::threeAddsDrawThreePurpleheartBands()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window, 3);
     QCOMPARE(window.document().regenerationCount(), 3);
     QVERIFY(control(window, "removelayercmd")->isEnabled());
 
     // Down the middle of the edge-grain picture: three runs of Purpleheart,
     // parted by the black borders.
-    const QImage picture = shownpicture(window, "Image1");
+    const QImage picture = shownPicture(window, "Image1");
     QVERIFY(!picture.isNull());
     const QColor purpleheart(91, 38, 66);
     int bands = 0;
@@ -203,7 +203,7 @@ void TestLayerRows::threeAddsDrawThreePurpleheartBands()
 void TestLayerRows::enterInRowBoxes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("onlineedit"); // the key lands on the combo box's own line edit
+    QTest::addColumn<bool>("onLineEdit"); // the key lands on the combo box's own line edit
     QTest::newRow("width box") << "widthobject(1)" << false;
     QTest::newRow("species box") << "comboobject(1)" << false;
     QTest::newRow("species box's line edit") << "comboobject(1)" << true;
@@ -212,14 +212,14 @@ void TestLayerRows::enterInRowBoxes_data()
 void TestLayerRows::enterInRowBoxes()
 {
     QFETCH(QString, name);
-    QFETCH(bool, onlineedit);
+    QFETCH(bool, onLineEdit);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
     QWidget* box = control(window, name);
     auto* combo = qobject_cast<QComboBox*>(box);
-    QWidget* target = onlineedit ? combo->lineEdit() : box;
+    QWidget* target = onLineEdit ? combo->lineEdit() : box;
     if (combo) {
         combo->lineEdit()->selectAll();
         QTest::keyClicks(target, "Walnut"); // a name not at the list's top
@@ -240,26 +240,26 @@ void TestLayerRows::widthWaitsForEnter()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
-    const int height = shownpicture(window, "Image1").height();
+    const int height = shownPicture(window, "Image1").height();
     auto* width = control<QLineEdit>(window, "widthobject(1)");
     width->selectAll();
     QTest::keyClicks(width, "2");
     QCOMPARE(window.document().design().layers[0].width, QStringLiteral("2"));
     QCOMPARE(window.document().regenerationCount(), 1);
-    QCOMPARE(shownpicture(window, "Image1").height(), height);
+    QCOMPARE(shownPicture(window, "Image1").height(), height);
 
     QTest::keyClick(width, Qt::Key_Return);
     QCOMPARE(window.document().regenerationCount(), 2);
-    QCOMPARE(shownpicture(window, "Image1").height(), height + twips(300));
+    QCOMPARE(shownPicture(window, "Image1").height(), height + twips(300));
 }
 
 void TestLayerRows::speciesTypedLetterByLetter()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
     auto* combo = control<QComboBox>(window, "comboobject(1)");
     combo->lineEdit()->selectAll();
@@ -281,14 +281,14 @@ void TestLayerRows::speciesTypedLetterByLetter()
     QCOMPARE(combo->font(), window.font());
     QVERIFY(control(window, "Label24")->isVisible()); // Walnut's materials line
     QVERIFY(!control(window, "Label21")->isVisible());
-    QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(88, 68, 63));
+    QCOMPARE(shownPicture(window, "Image1").pixelColor(20, 5), QColor(88, 68, 63));
 }
 
 void TestLayerRows::speciesChosenFromTheList()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
     auto* combo = control<QComboBox>(window, "comboobject(1)");
     combo->setFocus();
@@ -297,13 +297,13 @@ void TestLayerRows::speciesChosenFromTheList()
     QCOMPARE(combo->currentText(), QStringLiteral("Maple"));
     QCOMPARE(window.document().design().layers[0].woodtype, QStringLiteral("Maple"));
     QCOMPARE(window.document().regenerationCount(), 2);
-    QCOMPARE(shownpicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
+    QCOMPARE(shownPicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
 }
 
 // The window shown with one layer, its species box focused, the text selected.
-QComboBox* TestLayerRows::firstspeciesbox(MainWindow& window)
+QComboBox* TestLayerRows::firstSpeciesBox(MainWindow& window)
 {
-    showandwait(window);
+    showAndWait(window);
     add(window);
     auto* combo = control<QComboBox>(window, "comboobject(1)");
     combo->setFocus();
@@ -338,7 +338,7 @@ void TestLayerRows::typingOffersMatchingSpecies()
     QFETCH(QStringList, offers);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QComboBox* combo = firstspeciesbox(window);
+    QComboBox* combo = firstSpeciesBox(window);
     auto* completer = combo->findChild<QCompleter*>();
     QVERIFY(completer);
     QTest::keyClick(combo, Qt::Key_Delete);
@@ -378,7 +378,7 @@ void TestLayerRows::speciesPickedFromThePopup()
     QFETCH(QString, result);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QComboBox* combo = firstspeciesbox(window);
+    QComboBox* combo = firstSpeciesBox(window);
     auto* completer = combo->findChild<QCompleter*>();
     QTest::keyClicks(combo, "w"); // Walnut, Yellowheart, White Oak
     QAbstractItemView* popup = completer->popup();
@@ -420,7 +420,7 @@ void TestLayerRows::listRowsHoldTheirText()
     QFETCH(bool, popup);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QComboBox* combo = firstspeciesbox(window);
+    QComboBox* combo = firstSpeciesBox(window);
     QAbstractItemView* view = nullptr;
     if (popup) {
         QTest::keyClicks(combo, "a"); // most names, among them Bubinga and Jatoba with their descenders
@@ -457,8 +457,8 @@ void TestLayerRows::listRowsHoldTheirText()
 void TestLayerRows::endGrainSectionMovesBeyondThirteenRows_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("label9top");
-    QTest::addColumn<int>("label18top");
+    QTest::addColumn<int>("endGrainHeadingTop");
+    QTest::addColumn<int>("stripCountTop");
     QTest::newRow("13 rows: in place") << 13 << 6960 << 9720;
     QTest::newRow("14 rows: one pitch down") << 14 << 7360 << 10120;
     QTest::newRow("20 rows") << 20 << 9760 << 12520;
@@ -467,16 +467,16 @@ void TestLayerRows::endGrainSectionMovesBeyondThirteenRows_data()
 void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
 {
     QFETCH(int, rows);
-    QFETCH(int, label9top);
-    QFETCH(int, label18top);
+    QFETCH(int, endGrainHeadingTop);
+    QFETCH(int, stripCountTop);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window, rows);
 
-    QCOMPARE(control(window, "Label9")->y(), twips(label9top));
-    QCOMPARE(control(window, "Label18")->y(), twips(label18top));
-    const int shift = label9top - 6960;
+    QCOMPARE(control(window, "Label9")->y(), twips(endGrainHeadingTop));
+    QCOMPARE(control(window, "Label18")->y(), twips(stripCountTop));
+    const int shift = endGrainHeadingTop - 6960;
     for (auto [name, top] : {std::pair {"Label8", 7440}, std::pair {"ripthickness", 7560}, std::pair {"Label10", 7680},
                              std::pair {"flipcheck", 8040}, std::pair {"Label20", 8640}, std::pair {"showstrip", 9000},
                              std::pair {"Label19", 9360}})
@@ -484,7 +484,7 @@ void TestLayerRows::endGrainSectionMovesBeyondThirteenRows()
     // Nothing else moves with the rows.
     QCOMPARE(control(window, "Frame3(1)")->y(), twips(7440));
     // The panel reaches 50 twips below the strips line.
-    QVERIFY(window.panelSize().height() >= label18top + 255 + 50);
+    QVERIFY(window.panelSize().height() >= stripCountTop + 255 + 50);
 
     // Taking the rows back to 13 puts the section back.
     for (int k = rows; k > 13; --k)
@@ -497,21 +497,21 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    window.document().setDesign(threelayers());
+    showAndWait(window);
+    window.document().setDesign(threeLayers());
     window.document().regenerate();
-    const QPoint firstnumber = control(window, "layerobject(1)")->pos();
+    const QPoint firstNumber = control(window, "layerobject(1)")->pos();
 
     QTest::mouseClick(control(window, "insertbutton(2)"), Qt::LeftButton);
-    QCOMPARE(shownlayers(window),
+    QCOMPARE(shownLayers(window),
              QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
     QCOMPARE(window.document().design().layerindex(), 4);
     QCOMPARE(window.document().regenerationCount(), 2);
 
     QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
-    QCOMPARE(shownlayers(window), QStringList({"1 Purpleheart 1", "2 Walnut 2", "3 Cherry 0.5"}));
+    QCOMPARE(shownLayers(window), QStringList({"1 Purpleheart 1", "2 Walnut 2", "3 Cherry 0.5"}));
     QCOMPARE(window.document().regenerationCount(), 3);
-    QCOMPARE(control(window, "layerobject(1)")->pos(), firstnumber);
+    QCOMPARE(control(window, "layerobject(1)")->pos(), firstNumber);
     QCOMPARE(window.newestRowTop(), rowTop(3));
 }
 
@@ -519,12 +519,12 @@ void TestLayerRows::removingTheRowOfTheRunningButton()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    window.document().setDesign(threelayers());
+    showAndWait(window);
+    window.document().setDesign(threeLayers());
     QPointer<QWidget> own = control(window, "removebutton(3)");
 
     QTest::mouseClick(own, Qt::LeftButton);
-    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2"}));
+    QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Walnut 2"}));
     // Gone for the user at once, deleted once the event loop runs.
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("removebutton(3)")));
     QVERIFY(!own || !own->isVisible());
@@ -533,7 +533,7 @@ void TestLayerRows::removingTheRowOfTheRunningButton()
 
     // The same row number built again works as new.
     add(window);
-    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Purpleheart 1"}));
+    QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Purpleheart 1"}));
     QTest::mouseClick(control(window, "removebutton(3)"), Qt::LeftButton);
     QCOMPARE(window.document().design().layerindex(), 2);
 }
@@ -542,7 +542,7 @@ void TestLayerRows::removeLastLayer()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window);
     QWidget* remove = control(window, "removelayercmd");
     QVERIFY(remove->isEnabled());
@@ -572,10 +572,10 @@ void TestLayerRows::moveHook()
     QFETCH(int, d);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    window.document().setDesign(threelayers());
+    showAndWait(window);
+    window.document().setDesign(threeLayers());
     window.layers().moveLayerTo(k, d);
-    QTEST(shownlayers(window), "shown");
+    QTEST(shownLayers(window), "shown");
     QTEST(window.document().regenerationCount(), "regenerations");
 }
 
@@ -583,7 +583,7 @@ void TestLayerRows::twoHundredRows()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window, 199);
     QCOMPARE(window.document().regenerationCount(), 199);
     auto* addcmd = control(window, "addlayercmd");
@@ -625,19 +625,19 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     add(window, 5);
     const int before = window.document().regenerationCount();
 
     // As Open will do: the whole design written, shown, then one run.
-    Design loaded = threelayers();
+    Design loaded = threeLayers();
     loaded.length = QStringLiteral("30");
     loaded.flipcheck = 2;
     loaded.showstrip = 1;
     loaded.viewscale = 333;
     window.document().setDesign(loaded);
     QCOMPARE(window.document().regenerationCount(), before);
-    QCOMPARE(shownlayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}));
+    QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}));
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("30"));
     QCOMPARE(control<QCheckBox>(window, "flipcheck")->checkState(), Qt::PartiallyChecked);
     QVERIFY(control<QCheckBox>(window, "showstrip")->isChecked());

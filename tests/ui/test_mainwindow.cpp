@@ -56,7 +56,7 @@ void TestMainWindow::startState()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
 
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  Untitled  "));
@@ -68,9 +68,9 @@ void TestMainWindow::startState()
     QCOMPARE(window.document().regenerationCount(), 0);
 
     // No row element can be seen; only the zone above row 1 is there.
-    const QRegularExpression rowname(QStringLiteral("^(arrow|layerobject|comboobject|widthobject|removebutton|"
+    const QRegularExpression rowName(QStringLiteral("^(arrow|layerobject|comboobject|widthobject|removebutton|"
                                                     "insertbutton|insertdrop)\\((\\d+)\\)$"));
-    for (const QWidget* widget : window.findChildren<QWidget*>(rowname))
+    for (const QWidget* widget : window.findChildren<QWidget*>(rowName))
         QCOMPARE(widget->objectName(), QStringLiteral("insertdrop(0)"));
     QVERIFY(control(window, "insertdrop(0)"));
     QVERIFY(!control(window, "insertmarker")->isVisible());
@@ -87,8 +87,8 @@ void TestMainWindow::startState()
         QVERIFY2(!control(window, hidden)->isVisible(), hidden);
     for (int k = 0; k < speciescount; ++k)
         QVERIFY(!control(window, QStringLiteral("Label%1").arg(21 + k))->isVisible());
-    QVERIFY(shownpicture(window, "Image1").isNull());
-    QVERIFY(shownpicture(window, "Image2").isNull());
+    QVERIFY(shownPicture(window, "Image1").isNull());
+    QVERIFY(shownPicture(window, "Image2").isNull());
 
     // Neither window bar is in sight at the start size.
     QCOMPARE(control(window, "HScroll1")->geometry(), QRect(0, 700, 822, 17));
@@ -240,7 +240,7 @@ void TestMainWindow::controlsInPlace()
 
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QWidget* widget = control(window, name);
     QVERIFY(widget);
     QVERIFY2(widget->inherits(kind.toLatin1().constData()), widget->metaObject()->className());
@@ -278,23 +278,23 @@ void TestMainWindow::enterIsSwallowedAndRegenerates()
     QFETCH(int, key);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     auto* edit = control<QLineEdit>(window, name);
     const QString before = edit->text();
 
     QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(edit->text(), before);
     QCOMPARE(window.document().regenerationCount(), 1);
-    QVERIFY(!shownpicture(window, "Image1").isNull());
+    QVERIFY(!shownPicture(window, "Image1").isNull());
 }
 
 void TestMainWindow::typingWithoutEnterRedrawsNothing()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
-    const QImage edge = shownpicture(window, "Image1");
+    const QImage edge = shownPicture(window, "Image1");
     const QString label12 = control<QLabel>(window, "Label12")->text();
 
     auto* length = control<QLineEdit>(window, "length");
@@ -302,25 +302,25 @@ void TestMainWindow::typingWithoutEnterRedrawsNothing()
     QTest::keyClicks(length, "30");
     QCOMPARE(window.document().design().length, QStringLiteral("30")); // the design has it at once
     QCOMPARE(window.document().regenerationCount(), 1);
-    QCOMPARE(shownpicture(window, "Image1"), edge);
+    QCOMPARE(shownPicture(window, "Image1"), edge);
     QCOMPARE(control<QLabel>(window, "Label12")->text(), label12);
 
     QTest::keyClick(length, Qt::Key_Return);
     QCOMPARE(control<QLabel>(window, "Label12")->text(), QStringLiteral("Length = 30"));
-    QVERIFY(shownpicture(window, "Image1").width() > edge.width());
+    QVERIFY(shownPicture(window, "Image1").width() > edge.width());
 }
 
 void TestMainWindow::bigButtonOnEmptyDesign()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "generatecmd2"), Qt::LeftButton);
     QCOMPARE(window.document().regenerationCount(), 1);
     QVERIFY(control(window, "Label30")->isVisible());
     QVERIFY(!control(window, "Label31")->isVisible());
     QVERIFY(control<QLabel>(window, "Label13")->text().endsWith(QStringLiteral("= 0")));
-    QVERIFY(!shownpicture(window, "Image2").isNull());
+    QVERIFY(!shownPicture(window, "Image2").isNull());
     QVERIFY(window.document().lastRegeneration().has_value());
     // The end-grain image stands in the end-grain canvas's place and size.
     QCOMPARE(control(window, "Image2")->geometry(), twipsRect(window.document().lastRegeneration()->endGrainRect));
@@ -334,7 +334,7 @@ void TestMainWindow::longFiguresFitTheirBoxes()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     Design design;
     design.length = QStringLiteral("1234.5625");
     design.layers = {Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")},
@@ -345,11 +345,11 @@ void TestMainWindow::longFiguresFitTheirBoxes()
 
     auto* line = control<QLabel>(window, "Label26");
     QCOMPARE(line->text(), QStringLiteral("Yellowheart = 123.875"));
-    const auto fitsbox = [](const QLabel* label) {
+    const auto fitsBox = [](const QLabel* label) {
         return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
     };
-    QVERIFY(fitsbox(line));
-    QVERIFY(fitsbox(control<QLabel>(window, "Label12")));
+    QVERIFY(fitsBox(line));
+    QVERIFY(fitsBox(control<QLabel>(window, "Label12")));
 
     // A short figure afterwards is shown at the line's own size again.
     const int shrunk = line->font().pixelSize();
@@ -365,10 +365,10 @@ void TestMainWindow::badLengthKeepsLastPictures()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
-    const QImage edge = shownpicture(window, "Image1");
-    const QImage end = shownpicture(window, "Image2");
+    const QImage edge = shownPicture(window, "Image1");
+    const QImage end = shownPicture(window, "Image2");
     QStringList texts;
     for (int k = 12; k <= 21; ++k)
         texts << control<QLabel>(window, QStringLiteral("Label%1").arg(k))->text();
@@ -380,8 +380,8 @@ void TestMainWindow::badLengthKeepsLastPictures()
     QTest::keyClick(length, Qt::Key_Return);
 
     QVERIFY(control(window, "Label31")->isVisible());
-    QCOMPARE(shownpicture(window, "Image1"), edge);
-    QCOMPARE(shownpicture(window, "Image2"), end);
+    QCOMPARE(shownPicture(window, "Image1"), edge);
+    QCOMPARE(shownPicture(window, "Image2"), end);
     QStringList after;
     for (int k = 12; k <= 21; ++k)
         after << control<QLabel>(window, QStringLiteral("Label%1").arg(k))->text();
@@ -399,7 +399,7 @@ void TestMainWindow::badLengthKeepsLastPictures()
     QVERIFY(length->toolTip().isEmpty());
     QCOMPARE(length->font(), window.font()); // the mark leaves the box's face as it was
     QCOMPARE(control<QLabel>(window, "Label12")->text(), QStringLiteral("Length = 10"));
-    QVERIFY(shownpicture(window, "Image1").width() < edge.width());
+    QVERIFY(shownPicture(window, "Image1").width() < edge.width());
 }
 
 void TestMainWindow::failureMarksTheBoxToBlame_data()
@@ -420,7 +420,7 @@ void TestMainWindow::failureMarksTheBoxToBlame()
     QFETCH(QString, text);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
     auto* edit = control<QLineEdit>(window, field);
@@ -459,7 +459,7 @@ void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     // Within the limits of a drawable board (some 2 GB of pictures), beyond
     // the memory left.
@@ -495,7 +495,7 @@ void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 void TestMainWindow::checkBoxesRegenerate_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("startchecked");
+    QTest::addColumn<bool>("startChecked");
     QTest::newRow("flipcheck") << "flipcheck" << false;
     QTest::newRow("bordercheck") << "bordercheck" << true;
     QTest::newRow("showstrip") << "showstrip" << false;
@@ -504,10 +504,10 @@ void TestMainWindow::checkBoxesRegenerate_data()
 void TestMainWindow::checkBoxesRegenerate()
 {
     QFETCH(QString, name);
-    QFETCH(bool, startchecked);
+    QFETCH(bool, startChecked);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     auto* box = control<QCheckBox>(window, name);
     const auto value = [&] {
         const Design& design = window.document().design();
@@ -516,13 +516,13 @@ void TestMainWindow::checkBoxesRegenerate()
     };
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    QCOMPARE(box->isChecked(), !startchecked);
-    QCOMPARE(value(), startchecked ? 0 : 1);
+    QCOMPARE(box->isChecked(), !startChecked);
+    QCOMPARE(value(), startChecked ? 0 : 1);
     QCOMPARE(window.document().regenerationCount(), 1);
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    QCOMPARE(box->isChecked(), startchecked);
-    QCOMPARE(value(), startchecked ? 1 : 0);
+    QCOMPARE(box->isChecked(), startChecked);
+    QCOMPARE(value(), startChecked ? 1 : 0);
     QCOMPARE(window.document().regenerationCount(), 2);
 }
 
@@ -540,7 +540,7 @@ void TestMainWindow::viewingScale()
     QFETCH(int, value);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
 
     // A thumb released at the value: the bar reports its new value once.
@@ -557,7 +557,7 @@ void TestMainWindow::viewingScaleFollowsClicks()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     auto* scale = control<QScrollBar>(window, "scalescroll");
     QVERIFY(!scale->hasTracking());
     QCOMPARE(scale->minimum(), 0);
@@ -575,7 +575,7 @@ void TestMainWindow::scrollBarsFollowTheClientArea()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     // 8000 x 6000 twips would not be whole pixels; 540 x 400 pixels is 8100 x 6000.
     const int menu = window.height() - window.centralWidget()->height();
     window.resize(540, 400 + menu);
@@ -604,7 +604,7 @@ void TestMainWindow::valueBeyondNewMaximumMovesToTheEnd()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     const int menu = window.height() - window.centralWidget()->height();
     window.resize(540, 400 + menu);
     QTRY_COMPARE(window.centralWidget()->size(), QSize(540, 400));
@@ -630,7 +630,7 @@ void TestMainWindow::panelFarBeyond16BitsScrollsToItsEnd()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     auto* length = control<QLineEdit>(window, "length");
     length->selectAll();
@@ -653,7 +653,7 @@ void TestMainWindow::wheelOverThePanelScrolls()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     const int menu = window.height() - window.centralWidget()->height();
     window.resize(540, 400 + menu);
     QTRY_COMPARE(window.centralWidget()->size(), QSize(540, 400));

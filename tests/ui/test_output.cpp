@@ -29,10 +29,10 @@
 
 namespace {
 
-const QString printquestion = QStringLiteral("This will print the entire form to your default printer");
+const QString printQuestion = QStringLiteral("This will print the entire form to your default printer");
 const QColor white(Qt::white);
 
-Design twolayers()
+Design twoLayers()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("2")}};
@@ -41,7 +41,7 @@ Design twolayers()
 
 // The named controls of the window that have a background of their own, but
 // not the pictures, the marker line, the unseen drop zones or the drag outline.
-QList<QWidget*> colouredcontrols(MainWindow& window)
+QList<QWidget*> colouredControls(MainWindow& window)
 {
     QList<QWidget*> controls;
     for (QWidget* widget : window.centralWidget()->findChildren<QWidget*>()) {
@@ -58,7 +58,7 @@ QList<QWidget*> colouredcontrols(MainWindow& window)
     return controls;
 }
 
-void addlayers(MainWindow& window, int count)
+void addLayers(MainWindow& window, int count)
 {
     for (int k = 0; k < count; ++k)
         QTest::mouseClick(control(window, QStringLiteral("addlayercmd")), Qt::LeftButton);
@@ -97,8 +97,8 @@ void TestOutput::printCancelledChangesNothing()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    addlayers(window, 1);
+    showAndWait(window);
+    addLayers(window, 1);
     bool printed = false;
     window.output().setPrintStep([&printed](const QImage&, QString*) { return printed = true; });
     QWidget* label = control(window, QStringLiteral("Label1"));
@@ -109,7 +109,7 @@ void TestOutput::printCancelledChangesNothing()
     trigger(window, "print");
 
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Continue?"));
-    QCOMPARE(prompter.lastcall().text, printquestion);
+    QCOMPARE(prompter.lastcall().text, printQuestion);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::OkCancel);
     QVERIFY(!printed);
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -129,26 +129,26 @@ void TestOutput::printWhitensPrintsAndRestores()
     QFETCH(QString, width);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    addlayers(window, 3);
+    showAndWait(window);
+    addLayers(window, 3);
     auto* box = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
     box->selectAll();
     QTest::keyClicks(box, width);
     QTest::keyClick(box, Qt::Key_Return);
-    const QStringList looks = widgetlooks(window);
+    const QStringList looks = widgetLooks(window);
     const QImage shown = window.centralWidget()->grab().toImage();
     const int runs = window.document().regenerationCount();
 
     QImage page;
-    QStringList notwhite;
+    QStringList notWhite;
     window.output().setPrintStep([&](const QImage& image, QString*) {
         page = image;
-        for (QWidget* widget : colouredcontrols(window)) {
+        for (QWidget* widget : colouredControls(window)) {
             if (background(widget) != white)
-                notwhite << widget->objectName();
+                notWhite << widget->objectName();
         }
         if (background(&window) != white)
-            notwhite << window.objectName();
+            notWhite << window.objectName();
         return true;
     });
     prompter.answer(Prompter::Answer::Ok);
@@ -156,7 +156,7 @@ void TestOutput::printWhitensPrintsAndRestores()
 
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(prompter.calls().size(), 1); // no message after a good print
-    QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(QLatin1String(", "))));
+    QVERIFY2(notWhite.isEmpty(), qPrintable(notWhite.join(QLatin1String(", "))));
     // One page: the client area as it looks, white where the labels stand.
     QCOMPARE(page.size(), window.centralWidget()->grab().size());
     const auto onpage = [&](const QString& name, QPoint spot) {
@@ -180,7 +180,7 @@ void TestOutput::printWhitensPrintsAndRestores()
     }
 
     // Afterwards every widget is as it was, and so is the window to the pixel.
-    QCOMPARE(widgetlooks(window), looks);
+    QCOMPARE(widgetLooks(window), looks);
     QCOMPARE(window.centralWidget()->grab().toImage(), shown);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -189,10 +189,10 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    addlayers(window, 1);
+    showAndWait(window);
+    addLayers(window, 1);
     setBackground(control(window, QStringLiteral("Label2")), Qt::red);
-    const QStringList looks = widgetlooks(window);
+    const QStringList looks = widgetLooks(window);
     window.output().setPrintStep([](const QImage&, QString* error) {
         *error = QStringLiteral("The printer \"desk\" is out of paper.");
         return false;
@@ -206,7 +206,7 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QCOMPARE(prompter.lastcall().text, QStringLiteral("The printer \"desk\" is out of paper."));
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
-    QCOMPARE(widgetlooks(window), looks);
+    QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -216,9 +216,9 @@ void TestOutput::printWithNoDefaultPrinter()
         QSKIP("This machine has a default printer; the stand-in print steps cover the rest.");
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    addlayers(window, 1);
-    const QStringList looks = widgetlooks(window);
+    showAndWait(window);
+    addLayers(window, 1);
+    const QStringList looks = widgetLooks(window);
     const int runs = window.document().regenerationCount();
 
     prompter.answer(Prompter::Answer::Ok);
@@ -229,7 +229,7 @@ void TestOutput::printWithNoDefaultPrinter()
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
              qPrintable(prompter.lastcall().text));
-    QCOMPARE(widgetlooks(window), looks);
+    QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -247,8 +247,8 @@ void TestOutput::exportCancelledWritesNothing()
     QFETCH(QString, dialog);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twolayers());
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
     QTemporaryDir folder;
     // The dialog starts in the current folder, wherever that is.
     const QString before = QDir::currentPath();
@@ -290,9 +290,9 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     QFETCH(bool, layers);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     if (layers)
-        window.document().setDesign(twolayers());
+        window.document().setDesign(twoLayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board"));
 
@@ -308,7 +308,7 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     const QImage snapshot = onescalepicture(*window.document().lastRegeneration(),
                                             edge ? &Regeneration::edgegrain : &Regeneration::endgrain);
     QCOMPARE(written.size(), snapshot.size());
-    QCOMPARE(written.size(), shownpicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
+    QCOMPARE(written.size(), shownPicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
     // A lossy copy of the snapshot: near it in the middle of the picture.
     const QPoint middle(snapshot.width() / 2, snapshot.height() / 2);
     const QColor want = snapshot.pixelColor(middle);
@@ -323,8 +323,8 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    Design design = twolayers();
+    showAndWait(window);
+    Design design = twoLayers();
     design.length = QStringLiteral("-0.1"); // the edge-grain canvas has no pixels left
     window.document().setDesign(design);
 
@@ -364,8 +364,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QFETCH(QByteArray, magic);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twolayers());
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
 
@@ -389,8 +389,8 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twolayers());
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("missing/board.jpg"));
 
@@ -427,21 +427,21 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     const bool fifo = target == QLatin1String("fifo");
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twolayers());
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
-    QByteArray oldbytes = "old";
+    QByteArray oldBytes = "old";
     if (fifo) {
         QVERIFY(makefifo(path));
     } else if (target == QLatin1String("design")) {
         // The design itself, under a picture's name.
-        QVERIFY(DesignFileWriter().writeFile(twolayers(), path));
+        QVERIFY(DesignFileWriter().writeFile(twoLayers(), path));
         QVERIFY(window.documents().openFile(path));
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
-        oldbytes = old.readAll();
+        oldBytes = old.readAll();
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
@@ -467,7 +467,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), oldbytes);
+        QCOMPARE(old.readAll(), oldBytes);
     }
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -482,10 +482,10 @@ void TestOutput::exportAfterFailedRunWritesNothing()
     QFETCH(QString, button);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twolayers());
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
     window.document().regenerate();
-    const QImage before = shownpicture(window, QStringLiteral("Image1"));
+    const QImage before = shownPicture(window, QStringLiteral("Image1"));
     auto* length = control<QLineEdit>(window, QStringLiteral("length"));
     length->selectAll();
     QTest::keyClicks(length, "twenty");
@@ -501,7 +501,7 @@ void TestOutput::exportAfterFailedRunWritesNothing()
                                                       "The length is not a number."));
     QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
-    QCOMPARE(shownpicture(window, QStringLiteral("Image1")), before);
+    QCOMPARE(shownPicture(window, QStringLiteral("Image1")), before);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -509,7 +509,7 @@ void TestOutput::aboutTwiceLeavesOneWindow()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "about");
     AboutWindow* first = window.aboutWindow();
     QVERIFY(first);
@@ -524,7 +524,7 @@ void TestOutput::aboutTwiceLeavesOneWindow()
     // Modeless: the main window stays usable beside it.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window.isEnabled());
-    addlayers(window, 1);
+    addLayers(window, 1);
     QCOMPARE(window.layerRowCount(), 1);
 }
 
@@ -532,7 +532,7 @@ void TestOutput::okHidesAndAboutShowsItAgain()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -551,7 +551,7 @@ void TestOutput::closeBoxDestroysAndAboutCreatesItAnew()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> first = window.aboutWindow();
     QVERIFY(QTest::qWaitForWindowExposed(first));

@@ -35,10 +35,10 @@ Q_DECLARE_METATYPE(Design)
 
 namespace {
 
-const QString converthint =
+const QString convertHint =
     QStringLiteral("Fractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
 
-Design layersof(const QStringList& rows) // "Species width" each
+Design layersOf(const QStringList& rows) // "Species width" each
 {
     Design design;
     for (const QString& row : rows)
@@ -52,7 +52,7 @@ ShopController* shop(MainWindow& window)
 }
 
 // The window showing the design after one run, its Cut List window open.
-CutListWindow* opencutlist(MainWindow& window, const Design& design)
+CutListWindow* openCutList(MainWindow& window, const Design& design)
 {
     window.document().setDesign(design);
     window.document().regenerate();
@@ -60,19 +60,19 @@ CutListWindow* opencutlist(MainWindow& window, const Design& design)
     return shop(window)->cutListWindow();
 }
 
-QStringList planshown(const CutListWindow* list)
+QStringList planShown(const CutListWindow* list)
 {
     return control<QLabel>(*list, QStringLiteral("cutlistplanlines"))->text().split(QLatin1Char('\n'));
 }
 
-void clickok(QWidget* dialog, const char* buttons)
+void clickOk(QWidget* dialog, const char* buttons)
 {
     auto* box = dialog->findChild<QDialogButtonBox*>(QLatin1String(buttons));
     QVERIFY(box);
     QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-void typeandcommit(QWidget* box, const QString& text, bool enter)
+void typeAndCommit(QWidget* box, const QString& text, bool enter)
 {
     box->setFocus(Qt::MouseFocusReason);
     retype(static_cast<QLineEdit*>(box), text);
@@ -84,14 +84,14 @@ void typeandcommit(QWidget* box, const QString& text, bool enter)
 
 // Types into a box of the window and ends as the user does: Enter, Tab to
 // the next control, or a click on the big button, which leaves the focus.
-void typeandend(MainWindow& window, const QString& box, const QString& text, const QString& end)
+void typeAndEnd(MainWindow& window, const QString& box, const QString& text, const QString& end)
 {
     if (end == QLatin1String("generate")) {
         control(window, box)->setFocus(Qt::MouseFocusReason);
         retype(control<QLineEdit>(window, box), text);
         QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     } else {
-        typeandcommit(control(window, box), text, end == QLatin1String("enter"));
+        typeAndCommit(control(window, box), text, end == QLatin1String("enter"));
     }
 }
 
@@ -142,18 +142,18 @@ void TestPlanner::planSectionFollowsTheDesign_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString same = QStringLiteral("The board is the same from both sides.");
-    QTest::newRow("fits") << layersof({"Maple 1", "Walnut 2", "Maple 1"})
+    QTest::newRow("fits") << layersOf({"Maple 1", "Walnut 2", "Maple 1"})
                           << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
-    QTest::newRow("split") << layersof(QStringList(20, QStringLiteral("Cherry 0.75")))
+    QTest::newRow("split") << layersOf(QStringList(20, QStringLiteral("Cherry 0.75")))
                            << QStringList {QStringLiteral("Glue up in 2 panels: layers 1-10 (7.5 in) and "
                                                           "11-20 (7.5 in); plane each, then join them."),
                                            same};
-    QTest::newRow("too wide") << layersof({"Maple 1", "Walnut 14"})
+    QTest::newRow("too wide") << layersOf({"Maple 1", "Walnut 14"})
                               << QStringList {QStringLiteral("Layer 2 (14 in) is wider than the 13 in planer."),
                                               QStringLiteral("Layer 1 (Maple, 1) faces layer 2 (Walnut, 14): the board "
                                                              "is not the same from both sides.")};
     // The default length of 20 at a pitch of 1.375 gives 14 strips.
-    Design flipped = layersof({"Maple 1", "Walnut 2", "Cherry 1"});
+    Design flipped = layersOf({"Maple 1", "Walnut 2", "Cherry 1"});
     flipped.flipcheck = 1;
     QTest::newRow("flipped, 14 strips")
         << flipped
@@ -163,7 +163,7 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                         QStringLiteral("Layer 1 (Maple, 1) faces layer 3 (Cherry, 1): the board is not the same from "
                                        "both sides.")};
     // Turned, a mirrored board looks as it did: no advice on its ends.
-    Design mirrored = layersof({"Maple 1", "Walnut 2", "Maple 1"});
+    Design mirrored = layersOf({"Maple 1", "Walnut 2", "Maple 1"});
     mirrored.flipcheck = 1;
     QTest::newRow("flipped, mirrored")
         << mirrored << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
@@ -176,14 +176,14 @@ void TestPlanner::planSectionFollowsTheDesign()
     lines << QStringLiteral("Flattening takes 0.0625 off: set the fence to the finished thickness wanted plus 0.0625.");
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    CutListWindow* list = opencutlist(window, Design());
+    showAndWait(window);
+    CutListWindow* list = openCutList(window, Design());
     QVERIFY(list);
     // The section follows each completed run, and the sheet prints the same lines.
     window.document().setDesign(design);
     QVERIFY(window.document().regenerate());
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
-    QCOMPARE(planshown(list), lines);
+    QCOMPARE(planShown(list), lines);
     QCOMPARE(shop(window)->shopSheet().planlines, lines);
     QVERIFY(list->copyText().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
@@ -192,10 +192,10 @@ void TestPlanner::planerWidthComesFromShopSettings()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    CutListWindow* list = opencutlist(window, layersof(QStringList(20, QStringLiteral("Cherry 1"))));
+    showAndWait(window);
+    CutListWindow* list = openCutList(window, layersOf(QStringList(20, QStringLiteral("Cherry 1"))));
     QVERIFY(list);
-    QVERIFY(planshown(list).first().startsWith(QStringLiteral("Glue up in 2 panels")));
+    QVERIFY(planShown(list).first().startsWith(QStringLiteral("Glue up in 2 panels")));
 
     trigger(window, "shopsettings");
     auto* dialog = window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
@@ -203,8 +203,8 @@ void TestPlanner::planerWidthComesFromShopSettings()
     auto* planer = control<QLineEdit>(*dialog, QStringLiteral("planerwidth"));
     QCOMPARE(planer->text(), QStringLiteral("13"));
     planer->setText(QStringLiteral("24"));
-    clickok(dialog, "shopsettingsbuttons");
-    QCOMPARE(planshown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
+    clickOk(dialog, "shopsettingsbuttons");
+    QCOMPARE(planShown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
     QCOMPARE(SettingsStore::shopsettings().planerwidth, 24.0);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -213,8 +213,8 @@ void TestPlanner::useThisLengthIsOneStep()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
+    showAndWait(window);
+    CutListWindow* list = openCutList(window, layersOf({"Maple 1", "Walnut 2", "Maple 1"}));
     QVERIFY(list);
     auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
     auto* use = control<QPushButton>(*list, QStringLiteral("usethislength"));
@@ -226,7 +226,7 @@ void TestPlanner::useThisLengthIsOneStep()
     QTest::keyClick(wanted, Qt::Key_Return);
     const QString suggestion =
         QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
-    QCOMPARE(planshown(list).value(1), suggestion);
+    QCOMPARE(planShown(list).value(1), suggestion);
     QVERIFY(shop(window)->shopSheet().planlines.contains(suggestion));
     QVERIFY(use->isEnabled());
 
@@ -251,8 +251,8 @@ void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2", "Maple 1"}));
+    showAndWait(window);
+    CutListWindow* list = openCutList(window, layersOf({"Maple 1", "Walnut 2", "Maple 1"}));
     QVERIFY(list);
     auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
     wanted->setText(QStringLiteral("12"));
@@ -266,7 +266,7 @@ void TestPlanner::useThisLengthReadsTheBoxBeingTyped()
     QTest::mouseClick(control(*list, QStringLiteral("usethislength")), Qt::LeftButton);
     QCOMPARE(window.document().design().thickness, QStringLiteral("0.75"));
     const QString length = window.document().design().length;
-    QCOMPARE(planshown(list).value(1).section(QStringLiteral("at least "), -1), length + QStringLiteral(" long."));
+    QCOMPARE(planShown(list).value(1).section(QStringLiteral("at least "), -1), length + QStringLiteral(" long."));
     QCOMPARE(length, QStringLiteral("22"));
 }
 
@@ -278,16 +278,16 @@ void TestPlanner::wantedLengthWithoutSuggestion_data()
     QTest::addColumn<bool>("suggests");
     QTest::addColumn<QString>("tip");
 
-    const QString notnumber = QStringLiteral("The end-grain length wanted is not a number.");
-    QTest::newRow("not a number") << false << "long" << "long" << false << notnumber;
+    const QString notNumber = QStringLiteral("The end-grain length wanted is not a number.");
+    QTest::newRow("not a number") << false << "long" << "long" << false << notNumber;
     QTest::newRow("a fraction, not converted") << false << "12 1/2" << "12 1/2" << false
-                                               << notnumber + QLatin1Char('\n') + converthint;
+                                               << notNumber + QLatin1Char('\n') + convertHint;
     QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
     QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
     QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
-    const QString notpositive = QStringLiteral("The end-grain length wanted must be above 0.");
-    QTest::newRow("zero") << false << "0" << "0" << false << notpositive;
-    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notpositive;
+    const QString notPositive = QStringLiteral("The end-grain length wanted must be above 0.");
+    QTest::newRow("zero") << false << "0" << "0" << false << notPositive;
+    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notPositive;
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion()
@@ -296,14 +296,14 @@ void TestPlanner::wantedLengthWithoutSuggestion()
     QFETCH(QString, typed);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     window.editing().conversion().setEnabled(convert);
-    CutListWindow* list = opencutlist(window, layersof({"Maple 1", "Walnut 2"}));
+    CutListWindow* list = openCutList(window, layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(list);
     list->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(list));
     auto* wanted = control<QLineEdit>(*list, QStringLiteral("wantedlength"));
-    typeandcommit(wanted, typed, true);
+    typeAndCommit(wanted, typed, true);
 
     QTEST(wanted->text(), "shown");
     QTEST(control<QPushButton>(*list, QStringLiteral("usethislength"))->isEnabled(), "suggests");
@@ -311,9 +311,9 @@ void TestPlanner::wantedLengthWithoutSuggestion()
     // The section says why there is no suggestion, below the planer's line.
     QFETCH(QString, tip);
     if (!tip.isEmpty())
-        QCOMPARE(planshown(list).value(1), tip.section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(planShown(list).value(1), tip.section(QLatin1Char('\n'), 0, 0));
     if (typed.isEmpty())
-        QCOMPARE(planshown(list).size(), 3); // the planer, the sides and the fence
+        QCOMPARE(planShown(list).size(), 3); // the planer, the sides and the fence
 }
 
 // ---------------------------------------------------------------------------
@@ -351,9 +351,9 @@ void TestPlanner::layerCommandIsOneStep()
     QFETCH(bool, convert);
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     window.editing().conversion().setEnabled(convert);
-    const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
+    const Design before = layersOf({"Maple 1", "Walnut 2", "Cherry 0.5"});
     window.document().setDesign(before);
     QVERIFY(window.document().regenerate());
     const int runs = window.document().regenerationCount();
@@ -364,14 +364,14 @@ void TestPlanner::layerCommandIsOneStep()
         const char* boxes[] = {"repeatfirst", "repeatlast", "repeattimes"};
         for (qsizetype k = 0; k < answers.size(); ++k)
             control<QSpinBox>(*dialog, QLatin1String(boxes[k]))->setValue(answers.at(k).toInt());
-        clickok(dialog, "repeatlayersbuttons");
+        clickOk(dialog, "repeatlayersbuttons");
     } else if (auto* widths = window.findChild<SetAllWidthsDialog*>()) {
         QCOMPARE(control<QLineEdit>(*widths, QStringLiteral("allwidths"))->text(), QStringLiteral("1"));
         control<QLineEdit>(*widths, QStringLiteral("allwidths"))->setText(answers.value(0));
-        clickok(widths, "setallwidthsbuttons");
+        clickOk(widths, "setallwidthsbuttons");
     }
 
-    QTEST(shownrows(window), "rows");
+    QTEST(shownRows(window), "rows");
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(window.document().history().stack().count(), steps + 1);
     QTEST(window.document().history().undoText(), "step");
@@ -380,15 +380,15 @@ void TestPlanner::layerCommandIsOneStep()
 
     trigger(window, "undo");
     QCOMPARE(window.document().design(), before);
-    QCOMPARE(shownrows(window), QStringList({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+    QCOMPARE(shownRows(window), QStringList({"Maple 1", "Walnut 2", "Cherry 0.5"}));
 }
 
 void TestPlanner::layerCommandsPass200Layers()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    window.document().setDesign(layersof({"Maple 1", "Walnut 2", "Cherry 0.5"}));
+    showAndWait(window);
+    window.document().setDesign(layersOf({"Maple 1", "Walnut 2", "Cherry 0.5"}));
     QVERIFY(window.document().regenerate());
     auto* add = control<QPushButton>(window, QStringLiteral("addlayercmd"));
     QVERIFY(add->isEnabled());
@@ -397,10 +397,10 @@ void TestPlanner::layerCommandsPass200Layers()
     auto* dialog = window.findChild<RepeatLayersDialog*>();
     QVERIFY(dialog);
     control<QSpinBox>(*dialog, QStringLiteral("repeattimes"))->setValue(70);
-    clickok(dialog, "repeatlayersbuttons");
+    clickOk(dialog, "repeatlayersbuttons");
     // 213 rows; past 200 the Add command is off, as when Open loads as many.
     QCOMPARE(window.layerRowCount(), 213);
-    QCOMPARE(shownrows(window).at(212), QStringLiteral("Cherry 0.5"));
+    QCOMPARE(shownRows(window).at(212), QStringLiteral("Cherry 0.5"));
     QVERIFY(!add->isEnabled());
 
     trigger(window, "undo");
@@ -422,7 +422,7 @@ void TestPlanner::refusalsChangeNothing_data()
     QTest::newRow("a width that is no number") << "setallwidths" << QStringList {"wide"}
                                                << "The width \"wide\" is not a number.";
     QTest::newRow("millimetres, not converted") << "setallwidths" << QStringList {"19mm"}
-                                                << "The width \"19mm\" is not a number.\n" + converthint;
+                                                << "The width \"19mm\" is not a number.\n" + convertHint;
 }
 
 void TestPlanner::refusalsChangeNothing()
@@ -432,8 +432,8 @@ void TestPlanner::refusalsChangeNothing()
     PresetPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
     MainWindow window(&prompter);
-    showandwait(window);
-    const Design before = layersof({"Maple 1", "Walnut 2", "Cherry 0.5"});
+    showAndWait(window);
+    const Design before = layersOf({"Maple 1", "Walnut 2", "Cherry 0.5"});
     window.document().setDesign(before);
     QVERIFY(window.document().regenerate());
     const int runs = window.document().regenerationCount();
@@ -444,11 +444,11 @@ void TestPlanner::refusalsChangeNothing()
         const char* boxes[] = {"repeatfirst", "repeatlast", "repeattimes"};
         for (qsizetype k = 0; k < answers.size(); ++k)
             control<QSpinBox>(*repeat, QLatin1String(boxes[k]))->setValue(answers.at(k).toInt());
-        clickok(repeat, "repeatlayersbuttons");
+        clickOk(repeat, "repeatlayersbuttons");
         dialog = repeat;
     } else if (auto* widths = window.findChild<SetAllWidthsDialog*>()) {
         control<QLineEdit>(*widths, QStringLiteral("allwidths"))->setText(answers.value(0));
-        clickok(widths, "setallwidthsbuttons");
+        clickOk(widths, "setallwidthsbuttons");
         dialog = widths;
     }
     QVERIFY(dialog);
@@ -490,7 +490,7 @@ void TestPlanner::measurementConvertedOnCommit()
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     window.editing().conversion().setEnabled(true);
-    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
@@ -499,7 +499,7 @@ void TestPlanner::measurementConvertedOnCommit()
     const QString was = control<QLineEdit>(window, box)->text();
     const int runs = window.document().regenerationCount();
 
-    typeandend(window, box, typed, end);
+    typeAndEnd(window, box, typed, end);
     QTEST(control<QLineEdit>(window, box)->text(), "inches");
     QVERIFY(control(window, QStringLiteral("Label31"))->isHidden()); // the run went through
     QCOMPARE(window.document().regenerationCount(), runs + 1);
@@ -543,7 +543,7 @@ void TestPlanner::typingConvertedBeforeCommand()
     auto& [prompter, window] = fixture;
     window.output().setPrintStep([](const QImage&, QString*) { return true; });
     window.editing().conversion().setEnabled(true);
-    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
@@ -567,7 +567,7 @@ void TestPlanner::typingConvertedBeforeCommand()
 
     // The command read the box as its commit would have: in inches.
     QCOMPARE(width->text(), QStringLiteral("0.75"));
-    QTEST(shownrows(window), "rows");
+    QTEST(shownRows(window), "rows");
     QVERIFY(control(window, QStringLiteral("Label31"))->isHidden());
     if (!file.isEmpty())
         QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
@@ -579,7 +579,7 @@ void TestPlanner::undoneTypingRedoesConverted()
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     window.editing().conversion().setEnabled(true);
-    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
@@ -602,7 +602,7 @@ void TestPlanner::unconvertedFailureTellsOfConversion()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    window.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(window.document().regenerate());
     window.show();
     window.activateWindow();
@@ -610,13 +610,13 @@ void TestPlanner::unconvertedFailureTellsOfConversion()
 
     // Off: the text stays as typed and fails, and the tooltip says what would read it.
     auto* thickness = control<QLineEdit>(window, QStringLiteral("thickness"));
-    typeandcommit(thickness, QStringLiteral("3/4"), true);
+    typeAndCommit(thickness, QStringLiteral("3/4"), true);
     QCOMPARE(thickness->text(), QStringLiteral("3/4"));
     QCOMPARE(window.document().design().thickness, QStringLiteral("3/4"));
-    QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number.\n") + converthint);
+    QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number.\n") + convertHint);
 
     // A text that no conversion reads fails as it always has.
-    typeandcommit(thickness, QStringLiteral("3/0"), true);
+    typeAndCommit(thickness, QStringLiteral("3/0"), true);
     QCOMPARE(thickness->toolTip(), QStringLiteral("The thickness is not a number."));
 }
 
@@ -685,17 +685,17 @@ void TestPlanner::textsShown()
     QFETCH(QString, window);
     QFETCH(QString, name);
     MainWindow main;
-    main.document().setDesign(layersof({"Maple 1", "Walnut 2"}));
+    main.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
     QVERIFY(main.document().regenerate());
     // The preview runs modal; its title is read while it is up.
-    QString previewtitle;
+    QString previewTitle;
     shop(main)->setPreviewStep([&](QPrintPreviewDialog& dialog) {
         if (dialog.objectName() == window)
-            previewtitle = dialog.windowTitle();
+            previewTitle = dialog.windowTitle();
     });
     trigger(main, qPrintable(item));
     if (window == QLatin1String("shopsheetpreview")) {
-        QTEST(previewtitle, "text");
+        QTEST(previewTitle, "text");
         return;
     }
 

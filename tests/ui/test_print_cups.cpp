@@ -103,12 +103,12 @@ public:
         return result;
     }
 
-    // expectfailure: a message is expected after "Continue?" and answered OK.
-    bool print(QString* error, bool expectfailure = false)
+    // expectFailure: a message is expected after "Continue?" and answered OK.
+    bool print(QString* error, bool expectFailure = false)
     {
         m_prompter.clearcalls();
         m_prompter.answer(Prompter::Answer::Ok);
-        if (expectfailure)
+        if (expectFailure)
             m_prompter.answer(Prompter::Answer::Ok);
         m_window.findChild<QAction*>(QStringLiteral("print"))->trigger();
         if (m_prompter.calls().size() > 1) {
@@ -119,7 +119,7 @@ public:
     }
 
     // Empty when "Continue?" was asked and every answer was used.
-    QString prompterproblems() const
+    QString prompterProblems() const
     {
         QString problems = m_prompter.problems();
         if (m_prompter.calls().isEmpty() || m_prompter.calls().constFirst().title != QLatin1String("Continue?"))
@@ -196,7 +196,7 @@ void TestPrintCups::printsOnePageOfTheWindow()
 
     QString error;
     QVERIFY2(window.print(&error), qPrintable(error));
-    QVERIFY2(window.prompterproblems().isEmpty(), qPrintable(window.prompterproblems()));
+    QVERIFY2(window.prompterProblems().isEmpty(), qPrintable(window.prompterProblems()));
 
     // CUPS-PDF writes the file a little later; wait for it, bounded.
     QString pdf;
@@ -245,7 +245,7 @@ void TestPrintCups::stoppedPrinterIsReported()
     PrintedWindow window;
     QString error;
     QVERIFY(!window.print(&error, true));
-    QVERIFY2(window.prompterproblems().isEmpty(), qPrintable(window.prompterproblems()));
+    QVERIFY2(window.prompterProblems().isEmpty(), qPrintable(window.prompterProblems()));
     QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(m_queue)) && error.contains(QStringLiteral("stopped")),
              qPrintable(error));
     QCOMPARE(background(&window.window()), face);

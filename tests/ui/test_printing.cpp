@@ -44,7 +44,7 @@ int pdfpages(const QString& path)
 }
 
 // The page count pdfinfo reads, or -1 when pdfinfo is missing or fails.
-int pdfinfopages(const QString& path)
+int pdfInfoPages(const QString& path)
 {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdfinfo.isEmpty())
@@ -60,7 +60,7 @@ int pdfinfopages(const QString& path)
 }
 
 // The first page rendered at dpi by pdftoppm; null when pdftoppm is missing.
-QImage renderpage(const QString& path, int dpi)
+QImage renderPage(const QString& path, int dpi)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
@@ -80,7 +80,7 @@ bool near(const QColor& a, const QColor& b, int tolerance = 40)
 }
 
 // The smallest rectangle holding every pixel near colour.
-QRect boundsof(const QImage& image, const QColor& colour)
+QRect boundsOf(const QImage& image, const QColor& colour)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
@@ -99,7 +99,7 @@ QImage solid(QSize size, const QColor& colour)
     return image;
 }
 
-std::unique_ptr<QPrinter> pdfprinter(const QString& path)
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -117,20 +117,20 @@ struct Scene
     QWidget* panel = nullptr;
     QLabel* label = nullptr;
     QGroupBox* frame = nullptr;
-    QLabel* framelabel = nullptr;
+    QLabel* frameLabel = nullptr;
     QCheckBox* check = nullptr;
     QPushButton* button = nullptr;
-    QComboBox* plaincombo = nullptr;
+    QComboBox* plainCombo = nullptr;
     QLineEdit* holder = nullptr;
-    QList<QWidget*> settingboxes;
-    QList<QWidget*> rowboxes;
+    QList<QWidget*> settingBoxes;
+    QList<QWidget*> rowBoxes;
     QList<QComboBox*> combos;
     QScrollBar* scalescroll = nullptr;
     QScrollBar* hscroll = nullptr;
     QLabel* image1 = nullptr; // empty: named to be passed over
     QLabel* image2 = nullptr; // shows a picture
     QWidget* about = nullptr;
-    QLabel* aboutlabel = nullptr;
+    QLabel* aboutLabel = nullptr;
 
     Scene()
     {
@@ -148,18 +148,18 @@ struct Scene
         for (const char* name : {"thickness", "length", "kerf", "ripthickness"}) {
             auto* box = place(new QLineEdit(panel), 80, top, 65, 19);
             box->setObjectName(QString::fromLatin1(name));
-            settingboxes.append(box);
+            settingBoxes.append(box);
             top += 24;
         }
         holder = place(new QLineEdit(panel), 0, 0, 10, 10);
         holder->setObjectName(QStringLiteral("Text1"));
         holder->hide();
         frame = place(new QGroupBox(QStringLiteral("Materials List (Widths)"), panel), 160, 8, 120, 80);
-        framelabel = place(new QLabel(QStringLiteral("Maple = 2\""), frame), 8, 24, 100, 17);
+        frameLabel = place(new QLabel(QStringLiteral("Maple = 2\""), frame), 8, 24, 100, 17);
         check = place(new QCheckBox(QStringLiteral("Enable black borders?"), panel), 160, 96, 150, 17);
         button = place(new QPushButton(QStringLiteral("Export As .jpg"), panel), 160, 120, 97, 25);
-        plaincombo = place(new QComboBox(panel), 300, 96, 90, 22);
-        plaincombo->addItem(QStringLiteral("Maple"));
+        plainCombo = place(new QComboBox(panel), 300, 96, 90, 22);
+        plainCombo->addItem(QStringLiteral("Maple"));
         scalescroll = place(new QScrollBar(Qt::Horizontal, panel), 300, 8, 90, 17);
         for (int row = 1; row <= 2; ++row) {
             auto* width = place(new QLineEdit(panel), 8, 110 + row * 27, 50, 19);
@@ -167,7 +167,7 @@ struct Scene
             auto* combo = place(new QComboBox(panel), 64, 110 + row * 27, 90, 22);
             combo->setEditable(true);
             combo->setObjectName(QStringLiteral("comboobject(%1)").arg(row));
-            rowboxes << width << combo;
+            rowBoxes << width << combo;
             combos.append(combo);
         }
         image1 = place(new QLabel(panel), 300, 130, 90, 40);
@@ -180,7 +180,7 @@ struct Scene
 
         about = new QWidget(&window, Qt::Window);
         about->setObjectName(QStringLiteral("Form2"));
-        aboutlabel = new QLabel(QStringLiteral("Lamellator"), about);
+        aboutLabel = new QLabel(QStringLiteral("Lamellator"), about);
     }
 
     template<typename T>
@@ -230,15 +230,15 @@ private Q_SLOTS:
     void whitenedWindowReachesThePage();
 
 private:
-    QTemporaryDir m_nocups;
+    QTemporaryDir m_noCups;
 };
 
 void TestPrinting::initTestCase()
 {
     // No print server at all, whatever the machine has: the default printer
     // is looked up on a socket that does not exist.
-    QVERIFY(m_nocups.isValid());
-    qputenv("CUPS_SERVER", QFile::encodeName(m_nocups.filePath(QStringLiteral("no-cupsd.sock"))));
+    QVERIFY(m_noCups.isValid());
+    qputenv("CUPS_SERVER", QFile::encodeName(m_noCups.filePath(QStringLiteral("no-cupsd.sock"))));
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
 }
@@ -269,7 +269,7 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("page.pdf"));
-    auto printer = pdfprinter(path);
+    auto printer = pdfPrinter(path);
     printer->setPageOrientation(orientation);
 
     QString error;
@@ -277,12 +277,12 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     QVERIFY(error.isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(pdfpages(path), 1);
-    const int pages = pdfinfopages(path);
+    const int pages = pdfInfoPages(path);
     if (pages >= 0)
         QCOMPARE(pages, 1);
 
     constexpr int dpi = 40;
-    const QImage page = renderpage(path, dpi);
+    const QImage page = renderPage(path, dpi);
     if (page.isNull())
         QSKIP("pdftoppm (poppler-utils) is not installed: the place of the image on the page is not checked");
     // Fitted into the printable area with its proportions, at the top, centred across.
@@ -290,7 +290,7 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     const QSize fitted = size.scaled(area.size(), Qt::KeepAspectRatio);
     const QRect expected(area.left() + (area.width() - fitted.width()) / 2, area.top(), fitted.width(),
                          fitted.height());
-    const QRect found = boundsof(page, Qt::red);
+    const QRect found = boundsOf(page, Qt::red);
     const auto close = [](int a, int b) { return qAbs(a - b) <= 2; };
     QVERIFY2(close(found.left(), expected.left()) && close(found.top(), expected.top())
                  && close(found.right(), expected.right()) && close(found.bottom(), expected.bottom()),
@@ -325,7 +325,7 @@ void TestPrinting::failuresNameTheTargetAndTheReason()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString path = directory.filePath(file);
-    auto printer = pdfprinter(path);
+    auto printer = pdfPrinter(path);
 
     QString error;
     QVERIFY(!printImage(empty ? QImage() : solid(QSize(40, 30), Qt::red), *printer, &error));
@@ -360,40 +360,40 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     // Looks of their own that Print must give back as they were: colours,
     // an opaque label, a box marked by a style sheet, a coloured window.
     setBackground(scene.label, Qt::red);
-    setBackground(scene.settingboxes.at(0), Qt::yellow);
-    setBackground(scene.rowboxes.at(1), Qt::green);
+    setBackground(scene.settingBoxes.at(0), Qt::yellow);
+    setBackground(scene.rowBoxes.at(1), Qt::green);
     setBackground(scene.button, Qt::cyan);
     setBackground(&scene.window, walnut);
-    scene.settingboxes.at(2)->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
+    scene.settingBoxes.at(2)->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-    const QStringList before = widgetlooks(scene.window);
+    const QStringList before = widgetLooks(scene.window);
     const QImage shown = clientImage(&scene.window);
 
     // Passed over: no background of their own, or not the main window's.
-    const QList<QWidget*> passedover {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
-                                      scene.window.menuBar(), scene.aboutlabel, scene.about};
-    const QList<QWidget*> coloured {scene.panel, scene.label, scene.frame, scene.framelabel, scene.check,
-                                    scene.button, scene.plaincombo, scene.holder, scene.window.centralWidget()};
-    const QList<QWidget*> boxes = scene.settingboxes + scene.rowboxes;
+    const QList<QWidget*> passedOver {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
+                                      scene.window.menuBar(), scene.aboutLabel, scene.about};
+    const QList<QWidget*> coloured {scene.panel, scene.label, scene.frame, scene.frameLabel, scene.check,
+                                    scene.button, scene.plainCombo, scene.holder, scene.window.centralWidget()};
+    const QList<QWidget*> boxes = scene.settingBoxes + scene.rowBoxes;
 
-    QStringList notwhite;
+    QStringList notWhite;
     QStringList touched;
-    QImage whileprinting;
+    QImage whilePrinting;
     const auto print = [&](QString* error) -> bool {
         for (QWidget* widget : coloured + boxes + QList<QWidget*> {&scene.window}) {
             if (background(widget) != white)
-                notwhite.append(widget->objectName() + QLatin1Char('/') + QLatin1String(widget->metaObject()->className()));
+                notWhite.append(widget->objectName() + QLatin1Char('/') + QLatin1String(widget->metaObject()->className()));
         }
-        for (QWidget* widget : passedover) {
+        for (QWidget* widget : passedOver) {
             if (widget->testAttribute(Qt::WA_SetPalette))
                 touched.append(widget->objectName());
         }
-        whileprinting = clientImage(&scene.window);
+        whilePrinting = clientImage(&scene.window);
         // An editable species box is white in its own text part too.
         for (QComboBox* combo : scene.combos) {
             if (combo->lineEdit()->palette().color(QPalette::Base) != white)
-                notwhite.append(combo->objectName() + QStringLiteral("'s text"));
+                notWhite.append(combo->objectName() + QStringLiteral("'s text"));
         }
         if (outcome == QLatin1String("failed")) {
             *error = QStringLiteral("Printing on \"Office\" failed: the printer reports an error.");
@@ -408,11 +408,11 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
 
     // While printing: every background white, as the page shows them, and
     // the controls without one left alone.
-    QVERIFY2(notwhite.isEmpty(), qPrintable(notwhite.join(", ")));
+    QVERIFY2(notWhite.isEmpty(), qPrintable(notWhite.join(", ")));
     QVERIFY2(touched.isEmpty(), qPrintable(touched.join(", ")));
     for (const QWidget* widget : {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
-                                  static_cast<QWidget*>(scene.framelabel), scene.settingboxes.at(1), scene.rowboxes.at(0)})
-        QVERIFY2(scene.seen(whileprinting, widget) == white, qPrintable(widget->objectName()));
+                                  static_cast<QWidget*>(scene.frameLabel), scene.settingBoxes.at(1), scene.rowBoxes.at(0)})
+        QVERIFY2(scene.seen(whilePrinting, widget) == white, qPrintable(widget->objectName()));
     QCOMPARE(printed, outcome == QLatin1String("printed"));
     if (outcome == QLatin1String("failed"))
         QCOMPARE(error, QStringLiteral("Printing on \"Office\" failed: the printer reports an error."));
@@ -420,7 +420,7 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
         QVERIFY2(error.contains(QStringLiteral("out of paper")), qPrintable(error));
 
     // After: every widget exactly as it was, and so the window to the pixel.
-    QCOMPARE(widgetlooks(scene.window), before);
+    QCOMPARE(widgetLooks(scene.window), before);
     QCOMPARE(clientImage(&scene.window), shown);
 }
 
@@ -441,7 +441,7 @@ void TestPrinting::whitenedWindowReachesThePage()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("window.pdf"));
-    auto printer = pdfprinter(path);
+    auto printer = pdfPrinter(path);
     QString error;
     const bool printed = scene.printWhitened(
         [&](QString* failure) { return printImage(clientImage(&scene.window), *printer, failure); }, &error);
@@ -449,19 +449,19 @@ void TestPrinting::whitenedWindowReachesThePage()
     QCOMPARE(pdfpages(path), 1);
     QCOMPARE(scene.seen(clientImage(&scene.window), scene.panel), face);
 
-    const QImage page = renderpage(path, 40);
+    const QImage page = renderPage(path, 40);
     if (page.isNull())
         QSKIP("pdftoppm (poppler-utils) is not installed: the printed page is not looked at");
     // The picture label shows on paper; around it the window's backgrounds
     // are white, with hardly a pixel of the face colour.
-    QVERIFY(!boundsof(page, walnut).isEmpty());
-    qint64 facepixels = 0;
+    QVERIFY(!boundsOf(page, walnut).isEmpty());
+    qint64 facePixels = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x)
-            facepixels += near(page.pixelColor(x, y), face, 6);
+            facePixels += near(page.pixelColor(x, y), face, 6);
     }
-    QVERIFY2(facepixels * 100 < qint64(page.width()) * page.height(),
-             qPrintable(QStringLiteral("%1 pixels of the face colour").arg(facepixels)));
+    QVERIFY2(facePixels * 100 < qint64(page.width()) * page.height(),
+             qPrintable(QStringLiteral("%1 pixels of the face colour").arg(facePixels)));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -76,7 +76,7 @@ private:
     int m_actions = 0;
 };
 
-QStringList buttontexts(const QMessageBox* box)
+QStringList buttonTexts(const QMessageBox* box)
 {
     QStringList texts;
     for (QAbstractButton* button : box->buttons())
@@ -85,7 +85,7 @@ QStringList buttontexts(const QMessageBox* box)
     return texts;
 }
 
-Prompter::FileRequest designrequest(const QString& directory, bool confirmOverwrite)
+Prompter::FileRequest designRequest(const QString& directory, bool confirmOverwrite)
 {
     Prompter::FileRequest request;
     request.dialogName = QStringLiteral("CommonDialog1");
@@ -136,7 +136,7 @@ void TestPrompter::askShowsThePlainBox_data()
 {
     QTest::addColumn<Prompter::Buttons>("buttons");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("defaulttext");
+    QTest::addColumn<QString>("defaultText");
 
     QTest::newRow("ok") << Prompter::Buttons::Ok << QStringList {"OK"} << "OK";
     QTest::newRow("ok cancel") << Prompter::Buttons::OkCancel << QStringList {"Cancel", "OK"} << "OK";
@@ -151,22 +151,22 @@ void TestPrompter::askShowsThePlainBox()
 {
     QFETCH(Prompter::Buttons, buttons);
     QFETCH(QStringList, texts);
-    QFETCH(QString, defaulttext);
+    QFETCH(QString, defaultText);
 
     QWidget parent;
     parent.show();
     ModalDriver driver;
     QString title, text, shown;
-    QStringList showntexts;
+    QStringList shownTexts;
     QMessageBox::Icon icon = QMessageBox::Warning;
-    QWidget* shownparent = nullptr;
+    QWidget* shownParent = nullptr;
     driver.when<QMessageBox>([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
-        showntexts = buttontexts(box);
+        shownTexts = buttonTexts(box);
         shown = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
-        shownparent = box->parentWidget();
+        shownParent = box->parentWidget();
         box->close();
         if (box->isVisible()) // a box that needs a choice
             box->defaultButton()->click();
@@ -180,9 +180,9 @@ void TestPrompter::askShowsThePlainBox()
     QCOMPARE(title, QStringLiteral("Continue?"));
     QCOMPARE(text, QStringLiteral("Print <b>all</b>  :)"));
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(showntexts, texts);
-    QCOMPARE(shown, defaulttext);
-    QCOMPARE(shownparent, &parent);
+    QCOMPARE(shownTexts, texts);
+    QCOMPARE(shown, defaultText);
+    QCOMPARE(shownParent, &parent);
 }
 
 void TestPrompter::askShowsTheIconOfItsKind_data()
@@ -301,25 +301,25 @@ void TestPrompter::fileDialogIsSetUpFromTheRequest()
     QVERIFY(directory.isValid());
 
     ModalDriver driver;
-    QString name, selectedFilter, shownfolder, suffix;
+    QString name, selectedFilter, shownFolder, suffix;
     QStringList filters;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    bool nonative = false;
-    bool noquestion = false;
+    bool noNative = false;
+    bool noQuestion = false;
     driver.when<QFileDialog>([&](QFileDialog* dialog) {
         name = dialog->objectName();
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
-        shownfolder = dialog->directory().absolutePath();
+        shownFolder = dialog->directory().absolutePath();
         mode = dialog->acceptMode();
         suffix = dialog->defaultSuffix();
-        nonative = dialog->testOption(QFileDialog::DontUseNativeDialog);
-        noquestion = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        noNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        noQuestion = dialog->testOption(QFileDialog::DontConfirmOverwrite);
         dialog->reject();
     });
 
     WidgetPrompter prompter;
-    const Prompter::FileRequest request = designrequest(directory.path(), confirmOverwrite);
+    const Prompter::FileRequest request = designRequest(directory.path(), confirmOverwrite);
     const QString chosen = save ? prompter.saveFileName(nullptr, request) : prompter.openFileName(nullptr, request);
 
     QVERIFY(!driver.stuck());
@@ -327,12 +327,12 @@ void TestPrompter::fileDialogIsSetUpFromTheRequest()
     QCOMPARE(name, QStringLiteral("CommonDialog1"));
     QCOMPARE(filters, request.nameFilters);
     QCOMPARE(selectedFilter, QStringLiteral("Lamellator files (*.lmt)"));
-    QCOMPARE(shownfolder, QDir(directory.path()).absolutePath());
+    QCOMPARE(shownFolder, QDir(directory.path()).absolutePath());
     QCOMPARE(mode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     QVERIFY(suffix.isEmpty());
-    QVERIFY(nonative);
+    QVERIFY(noNative);
     if (save)
-        QCOMPARE(noquestion, !confirmOverwrite);
+        QCOMPARE(noQuestion, !confirmOverwrite);
 }
 
 void TestPrompter::fileDialogReturnsTheTypedNameAsTyped_data()
@@ -356,7 +356,7 @@ void TestPrompter::fileDialogReturnsTheTypedNameAsTyped()
     driver.when<QFileDialog>([typed](QFileDialog* dialog) { typename_(dialog, typed); });
 
     WidgetPrompter prompter;
-    const Prompter::FileRequest request = designrequest(directory.path(), true);
+    const Prompter::FileRequest request = designRequest(directory.path(), true);
     const QString chosen = save ? prompter.saveFileName(nullptr, request) : prompter.openFileName(nullptr, request);
 
     QVERIFY(!driver.stuck());
@@ -375,7 +375,7 @@ void TestPrompter::saveDialogReportsTheChosenFilter()
     });
 
     WidgetPrompter prompter;
-    Prompter::FileRequest request = designrequest(directory.path(), true);
+    Prompter::FileRequest request = designRequest(directory.path(), true);
     QString filter = QStringLiteral("untouched");
     request.selectedFilter = &filter;
     const QString chosen = prompter.saveFileName(nullptr, request);
@@ -409,7 +409,7 @@ void TestPrompter::cancelledFileDialogReturnsNothing()
     });
 
     WidgetPrompter prompter;
-    QCOMPARE(prompter.saveFileName(nullptr, designrequest(directory.path(), true)), QString());
+    QCOMPARE(prompter.saveFileName(nullptr, designRequest(directory.path(), true)), QString());
     QVERIFY(!driver.stuck());
 }
 
@@ -453,7 +453,7 @@ void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
     });
 
     WidgetPrompter prompter;
-    const QString chosen = prompter.saveFileName(nullptr, designrequest(directory.path(), confirmOverwrite));
+    const QString chosen = prompter.saveFileName(nullptr, designRequest(directory.path(), confirmOverwrite));
 
     QVERIFY(!driver.stuck());
     QCOMPARE(driver.actions(), confirmOverwrite ? 2 : 1);
@@ -475,7 +475,7 @@ void TestPrompter::presetAnswersAndRecords()
              Prompter::Answer::Cancel);
     QCOMPARE(prompter.ask(&parent, "Alert", "Are you sure you want to quit?", Prompter::Buttons::YesNo),
              Prompter::Answer::Yes);
-    const Prompter::FileRequest request = designrequest(QStringLiteral("/tmp"), true);
+    const Prompter::FileRequest request = designRequest(QStringLiteral("/tmp"), true);
     QCOMPARE(prompter.saveFileName(&parent, request), QStringLiteral("/tmp/a.lmt"));
     QCOMPARE(prompter.openFileName(&parent, request), QString());
     PRESETPROMPTER_VERIFY(prompter);

@@ -227,12 +227,12 @@ void TestRecentFiles::longPaths()
     // An entry no path can be is dropped as the list is read; a long one
     // that can be is shown with its middle left out.
     const QString toolong = QStringLiteral("/") + QString(4096, u'x') + QStringLiteral(".lmt");
-    const QString longpath = QStringLiteral("/home/") + QString(300, u'y') + QStringLiteral("/board.lmt");
+    const QString longPath = QStringLiteral("/home/") + QString(300, u'y') + QStringLiteral("/board.lmt");
     const QString kept = design(QStringLiteral("kept.lmt"));
-    SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {toolong, longpath, kept});
+    SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {toolong, longPath, kept});
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    QCOMPARE(window.documents().recentFiles().paths(), QStringList({longpath, kept}));
+    QCOMPARE(window.documents().recentFiles().paths(), QStringList({longPath, kept}));
     const QStringList shown = offered(window);
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown[0].startsWith(QStringLiteral("/home/yyy")) && shown[0].endsWith(QStringLiteral("y/board.lmt"))

@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(Prompter::Answer)
 namespace {
 
 // Within two seconds of the last change, as the user is promised.
-constexpr int copydelay = 2000;
+constexpr int copyDelay = 2000;
 
 // What this run's copy holds, or nothing while there is none.
 std::optional<Design> copied(const RecoveryStore& store)
@@ -42,36 +42,36 @@ std::optional<Design> copied(const RecoveryStore& store)
     return reader.design();
 }
 
-bool copiedlength(const RecoveryStore& store, const QString& length)
+bool copiedLength(const RecoveryStore& store, const QString& length)
 {
     const std::optional<Design> design = copied(store);
     return design && design->length == length;
 }
 
 // The design files of recovery copies in the folder, of every run.
-QStringList copiesin(const QString& folder)
+QStringList copiesIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.lmt"), QStringLiteral("*.json")}, QDir::Files);
 }
 
 // What a run that was killed with its design unsaved leaves behind.
-void leavecopy(const QString& folder, const Design& design, const QString& fileTitle, const QString& filePath)
+void leaveCopy(const QString& folder, const Design& design, const QString& fileTitle, const QString& filePath)
 {
     RecoveryStore dead(folder);
     dead.keep(design, fileTitle, filePath);
     QVERIFY(dead.writeNow());
 }
 
-Design saveddesign()
+Design savedDesign()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}};
     return design;
 }
 
-Design unsaveddesign()
+Design unsavedDesign()
 {
-    Design design = saveddesign();
+    Design design = savedDesign();
     design.length = QStringLiteral("16");
     design.layers.append({QStringLiteral("Walnut"), QStringLiteral("2")});
     return design;
@@ -117,11 +117,11 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
 {
     PresetPrompter prompter;
     QTemporaryDir folder;
-    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
-    RecoveryStore store(recoveryfolder);
+    const QString recoveryFolder = folder.filePath(QStringLiteral("recovery"));
+    RecoveryStore store(recoveryFolder);
     MainWindow window(&prompter);
     window.documents().setRecoveryStore(&store);
-    showandwait(window);
+    showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(folder.filePath(QStringLiteral("board.lmt")));
     trigger(window, "saveas");
@@ -130,28 +130,28 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
     // Typed, not yet entered: on disk within two seconds, and again as the
     // typing goes on.
     retype(window, "length", QStringLiteral("16"));
-    QVERIFY(QTest::qWaitFor([&] { return copiedlength(store, QStringLiteral("16")); }, copydelay));
+    QVERIFY(QTest::qWaitFor([&] { return copiedLength(store, QStringLiteral("16")); }, copyDelay));
     QTest::keyClicks(control<QLineEdit>(window, "length"), QStringLiteral("5"));
-    QVERIFY(QTest::qWaitFor([&] { return copiedlength(store, QStringLiteral("165")); }, copydelay));
+    QVERIFY(QTest::qWaitFor([&] { return copiedLength(store, QStringLiteral("165")); }, copyDelay));
 
     // Typed back to what the file holds: nothing unsaved, no copy.
     retype(window, "length", QStringLiteral("20"));
     QVERIFY(!QFileInfo::exists(store.copyPath()));
     // No write that was due brings it back.
-    QVERIFY(!QTest::qWaitFor([&] { return !copiesin(recoveryfolder).isEmpty(); }, copydelay));
+    QVERIFY(!QTest::qWaitFor([&] { return !copiesIn(recoveryFolder).isEmpty(); }, copyDelay));
 
     // Removed by a save.
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->layers.size() == 2; }, copydelay));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->layers.size() == 2; }, copyDelay));
     trigger(window, "save");
-    QVERIFY(copiesin(recoveryfolder).isEmpty());
+    QVERIFY(copiesIn(recoveryFolder).isEmpty());
 
     // Removed by Discard when the window closes.
     QTest::mouseClick(control(window, "flipcheck"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipcheck == 1; }, copydelay));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipcheck == 1; }, copyDelay));
     prompter.answer(A::Discard);
     QVERIFY(window.close());
-    QVERIFY(copiesin(recoveryfolder).isEmpty());
+    QVERIFY(copiesIn(recoveryFolder).isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -164,10 +164,10 @@ void TestRecovery::designWithoutLayersIsKeptToo()
     RecoveryStore store(folder.path());
     MainWindow window(&prompter);
     window.documents().setRecoveryStore(&store);
-    showandwait(window);
+    showAndWait(window);
 
     retype(window, "kerf", QStringLiteral("0.1"));
-    QVERIFY(QTest::qWaitFor([&] { return copied(store).has_value(); }, copydelay));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store).has_value(); }, copyDelay));
     QCOMPARE(copied(store)->kerf, QStringLiteral("0.1"));
     QVERIFY(copied(store)->layers.isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -176,13 +176,13 @@ void TestRecovery::designWithoutLayersIsKeptToo()
 void TestRecovery::takenOnlyFromARunThatIsGone()
 {
     QTemporaryDir folder;
-    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    const QString recoveryFolder = folder.filePath(QStringLiteral("recovery"));
 
     // Two programs running side by side see nothing of each other's.
     {
-        RecoveryStore first(recoveryfolder);
-        RecoveryStore second(recoveryfolder);
-        first.keep(unsaveddesign(), QString(), QString());
+        RecoveryStore first(recoveryFolder);
+        RecoveryStore second(recoveryFolder);
+        first.keep(unsavedDesign(), QString(), QString());
         QVERIFY(first.writeNow());
         QVERIFY(second.orphans().isEmpty());
         QVERIFY(first.orphans().isEmpty()); // nor its own
@@ -191,10 +191,10 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
 
     // A program of its own, killed.
     QProcess holder;
-    holder.start(QStringLiteral(RECOVERYHOLDER), {recoveryfolder});
+    holder.start(QStringLiteral(RECOVERYHOLDER), {recoveryFolder});
     QVERIFY2(holder.waitForReadyRead(20000), qPrintable(holder.errorString()));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
-    RecoveryStore mine(recoveryfolder);
+    RecoveryStore mine(recoveryFolder);
     QVERIFY(mine.orphans().isEmpty());
 
     holder.kill(); // SIGKILL: the program ends without a word
@@ -208,13 +208,13 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
     QVERIFY(qAbs(copy.time.secsTo(QDateTime::currentDateTime())) < 120);
 
     // While one start holds it, another one does not offer it too.
-    RecoveryStore other(recoveryfolder);
+    RecoveryStore other(recoveryFolder);
     QVERIFY(other.orphans().isEmpty());
     mine.release();
     const QList<RecoveryCopy> again = other.orphans();
     QCOMPARE(again.size(), 1);
     other.forget(again.constFirst());
-    QVERIFY(copiesin(recoveryfolder).isEmpty());
+    QVERIFY(copiesIn(recoveryFolder).isEmpty());
 }
 
 void TestRecovery::offeredAtStart_data()
@@ -232,19 +232,19 @@ void TestRecovery::offeredAtStart()
     QFETCH(QString, origin);
     QFETCH(Prompter::Answer, answer);
     QTemporaryDir folder;
-    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    const QString recoveryFolder = folder.filePath(QStringLiteral("recovery"));
     const QString board = folder.filePath(QStringLiteral("board.lmt"));
-    QVERIFY(DesignFileWriter().writeFile(saveddesign(), board));
+    QVERIFY(DesignFileWriter().writeFile(savedDesign(), board));
     const QString path = origin.isEmpty() ? QString() : folder.filePath(origin);
     const QDateTime before = QDateTime::currentDateTime();
-    leavecopy(recoveryfolder, unsaveddesign(), origin, path);
+    leaveCopy(recoveryFolder, unsavedDesign(), origin, path);
     const QDateTime after = QDateTime::currentDateTime();
 
     PresetPrompter prompter;
-    RecoveryStore store(recoveryfolder);
+    RecoveryStore store(recoveryFolder);
     MainWindow window(&prompter);
     window.documents().setRecoveryStore(&store);
-    showandwait(window);
+    showAndWait(window);
     prompter.answer(answer);
     QCOMPARE(window.documents().offerRecovery(), answer == A::Recover);
 
@@ -256,25 +256,25 @@ void TestRecovery::offeredAtStart()
     QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
     PRESETPROMPTER_VERIFY(prompter);
     // The next start finds nothing: discarded, or now this run's own copy.
-    QVERIFY(RecoveryStore(recoveryfolder).orphans().isEmpty());
+    QVERIFY(RecoveryStore(recoveryFolder).orphans().isEmpty());
 
     if (answer == A::Discard) {
         QCOMPARE(window.document().design(), Design());
         QVERIFY(!window.document().isModified());
-        QVERIFY(copiesin(recoveryfolder).isEmpty());
+        QVERIFY(copiesIn(recoveryFolder).isEmpty());
         return;
     }
-    QVERIFY(samestoredvalues(window.document().design(), unsaveddesign()));
+    QVERIFY(samestoredvalues(window.document().design(), unsavedDesign()));
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("16"));
     QVERIFY(!control(window, "Label31")->isVisible());
     QCOMPARE(window.document().fileTitle(), origin);
     QCOMPARE(window.document().filePath(), path);
     QVERIFY(window.document().isModified());
-    QCOMPARE(showncaption(window), origin.isEmpty() ? QStringLiteral("Lamellator  v1.3  Untitled*  ")
+    QCOMPARE(shownCaption(window), origin.isEmpty() ? QStringLiteral("Lamellator  v1.3  Untitled*  ")
                                                     : QStringLiteral("Lamellator  v1.3  %1*").arg(origin));
     QVERIFY(store.hasCopy());
-    QCOMPARE(copiesin(recoveryfolder).size(), 2); // this run's design and its description
+    QCOMPARE(copiesIn(recoveryFolder).size(), 2); // this run's design and its description
 
     // Against the file as it is on disk: typed back to it, nothing is unsaved;
     // a file that is gone holds nothing to go back to.
@@ -284,7 +284,7 @@ void TestRecovery::offeredAtStart()
     if (origin == QLatin1String("gone.lmt")) {
         trigger(window, "save");
         QVERIFY(!window.document().isModified());
-        QVERIFY(samestoredvalues(window.document().design(), saveddesign()));
+        QVERIFY(samestoredvalues(window.document().design(), savedDesign()));
         QVERIFY(QFileInfo::exists(path));
     }
 }
@@ -310,17 +310,17 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     QFETCH(Prompter::Answer, save);
     QFETCH(bool, opened);
     QTemporaryDir folder;
-    const QString recoveryfolder = folder.filePath(QStringLiteral("recovery"));
+    const QString recoveryFolder = folder.filePath(QStringLiteral("recovery"));
     const QString board = folder.filePath(QStringLiteral("board.lmt"));
-    QVERIFY(DesignFileWriter().writeFile(saveddesign(), board));
+    QVERIFY(DesignFileWriter().writeFile(savedDesign(), board));
     if (copyof != QLatin1String("none"))
-        leavecopy(recoveryfolder, unsaveddesign(), copyof, folder.filePath(copyof));
+        leaveCopy(recoveryFolder, unsavedDesign(), copyof, folder.filePath(copyof));
 
     PresetPrompter prompter;
-    RecoveryStore store(recoveryfolder);
+    RecoveryStore store(recoveryFolder);
     MainWindow window(&prompter);
     window.documents().setRecoveryStore(&store);
-    showandwait(window);
+    showAndWait(window);
     if (recover != A::Ok)
         prompter.answer(recover);
     if (save != A::Ok)
@@ -334,7 +334,7 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     if (save != A::Ok)
         QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
     QCOMPARE(window.document().isModified(), !opened);
-    QVERIFY(samestoredvalues(window.document().design(), opened ? saveddesign() : unsaveddesign()));
+    QVERIFY(samestoredvalues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
     QCOMPARE(window.document().fileTitle(), opened ? QStringLiteral("board.lmt") : copyof);
 }
 
@@ -416,10 +416,10 @@ void TestRecovery::foreignFoldersAreNotUsed()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("the user's own\n");
     }
-    QString recoveryfolder = users;
+    QString recoveryFolder = users;
     if (kind == QLatin1String("symlink")) {
-        recoveryfolder = folder.filePath(QStringLiteral("recovery"));
-        QVERIFY(QFile::link(users, recoveryfolder));
+        recoveryFolder = folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QFile::link(users, recoveryFolder));
     } else {
 #ifdef Q_OS_UNIX
         if (::geteuid() != 0 || ::chown(QFile::encodeName(users).constData(), 4242, 4242) != 0)
@@ -429,14 +429,14 @@ void TestRecovery::foreignFoldersAreNotUsed()
 #endif
     }
     const QString message = QStringLiteral("The recovery folder %1 %2: unsaved designs will not be kept for recovery.")
-                                .arg(QDir::toNativeSeparators(recoveryfolder), notice);
+                                .arg(QDir::toNativeSeparators(recoveryFolder), notice);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     PresetPrompter prompter;
-    RecoveryStore store(recoveryfolder);
+    RecoveryStore store(recoveryFolder);
     MainWindow window(&prompter);
     window.documents().setRecoveryStore(&store);
-    showandwait(window);
+    showAndWait(window);
     prompter.answer(A::Ok);
     QVERIFY(!window.documents().offerRecovery());
     // Told in the window once, not only on standard error.

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int longcount = 2000;
+constexpr int longCount = 2000;
 
 // Layer k has a width of its own ("0.0001" for 1 ...) and one of three species.
-Design longdesign(int n = longcount)
+Design longDesign(int n = longCount)
 {
     Design design;
     const QStringList species {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
@@ -36,14 +36,14 @@ QWidget* panel(const MainWindow& window)
     return control(window, QStringLiteral("Picture3"));
 }
 
-QString rowname(const char* family, int i)
+QString rowName(const char* family, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i);
 }
 
 // The rows of which the client area shows some part, as the resize layout
 // leaves it between the window's scroll bars.
-std::pair<int, int> rowsshown(const MainWindow& window)
+std::pair<int, int> rowsShown(const MainWindow& window)
 {
     const double top = pixelsToTwips(-panel(window)->y());
     const double bottom = top + window.currentResizeLayout().hScrollTop;
@@ -81,15 +81,15 @@ private Q_SLOTS:
     void wheelMovesByRows();
 
 private:
-    void verifyrowsinview();
+    void verifyRowsInView();
     std::unique_ptr<MainWindow> m_window;
 };
 
 void TestRowView::init()
 {
     m_window = std::make_unique<MainWindow>();
-    showandwait(*m_window);
-    m_window->document().setDesign(longdesign());
+    showAndWait(*m_window);
+    m_window->document().setDesign(longDesign());
     m_window->document().regenerate();
 }
 
@@ -100,17 +100,17 @@ void TestRowView::cleanup()
 
 // Every row the view shows has its seven controls in their places, with
 // their layer's texts; the rows without controls are only a few beyond it.
-void TestRowView::verifyrowsinview()
+void TestRowView::verifyRowsInView()
 {
     const MainWindow& window = *m_window;
-    const auto [first, last] = rowsshown(window);
+    const auto [first, last] = rowsShown(window);
     QVERIFY(first >= 1 && last >= first);
     for (int i = first; i <= last; ++i) {
         const double top = rowTop(i);
         const Layer& layer = window.document().design().layers.at(i - 1);
-        auto* number = control<QLabel>(window, rowname("layerobject", i));
-        auto* species = control<QComboBox>(window, rowname("comboobject", i));
-        auto* width = control<QLineEdit>(window, rowname("widthobject", i));
+        auto* number = control<QLabel>(window, rowName("layerobject", i));
+        auto* species = control<QComboBox>(window, rowName("comboobject", i));
+        auto* width = control<QLineEdit>(window, rowName("widthobject", i));
         QVERIFY(number && species && width);
         QCOMPARE(number->text(), QString::number(i));
         if (i < 1000) {
@@ -119,7 +119,7 @@ void TestRowView::verifyrowsinview()
             // Whole, between the drag handle and the species box.
             QVERIFY2(number->fontMetrics().horizontalAdvance(number->text()) <= number->width(),
                      qPrintable(number->text()));
-            QVERIFY(number->geometry().left() > control(window, rowname("arrow", i))->geometry().right());
+            QVERIFY(number->geometry().left() > control(window, rowName("arrow", i))->geometry().right());
             QVERIFY(number->geometry().right() < twipsRect(650, top, 0, 0).left());
             QCOMPARE(number->y(), twipsRect(375, top + 50, 0, 0).top());
         }
@@ -127,13 +127,13 @@ void TestRowView::verifyrowsinview()
         QCOMPARE(species->currentText(), layer.woodtype);
         QCOMPARE(width->pos(), twipsRect(1960, top, 0, 0).topLeft());
         QCOMPARE(width->text(), layer.width);
-        QCOMPARE(control(window, rowname("removebutton", i))->pos(), twipsRect(2550, top + 20, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("insertbutton", i))->pos(), twipsRect(2900, top - 200, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("insertdrop", i))->pos(), twipsRect(360, top + 100, 0, 0).topLeft());
-        QCOMPARE(control(window, rowname("arrow", i))->pos(), twipsRect(50, top, 0, 0).topLeft());
+        QCOMPARE(control(window, rowName("removebutton", i))->pos(), twipsRect(2550, top + 20, 0, 0).topLeft());
+        QCOMPARE(control(window, rowName("insertbutton", i))->pos(), twipsRect(2900, top - 200, 0, 0).topLeft());
+        QCOMPARE(control(window, rowName("insertdrop", i))->pos(), twipsRect(360, top + 100, 0, 0).topLeft());
+        QCOMPARE(control(window, rowName("arrow", i))->pos(), twipsRect(50, top, 0, 0).topLeft());
         for (const char* family : {"layerobject", "comboobject", "widthobject", "removebutton", "insertbutton",
                                    "insertdrop", "arrow"})
-            QCOMPARE(window.findChildren<QWidget*>(rowname(family, i)).size(), 1);
+            QCOMPARE(window.findChildren<QWidget*>(rowName(family, i)).size(), 1);
     }
     const qsizetype shown = last - first + 1;
     // Controls taken away lose their names at once and go with the event loop.
@@ -150,7 +150,7 @@ void TestRowView::rowsInViewStandInPlace_data()
     QTest::addColumn<int>("row"); // the row it goes to
     QTest::newRow("at the top") << "none" << 1;
     QTest::newRow("the window's API to row 1000") << "api" << 1000;
-    QTest::newRow("the window's API to the last row") << "api" << longcount;
+    QTest::newRow("the window's API to the last row") << "api" << longCount;
     QTest::newRow("the scroll bar to row 700") << "bar" << 700;
     QTest::newRow("the wheel from row 1000") << "wheel" << 1000;
     QTest::newRow("there and back to row 3") << "api back" << 3;
@@ -163,8 +163,8 @@ void TestRowView::rowsInViewStandInPlace()
     QFETCH(int, row);
     MainWindow& window = *m_window;
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
-    if (row > longcount) {
-        window.document().setDesign(longdesign(row));
+    if (row > longCount) {
+        window.document().setDesign(longDesign(row));
         window.document().regenerate();
     }
     if (how == QLatin1String("api")) {
@@ -182,13 +182,13 @@ void TestRowView::rowsInViewStandInPlace()
         }
         QVERIFY(vscroll->value() > before);
     } else if (how == QLatin1String("api back")) {
-        window.scrollToRow(longcount);
+        window.scrollToRow(longCount);
         window.scrollToRow(row);
     }
-    const auto [first, last] = rowsshown(window);
+    const auto [first, last] = rowsShown(window);
     QVERIFY(first <= row || how == QLatin1String("wheel"));
     QVERIFY(last >= row || how == QLatin1String("wheel"));
-    verifyrowsinview();
+    verifyRowsInView();
 }
 
 void TestRowView::farRowActsOnItsLayer_data()
@@ -216,7 +216,7 @@ void TestRowView::farRowActsOnItsLayer()
     if (action == QLatin1String("width") || action == QLatin1String("fraction")) {
         const bool fraction = action == QLatin1String("fraction");
         window.editing().conversion().setEnabled(fraction);
-        auto* width = control<QLineEdit>(window, rowname("widthobject", far));
+        auto* width = control<QLineEdit>(window, rowName("widthobject", far));
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, fraction ? "3/4" : "0.3");
@@ -224,20 +224,20 @@ void TestRowView::farRowActsOnItsLayer()
         expected.layers[far - 1].width = QLatin1String(fraction ? "0.75" : "0.3");
         window.editing().conversion().setEnabled(false);
     } else if (action == QLatin1String("species")) {
-        auto* species = control<QComboBox>(window, rowname("comboobject", far));
+        auto* species = control<QComboBox>(window, rowName("comboobject", far));
         species->setFocus();
         QTest::keyClick(species, Qt::Key_Down);
         expected.layers[far - 1].woodtype = species->itemText(species->findText(before.layers[far - 1].woodtype) + 1);
     } else if (action == QLatin1String("delete")) {
-        QTest::mouseClick(control(window, rowname("removebutton", far)), Qt::LeftButton);
+        QTest::mouseClick(control(window, rowName("removebutton", far)), Qt::LeftButton);
         expected.layers.removeAt(far - 1);
     } else {
-        QTest::mouseClick(control(window, rowname("insertbutton", far)), Qt::LeftButton);
+        QTest::mouseClick(control(window, rowName("insertbutton", far)), Qt::LeftButton);
         expected.layers.insert(far - 1, Layer());
     }
     QCOMPARE(window.document().design().layers, expected.layers);
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    verifyrowsinview();
+    verifyRowsInView();
 }
 
 void TestRowView::rowBeingTypedInKeepsItsControls()
@@ -245,7 +245,7 @@ void TestRowView::rowBeingTypedInKeepsItsControls()
     MainWindow& window = *m_window;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QPointer<QLineEdit> width = control<QLineEdit>(window, rowname("widthobject", 5));
+    QPointer<QLineEdit> width = control<QLineEdit>(window, rowName("widthobject", 5));
     width->setFocus();
     QTest::keyClick(width, Qt::Key_End);
     QTest::keyClick(width, '7');
@@ -253,13 +253,13 @@ void TestRowView::rowBeingTypedInKeepsItsControls()
     // Scrolled far away and back: the same box, still in the user's hands.
     window.scrollToRow(1800);
     QVERIFY(width);
-    QCOMPARE(width->objectName(), rowname("widthobject", 5));
+    QCOMPARE(width->objectName(), rowName("widthobject", 5));
     QVERIFY(width->hasFocus());
     QTest::keyClick(width, '3');
     QCOMPARE(window.document().design().layers.at(4).width, QStringLiteral("0.000573"));
-    verifyrowsinview();
+    verifyRowsInView();
     window.scrollToRow(5);
-    QCOMPARE(control<QLineEdit>(window, rowname("widthobject", 5)), width.data());
+    QCOMPARE(control<QLineEdit>(window, rowName("widthobject", 5)), width.data());
     QCOMPARE(width->text(), QStringLiteral("0.000573"));
 }
 
@@ -293,12 +293,12 @@ void TestRowView::failureMarkStaysWithItsBox()
 void TestRowView::shrinkingTakesControlsAway()
 {
     MainWindow& window = *m_window;
-    window.scrollToRow(longcount);
-    window.document().setDesign(longdesign(3));
+    window.scrollToRow(longCount);
+    window.document().setDesign(longDesign(3));
     window.document().regenerate(); // as Open does: the panel fits the three rows
     QCOMPARE(window.layerRowCount(), 3);
     QTRY_COMPARE(window.findChildren<QComboBox*>().size(), 3);
-    verifyrowsinview();
+    verifyRowsInView();
     QCOMPARE(window.newestRowTop(), rowTop(3));
 }
 
@@ -313,7 +313,7 @@ void TestRowView::accessibilityShowsEveryRow()
     QVERIFY(pane);
     const int fixed = pane->indexOfChild(QAccessible::queryAccessibleInterface(control(window, "layerobject(1)")));
     QVERIFY(fixed > 0);
-    QCOMPARE(pane->childCount(), fixed + 7 * longcount);
+    QCOMPARE(pane->childCount(), fixed + 7 * longCount);
     const auto index = [fixed](int row, int control) { return fixed + 7 * (row - 1) + control; };
 
     // Row 1 has its controls; row 1500 reads the same way without them.
@@ -368,19 +368,19 @@ void TestRowView::rowsReachableWhileNoRunCompletes()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    Design design = longdesign();
+    showAndWait(window);
+    Design design = longDesign();
     design.layers[0].width = QStringLiteral("x");
     window.document().setDesign(design);
     QVERIFY(!window.document().regenerate());
 
-    window.scrollToRow(longcount);
-    QWidget* last = control(window, rowname("widthobject", longcount));
+    window.scrollToRow(longCount);
+    QWidget* last = control(window, rowName("widthobject", longCount));
     QVERIFY(last);
-    const QRect inclient(last->mapTo(window.centralWidget(), QPoint()), last->size());
-    QVERIFY(window.centralWidget()->rect().contains(inclient));
+    const QRect inClient(last->mapTo(window.centralWidget(), QPoint()), last->size());
+    QVERIFY(window.centralWidget()->rect().contains(inClient));
     QVERIFY(!last->visibleRegion().isEmpty());
-    QVERIFY(window.panelSize().height() >= rowTop(longcount) + 300);
+    QVERIFY(window.panelSize().height() >= rowTop(longCount) + 300);
 }
 
 void TestRowView::wheelMovesByRows_data()
@@ -389,12 +389,12 @@ void TestRowView::wheelMovesByRows_data()
     QTest::addColumn<QList<int>>("turns"); // angle deltas, 120 a notch, negative down
     QTest::addColumn<bool>("overRows");
     QTest::addColumn<int>("rows"); // rows moved per wheel line of the desktop
-    QTest::newRow("a notch down") << longcount << QList<int> {-120} << true << 1;
-    QTest::newRow("a notch up") << longcount << QList<int> {120} << true << -1;
+    QTest::newRow("a notch down") << longCount << QList<int> {-120} << true << 1;
+    QTest::newRow("a notch up") << longCount << QList<int> {120} << true << -1;
     QTest::newRow("three notches of the largest design") << layermaximum << QList<int> {-120, -120, -120} << true
                                                          << 3;
-    QTest::newRow("half notches add up") << longcount << QList<int> {-60, -60} << true << 1;
-    QTest::newRow("beside the rows, by the bar's step") << longcount << QList<int> {-120} << false << 0;
+    QTest::newRow("half notches add up") << longCount << QList<int> {-60, -60} << true << 1;
+    QTest::newRow("beside the rows, by the bar's step") << longCount << QList<int> {-120} << false << 0;
 }
 
 // The wheel over the rows moves the window by rows; the scroll bar keeps its
@@ -406,7 +406,7 @@ void TestRowView::wheelMovesByRows()
     QFETCH(bool, overRows);
     QFETCH(int, rows);
     MainWindow& window = *m_window;
-    if (layers != longcount) {
+    if (layers != longCount) {
         Design large;
         large.layers = QList<Layer>(layers, Layer {QStringLiteral("Maple"), QStringLiteral("0.01")});
         window.document().setDesign(large);
@@ -415,27 +415,27 @@ void TestRowView::wheelMovesByRows()
     window.scrollToRow(layers / 2);
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
     const int before = vscroll->value();
-    const int smallchange = std::abs(vscroll->maximum() / 16) + 1;
-    QCOMPARE(vscroll->singleStep(), smallchange);
+    const int smallChange = std::abs(vscroll->maximum() / 16) + 1;
+    QCOMPARE(vscroll->singleStep(), smallChange);
     QCOMPARE(vscroll->pageStep(), std::abs(vscroll->maximum() / 4) + 1);
 
     // Over the width box of the row in the middle of the view, or over the
     // panel right of the rows. Sent to the panel, which a box passes the
     // wheel on to.
-    QWidget* box = control(window, rowname("widthobject", layers / 2));
+    QWidget* box = control(window, rowName("widthobject", layers / 2));
     QVERIFY(box);
-    const QPoint onpanel = overRows ? box->geometry().center() : QPoint(box->geometry().center().x() + 300,
+    const QPoint onPanel = overRows ? box->geometry().center() : QPoint(box->geometry().center().x() + 300,
                                                                         box->geometry().center().y());
     for (const int turn : turns) {
-        QWheelEvent wheel(onpanel, panel(window)->mapToGlobal(onpanel), QPoint(), QPoint(0, turn), Qt::NoButton,
+        QWheelEvent wheel(onPanel, panel(window)->mapToGlobal(onPanel), QPoint(), QPoint(0, turn), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(panel(window), &wheel);
     }
     if (overRows)
         QCOMPARE(vscroll->value() - before, int(rows * QApplication::wheelScrollLines() * rowPitch));
     else
-        QCOMPARE(vscroll->value() - before, smallchange * QApplication::wheelScrollLines());
-    QCOMPARE(vscroll->singleStep(), smallchange);
+        QCOMPARE(vscroll->value() - before, smallChange * QApplication::wheelScrollLines());
+    QCOMPARE(vscroll->singleStep(), smallChange);
 }
 
 QTEST_MAIN(TestRowView)

@@ -22,7 +22,7 @@
 
 namespace {
 
-QScreen* screennamed(const QString& name)
+QScreen* screenNamed(const QString& name)
 {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == name)
@@ -32,7 +32,7 @@ QScreen* screennamed(const QString& name)
 }
 
 // The last line of the revision history.
-QLabel* lastline(QWidget* about)
+QLabel* lastLine(QWidget* about)
 {
     QLabel* last = nullptr;
     for (QLabel* label : about->findChildren<QLabel*>()) {
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
 void TestScreenFit::initTestCase()
 {
-    QVERIFY2(screennamed(QStringLiteral("laptop")) && screennamed(QStringLiteral("netbook")),
+    QVERIFY2(screenNamed(QStringLiteral("laptop")) && screenNamed(QStringLiteral("netbook")),
              "run with QT_QPA_PLATFORM=offscreen:configfile=tests/data/smallscreens.json, as CTest does");
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
 }
@@ -73,8 +73,8 @@ void TestScreenFit::fitrectMovesAndShrinksTheLeast_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("fitted");
     const QRect laptop(0, 0, 1366, 768);
-    const QRect undertoppanel(0, 27, 1366, 741);
-    const QRect secondscreen(1366, 0, 1024, 600);
+    const QRect underTopPanel(0, 27, 1366, 741);
+    const QRect secondScreen(1366, 0, 1024, 600);
     QTest::newRow("fits: stays") << QRect(336, 30, 380, 700) << laptop << QRect(336, 30, 380, 700);
     QTest::newRow("fills the area exactly") << laptop << laptop << laptop;
     QTest::newRow("too low: up") << QRect(336, 362, 380, 700) << laptop << QRect(336, 68, 380, 700);
@@ -82,8 +82,8 @@ void TestScreenFit::fitrectMovesAndShrinksTheLeast_data()
     QTest::newRow("left and above: in") << QRect(-50, -20, 380, 700) << laptop << QRect(0, 0, 380, 700);
     QTest::newRow("too tall: cut, at the top") << QRect(336, 362, 380, 900) << laptop << QRect(336, 0, 380, 768);
     QTest::newRow("too large both ways") << QRect(100, 100, 2000, 1000) << laptop << laptop;
-    QTest::newRow("under a top panel") << QRect(336, 0, 380, 700) << undertoppanel << QRect(336, 27, 380, 700);
-    QTest::newRow("on a second screen") << QRect(1702, 362, 388, 725) << secondscreen << QRect(1702, 0, 388, 600);
+    QTest::newRow("under a top panel") << QRect(336, 0, 380, 700) << underTopPanel << QRect(336, 27, 380, 700);
+    QTest::newRow("on a second screen") << QRect(1702, 362, 388, 725) << secondScreen << QRect(1702, 0, 388, 600);
 }
 
 void TestScreenFit::fitrectMovesAndShrinksTheLeast()
@@ -111,7 +111,7 @@ void TestScreenFit::mainWindowFitsTheScreen()
     QFETCH(QString, screen);
     QFETCH(bool, placed);
     QFETCH(bool, cut);
-    QScreen* target = screennamed(screen);
+    QScreen* target = screenNamed(screen);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     const QPoint corner = target->geometry().topLeft() + QPoint(20, 40);
@@ -152,7 +152,7 @@ void TestScreenFit::aboutWindowFitsTheScreen()
 {
     QFETCH(QString, screen);
     QFETCH(bool, cut);
-    QScreen* target = screennamed(screen);
+    QScreen* target = screenNamed(screen);
     QWidget main;
     main.setScreen(target);
     main.setGeometry(QRect(target->geometry().topLeft() + QPoint(50, 50), QSize(300, 200)));
@@ -177,7 +177,7 @@ void TestScreenFit::aboutWindowFitsTheScreen()
     QCOMPARE(about->width() == 380, !cut);
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(ok->mapTo(about, QPoint(0, 0)), QPoint(152, 176)); // at its place, in view
-    QLabel* last = lastline(about);
+    QLabel* last = lastLine(about);
     const auto inview = [&] { return last->mapTo(about, QPoint(0, last->height())).y() <= about->height(); };
     if (!cut) {
         // Whole, it looks as a window without a scroll area would.
@@ -211,7 +211,7 @@ void TestScreenFit::shopWindowsFitTheScreen()
     QFETCH(QString, screen);
     QFETCH(QString, item);
     QFETCH(QString, buttons);
-    QScreen* target = screennamed(screen);
+    QScreen* target = screenNamed(screen);
     // The longest list there is: every species, each with its rip step.
     Design design;
     for (const Species& species : speciescatalogue())

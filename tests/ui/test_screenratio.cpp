@@ -24,14 +24,14 @@ void TestScreenRatio::picturesFollowTheScreen()
     QCOMPARE(screens.size(), 2);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     QCOMPARE(window.screen(), screens[0]);
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
     window.document().setDesign(design);
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     const BoardImage* image1 = control<BoardImage>(window, QStringLiteral("Image1"));
-    const QSize onescale = image1->picturePixels();
+    const QSize oneScale = image1->picturePixels();
     QCOMPARE(image1->pictureRatio(), 1.0);
     const int runs = window.document().regenerationCount();
 
@@ -44,7 +44,7 @@ void TestScreenRatio::picturesFollowTheScreen()
     for (const auto& [screen, ratio] : {std::pair {screens[1], 2.0}, std::pair {screens[0], 1.0}}) {
         window.windowHandle()->setScreen(screen);
         QTRY_COMPARE(image1->pictureRatio(), ratio);
-        QCOMPARE(image1->picturePixels(), onescale * ratio);
+        QCOMPARE(image1->picturePixels(), oneScale * ratio);
         QCOMPARE(window.document().regenerationCount(), runs + 1);
         QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
         QCOMPARE(window.document().lastRegeneration()->evaluation.texts[0], QStringLiteral("Length = 20"));

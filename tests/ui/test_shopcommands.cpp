@@ -37,7 +37,7 @@
 
 namespace {
 
-Design twospecies()
+Design twoSpecies()
 {
     Design design;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
@@ -52,7 +52,7 @@ ShopController* shop(MainWindow& window)
 }
 
 // The table's rows as the user reads them.
-QList<QStringList> shownrows(const QTableWidget* table)
+QList<QStringList> shownRows(const QTableWidget* table)
 {
     QList<QStringList> rows;
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -65,7 +65,7 @@ QList<QStringList> shownrows(const QTableWidget* table)
 }
 
 // The rows the table should show for the design: one per species, then the totals.
-QList<QStringList> expectedrows(const Design& design, const ShopSettings& settings)
+QList<QStringList> expectedRows(const Design& design, const ShopSettings& settings)
 {
     const Result<CutList> list = cutlist(design, settings);
     if (!list)
@@ -77,7 +77,7 @@ QList<QStringList> expectedrows(const Design& design, const ShopSettings& settin
     return rows;
 }
 
-void typeandenter(MainWindow& window, const char* name, const QString& text)
+void typeAndEnter(MainWindow& window, const char* name, const QString& text)
 {
     auto* edit = control<QLineEdit>(window, QLatin1String(name));
     QVERIFY(edit);
@@ -86,13 +86,13 @@ void typeandenter(MainWindow& window, const char* name, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-ShopSettingsDialog* opensettings(MainWindow& window)
+ShopSettingsDialog* openSettings(MainWindow& window)
 {
     trigger(window, "shopsettings");
     return window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
 }
 
-void clickok(QDialog* dialog)
+void clickOk(QDialog* dialog)
 {
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("shopsettingsbuttons"));
     QVERIFY(buttons);
@@ -146,8 +146,8 @@ void TestShopCommands::cutListFollowsCompletedRuns()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
 
     trigger(window, "cutlist");
@@ -162,7 +162,7 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     for (int c = 0; c < table->columnCount(); ++c)
         headings << table->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, buylistheadings());
-    QCOMPARE(shownrows(table), expectedrows(window.document().design(), ShopSettings()));
+    QCOMPARE(shownRows(table), expectedRows(window.document().design(), ShopSettings()));
     QCOMPARE(table->rowCount(), 3); // Maple, Walnut, totals
 
     const auto steps = [list] { return control<QLabel>(*list, QStringLiteral("cutliststeps"))->text(); };
@@ -171,35 +171,35 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QVERIFY(steps().startsWith(QStringLiteral("1. ") + before->steps.first()));
 
     // A completed run from the main window shows at once.
-    typeandenter(window, "length", QStringLiteral("30"));
+    typeAndEnter(window, "length", QStringLiteral("30"));
     QCOMPARE(window.document().design().length, QStringLiteral("30"));
-    const QList<QStringList> longer = expectedrows(window.document().design(), ShopSettings());
-    QCOMPARE(shownrows(table), longer);
-    const QString longersteps = steps();
+    const QList<QStringList> longer = expectedRows(window.document().design(), ShopSettings());
+    QCOMPARE(shownRows(table), longer);
+    const QString longerSteps = steps();
 
     // A failing run shows its cause in place of the figures, and there is
     // nothing to copy.
-    const auto showscause = [&window](CutListWindow& shown) {
+    const auto showsCause = [&window](CutListWindow& shown) {
         const auto* cause = control<QLabel>(shown, QStringLiteral("cutlistcause"));
         return cause->isVisible() && cause->text() == window.document().lastFailure().cause
                && !control(shown, QStringLiteral("cutlisttable"))->isVisible()
                && !control(shown, QStringLiteral("cutliststeps"))->isVisible()
                && !control(shown, QStringLiteral("cutlistcopy"))->isEnabled();
     };
-    typeandenter(window, "length", QStringLiteral("thirty"));
+    typeAndEnter(window, "length", QStringLiteral("thirty"));
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
     QCOMPARE(window.document().lastFailure().cause, QStringLiteral("The length is not a number."));
-    QVERIFY(showscause(*list));
+    QVERIFY(showsCause(*list));
     // Reopened, it still says why.
     list->close();
     QTRY_VERIFY(!shop(window)->cutListWindow());
     trigger(window, "cutlist");
     CutListWindow* reopened = shop(window)->cutListWindow();
-    QVERIFY(showscause(*reopened));
+    QVERIFY(showsCause(*reopened));
     // The next completed run brings the figures back.
-    typeandenter(window, "length", QStringLiteral("30"));
-    QCOMPARE(shownrows(control<QTableWidget>(*reopened, QStringLiteral("cutlisttable"))), longer);
-    QCOMPARE(control<QLabel>(*reopened, QStringLiteral("cutliststeps"))->text(), longersteps);
+    typeAndEnter(window, "length", QStringLiteral("30"));
+    QCOMPARE(shownRows(control<QTableWidget>(*reopened, QStringLiteral("cutlisttable"))), longer);
+    QCOMPARE(control<QLabel>(*reopened, QStringLiteral("cutliststeps"))->text(), longerSteps);
     QVERIFY(!control(*reopened, QStringLiteral("cutlistcause"))->isVisible());
     QVERIFY(control(*reopened, QStringLiteral("cutlistcopy"))->isEnabled());
     PRESETPROMPTER_VERIFY(prompter);
@@ -209,7 +209,7 @@ void TestShopCommands::cutListIsOneWindow()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
+    showAndWait(window);
     trigger(window, "cutlist");
     CutListWindow* first = shop(window)->cutListWindow();
     QVERIFY(first);
@@ -240,8 +240,8 @@ void TestShopCommands::cutListRefusesAWidthOfZero()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    Design design = twospecies();
+    showAndWait(window);
+    Design design = twoSpecies();
     design.layers[1].width = QStringLiteral("0");
     window.document().setDesign(design);
     QVERIFY(window.document().regenerate());
@@ -260,8 +260,8 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
     shop(window)->setPlanLines({}); // the section of extra lines, without any
     trigger(window, "cutlist");
@@ -299,8 +299,8 @@ void TestShopCommands::settingsDialogShowsTheSettings()
 
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    ShopSettingsDialog* dialog = opensettings(window);
+    showAndWait(window);
+    ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     const auto text = [dialog](const QString& name) { return control<QLineEdit>(*dialog, name)->text(); };
@@ -311,7 +311,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     QCOMPARE(text(QStringLiteral("price.White Oak")), QStringLiteral("8.25"));
     QCOMPARE(text(QStringLiteral("price.Maple")), QString());
     // One dialog at a time.
-    QCOMPARE(opensettings(window), dialog);
+    QCOMPARE(openSettings(window), dialog);
     // Cancel keeps nothing.
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
     dialog->reject();
@@ -341,8 +341,8 @@ void TestShopCommands::badSettingIsNamed()
 
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    ShopSettingsDialog* dialog = opensettings(window);
+    showAndWait(window);
+    ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
     auto* edit = control<QLineEdit>(*dialog, field);
     QVERIFY(edit);
@@ -351,7 +351,7 @@ void TestShopCommands::badSettingIsNamed()
     control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("4"));
 
     prompter.answer(Prompter::Answer::Ok);
-    clickok(dialog);
+    clickOk(dialog);
 
     const Result<ShopSettings> expected = withsetting(ShopSettings(), field, text);
     QVERIFY(!expected);
@@ -369,19 +369,19 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
     trigger(window, "cutlist");
     auto* table = control<QTableWidget>(*shop(window)->cutListWindow(), QStringLiteral("cutlisttable"));
     QCOMPARE(table->item(0, 5)->text(), QString()); // no price yet
 
-    ShopSettingsDialog* dialog = opensettings(window);
+    ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("20"));
     control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->setText(QStringLiteral("6.5"));
     const int runs = window.document().regenerationCount();
-    clickok(dialog);
+    clickOk(dialog);
     QTRY_VERIFY(!shop(window)->shopSettingsDialog());
 
     ShopSettings expected;
@@ -391,7 +391,7 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
     QCOMPARE(window.document().regenerationCount(), runs);
-    QCOMPARE(shownrows(table), expectedrows(window.document().design(), expected));
+    QCOMPARE(shownRows(table), expectedRows(window.document().design(), expected));
     QVERIFY(!table->item(0, 5)->text().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -402,8 +402,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     const int runs = window.document().regenerationCount();
 
     // In place of the user's printer: a PDF the preview paints, as it does
@@ -436,8 +436,8 @@ void TestShopCommands::exportWritesThePdf()
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
 
     prompter.choose(path);
@@ -467,8 +467,8 @@ void TestShopCommands::exportCancelledEndsQuietly()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    window.document().setDesign(twospecies());
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
     prompter.cancel();
     trigger(window, "exportshopsheet");
     // The dialog, and no message after it.
@@ -481,9 +481,9 @@ void TestShopCommands::exportOverTheDesignIsRefused()
 {
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
+    showAndWait(window);
     const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
-    QVERIFY(DesignFileWriter().writeFile(twospecies(), path));
+    QVERIFY(DesignFileWriter().writeFile(twoSpecies(), path));
     QVERIFY(window.documents().openFile(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -515,8 +515,8 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
 
     WindowFixture fixture;
     auto& [prompter, window] = fixture;
-    showandwait(window);
-    Design design = twospecies();
+    showAndWait(window);
+    Design design = twoSpecies();
     design.kerf = QStringLiteral("1/8");
     window.document().setDesign(design);
     bool previewed = false;
@@ -547,7 +547,7 @@ void TestShopCommands::settingsFaultsAreToldInTheWindow()
     auto& [prompter, window] = fixture;
     tellSettingsFaultsIn(&window, prompter);
     const auto stop = qScopeGuard([] { stopTellingSettingsFaults(); });
-    showandwait(window);
+    showAndWait(window);
 
     // Every bad value in one box, as the settings are first read.
     const QString file = QDir::toNativeSeparators(SettingsStore::filepath());

@@ -27,7 +27,7 @@ T* control(const QWidget& window, const QString& name)
 }
 
 // The picture a board image shows, as the user sees it: null while it shows none.
-inline QImage shownpicture(const QWidget& window, const QString& name)
+inline QImage shownPicture(const QWidget& window, const QString& name)
 {
     BoardImage* image = control<BoardImage>(window, name);
     if (!image || image->pictureRect().isEmpty())
@@ -36,14 +36,14 @@ inline QImage shownpicture(const QWidget& window, const QString& name)
 }
 
 // The window as a user meets it: shown, at its start size.
-inline void showandwait(MainWindow& window)
+inline void showAndWait(MainWindow& window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
 // The caption as the title bar shows it: Qt's modified marker as "*", or gone.
-inline QString showncaption(const QWidget& window)
+inline QString shownCaption(const QWidget& window)
 {
     return window.windowHandle() ? window.windowHandle()->title() : QString();
 }
@@ -59,7 +59,7 @@ inline void trigger(MainWindow& window, const char* item)
 // What the layer rows show, as "species width" per row. Each row is brought
 // into view to be read, as only rows in view have controls; the view goes
 // back to where it was.
-inline QStringList shownrows(MainWindow& window)
+inline QStringList shownRows(MainWindow& window)
 {
     QList<QScrollBar*> bars {window.findChild<QScrollBar*>(QStringLiteral("HScroll1")),
                              window.findChild<QScrollBar*>(QStringLiteral("vscroll1"))};

@@ -8,7 +8,7 @@
 // its descendants, not other windows), one line each: the palette of its own
 // or not, every colour it paints with, its background filling and style
 // sheet. Two lists compare equal when the widgets look exactly the same.
-inline QStringList widgetlooks(const QWidget& window)
+inline QStringList widgetLooks(const QWidget& window)
 {
     QList<const QWidget*> widgets {&window};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
