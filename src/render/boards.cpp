@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,22 +239,111 @@ void paintedgegrain(const Evaluation& run, QImage& image, QPoint origin, QSize p
         image.fill(BoardCanvas::facecolour);
 }
 
+// One box of a board in the picture's pixels, moved to the image from
+// `origin` on: filled, and outlined when borders are on, clipped to the
+// image as drawing it on the whole picture would.
+void paintbox(QImage& image, QPoint origin, const QRect& pixels, QRgb rgb, bool border)
+{
+    if (pixels.isEmpty())
+        return;
+    const QRect box = pixels.translated(-origin);
+    BoardCanvas::fillpixels(image, box, rgb);
+    if (border)
+        BoardCanvas::outlinepixels(image, box, BoardCanvas::torgb(black));
+}
+
+// The strips from `first` to `last` (counted from 1) that may reach pixel
+// columns from `from` to `to`, of strips `width` twips wide.
+std::pair<qint64, qint64> stripsreaching(int from, int to, double width, qint64 count, double ratio)
+{
+    if (!(width > 0))
+        return {1, count};
+    // A pixel's reach in twips, a pixel more either way.
+    const double lo = (from - 1 - ratio) * twipsperpixel / ratio;
+    const double hi = (to + 1 + ratio) * twipsperpixel / ratio;
+    const double first = std::clamp(std::floor(lo / width), 1.0, double(count));
+    const double last = std::clamp(std::ceil(hi / width) + 1, 1.0, double(count));
+    return {qint64(first), qint64(last)};
+}
+
+// Turned and slid strips differ one from the next, so each strip's pieces
+// are drawn as boxes, in strip order, over the strips that may show in the
+// image: the cost follows the strips in view.
+void paintpatternedcolumns(const Evaluation& run, QImage& image, QPoint origin, double ratio)
+{
+    const EndGrainBoard& board = run.endgrain;
+    const double columnwidth = run.thickness * run.scale;
+    if (!(board.strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || run.layers.empty())
+        return;
+    const qint64 count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
+    std::vector<QRgb> colours;
+    colours.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        colours.push_back(BoardCanvas::torgb(layer.colour));
+    const auto [first, last] =
+        stripsreaching(origin.x(), origin.x() + image.width() - 1, columnwidth, count, ratio);
+    for (qint64 k = first; k <= last; ++k) {
+        // The column's pixels as the plain drawing places them.
+        const int nearedge = BoardCanvas::topixel(double(k - 1) * columnwidth, ratio);
+        const int faredge = k < count ? BoardCanvas::topixel(double(k) * columnwidth, ratio)
+                                      : BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth, ratio);
+        const int left = std::min(nearedge, faredge);
+        const int right = std::max(nearedge, faredge);
+        if (right < origin.x() || left >= origin.x() + image.width())
+            continue;
+        for (const StripPiece& piece : endGrainStripPieces(board, k)) {
+            const QRect rows =
+                BoardCanvas::boxpixels(0, piece.y0 * run.scale, 1, (piece.y1 - piece.y0) * run.scale, ratio);
+            if (rows.isEmpty())
+                continue;
+            paintbox(image, origin, QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())),
+                     colours[size_t(piece.layer)], run.border);
+        }
+    }
+}
+
 void paintendgrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
     const double columnwidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border, run.flip,
-                     ratio))
+    if (endgrainpatterned(run)) {
         image.fill(BoardCanvas::facecolour);
+        paintpatternedcolumns(run, image, origin, ratio);
+    } else if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border,
+                            run.flip, ratio)) {
+        image.fill(BoardCanvas::facecolour);
+    }
     if (run.layers.empty())
         return;
 
     // The right end of the last column, or 0 when there is none.
     const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
     const QRect box = BoardCanvas::boxpixels(x + leftovergap, 0, run.shownLeftover * run.scale,
-                                             figures.totalwidth * run.scale, ratio)
+                                             endgrainleftoverheight(run) * run.scale, ratio)
                       & QRect(QPoint(0, 0), picture);
     BoardCanvas::fillpixels(image, box.translated(-origin), BoardCanvas::torgb(black));
+}
+
+// The final board: each second strip's boxes, in strip order, over the
+// strips that may show in the image.
+void paintfinal(const Evaluation& run, QImage& image, QPoint origin, QSize, double ratio)
+{
+    image.fill(BoardCanvas::facecolour);
+    if (image.isNull() || !run.second || run.layers.empty())
+        return;
+    const SecondFigures& second = *run.second;
+    const double scale = run.scale;
+    const qint64 count = qint64(std::min(second.strips, 9007199254740992.0));
+    const auto [first, last] =
+        stripsreaching(origin.y(), origin.y() + image.height() - 1, second.ripthickness * scale, count, ratio);
+    for (qint64 j = first; j <= last; ++j) {
+        for (const FinalBox& box : finalStripBoxes(second, run.endgrain, j)) {
+            const QRect pixels =
+                BoardCanvas::boxpixels(box.x0 * scale, box.y0 * scale, (box.x1 - box.x0) * scale,
+                                       (box.y1 - box.y0) * scale, ratio);
+            paintbox(image, origin, pixels, BoardCanvas::torgb(run.layers[size_t(box.layer)].colour), run.border);
+        }
+    }
 }
 
 using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double);
@@ -309,6 +399,12 @@ EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas
     return drawn;
 }
 
+void drawfinal(const Evaluation& run, BoardCanvas& canvas)
+{
+    resize(canvas, run.finalsize);
+    paintfinal(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+}
+
 QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio)
 {
     return drawregion(run, region, ratio, canvaspixels(run.edgegrainsize, ratio), paintedgegrain);
@@ -317,4 +413,19 @@ QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ra
 QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio)
 {
     return drawregion(run, region, ratio, canvaspixels(run.endgrainsize, ratio), paintendgrain);
+}
+
+QImage drawfinalregion(const Evaluation& run, const QRect& region, double ratio)
+{
+    return drawregion(run, region, ratio, canvaspixels(run.finalsize, ratio), paintfinal);
+}
+
+bool endgrainpatterned(const Evaluation& run)
+{
+    return run.endgrain.slid() || !run.endgrain.turnedstrips.isEmpty();
+}
+
+double endgrainleftoverheight(const Evaluation& run)
+{
+    return run.endgrain.slid() ? run.endgrain.slidwidth : run.figures.totalwidth;
 }
