@@ -176,13 +176,13 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
                           shoptext(second.bladewaste), shoptext(second.leftover));
         if (second.turn && second.strips >= 2)
             steps << QStringLiteral("Turn every other of these strips end for end.");
-        const QString finalboard = QStringLiteral("the final board is %1 long, %2 wide and %3 thick.")
-                                       .arg(shoptext(second.length), shoptext(second.width), thick);
+        const QString size = QStringLiteral("%1 long, %2 wide and %3 thick.")
+                                 .arg(shoptext(second.length), shoptext(second.width), thick);
         if (second.largestslide > 0)
             steps << slidestep(second.slide, second.amount, second.largestslide, QStringLiteral("the ends"))
-                         + QStringLiteral("; ") + finalboard;
+                         + QStringLiteral("; the final board is ") + size;
         else
-            steps << QStringLiteral("Glue them into the final board; ") + finalboard;
+            steps << QStringLiteral("Glue the strips into the final board, ") + size;
     }
     const double finished = run.measurements.ripthickness - f.settings.flattenallowance;
     if (finished > 0)
