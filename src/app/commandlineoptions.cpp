@@ -123,7 +123,8 @@ struct OptionTable
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions(
+        {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 }

@@ -129,8 +129,8 @@ Result<Evaluation> evaluate(const Design& design)
         run.second = *second;
         run.secondtexts = std::move(secondtexts).value();
         // Drawn like the end-grain board, at its scale and margins.
-        run.finalsize = QSizeF(second->length * scale + endgrainwidthmargin,
-                               second->width * scale + endgrainheightmargin);
+        run.finalsize =
+            QSizeF(second->length * scale + endgrainwidthmargin, second->width * scale + endgrainheightmargin);
         if (const Result<Done> size = checkedsize(run.finalsize, QStringLiteral("final"), FieldId()); !size)
             return size.failure();
     }

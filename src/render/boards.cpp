@@ -370,8 +370,8 @@ void paintpatternedcolumns(const Evaluation& run, QImage& image, QPoint origin, 
         if (added) {
             std::vector<ColumnBox> boxes;
             for (const StripPiece& piece : endGrainStripPieces(board, k))
-                boxes.push_back({piece.y0 * run.scale, (piece.y1 - piece.y0) * run.scale,
-                                 colours[std::size_t(piece.layer)]});
+                boxes.push_back(
+                    {piece.y0 * run.scale, (piece.y1 - piece.y0) * run.scale, colours[std::size_t(piece.layer)]});
             kinds.push_back(columnpixels(boxes, picture.height(), origin.y(), height, run.border, ratio));
         }
         return at->second;
@@ -452,8 +452,8 @@ void paintendgrain(const Evaluation& run, QImage& image, QPoint origin, QSize pi
     const CutFigures& figures = run.figures;
     if (endgrainpatterned(run)) {
         paintpatternedcolumns(run, image, origin, picture, ratio);
-    } else if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border,
-                            run.flip, ratio)) {
+    } else if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border, run.flip,
+                            ratio)) {
         image.fill(BoardCanvas::facecolour);
     }
     if (run.layers.empty())
@@ -481,9 +481,8 @@ void paintfinal(const Evaluation& run, QImage& image, QPoint origin, QSize, doub
         stripsreaching(origin.y(), origin.y() + image.height() - 1, second.ripthickness * scale, count, ratio);
     for (qint64 j = first; j <= last; ++j) {
         for (const FinalBox& box : finalStripBoxes(second, run.endgrain, j)) {
-            const QRect pixels =
-                BoardCanvas::boxpixels(box.x0 * scale, box.y0 * scale, (box.x1 - box.x0) * scale,
-                                       (box.y1 - box.y0) * scale, ratio);
+            const QRect pixels = BoardCanvas::boxpixels(box.x0 * scale, box.y0 * scale, (box.x1 - box.x0) * scale,
+                                                        (box.y1 - box.y0) * scale, ratio);
             paintbox(image, origin, pixels, BoardCanvas::torgb(run.layers[size_t(box.layer)].colour), run.border);
         }
     }

@@ -142,7 +142,8 @@ void paintpatternedcolumns(QPainter& painter, const BoardShape& shape, const Eva
         const int left = std::min(nearedge, faredge);
         const int right = std::max(nearedge, faredge);
         for (const StripPiece& piece : endGrainStripPieces(board, column)) {
-            const QRect rows = BoardCanvas::boxpixels(0, piece.y0 * shape.scale, 1, (piece.y1 - piece.y0) * shape.scale);
+            const QRect rows =
+                BoardCanvas::boxpixels(0, piece.y0 * shape.scale, 1, (piece.y1 - piece.y0) * shape.scale);
             if (!rows.isEmpty())
                 boxes.pixelbox(QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())),
                                shape.cells[size_t(piece.layer)].colour);
