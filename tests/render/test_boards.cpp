@@ -131,6 +131,8 @@ private Q_SLOTS:
     void columnsAsEveryBox();
     void edgeGrainAsEveryBox_data();
     void edgeGrainAsEveryBox();
+    void turnListAsFlip_data();
+    void turnListAsFlip();
     void regionAsWholePicture_data();
     void regionAsWholePicture();
 };
@@ -478,6 +480,50 @@ void TestBoards::edgeGrainAsEveryBox()
     QCOMPARE(canvas.snapshot(), expected);
 }
 
+void TestBoards::turnListAsFlip_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("ratio");
+    Design plain = layereddesign(cyclingspecies(5));
+    plain.layers[1].width = QStringLiteral("0.5");
+    plain.showstrip = 1;
+    Design bare = plain;
+    bare.bordercheck = 0;
+    Design narrow = layereddesign(cyclingspecies(4), QStringLiteral("0.25"));
+    narrow.thickness = QStringLiteral("0.02"); // columns under a pixel
+    narrow.kerf = QStringLiteral("0");
+    narrow.ripthickness = QStringLiteral("0.02");
+    narrow.length = QStringLiteral("2");
+    for (const double ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
+        QTest::newRow("borders, the leftover strip" + at) << plain << ratio;
+        QTest::newRow("no borders" + at) << bare << ratio;
+        QTest::newRow("columns under a pixel" + at) << narrow << ratio;
+    }
+}
+
+// Every even strip turned by the list draws as the flip draws it, so the
+// drawing of turned strips one by one keeps every edge and outline of the
+// drawing of two column kinds.
+void TestBoards::turnListAsFlip()
+{
+    QFETCH(Design, design);
+    QFETCH(double, ratio);
+    Design flipped = design;
+    flipped.flipcheck = 1;
+    Design listed = design;
+    const Evaluation run = evaluated(design);
+    for (int k = 2; k <= int(run.figures.strips); k += 2)
+        listed.turnedstrips.append(k);
+    QVERIFY(listed.turnedstrips.size() >= 7);
+    BoardCanvas a(ratio);
+    BoardCanvas b(ratio);
+    drawendgrain(evaluated(flipped), 0, a);
+    drawendgrain(evaluated(listed), 0, b);
+    QVERIFY(!a.snapshot().isNull());
+    QCOMPARE(b.snapshot(), a.snapshot());
+}
+
 void TestBoards::regionAsWholePicture_data()
 {
     QTest::addColumn<Design>("design");
@@ -560,7 +606,7 @@ void TestBoards::regionAsWholePicture()
         QRect(w + 3, 0, 5, 5),             // wholly outside
     };
     for (const QRect& rect : rects) {
-        const QImage region = view == BoardView::EdgeGrain ? drawedgegrainregion(run, rect, ratio)
+        const QImage region = view == BoardView::EdgeGrain  ? drawedgegrainregion(run, rect, ratio)
                               : view == BoardView::EndGrain ? drawendgrainregion(run, rect, ratio)
                                                             : drawfinalregion(run, rect, ratio);
         const QString where =
