@@ -27,6 +27,7 @@
 #include "model/shopplan.h"
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
+#include "render/boards.h"
 #include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
@@ -46,6 +47,7 @@ constexpr int exitfile = 2;                       // a file could not be read or
 constexpr int exitusage = commandLineUsageStatus; // the command line itself is wrong
 
 const char* const calculationmessage = "Please put a number in the box(es)";
+const QString nofinalboard = QStringLiteral("The design has no second glue-up, so it has no final board to export.");
 
 QTextStream& err()
 {
@@ -216,7 +218,8 @@ int runexport(const CommandLineOptions& options)
         QImage Regeneration::*picture;
     };
     const Export exports[] = {{options.exportEdge, BoardView::EdgeGrain, &Regeneration::edgegrain},
-                              {options.exportEnd, BoardView::EndGrain, &Regeneration::endgrain}};
+                              {options.exportEnd, BoardView::EndGrain, &Regeneration::endgrain},
+                              {options.exportFinal, BoardView::Final, nullptr}};
     // SVG and PDF are painted from the numbers: the pictures are drawn only
     // for a JPEG or PNG.
     bool drawn = false;
@@ -227,14 +230,32 @@ int runexport(const CommandLineOptions& options)
         return *status;
     }
     const Computed& board = std::get<Computed>(computed);
+    // Told before any picture is written: the design lacks the board.
+    if (!options.exportFinal.isEmpty() && !board.evaluation.second) {
+        tell(nofinalboard);
+        return exitcalculation;
+    }
     for (const Export& out : exports) {
         if (out.path.isEmpty())
             continue;
         const PictureFormat format = exportformat(out.path);
         QString error;
-        const bool written = isvector(format) ? writevectorpicture(board.evaluation, out.view, format, out.path, &error)
-                                              : writepicture({board.design, out.view, (*board.run).*out.picture},
-                                                             format, out.path, &error);
+        bool written = false;
+        if (isvector(format)) {
+            written = writevectorpicture(board.evaluation, out.view, format, out.path, &error);
+        } else if (out.picture) {
+            written = writepicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+        } else {
+            // The regeneration draws the two pictures of the window; the
+            // final board is drawn here, at one pixel per 15 twips.
+            BoardCanvas canvas;
+            drawfinal(board.evaluation, canvas);
+            if (canvas.snapshot().isNull()) {
+                tell(outofmemorycause);
+                return exitcalculation;
+            }
+            written = writepicture({board.design, out.view, canvas.snapshot()}, format, out.path, &error);
+        }
         if (!written) {
             tell(error);
             return exitfile;

@@ -38,6 +38,29 @@ struct StepFigures
     double stocklength = 0;
 };
 
+// "strip 4", "strips 2, 5 and 7": the listed strips the board has.
+QString turnedstripstext(const QList<int>& turnedstrips, double strips)
+{
+    QStringList numbers;
+    for (const int k : turnedstrips) {
+        if (k >= 1 && k <= strips)
+            numbers << QString::number(k);
+    }
+    if (numbers.isEmpty())
+        return {};
+    return (numbers.size() == 1 ? QStringLiteral("strip ") : QStringLiteral("strips ")) + listedtext(numbers);
+}
+
+// The sliding of strips before a glue-up and the trim that evens the board
+// again, off `edges`.
+QString slidestep(SlideKind kind, double amount, double largest, const QString& edges)
+{
+    const QString slide = kind == SlideKind::Brick
+                              ? QStringLiteral("Slide every other strip %1 along its length")
+                              : QStringLiteral("Slide each strip %1 along its length past the one before it");
+    return (slide + QStringLiteral(", glue, then trim %2 off %3")).arg(shoptext(amount), shoptext(largest), edges);
+}
+
 void gluesteps(QStringList& steps, const StepFigures& f)
 {
     const Evaluation& run = f.run;
@@ -123,10 +146,35 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
         else
             steps << QStringLiteral("Turn every other strip end for end.");
     }
+    const EndGrainBoard& board = run.endgrain;
+    if (const QString turned = turnedstripstext(board.turnedstrips, f.exact.strips); !turned.isEmpty())
+        steps << (run.flip ? QStringLiteral("Also turn %1 end for end.") : QStringLiteral("Turn %1 end for end."))
+                     .arg(turned);
     const double endgrainlength = run.thickness * f.exact.strips;
-    steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
-                 .arg(shoptext(endgrainlength), shoptext(run.figures.totalwidth),
-                      shoptext(run.measurements.ripthickness));
+    const QString thick = shoptext(run.measurements.ripthickness);
+    if (board.slid())
+        steps << slidestep(board.slide, board.amount, board.largestslide, QStringLiteral("the long edges"))
+                     + QStringLiteral("; the end-grain board is %1 long, %2 wide and %3 thick.")
+                           .arg(shoptext(endgrainlength), shoptext(board.slidwidth), thick);
+    else
+        steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
+                     .arg(shoptext(endgrainlength), shoptext(run.figures.totalwidth), thick);
+    if (run.second) {
+        const SecondFigures& second = *run.second;
+        steps << QStringLiteral("Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 "
+                                "(%4 lost to the blade); the leftover strip is %5 wide.")
+                     .arg(stripstext(second.strips), shoptext(second.ripthickness), shoptext(second.kerf),
+                          shoptext(second.bladewaste), shoptext(second.leftover));
+        if (second.turn && second.strips >= 2)
+            steps << QStringLiteral("Turn every other of these strips end for end.");
+        const QString size = QStringLiteral("%1 long, %2 wide and %3 thick.")
+                                 .arg(shoptext(second.length), shoptext(second.width), thick);
+        if (second.largestslide > 0)
+            steps << slidestep(second.slide, second.amount, second.largestslide, QStringLiteral("the ends"))
+                         + QStringLiteral("; the final board is ") + size;
+        else
+            steps << QStringLiteral("Glue the strips into the final board, ") + size;
+    }
     const double finished = run.measurements.ripthickness - f.settings.flattenallowance;
     if (finished > 0)
         steps << QStringLiteral("Flatten the board by sanding or routing to a finished thickness of %1.")

@@ -112,8 +112,12 @@ Result<Evaluation> evaluate(const Design& design)
     if (!endgrain)
         return endgrain.failure();
     run.endgrain = std::move(endgrain).value();
-    if (run.endgrain.slid())
+    if (run.endgrain.slid()) {
         run.texts[4] = QStringLiteral("Width = ") + totext(run.endgrain.slidwidth);
+        // The slid board is narrower than the panel: its canvas only
+        // shrinks, so it still fits the limits checked above.
+        run.endgrainsize.setHeight(run.endgrain.slidwidth * scale + endgrainheightmargin);
+    }
     if (design.second) {
         const Result<SecondFigures> second =
             secondFigures(*design.second, run.endgrain, measurements->kerf, measurements->ripthickness);
@@ -124,6 +128,11 @@ Result<Evaluation> evaluate(const Design& design)
             return secondtexts.failure();
         run.second = *second;
         run.secondtexts = std::move(secondtexts).value();
+        // Drawn like the end-grain board, at its scale and margins.
+        run.finalsize =
+            QSizeF(second->length * scale + endgrainwidthmargin, second->width * scale + endgrainheightmargin);
+        if (const Result<Done> size = checkedsize(run.finalsize, QStringLiteral("final"), FieldId()); !size)
+            return size.failure();
     }
 
     run.border = design.bordercheck == 1;
@@ -141,5 +150,7 @@ Result<QStringList> reportlines(const Design& design)
         if (line.visible)
             lines.append(line.caption);
     }
+    if (run->second)
+        lines.append(QStringList(run->secondtexts.begin(), run->secondtexts.end()));
     return lines;
 }

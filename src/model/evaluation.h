@@ -41,6 +41,9 @@ struct Evaluation
     EndGrainBoard endgrain;
     std::optional<SecondFigures> second;
     SecondTexts secondtexts; // empty without a second glue-up
+    // Outer size of the final board's canvas in twips; empty without a
+    // second glue-up.
+    QSizeF finalsize;
 };
 
 // Reads the design in the order in which a drawing run meets its faults:
@@ -52,6 +55,7 @@ struct Evaluation
 // failure. With a slide, the end-grain width text shows the slid width.
 Result<Evaluation> evaluate(const Design& design);
 
-// The result texts and then the captions of the materials lines in use, as
-// --report prints them: no picture is drawn.
+// The result texts, the captions of the materials lines in use and, with a
+// second glue-up, the final board's texts, as --report prints them: no
+// picture is drawn.
 Result<QStringList> reportlines(const Design& design);

@@ -400,9 +400,12 @@ Plan makeplan(const Design& design, const Evaluation& run, const PlanSettings& s
     plan.split = splitof(widths, run.figures.totalwidth, settings.planerwidth);
     plan.sides = sidesof(design, widths);
     // A board that reads the same both ways looks the same with every
-    // other strip turned: its ends cannot differ.
-    plan.ends = plan.sides.symmetric ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
-                                     : endsymmetry(design, exact, run.measurements);
+    // other strip turned: its ends cannot differ. Strips turned one by one,
+    // slid or glued up again make ends that no count of flipped strips
+    // evens out, so the count is not advised for them.
+    const bool patterned = !run.endgrain.turnedstrips.isEmpty() || run.endgrain.slid() || run.second;
+    plan.ends = plan.sides.symmetric || patterned ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
+                                                  : endsymmetry(design, exact, run.measurements);
     if (settings.wantedlength) {
         const Result<double> wanted = fieldNumber(*settings.wantedlength, FieldId::wantedLength());
         if (wanted && !(*wanted > 0))

@@ -46,3 +46,19 @@ EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas
 // face colour. Null for an empty region or when memory runs out.
 QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
 QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
+
+// The end-grain picture with turned or slid strips beyond the flip's: each
+// strip drawn from its own pieces, at the columns' places and the layers'
+// rows of the slid board, so that it follows the board's colour model.
+[[nodiscard]] bool endgrainpatterned(const Evaluation& run);
+// The leftover box's height in inches: the board's, trimmed when slid.
+[[nodiscard]] double endgrainleftoverheight(const Evaluation& run);
+
+// Sizes, clears and draws the final board of a second glue-up (an empty
+// canvas without one): its boxes at the end-grain picture's scale, from
+// the canvas's top-left corner, with its borders, so that a box at (x, y)
+// inches stands where it would in the end-grain picture. The canvas's
+// position is the caller's.
+void drawfinal(const Evaluation& run, BoardCanvas& canvas);
+// A region of it, as drawedgegrainregion() is of the edge-grain picture.
+QImage drawfinalregion(const Evaluation& run, const QRect& region, double ratio = 1);

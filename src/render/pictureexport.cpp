@@ -57,8 +57,9 @@ bool writesvg(QIODevice& device, const VectorPicture& picture, QString* reason)
     generator.setSize(picture.pixels);
     generator.setViewBox(QRect(QPoint(0, 0), picture.pixels));
     generator.setResolution(int(screendpi));
-    generator.setTitle(picture.view == BoardView::EdgeGrain ? QStringLiteral("Edge-grain board")
-                                                            : QStringLiteral("End-grain board"));
+    generator.setTitle(picture.view == BoardView::EdgeGrain  ? QStringLiteral("Edge-grain board")
+                       : picture.view == BoardView::EndGrain ? QStringLiteral("End-grain board")
+                                                             : QStringLiteral("Final board"));
     generator.setDescription(appname());
     QPainter painter(&generator);
     return paintvector(painter, picture, reason);

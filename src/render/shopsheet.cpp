@@ -324,6 +324,16 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
                        + shoptext(content.list.finishedthickness),
                    body);
 
+    if (const Evaluation& run = content.evaluation; run.second) {
+        page.heading(QStringLiteral("Final Board"), 0);
+        if (Result<Done> drawn = page.picture(run, BoardView::Final); !drawn)
+            return drawn.failure();
+        page.gap(2);
+        const SecondTexts& second = run.secondtexts;
+        page.paragraph(QStringList(second.begin(), second.begin() + 3).join(QStringLiteral("     ")), body);
+        page.paragraph(QStringList(second.begin() + 3, second.end()).join(QStringLiteral("     ")), body);
+    }
+
     page.heading(QStringLiteral("Cutting"), page.linespacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
         page.paragraph(texts[k], body);

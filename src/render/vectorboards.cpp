@@ -58,8 +58,10 @@ QImage rasterpicture(const Evaluation& evaluation, BoardView view)
     BoardCanvas canvas;
     if (view == BoardView::EdgeGrain)
         drawedgegrain(evaluation, canvas);
-    else
+    else if (view == BoardView::EndGrain)
         drawendgrain(evaluation, 0, canvas);
+    else
+        drawfinal(evaluation, canvas);
     return canvas.snapshot();
 }
 
@@ -130,11 +132,56 @@ void paintedgegrain(QPainter& painter, const BoardShape& shape, bool border, dou
     }
 }
 
-void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool flip, double spacing)
+// Turned and slid strips: each strip's own pieces, on the pixels the
+// raster drawing gives them.
+void paintpatternedcolumns(QPainter& painter, const BoardShape& shape, const Evaluation& evaluation, double spacing)
 {
+    const EndGrainBoard& board = evaluation.endgrain;
+    const double columnwidth = shape.thickness;
+    if (!(board.strips >= 1) || columnwidth == 0 || shape.cells.empty())
+        return;
+    BoxPainter boxes(painter, evaluation.border, spacing);
+    const qint64 count = qint64(std::floor(board.strips));
+    for (qint64 column = 1; column <= count; ++column) {
+        const int nearedge = BoardCanvas::topixel(double(column - 1) * columnwidth);
+        const int faredge = column < count ? BoardCanvas::topixel(double(column) * columnwidth)
+                                           : BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth);
+        const int left = std::min(nearedge, faredge);
+        const int right = std::max(nearedge, faredge);
+        for (const StripPiece& piece : endGrainStripPieces(board, column)) {
+            const QRect rows =
+                BoardCanvas::boxpixels(0, piece.y0 * shape.scale, 1, (piece.y1 - piece.y0) * shape.scale);
+            if (!rows.isEmpty())
+                boxes.pixelbox(QRect(QPoint(left, rows.top()), QPoint(right, rows.bottom())),
+                               shape.cells[size_t(piece.layer)].colour);
+        }
+    }
+}
+
+void paintfinal(QPainter& painter, const BoardShape& shape, const Evaluation& evaluation, double spacing)
+{
+    if (!evaluation.second || shape.cells.empty())
+        return;
+    const SecondFigures& second = *evaluation.second;
+    const double scale = shape.scale;
+    BoxPainter boxes(painter, evaluation.border, spacing);
+    const qint64 count = qint64(second.strips);
+    for (qint64 j = 1; j <= count; ++j) {
+        for (const FinalBox& box : finalStripBoxes(second, evaluation.endgrain, j))
+            boxes.box(box.x0 * scale, box.y0 * scale, (box.x1 - box.x0) * scale, (box.y1 - box.y0) * scale,
+                      shape.cells[size_t(box.layer)].colour);
+    }
+}
+
+void paintendgrain(QPainter& painter, const BoardShape& shape, const Evaluation& evaluation, double spacing)
+{
+    const bool border = evaluation.border;
+    const bool flip = evaluation.flip;
     const double strips = shape.figures.strips;
     const double columnwidth = shape.thickness;
-    if (strips >= 1 && columnwidth != 0 && !shape.cells.empty()) {
+    if (endgrainpatterned(evaluation)) {
+        paintpatternedcolumns(painter, shape, evaluation, spacing);
+    } else if (strips >= 1 && columnwidth != 0 && !shape.cells.empty()) {
         BoxPainter boxes(painter, border, spacing);
         const qint64 count = qint64(std::floor(strips));
         const qsizetype n = qsizetype(shape.cells.size());
@@ -216,15 +263,16 @@ void paintendgrain(QPainter& painter, const BoardShape& shape, bool border, bool
     // The leftover box has no outline, whatever the border setting.
     const double x = strips >= 1 ? (strips - 1) * columnwidth + columnwidth : 0;
     BoxPainter(painter, false)
-        .box(x + leftovergap, 0, shape.leftover, shape.figures.totalwidth * shape.scale, Qt::black);
+        .box(x + leftovergap, 0, shape.leftover, endgrainleftoverheight(evaluation) * shape.scale, Qt::black);
 }
 
 } // namespace
 
 QSize boardpicturesize(const Evaluation& evaluation, BoardView view)
 {
-    const QSize pixels =
-        canvaspixels(view == BoardView::EdgeGrain ? evaluation.edgegrainsize : evaluation.endgrainsize);
+    const QSize pixels = canvaspixels(view == BoardView::EdgeGrain  ? evaluation.edgegrainsize
+                                      : view == BoardView::EndGrain ? evaluation.endgrainsize
+                                                                    : evaluation.finalsize);
     // As the snapshot: a picture with no pixels is a null image.
     return pixels.isEmpty() ? QSize(0, 0) : pixels;
 }
@@ -236,9 +284,15 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
 
 bool paintsboardasimage(const Evaluation& evaluation, BoardView view)
 {
-    const double boxes = view == BoardView::EdgeGrain
-                             ? double(evaluation.layers.size())
-                             : std::max(evaluation.figures.strips, 0.0) * double(evaluation.layers.size());
+    const double cells = double(evaluation.layers.size());
+    double boxes = view == BoardView::EdgeGrain ? cells : std::max(evaluation.figures.strips, 0.0) * cells;
+    if (view == BoardView::Final && evaluation.second) {
+        // Each second strip crosses the end-grain strips under its length,
+        // one more at either end when slid or cut between them.
+        const SecondFigures& second = *evaluation.second;
+        const double across = evaluation.thickness > 0 ? second.length / evaluation.thickness + 2 : 0;
+        boxes = second.strips * across * cells;
+    }
     return boxes > maxvectorboxes;
 }
 
@@ -267,8 +321,10 @@ Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, Board
         painter.drawImage(QPointF(0, 0), picture);
     } else if (view == BoardView::EdgeGrain) {
         paintedgegrain(painter, shape, evaluation.border, spacing.devicepixels);
+    } else if (view == BoardView::EndGrain) {
+        paintendgrain(painter, shape, evaluation, spacing.devicepixels);
     } else {
-        paintendgrain(painter, shape, evaluation.border, evaluation.flip, spacing.devicepixels);
+        paintfinal(painter, shape, evaluation, spacing.devicepixels);
     }
     painter.restore();
     return QSizeF(shape.pixels);

@@ -9,7 +9,8 @@
 
 class QPainter;
 
-enum class BoardView { EdgeGrain, EndGrain };
+// Final is the final board of a second glue-up: no pixels without one.
+enum class BoardView { EdgeGrain, EndGrain, Final };
 
 // The pixel size of a board's picture, the same as the regeneration's
 // snapshot of it at one pixel per 15 twips (the design's showstrip widens

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void underAnAddressSpaceLimit();
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
+    void finalBoardExportAndReport_data();
+    void finalBoardExportAndReport();
     void vectorExportsOfARasteredBoard();
     void cutListFormats();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -461,6 +463,66 @@ void TestCommandLine::exportPictures()
     QFile pdffile(pdf);
     QVERIFY(pdffile.open(QIODevice::ReadOnly));
     QVERIFY(pdffile.read(5) == "%PDF-");
+}
+
+void TestCommandLine::finalBoardExportAndReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "final.png" << QByteArray("png");
+    QTest::newRow("jpeg, no extension") << "final" << QByteArray("jpeg");
+    QTest::newRow("svg") << "final.SVG" << QByteArray("svg");
+    QTest::newRow("pdf") << "final.pdf" << QByteArray("pdf");
+}
+
+// A second glue-up of the two layers: 14 strips of 1.5 make a board 21
+// long; ripped again at 0.5 with the 0.125 kerf, 3 strips, each other one
+// slid by 0.25, give a final board 20.75 long and 1.5 wide.
+void TestCommandLine::finalBoardExportAndReport()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString design = write(QStringLiteral("second.lmt"), twolayers + "second`0.5`1`brick`0.25|\r\n");
+    const QString out = m_dir.filePath(name);
+    QFile::remove(out);
+    const Run run = lamellator({QStringLiteral("--export-final"), out, design});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (format == "pdf") {
+        QVERIFY(bytes.startsWith("%PDF-"));
+    } else if (format == "svg") {
+        QVERIFY(bytes.contains("<title>Final board</title>"));
+    } else {
+        QImageReader reader(out);
+        QCOMPARE(reader.format(), format);
+        // 20.75 x 300 + 75 twips by 1.5 x 300 + 73.6, less the frame, in
+        // pixels of 15.
+        QCOMPARE(reader.size(), QSize(416, 31));
+    }
+
+    // The report's lines go on with the final board's after the materials.
+    const Run report = lamellator({QStringLiteral("--report"), design});
+    QCOMPARE(report.status, 0);
+    QCOMPARE(report.out.split(QLatin1Char('\n')).mid(9),
+             QStringList({QStringLiteral("Purpleheart = 2.125"), QStringLiteral("Length = 20.75"),
+                          QStringLiteral("Width = 1.5"), QStringLiteral("Thickness = 1.25"),
+                          QStringLiteral("# of strips able to be cut = 3"),
+                          QStringLiteral("Amount wasted from blade = 0.375"),
+                          QStringLiteral("Width of Leftover Strip = 0.125"), QString()}));
+
+    // A design without a second glue-up has no final board: the design's
+    // fault, told before any picture is written.
+    const QString plain = write(QStringLiteral("plain.lmt"), twolayers);
+    const QString edge = m_dir.filePath(QStringLiteral("plain-edge.png"));
+    const Run refused = lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-final"),
+                                    m_dir.filePath(QStringLiteral("plain-final.png")), plain});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err,
+             QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
+    QVERIFY(!QFile::exists(edge));
 }
 
 void TestCommandLine::cutListFormats()

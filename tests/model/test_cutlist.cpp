@@ -230,6 +230,57 @@ void TestCutList::steps_data()
                "Glue the strips into the end-grain board, 21 long, 2.748 wide and 1.25 thick.",
                "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
+    // Turned by the flip and the list (strip 20 is beyond the 14), slid
+    // and trimmed; the stock is as without the moves.
+    Design brick = designof({{"Maple", "2"}, {"Walnut", "2"}});
+    brick.flipcheck = 1;
+    brick.turnedstrips = {3, 20};
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.5")};
+    const QStringList cut = {
+        "Glue the layers up in order, 1 to 2, into a panel 4 wide, 22 long and 1.75 thick.",
+        "Trim the ends of the panel to a length of 20 and plane it to 1.5 thick.",
+        "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the leftover "
+        "strip is 0.75 wide.",
+    };
+    const QString flatten = QStringLiteral("Flatten the board by sanding or routing to a finished thickness of 1.1875.");
+    QTest::newRow("brick, strips turned by the flip and the list")
+        << brick
+        << QStringList {"Rip 1 strip of Maple, 2 wide, from stock 1.75 thick and 22 long.",
+                        "Rip 1 strip of Walnut, 2 wide, from stock 1.75 thick and 22 long."}
+               + cut
+               + QStringList {"Turn every other strip end for end.", "Also turn strip 3 end for end.",
+                              "Slide every other strip 0.5 along its length, glue, then trim 0.5 off the long edges; "
+                              "the end-grain board is 21 long, 3.5 wide and 1.25 thick.",
+                              flatten};
+    // Stepped by 0.1 over 14 strips: 2.7 wide, ripped again into 4 strips
+    // of 0.5, turned and stepped by 0.25 over them.
+    Design second = designof({{"Walnut", "2"}, {"Maple", "2"}});
+    second.turnedstrips = {1, 2};
+    second.slide = {SlideKind::Step, QStringLiteral("0.1")};
+    second.second = SecondGlueUp {QStringLiteral("0.5"), 1, {SlideKind::Step, QStringLiteral("0.25")}};
+    const QStringList rips = {"Rip 1 strip of Maple, 2 wide, from stock 1.75 thick and 22 long.",
+                              "Rip 1 strip of Walnut, 2 wide, from stock 1.75 thick and 22 long."};
+    QTest::newRow("second glue-up, turned and stepped twice")
+        << second
+        << rips + cut
+               + QStringList {"Turn strips 1 and 2 end for end.",
+                              "Slide each strip 0.1 along its length past the one before it, glue, then trim 1.3 off "
+                              "the long edges; the end-grain board is 21 long, 2.7 wide and 1.25 thick.",
+                              "Rip the end-grain board again along its length into 4 strips 0.5 wide with a kerf of "
+                              "0.125 (0.5 lost to the blade); the leftover strip is 0.2 wide.",
+                              "Turn every other of these strips end for end.",
+                              "Slide each strip 0.25 along its length past the one before it, glue, then trim 0.75 off "
+                              "the ends; the final board is 20.25 long, 2 wide and 1.25 thick.",
+                              flatten};
+    Design checker = designof({{"Walnut", "2"}, {"Maple", "2"}});
+    checker.second = SecondGlueUp {QStringLiteral("2"), 0, {SlideKind::Brick, QStringLiteral("0")}};
+    QTest::newRow("second glue-up, neither turned nor slid")
+        << checker
+        << rips + cut
+               + QStringList {"Glue the strips into the end-grain board, 21 long, 4 wide and 1.25 thick.",
+                              "Rip the end-grain board again along its length into 1 strip 2 wide with a kerf of "
+                              "0.125 (0.125 lost to the blade); the leftover strip is 1.875 wide.",
+                              "Glue the strips into the final board, 21 long, 2 wide and 1.25 thick.", flatten};
 }
 
 void TestCutList::steps()

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void options_data();
     void options();
     void leftoverAsShown();
+    void slidAndFinalCanvases();
     void failures_data();
     void failures();
     void report();
@@ -78,6 +79,23 @@ void TestEvaluation::options()
     QTEST(run->border, "border");
     QCOMPARE(run->showstrip, showstrip == 1);
     QTEST(run->endgrainsize.width(), "endgrainwidth");
+}
+
+// A slide trims the end-grain canvas to the slid width, the strips' width
+// unchanged; the final board's canvas has the same margins at its own size.
+void TestEvaluation::slidAndFinalCanvases()
+{
+    Design design = baddesigns::layers(2); // 2 wide, 14 strips of 1.5
+    design.slide = {SlideKind::Brick, QStringLiteral("0.25")};
+    design.second = SecondGlueUp {QStringLiteral("0.5"), 0, {SlideKind::Step, QStringLiteral("0.5")}};
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(run.ok());
+    QCOMPARE(run->endgrainsize, QSizeF(6375, 1.75 * 300 + 73.6));
+    QCOMPARE(run->texts[4], QStringLiteral("Width = 1.75"));
+    // 1.75 / 0.625 gives 2 strips; a step of 0.5 trims 21 to 20.5.
+    QCOMPARE(run->finalsize, QSizeF(20.5 * 300 + 75, 1.0 * 300 + 73.6));
+    design.second.reset();
+    QVERIFY(evaluate(design)->finalsize.isEmpty());
 }
 
 void TestEvaluation::leftoverAsShown()

@@ -415,6 +415,24 @@ void TestPlan::planLines()
     QCOMPARE(planlines(*badwanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
                                                            "The end-grain length wanted is not a number."}));
 
+    // Turned one by one, slid or glued up again, an even count of flipped
+    // strips is not what makes the ends differ: no count is advised.
+    Design asymmetric = designof({"Maple:2", "Walnut:1"});
+    asymmetric.flipcheck = 1;
+    const auto advised = [](const Design& d) {
+        const Result<Plan> p = makeplan(d, PlanSettings {13, std::nullopt, std::nullopt});
+        return p && !planlines(*p).filter(QStringLiteral("With flip on")).isEmpty();
+    };
+    QVERIFY(advised(asymmetric));
+    Design turned = asymmetric;
+    turned.turnedstrips = {5};
+    Design slid = asymmetric;
+    slid.slide = {SlideKind::Brick, QStringLiteral("0.25")};
+    Design second = asymmetric;
+    second.second = SecondGlueUp {QStringLiteral("1"), 0, {}};
+    for (const Design& d : {turned, slid, second})
+        QVERIFY(!advised(d));
+
     // No layers: nothing to say about the sides, no suggestion asked.
     const Result<Plan> empty = makeplan(Design(), PlanSettings());
     QVERIFY(empty);

@@ -8,6 +8,7 @@
 #include "model/conversions.h"
 #include "model/evaluation.h"
 #include "render/boards.h"
+#include "render/vectorboards.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ QStringList columnspecies(const QImage& image, const Design& design, double x, d
 } // namespace
 
 Q_DECLARE_METATYPE(Design)
+Q_DECLARE_METATYPE(BoardView)
 
 class TestBoards : public QObject
 {
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void columnsAsEveryBox();
     void edgeGrainAsEveryBox_data();
     void edgeGrainAsEveryBox();
+    void turnListAsFlip_data();
+    void turnListAsFlip();
     void regionAsWholePicture_data();
     void regionAsWholePicture();
 };
@@ -476,11 +480,57 @@ void TestBoards::edgeGrainAsEveryBox()
     QCOMPARE(canvas.snapshot(), expected);
 }
 
+void TestBoards::turnListAsFlip_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("ratio");
+    Design plain = layereddesign(cyclingspecies(5));
+    plain.layers[1].width = QStringLiteral("0.5");
+    plain.showstrip = 1;
+    Design bare = plain;
+    bare.bordercheck = 0;
+    Design narrow = layereddesign(cyclingspecies(4), QStringLiteral("0.25"));
+    narrow.thickness = QStringLiteral("0.02"); // columns under a pixel
+    narrow.kerf = QStringLiteral("0");
+    narrow.ripthickness = QStringLiteral("0.02");
+    narrow.length = QStringLiteral("2");
+    for (const double ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
+        QTest::newRow("borders, the leftover strip" + at) << plain << ratio;
+        QTest::newRow("no borders" + at) << bare << ratio;
+        QTest::newRow("columns under a pixel" + at) << narrow << ratio;
+    }
+}
+
+// Every even strip turned by the list draws as the flip draws it, so the
+// drawing of turned strips one by one keeps every edge and outline of the
+// drawing of two column kinds.
+void TestBoards::turnListAsFlip()
+{
+    QFETCH(Design, design);
+    QFETCH(double, ratio);
+    Design flipped = design;
+    flipped.flipcheck = 1;
+    Design listed = design;
+    const Evaluation run = evaluated(design);
+    for (int k = 2; k <= int(run.figures.strips); k += 2)
+        listed.turnedstrips.append(k);
+    QVERIFY(listed.turnedstrips.size() >= 7);
+    BoardCanvas a(ratio);
+    BoardCanvas b(ratio);
+    drawendgrain(evaluated(flipped), 0, a);
+    drawendgrain(evaluated(listed), 0, b);
+    QVERIFY(!a.snapshot().isNull());
+    QCOMPARE(b.snapshot(), a.snapshot());
+}
+
 void TestBoards::regionAsWholePicture_data()
 {
     QTest::addColumn<Design>("design");
-    QTest::addColumn<bool>("edge");
+    QTest::addColumn<BoardView>("view");
     QTest::addColumn<double>("ratio");
+    constexpr BoardView edgeview = BoardView::EdgeGrain;
+    constexpr BoardView endview = BoardView::EndGrain;
     Design plain = layereddesign(cyclingspecies(5));
     plain.layers[1].width = QStringLiteral("0.55"); // an edge inside a pixel at ratio 1
     Design thin = layereddesign(cyclingspecies(250), QStringLiteral("0.013"));
@@ -498,15 +548,30 @@ void TestBoards::regionAsWholePicture_data()
     Design negative = layereddesign(cyclingspecies(30), QStringLiteral("0.3"));
     negative.layers[12].width = QStringLiteral("-1.45");
     negative.flipcheck = 1;
+    // Turned and slid strips, and the final board of a second glue-up.
+    Design brick = flipped;
+    brick.turnedstrips = {2, 3, 9};
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.55")};
+    Design step = layereddesign(cyclingspecies(6), QStringLiteral("0.8"));
+    step.slide = {SlideKind::Step, QStringLiteral("0.17")};
+    Design second = brick;
+    second.second = SecondGlueUp {QStringLiteral("0.9"), 1, {SlideKind::Step, QStringLiteral("0.6")}};
+    Design narrowsecond = narrow;
+    narrowsecond.slide = {SlideKind::Brick, QStringLiteral("0.3")};
+    narrowsecond.second = SecondGlueUp {QStringLiteral("0.2"), 1, {SlideKind::Brick, QStringLiteral("0.05")}};
     for (const double ratio : {1.0, 2.0}) {
         const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
-        QTest::newRow("edge grain" + at) << plain << true << ratio;
-        QTest::newRow("edge grain, layers under a pixel" + at) << thin << true << ratio;
-        QTest::newRow("end grain" + at) << plain << false << ratio;
-        QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << false << ratio;
-        QTest::newRow("end grain, columns under a pixel" + at) << narrow << false << ratio;
-        QTest::newRow("edge grain, a layer of negative width" + at) << negative << true << ratio;
-        QTest::newRow("end grain, a layer of negative width" + at) << negative << false << ratio;
+        QTest::newRow("edge grain" + at) << plain << edgeview << ratio;
+        QTest::newRow("edge grain, layers under a pixel" + at) << thin << edgeview << ratio;
+        QTest::newRow("end grain" + at) << plain << endview << ratio;
+        QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << endview << ratio;
+        QTest::newRow("end grain, columns under a pixel" + at) << narrow << endview << ratio;
+        QTest::newRow("edge grain, a layer of negative width" + at) << negative << edgeview << ratio;
+        QTest::newRow("end grain, a layer of negative width" + at) << negative << endview << ratio;
+        QTest::newRow("end grain, turned and brick-slid" + at) << brick << endview << ratio;
+        QTest::newRow("end grain, step-slid" + at) << step << endview << ratio;
+        QTest::newRow("final board, turned and step-slid" + at) << second << BoardView::Final << ratio;
+        QTest::newRow("final board, columns under a pixel" + at) << narrowsecond << BoardView::Final << ratio;
     }
 }
 
@@ -515,14 +580,16 @@ void TestBoards::regionAsWholePicture_data()
 void TestBoards::regionAsWholePicture()
 {
     QFETCH(Design, design);
-    QFETCH(bool, edge);
+    QFETCH(BoardView, view);
     QFETCH(double, ratio);
     const Evaluation run = evaluated(design);
     BoardCanvas canvas(ratio);
-    if (edge)
+    if (view == BoardView::EdgeGrain)
         drawedgegrain(run, canvas);
-    else
+    else if (view == BoardView::EndGrain)
         drawendgrain(run, 0, canvas);
+    else
+        drawfinal(run, canvas);
     const QImage whole = canvas.snapshot();
     QVERIFY(whole.width() > 40 && whole.height() > 40);
     const int w = whole.width();
@@ -539,7 +606,9 @@ void TestBoards::regionAsWholePicture()
         QRect(w + 3, 0, 5, 5),             // wholly outside
     };
     for (const QRect& rect : rects) {
-        const QImage region = edge ? drawedgegrainregion(run, rect, ratio) : drawendgrainregion(run, rect, ratio);
+        const QImage region = view == BoardView::EdgeGrain  ? drawedgegrainregion(run, rect, ratio)
+                              : view == BoardView::EndGrain ? drawendgrainregion(run, rect, ratio)
+                                                            : drawfinalregion(run, rect, ratio);
         const QString where =
             QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
         QVERIFY2(region.size() == rect.size(), qPrintable(where));

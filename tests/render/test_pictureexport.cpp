@@ -7,11 +7,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include "boardfixture.h"
+#include "model/boardpattern.h"
+#include "render/boards.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
 #include "render/vectorboards.h"
@@ -26,7 +29,34 @@ BoardPicture pictureof(const Design& design, BoardView view)
     const Result<Regeneration> run = regenerate(design);
     if (!run)
         return {};
+    if (view == BoardView::Final) {
+        BoardCanvas canvas;
+        drawfinal(run->evaluation, canvas);
+        return {design, view, canvas.snapshot()};
+    }
     return {design, view, view == BoardView::EdgeGrain ? run->edgegrain : run->endgrain};
+}
+
+// Five species with strips turned by the flip and by the list.
+Design turneddesign()
+{
+    Design design = layereddesign({"Purpleheart", "Maple", "Cherry", "Walnut", "Jatoba"}, "0.75");
+    design.flipcheck = 1;
+    design.turnedstrips = {2, 5, 6};
+    return design;
+}
+
+// What the exported file shows, at the picture's pixels.
+QImage readback(const QString& path, PictureFormat format, QSize size)
+{
+    if (format == PictureFormat::Png)
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    QSvgRenderer renderer(path);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 QString hexcolour(const QString& species)
@@ -66,6 +96,8 @@ private Q_SLOTS:
     void formatOfName();
     void vectorDrawingMatchesSnapshot_data();
     void vectorDrawingMatchesSnapshot();
+    void patternedExportsFollowColourModel_data();
+    void patternedExportsFollowColourModel();
     void pngHoldsExactPixels();
     void svgHoldsExactColoursAndLines();
     void pdfIsOneVectorPage();
@@ -148,6 +180,16 @@ void TestPictureExport::vectorDrawingMatchesSnapshot_data()
     dust.ripthickness = QStringLiteral("0.00001");
     dust.kerf = QStringLiteral("0");
     QTest::newRow("more boxes than shapes") << dust << BoardView::EndGrain;
+    Design brick = turneddesign();
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.6")};
+    brick.showstrip = 1;
+    QTest::newRow("end grain turned and brick-slid, with the strip") << brick << BoardView::EndGrain;
+    Design second = brick;
+    second.viewscale = 137;
+    second.second = SecondGlueUp {QStringLiteral("0.8"), 1, {SlideKind::Step, QStringLiteral("0.35")}};
+    QTest::newRow("final board, odd scale") << second << BoardView::Final;
+    second.bordercheck = 0;
+    QTest::newRow("final board, no borders") << second << BoardView::Final;
 }
 
 void TestPictureExport::vectorDrawingMatchesSnapshot()
@@ -166,6 +208,88 @@ void TestPictureExport::vectorDrawingMatchesSnapshot()
     QCOMPARE(*size, QSizeF(picture.snapshot.size()));
     const QString difference = firstdifference(painted, picture.snapshot.convertToFormat(QImage::Format_RGB32));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPictureExport::patternedExportsFollowColourModel_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<BoardView>("view");
+
+    const Design turned = turneddesign();
+    Design brick = turned;
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.5")};
+    Design step = layereddesign({"Maple", "Walnut", "Cherry", "Bubinga"}, "1.1");
+    step.slide = {SlideKind::Step, QStringLiteral("0.2")};
+    step.turnedstrips = {1, 4};
+    Design checker = layereddesign({"Maple", "Walnut", "Maple", "Walnut", "Maple", "Walnut"}, "1.5");
+    checker.second = SecondGlueUp {QStringLiteral("1.5"), 1, {}};
+    Design second = brick;
+    second.second = SecondGlueUp {QStringLiteral("0.9"), 1, {SlideKind::Brick, QStringLiteral("0.75")}};
+    Design secondstep = step;
+    secondstep.second = SecondGlueUp {QStringLiteral("1.25"), 0, {SlideKind::Step, QStringLiteral("0.5")}};
+    QTest::newRow("turned by the flip and the list") << turned << BoardView::EndGrain;
+    QTest::newRow("brick") << brick << BoardView::EndGrain;
+    QTest::newRow("step, turned by the list") << step << BoardView::EndGrain;
+    QTest::newRow("checkerboard of a second glue-up") << checker << BoardView::Final;
+    QTest::newRow("second glue-up turned and brick-slid over a brick") << second << BoardView::Final;
+    QTest::newRow("second glue-up step-slid over a step") << secondstep << BoardView::Final;
+}
+
+// Each box of the board, read at its centre in the exported PNG and SVG,
+// shows the colour that the board's colour model gives that point.
+void TestPictureExport::patternedExportsFollowColourModel()
+{
+    QFETCH(Design, design);
+    QFETCH(BoardView, view);
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY2(run.ok(), qPrintable(run.ok() ? QString() : run.failure().cause));
+    const BoardPicture picture = pictureof(design, view);
+    QVERIFY(!picture.snapshot.isNull());
+    // The centres of the boxes the model makes, with their colours.
+    struct Centre
+    {
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
+    };
+    QList<Centre> centres;
+    const EndGrainBoard& board = run->endgrain;
+    if (view == BoardView::EndGrain) {
+        for (qint64 k = 1; k <= qint64(board.strips); ++k)
+            for (const StripPiece& piece : endGrainStripPieces(board, k))
+                centres.append({(double(k) - 0.5) * board.thickness, (piece.y0 + piece.y1) / 2, board.thickness,
+                                piece.y1 - piece.y0});
+    } else {
+        QVERIFY(run->second.has_value());
+        for (qint64 j = 1; j <= qint64(run->second->strips); ++j)
+            for (const FinalBox& box : finalStripBoxes(*run->second, board, j))
+                centres.append({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2, box.x1 - box.x0, box.y1 - box.y0});
+    }
+    QVERIFY(centres.size() > 10);
+    const double scale = run->scale;
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+        const QString path = m_dir.filePath(format == PictureFormat::Png ? "model.png" : "model.svg");
+        QString error;
+        QVERIFY2(writepicture(picture, format, path, &error), qPrintable(error));
+        const QImage read = readback(path, format, picture.snapshot.size());
+        QCOMPARE(read.size(), picture.snapshot.size());
+        int checked = 0;
+        for (const Centre& centre : centres) {
+            // Boxes too small to show a pixel inside their outline are left out.
+            if (centre.w * scale < 4 * twipsperpixel || centre.h * scale < 4 * twipsperpixel)
+                continue;
+            const std::optional<qint32> colour = view == BoardView::EndGrain
+                ? endGrainColorAt(board, run->layers, centre.x, centre.y)
+                : finalColorAt(*run->second, board, run->layers, centre.x, centre.y);
+            QVERIFY(colour.has_value());
+            const QPoint at(pixelat(centre.x * scale), pixelat(centre.y * scale));
+            QVERIFY2(read.pixel(at) == BoardCanvas::torgb(*colour),
+                     qPrintable(QStringLiteral("%1 at %2,%3 inches").arg(path).arg(centre.x).arg(centre.y)));
+            ++checked;
+        }
+        QVERIFY(checked > 10);
+    }
 }
 
 void TestPictureExport::pngHoldsExactPixels()

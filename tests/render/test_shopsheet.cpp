@@ -72,6 +72,7 @@ private Q_SLOTS:
     void longLayerTableRunsOntoPages();
     void repeatedLayersReadAsRuns_data();
     void repeatedLayersReadAsRuns();
+    void finalBoardOnTheSheet();
     void manyLayersKeepTheirColours();
     void failures_data();
     void failures();
@@ -289,6 +290,26 @@ void TestShopSheet::repeatedLayersReadAsRuns()
 
 // 2000 layers are under a device pixel each on paper: outlined one by one
 // they would paint both boards solid black.
+// A second glue-up puts the final board's picture and figures after the
+// end-grain board's; a design without one has none.
+void TestShopSheet::finalBoardOnTheSheet()
+{
+    ShopSheet sheet = twospecies();
+    QVERIFY(!pdftext(write(sheet, QStringLiteral("plain.pdf"))).contains(QStringLiteral("Final Board")));
+    sheet.design.second = SecondGlueUp {QStringLiteral("1"), 1, {SlideKind::Brick, QStringLiteral("0.75")}};
+    const QString path = write(sheet, QStringLiteral("final.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdftext(path);
+    const qsizetype end = text.indexOf(QStringLiteral("End-Grain Cutting Board"));
+    const qsizetype final = text.indexOf(QStringLiteral("Final Board"));
+    QVERIFY(end >= 0 && final > end);
+    const auto run = evaluate(sheet.design);
+    QVERIFY(run && run->second);
+    for (const QString& figure : run->secondtexts)
+        QVERIFY2(text.indexOf(figure, final) > final, qPrintable(figure));
+    QCOMPARE(pdfimagecount(path), 0);
+}
+
 void TestShopSheet::manyLayersKeepTheirColours()
 {
     ShopSheet sheet;
