@@ -178,12 +178,12 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
     for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportSheet}) {
-        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+        if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
     if (parser.isSet(table.exportEdge) && parser.isSet(table.exportEnd)
-        && samefile(options.exportEdge, options.exportEnd))
+        && sameFile(options.exportEdge, options.exportEnd))
         return usage(QStringLiteral("--export-edge and --export-end name the same file."));
     if (listing && (reporting || exporting || !options.file.isEmpty()))
         return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
@@ -198,7 +198,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(table.format) == QLatin1String("csv"))
             return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        const std::optional<double> wanted = tonumber(length);
+        const std::optional<double> wanted = toNumber(length);
         if (!wanted)
             return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".").arg(length));
         if (!(*wanted > 0))
@@ -214,7 +214,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             if (equals < 0)
                 return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
             const Result<ShopSettings> changed =
-                withsetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
+                withSetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
             if (!changed)
                 return changed.failure().cause;
             options.shopSettings = *changed;

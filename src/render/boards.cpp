@@ -14,7 +14,7 @@ constexpr qint32 black = 0;
 // pixels, leaving them to the drawing: erased only when it paints none.
 void resize(BoardCanvas& canvas, QSizeF size)
 {
-    [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
+    [[maybe_unused]] const bool sized = canvas.setSize(size).ok();
     Q_ASSERT(sized);
     canvas.allocate();
 }
@@ -26,12 +26,12 @@ struct Cell
     QRgb rgb = 0;
 };
 
-std::vector<Cell> columncells(const Evaluation& run)
+std::vector<Cell> columnCells(const Evaluation& run)
 {
     std::vector<Cell> cells;
     cells.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
-        cells.push_back({layer.width * run.scale, BoardCanvas::torgb(layer.colour)});
+        cells.push_back({layer.width * run.scale, BoardCanvas::toRgb(layer.colour)});
     return cells;
 }
 
@@ -45,33 +45,33 @@ struct ColumnPixels
     std::vector<QRgb> inside;
 };
 
-// Each box as fillpixels() and outlinepixels() would paint it on a column
+// Each box as fillPixels() and outlinePixels() would paint it on a column
 // three pixels wide, clipped to `height` rows; kept are the `count` rows from
 // row `first` on.
-ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int height, int first, int count,
+ColumnPixels columnPixels(const std::vector<Cell>& cells, bool reversed, int height, int first, int count,
                           bool border, double ratio)
 {
     ColumnPixels column {std::vector<QRgb>(count, 0), std::vector<QRgb>(count, 0)};
     QRgb* const edge = column.edge.data();
     QRgb* const inside = column.inside.data();
     const int last = first + count - 1;
-    const QRgb outline = BoardCanvas::torgb(black);
+    const QRgb outline = BoardCanvas::toRgb(black);
     // Twips well before the first kept row and well after the last: a box
     // wholly beyond them paints no kept row, and is passed over without
     // working out its pixels, so that a few rows of many layers cost little.
-    const double margin = 2 * twipsperpixel;
-    const double abovetwips = (first - ratio / 2) * twipsperpixel / ratio - margin;
-    const double belowtwips = (last + 1) * twipsperpixel / ratio + margin;
+    const double margin = 2 * twipsPerPixel;
+    const double aboveTwips = (first - ratio / 2) * twipsPerPixel / ratio - margin;
+    const double belowTwips = (last + 1) * twipsPerPixel / ratio + margin;
     double y = 0;
-    const int cellcount = int(cells.size());
-    for (int i = 0; i < cellcount; ++i) {
-        const Cell& cell = cells[reversed ? cellcount - 1 - i : i];
+    const int cellCount = int(cells.size());
+    for (int i = 0; i < cellCount; ++i) {
+        const Cell& cell = cells[reversed ? cellCount - 1 - i : i];
         const double start = y;
         y += cell.height;
-        if (std::max(start, y) < abovetwips || std::min(start, y) > belowtwips)
+        if (std::max(start, y) < aboveTwips || std::min(start, y) > belowTwips)
             continue;
         // The rows of the box; across, one inside column between the two edges.
-        const QRect rows = BoardCanvas::boxpixels(0, start, 1, cell.height, ratio);
+        const QRect rows = BoardCanvas::boxPixels(0, start, 1, cell.height, ratio);
         if (rows.isEmpty())
             continue;
         const int top = std::max(rows.top(), 0);
@@ -115,39 +115,39 @@ struct Span
     Kind kind = Background;
 };
 
-// Draws `strips` columns `columnwidth` twips wide (negative for leftward) as
-// drawing each of their boxes would: column k spans from (k - 1) * columnwidth
-// to that plus columnwidth and paints over column k - 1's far edge. Works per
+// Draws `strips` columns `columnWidth` twips wide (negative for leftward) as
+// drawing each of their boxes would: column k spans from (k - 1) * columnWidth
+// to that plus columnWidth and paints over column k - 1's far edge. Works per
 // pixel column, so a strip count far above the pixel width costs nothing.
 // The image holds the pixels of a picture of `picture` pixels from `origin`
 // on, and lies inside it. Paints every pixel of the image, the background
 // too, and says so; draws nothing and says not when there is no column to
 // draw.
-bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, double columnwidth,
+bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, double columnWidth,
                  const std::vector<Cell>& cells, bool border, bool flip, double ratio)
 {
-    if (image.isNull() || !(strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || cells.empty())
+    if (image.isNull() || !(strips >= 1) || columnWidth == 0 || !std::isfinite(columnWidth) || cells.empty())
         return false;
     Q_ASSERT(QRect(QPoint(0, 0), picture).contains(QRect(origin, image.size())));
     // Beyond 2^53 a double no longer tells one strip from the next.
     const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
-    const bool rightward = columnwidth > 0;
-    auto boundary = [columnwidth, ratio](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth, ratio); };
-    const int faredge = BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth, ratio);
+    const bool rightward = columnWidth > 0;
+    auto boundary = [columnWidth, ratio](qint64 j) { return BoardCanvas::toPixel(double(j) * columnWidth, ratio); };
+    const int farEdge = BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth, ratio);
 
     const int width = image.width();
     std::vector<Kind> kinds(width, Background);
     auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
     // The last column whose near edge is at or before p, and the near edge
     // of the one after it. Both only move on as p grows.
-    const int firstedge = boundary(0);
+    const int firstEdge = boundary(0);
     qint64 last = 0;
-    int nearedge = firstedge;
-    int nextedge = count > 1 ? boundary(1) : 0;
+    int nearEdge = firstEdge;
+    int nextEdge = count > 1 ? boundary(1) : 0;
     for (int p = origin.x(); p < origin.x() + width; ++p) {
-        if (!reached(firstedge, p)) // before the first column
+        if (!reached(firstEdge, p)) // before the first column
             continue;
-        if (last + 1 < count && reached(nextedge, p)) {
+        if (last + 1 < count && reached(nextEdge, p)) {
             qint64 low = last + 1;
             // Columns narrower than a pixel: search the many passed at once.
             qint64 high = low + 1 < count && reached(boundary(low + 1), p) ? count - 1 : low;
@@ -159,20 +159,20 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
                     high = middle - 1;
             }
             last = low;
-            nearedge = boundary(last);
-            nextedge = last + 1 < count ? boundary(last + 1) : 0;
+            nearEdge = boundary(last);
+            nextEdge = last + 1 < count ? boundary(last + 1) : 0;
         }
         const qint64 column = last + 1;
         const bool flipped = flip && column % 2 == 0;
         Kind& kind = kinds[p - origin.x()];
-        if (p == nearedge) {
+        if (p == nearEdge) {
             if (flip && column >= 2)
                 kind = flipped ? EdgeFlippedOverPlain : EdgePlainOverFlipped;
             else
                 kind = flipped ? EdgeFlipped : EdgePlain;
-        } else if (column == count && p == faredge) {
+        } else if (column == count && p == farEdge) {
             kind = flipped ? EdgeFlipped : EdgePlain;
-        } else if (column == count && reached(faredge, p)) { // beyond it
+        } else if (column == count && reached(farEdge, p)) { // beyond it
             kind = Background;
         } else {
             kind = flipped ? InsideFlipped : InsidePlain;
@@ -185,29 +185,29 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
         ++spans.back().length;
     }
     // Wide spans fill faster than a look-up per pixel; narrow ones do not.
-    const bool byspans = spans.size() * 8 <= std::size_t(width);
+    const bool bySpans = spans.size() * 8 <= std::size_t(width);
 
     const int height = image.height();
-    const ColumnPixels plain = columnpixels(cells, false, picture.height(), origin.y(), height, border, ratio);
+    const ColumnPixels plain = columnPixels(cells, false, picture.height(), origin.y(), height, border, ratio);
     const ColumnPixels reversed =
-        flip ? columnpixels(cells, true, picture.height(), origin.y(), height, border, ratio) : ColumnPixels {};
+        flip ? columnPixels(cells, true, picture.height(), origin.y(), height, border, ratio) : ColumnPixels {};
     const ColumnPixels& second = flip ? reversed : plain;
-    const QRgb face = BoardCanvas::facecolour;
+    const QRgb face = BoardCanvas::faceColour;
     auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
     std::array<QRgb, Kinds> previous {};
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int row = 0; row < height; ++row) {
-        const QRgb plainedge = plain.edge[row];
-        const QRgb reversededge = second.edge[row];
+        const QRgb plainEdge = plain.edge[row];
+        const QRgb reversedEdge = second.edge[row];
         const std::array<QRgb, Kinds> colours {
             face,
             over(plain.inside[row], face),
             over(second.inside[row], face),
-            over(plainedge, face),
-            over(reversededge, face),
-            over(plainedge, over(reversededge, face)),
-            over(reversededge, over(plainedge, face)),
+            over(plainEdge, face),
+            over(reversedEdge, face),
+            over(plainEdge, over(reversedEdge, face)),
+            over(reversedEdge, over(plainEdge, face)),
         };
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         // Rows inside the same cells repeat the row above.
@@ -215,7 +215,7 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
             std::memcpy(line, bits + (row - 1) * stride, width * sizeof(QRgb));
             continue;
         }
-        if (byspans) {
+        if (bySpans) {
             for (const Span& span : spans)
                 std::fill_n(line + span.start, span.length, colours[span.kind]);
         } else {
@@ -229,36 +229,36 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
 
 // The pixels of a picture of `picture` pixels from `origin` on, into an
 // image that lies inside it.
-void paintedgegrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+void paintEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
     // Every layer's box spans the board's length: the board is one column
     // of them, as wide as the board is long.
     const double length = run.measurements.length * run.scale;
-    if (!drawcolumns(image, origin, picture, 1, length, columncells(run), run.border, false, ratio))
-        image.fill(BoardCanvas::facecolour);
+    if (!drawColumns(image, origin, picture, 1, length, columnCells(run), run.border, false, ratio))
+        image.fill(BoardCanvas::faceColour);
 }
 
-void paintendgrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+void paintEndGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
-    const double columnwidth = run.thickness * run.scale;
+    const double columnWidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border, run.flip,
+    if (!drawColumns(image, origin, picture, figures.strips, columnWidth, columnCells(run), run.border, run.flip,
                      ratio))
-        image.fill(BoardCanvas::facecolour);
+        image.fill(BoardCanvas::faceColour);
     if (run.layers.empty())
         return;
 
     // The right end of the last column, or 0 when there is none.
-    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    const QRect box = BoardCanvas::boxpixels(x + leftovergap, 0, run.shownLeftover * run.scale,
-                                             figures.totalwidth * run.scale, ratio)
+    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnWidth + columnWidth : 0;
+    const QRect box = BoardCanvas::boxPixels(x + leftoverGap, 0, run.shownLeftover * run.scale,
+                                             figures.totalWidth * run.scale, ratio)
                       & QRect(QPoint(0, 0), picture);
-    BoardCanvas::fillpixels(image, box.translated(-origin), BoardCanvas::torgb(black));
+    BoardCanvas::fillPixels(image, box.translated(-origin), BoardCanvas::toRgb(black));
 }
 
 using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double);
 
-QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
+QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
 {
     if (region.isEmpty())
         return {};
@@ -271,7 +271,7 @@ QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSiz
         paint(run, image, region.topLeft(), picture, ratio);
         return image;
     }
-    image.fill(BoardCanvas::facecolour);
+    image.fill(BoardCanvas::faceColour);
     if (inside.isEmpty())
         return image;
     QImage part(inside.size(), QImage::Format_RGB32);
@@ -287,34 +287,34 @@ QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSiz
 
 } // namespace
 
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas)
+EdgeGrainPlaces drawEdgeGrain(const Evaluation& run, BoardCanvas& canvas)
 {
-    resize(canvas, run.edgegrainsize);
-    paintedgegrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+    resize(canvas, run.edgeGrainSize);
+    paintEdgeGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 
     EdgeGrainPlaces places;
-    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endgrainheadinggap;
+    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endGrainHeadingGap;
     places.endGrainExportTop = places.endGrainHeadingTop;
     return places;
 }
 
-EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas)
+EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas& canvas)
 {
-    canvas.settop(headingtop + endgraincanvasgap);
-    resize(canvas, run.endgrainsize);
-    paintendgrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+    canvas.setTop(headingTop + endGrainCanvasGap);
+    resize(canvas, run.endGrainSize);
+    paintEndGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 
     EndGrainDrawn drawn;
     drawn.noLayers = run.layers.empty();
     return drawn;
 }
 
-QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawEdgeGrainRegion(const Evaluation& run, const QRect& region, double ratio)
 {
-    return drawregion(run, region, ratio, canvaspixels(run.edgegrainsize, ratio), paintedgegrain);
+    return drawRegion(run, region, ratio, canvasPixels(run.edgeGrainSize, ratio), paintEdgeGrain);
 }
 
-QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio)
 {
-    return drawregion(run, region, ratio, canvaspixels(run.endgrainsize, ratio), paintendgrain);
+    return drawRegion(run, region, ratio, canvasPixels(run.endGrainSize, ratio), paintEndGrain);
 }
