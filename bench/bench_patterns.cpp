@@ -24,9 +24,9 @@ constexpr int rounds = 15;
 Design board(int layers)
 {
     Design design;
-    design.viewscale = 1000;
+    design.viewScale = 1000;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciescatalogue().at(i % speciescount).name, QStringLiteral("1")});
+        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QStringLiteral("1")});
     return design;
 }
 
@@ -55,35 +55,35 @@ int main(int argc, char** argv)
         const Design plain = board(layers - 1);
         Design brick = board(layers);
         brick.slide = {SlideKind::Brick, QStringLiteral("1")};
-        brick.turnedstrips = {3, 4, 9};
+        brick.turnedStrips = {3, 4, 9};
         Design step = board(layers);
         step.slide = {SlideKind::Step, QStringLiteral("0.0769230769230769")}; // 13 steps make 1
-        step.flipcheck = 1;
+        step.flipEveryOtherStrip = 1;
         const Evaluation plainrun = evaluated(plain);
         const Evaluation brickrun = evaluated(brick);
         const Evaluation steprun = evaluated(step);
-        if (plainrun.endgrainsize != brickrun.endgrainsize)
-            std::printf("the canvases differ: %g x %g against %g x %g\n", plainrun.endgrainsize.width(),
-                        plainrun.endgrainsize.height(), brickrun.endgrainsize.width(), brickrun.endgrainsize.height());
+        if (plainrun.endGrainSize != brickrun.endGrainSize)
+            std::printf("the canvases differ: %g x %g against %g x %g\n", plainrun.endGrainSize.width(),
+                        plainrun.endGrainSize.height(), brickrun.endGrainSize.width(), brickrun.endGrainSize.height());
 
         BoardCanvas a, b, c;
-        const auto [endplain, endbrick, endstep] = interleavedmilliseconds(
-            rounds, [&] { drawendgrain(plainrun, 0, a); }, [&] { drawendgrain(brickrun, 0, b); },
-            [&] { drawendgrain(steprun, 0, c); });
-        const QSize pixels = a.pixelsize();
+        const auto [endplain, endbrick, endstep] = interleavedMilliseconds(
+            rounds, [&] { drawEndGrain(plainrun, 0, a); }, [&] { drawEndGrain(brickrun, 0, b); },
+            [&] { drawEndGrain(steprun, 0, c); });
+        const QSize pixels = a.pixelSize();
         std::printf("end-grain picture, %d layers (%d x %d pixels):\n", layers, pixels.width(), pixels.height());
         std::printf("  plain %s\n  brick, turned %s: %.2f times\n  step, flipped %s: %.2f times\n",
-                    spreadtext(endplain, 3).c_str(), spreadtext(endbrick, 3).c_str(),
-                    endbrick.median() / endplain.median(), spreadtext(endstep, 3).c_str(),
+                    spreadText(endplain, 3).c_str(), spreadText(endbrick, 3).c_str(),
+                    endbrick.median() / endplain.median(), spreadText(endstep, 3).c_str(),
                     endstep.median() / endplain.median());
 
-        const auto [wholeplain, wholebrick, wholestep] = interleavedmilliseconds(
+        const auto [wholePlain, wholeBrick, wholeStep] = interleavedMilliseconds(
             rounds, [&] { regenerateOnce(plain); }, [&] { regenerateOnce(brick); }, [&] { regenerateOnce(step); });
         std::printf("regenerate, both pictures:\n");
         std::printf("  plain %s\n  brick, turned %s: %.2f times\n  step, flipped %s: %.2f times\n",
-                    spreadtext(wholeplain, 3).c_str(), spreadtext(wholebrick, 3).c_str(),
-                    wholebrick.median() / wholeplain.median(), spreadtext(wholestep, 3).c_str(),
-                    wholestep.median() / wholeplain.median());
+                    spreadText(wholePlain, 3).c_str(), spreadText(wholeBrick, 3).c_str(),
+                    wholeBrick.median() / wholePlain.median(), spreadText(wholeStep, 3).c_str(),
+                    wholeStep.median() / wholePlain.median());
     }
     return 0;
 }

@@ -189,7 +189,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     // An export must never replace the design it is made from, nor the other.
     for (const QCommandLineOption* option :
          {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet}) {
-        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+        if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
@@ -197,7 +197,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     for (qsizetype a = 0; a < qsizetype(std::size(pictures)); ++a) {
         for (qsizetype b = a + 1; b < qsizetype(std::size(pictures)); ++b) {
             if (parser.isSet(*pictures[a]) && parser.isSet(*pictures[b])
-                && samefile(parser.value(*pictures[a]), parser.value(*pictures[b])))
+                && sameFile(parser.value(*pictures[a]), parser.value(*pictures[b])))
                 return usage(QStringLiteral("--%1 and --%2 name the same file.")
                                  .arg(pictures[a]->names().constFirst(), pictures[b]->names().constFirst()));
         }
@@ -215,7 +215,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(table.format) == QLatin1String("csv"))
             return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        const std::optional<double> wanted = tonumber(length);
+        const std::optional<double> wanted = toNumber(length);
         if (!wanted)
             return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".").arg(length));
         if (!(*wanted > 0))
@@ -231,7 +231,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             if (equals < 0)
                 return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
             const Result<ShopSettings> changed =
-                withsetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
+                withSetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
             if (!changed)
                 return changed.failure().cause;
             options.shopSettings = *changed;

@@ -50,14 +50,14 @@ QString describe(const CommandLineOptions& options)
         QStringLiteral("exportSheet %1").arg(options.exportSheet),
         QStringLiteral("file %1").arg(options.file),
     };
-    for (const QString& key : shopsettingkeys())
-        lines << key + u' ' + settingtext(options.shopSettings, key);
+    for (const QString& key : shopSettingKeys())
+        lines << key + u' ' + settingText(options.shopSettings, key);
     return lines.join(u'\n');
 }
 
 ShopSettings changed(ShopSettings settings, const QString& key, const QString& value)
 {
-    const Result<ShopSettings> result = withsetting(settings, key, value);
+    const Result<ShopSettings> result = withSetting(settings, key, value);
     return result ? *result : settings;
 }
 
@@ -144,7 +144,7 @@ void TestCommandLineOptions::validForms_data()
         << expect(Command::Sheet, [](auto& o) {
                o.exportSheet = QStringLiteral("OUT");
                o.file = QStringLiteral("a.lmt");
-               o.shopSettings.planerwidth = 6;
+               o.shopSettings.planerWidth = 6;
                o.targetLength = QStringLiteral("18");
            });
     QTest::newRow("sheet named .PDF") << args({"--export-sheet", "OUT.PDF", "a.lmt"})

@@ -144,7 +144,7 @@ bool RecoveryStore::writeNow()
     const bool written = writer.writeFile(pending.design, copyPath());
     if (!written)
         error = writer.errorString();
-    const bool described = written && savefileatomically(filePath(m_id, aboutSuffix), aboutBytes, &error);
+    const bool described = written && saveFileAtomically(filePath(m_id, aboutSuffix), aboutBytes, &error);
     if (!described) {
         // The copy on disk, if any, stays as the last one that could be kept.
         if (!m_warned)
@@ -181,7 +181,7 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
     const DesignFileReader::Outcome outcome = reader.readFile(designPath);
     if (outcome != DesignFileReader::Outcome::Parsed) {
         const QString why =
-            outcome == DesignFileReader::Outcome::Rejected ? rejectedfilemessage() : reader.errorString();
+            outcome == DesignFileReader::Outcome::Rejected ? rejectedFileMessage() : reader.errorString();
         const QString notice = QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again "
                                               "at the next start: %2")
                                    .arg(QDir::toNativeSeparators(designPath), why);
