@@ -81,10 +81,9 @@ int main(int argc, char** argv)
             for (const bool edge : {true, false}) {
                 const QSize picture = canvasPixels(edge ? evaluation->edgeGrainSize : evaluation->endGrainSize, ratio);
                 const QSize size = screen * ratio;
-                const QPoint places[] = {QPoint(0, 0),
-                                         QPoint((picture.width() - size.width()) / 2,
-                                                (picture.height() - size.height()) / 2),
-                                         QPoint(picture.width() - size.width(), picture.height() - size.height())};
+                const QPoint places[] = {
+                    QPoint(0, 0), QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
+                    QPoint(picture.width() - size.width(), picture.height() - size.height())};
                 for (const QPoint& place : places) {
                     const QRect region(place, size);
                     std::vector<double> drawn;

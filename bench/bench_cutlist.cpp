@@ -103,8 +103,8 @@ int main()
             process.setProcessEnvironment(env);
             QElapsedTimer timer;
             timer.start();
-            process.start(QStringLiteral(LAMELLATOR_BINARY),
-                          {QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
+            process.start(QStringLiteral(LAMELLATOR_BINARY), {QStringLiteral("--cut-list"), path,
+                                                              QStringLiteral("--format"), QString::fromLatin1(format)});
             if (!process.waitForFinished(120000) || process.exitCode() != 0) {
                 std::fprintf(stderr, "lamellator --cut-list failed: %s\n", process.readAllStandardError().constData());
                 return 1;

@@ -22,7 +22,7 @@ Design designOf(int layers)
     list.reserve(layers);
     for (int i = 0; i < layers; ++i) {
         const QString species = i % 2 ? QStringLiteral("Purpleheart") : QStringLiteral("Oak, red");
-        list.append(Layer{species, QString::number(1 + i % 7) + QStringLiteral(".25")});
+        list.append(Layer {species, QString::number(1 + i % 7) + QStringLiteral(".25")});
     }
     Design design;
     replaceLayers(design, list);

@@ -12,8 +12,7 @@
 #include "model/design.h"
 #include "model/plan.h"
 
-namespace
-{
+namespace {
 
 constexpr int layerCount = 32767;
 

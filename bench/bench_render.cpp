@@ -188,8 +188,8 @@ void compare(const char* name, const Design& design, double ratio = 1, bool pool
     const QSize end = probe->endGrain.size();
     const double megapixels = (qint64(edge.width()) * edge.height() + qint64(end.width()) * end.height()) / 1e6;
     const double bytes = megapixels * 4e6;
-    std::printf("%s\n  canvases %dx%d and %dx%d pixels (%.1f megapixels, %.0f MB), %.0f strips\n", name,
-                edge.width(), edge.height(), end.width(), end.height(), megapixels, bytes / 1048576,
+    std::printf("%s\n  canvases %dx%d and %dx%d pixels (%.1f megapixels, %.0f MB), %.0f strips\n", name, edge.width(),
+                edge.height(), end.width(), end.height(), megapixels, bytes / 1048576,
                 probe->evaluation.figures.strips);
 
     if (pooled) {

@@ -100,7 +100,6 @@ int main(int argc, char** argv)
     timer.start();
     const Result<Regeneration> drawn = regenerate(cases.front().design);
     std::printf("drawing the largest board instead: %.0f ms (%s), peak memory of this process %.0f MB\n",
-                timer.nsecsElapsed() / 1e6, drawn.ok() ? "drawn" : qPrintable(drawn.failure().cause),
-                peakMegabytes());
+                timer.nsecsElapsed() / 1e6, drawn.ok() ? "drawn" : qPrintable(drawn.failure().cause), peakMegabytes());
     return 0;
 }

@@ -101,8 +101,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: exit %d\n", cases[k].name, cases[k].status);
             return 1;
         }
-        std::printf("  %-40s %s, peak memory %.0f MB, pages %d\n", cases[k].name,
-                    spreadText(timings[k], 0).c_str(), cases[k].megabytes, pageCount(cases[k].sheet));
+        std::printf("  %-40s %s, peak memory %.0f MB, pages %d\n", cases[k].name, spreadText(timings[k], 0).c_str(),
+                    cases[k].megabytes, pageCount(cases[k].sheet));
     }
     return 0;
 }

@@ -42,8 +42,7 @@ inline Child runChild(const QList<QByteArray>& arguments, const QList<QByteArray
     timer.start();
     pid_t pid = 0;
     Child child;
-    if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(),
-                    environment.isEmpty() ? environ : envp.data())
+    if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environment.isEmpty() ? environ : envp.data())
         == 0) {
         int status = 0;
         rusage usage {};

@@ -259,7 +259,7 @@ QString rejectedFileMessage()
 
 DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 {
-    m_design = Design{};
+    m_design = Design {};
     m_errorString = reason;
     return Outcome::Failed;
 }
@@ -325,7 +325,7 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         records.append(rest);
 
     if ((records.isEmpty() ? rest : records.first()) != magic) {
-        m_design = Design{};
+        m_design = Design {};
         m_errorString = rejectedFileMessage();
         return Outcome::Rejected;
     }
@@ -371,7 +371,8 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
     const QList<QByteArrayView> options = splitItems(records[2], optionsCount);
     if (options.size() < optionsCount)
         return fail(tr("The file holds only %1 of the %2 board options.").arg(options.size()).arg(optionsCount));
-    const struct {
+    const struct
+    {
         const char* name;
         int* value;
     } checks[optionsCount] = {
@@ -419,7 +420,7 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
     QList<Layer> layers;
     layers.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        layers.append(Layer{decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
+        layers.append(Layer {decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
     replaceLayers(design, layers);
 
     if (!widthsUnclosed) {
@@ -437,8 +438,7 @@ QString notRegularFileMessage(const QString& path)
     const QFileInfo file(path);
     if (!file.exists() || file.isFile())
         return QString();
-    return tr("Cannot read file %1:\n%2")
-        .arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
+    return tr("Cannot read file %1:\n%2").arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
 }
 
 DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
@@ -506,8 +506,8 @@ public:
             }
             const QString codePoint = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
             const QString what = QChar::isSurrogate(code)
-                ? codePoint
-                : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
+                                     ? codePoint
+                                     : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
             error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
                        "cannot hold.")
                         .arg(fieldSubject(field), what);
@@ -664,7 +664,7 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
         const bool opensWithBlank = record.startsWith(u' ');
         const QString keyword = record.section(u'`', 0, 0);
         const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
-            || keyword == QLatin1StringView(secondKeyword);
+                           || keyword == QLatin1StringView(secondKeyword);
         if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0

@@ -90,8 +90,8 @@ bool saveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         // The refusal's own wording, a clause after the colon rather than a
         // system's sentence.
         if (errorString)
-            *errorString = QStringLiteral("Cannot write file %1: it is not a regular file.")
-                               .arg(QDir::toNativeSeparators(path));
+            *errorString =
+                QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path));
         return false;
     }
 

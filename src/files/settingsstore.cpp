@@ -91,7 +91,8 @@ QString asText(const QVariant& value)
 
 void tellNotSaved(const QString& cause)
 {
-    tellOnce({QStringLiteral("The settings could not be saved. ") + cannotWriteMessage(SettingsStore::filePath(), cause)});
+    tellOnce(
+        {QStringLiteral("The settings could not be saved. ") + cannotWriteMessage(SettingsStore::filePath(), cause)});
 }
 
 // Makes the change on a draft of the file and saves that whole in its place,
@@ -248,8 +249,8 @@ ShopSettings SettingsStore::shopSettings()
         if (!stored.isValid())
             continue;
         // A text with a comma reads back as a list.
-        const QString text = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',')
-                                                                        : stored.toString();
+        const QString text =
+            stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',') : stored.toString();
         const Result<ShopSettings> changed = withSetting(shop, key, text);
         if (changed) {
             shop = *changed;

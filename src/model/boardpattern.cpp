@@ -51,7 +51,7 @@ Result<double> slideAmount(const StripSlide& slide, const FieldId& field)
 bool stripTurned(bool flip, const QList<int>& turnedStrips, qint64 k)
 {
     const bool listed = k >= 1 && k <= std::numeric_limits<int>::max()
-        && std::binary_search(turnedStrips.cbegin(), turnedStrips.cend(), int(k));
+                        && std::binary_search(turnedStrips.cbegin(), turnedStrips.cend(), int(k));
     return (flip && k % 2 == 0) != listed;
 }
 

@@ -64,8 +64,8 @@ struct EndGrainBoard
 // What shows at one point of a board.
 struct BoardSpot
 {
-    int layer = -1;     // from 0; -1 outside the board or where no layer lies
-    qint64 strip = 0;   // the end-grain strip, from 1
+    int layer = -1;      // from 0; -1 outside the board or where no layer lies
+    qint64 strip = 0;    // the end-grain strip, from 1
     bool turned = false; // that strip turned end for end
     double position = 0; // across the unturned, unslid strip, 0 to W
 
@@ -94,11 +94,11 @@ struct SecondFigures
 {
     double ripThickness = 0; // R2
     double kerf = 0;
-    double pitch = 0;       // R2 + kerf
-    double strips = 0;      // m = int(W1 / pitch)
-    double bladeWaste = 0;  // kerf x m
-    double leftover = 0;    // W1 - pitch x m
-    bool turn = false;      // every even second strip turned
+    double pitch = 0;      // R2 + kerf
+    double strips = 0;     // m = int(W1 / pitch)
+    double bladeWaste = 0; // kerf x m
+    double leftover = 0;   // W1 - pitch x m
+    bool turn = false;     // every even second strip turned
     SlideKind slide = SlideKind::None;
     double amount = 0;       // B
     double largestSlide = 0; // max t_j
@@ -112,8 +112,8 @@ struct SecondFigures
 // Fails on the second ripping thickness (no number, 0 or below, a pitch of
 // 0, no whole strip), an end-grain board without length, the second slide
 // amount (no number, below 0) and slides that leave no board (L2 <= 0).
-[[nodiscard]] Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBoard& board,
-                                                  double kerf, double ripThickness);
+[[nodiscard]] Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBoard& board, double kerf,
+                                                  double ripThickness);
 
 // The six texts of the final board, in the wording of the first cut's:
 // its length, width and thickness, the second strips, their blade waste
@@ -152,7 +152,7 @@ struct FinalBox
 
 // The colour (red + 256 x green + 65536 x blue) of the species that shows
 // at a point, none outside the boards: the sampled model of the pictures.
-[[nodiscard]] std::optional<qint32> endGrainColorAt(const EndGrainBoard& board,
-                                                    const std::vector<LayerValues>& layers, double x, double y);
+[[nodiscard]] std::optional<qint32> endGrainColorAt(const EndGrainBoard& board, const std::vector<LayerValues>& layers,
+                                                    double x, double y);
 [[nodiscard]] std::optional<qint32> finalColorAt(const SecondFigures& figures, const EndGrainBoard& board,
                                                  const std::vector<LayerValues>& layers, double x, double y);

@@ -8,8 +8,7 @@
 #include <limits>
 #include <system_error>
 
-namespace
-{
+namespace {
 
 bool isDigit(char c)
 {

@@ -302,9 +302,9 @@ QString roundToTwoDecimals(double value)
 
 QStringList buyListHeadings()
 {
-    return {QStringLiteral("Species"), QStringLiteral("Strips"),
-            QStringLiteral("Widths (in)"),  QStringLiteral("Stock (thickness x width x length, in)"),
-            QStringLiteral("Board feet"), QStringLiteral("Cost")};
+    return {QStringLiteral("Species"),     QStringLiteral("Strips"),
+            QStringLiteral("Widths (in)"), QStringLiteral("Stock (thickness x width x length, in)"),
+            QStringLiteral("Board feet"),  QStringLiteral("Cost")};
 }
 
 QStringList buyListCells(const CutListRow& row)
@@ -326,7 +326,11 @@ QStringList buyListCells(const CutListRow& row)
 
 QStringList buyListTotals(const CutList& list)
 {
-    return {QStringLiteral("Total"), QString(), QString(), QString(), roundToTwoDecimals(list.totalBoardFeet),
+    return {QStringLiteral("Total"),
+            QString(),
+            QString(),
+            QString(),
+            roundToTwoDecimals(list.totalBoardFeet),
             list.totalCost ? roundToTwoDecimals(*list.totalCost) : QString()};
 }
 
@@ -334,7 +338,8 @@ QString unpricedLine(const CutList& list)
 {
     if (list.unpriced.isEmpty() || !list.totalCost)
         return QString();
-    return QStringLiteral("Total %1; no price for %2").arg(roundToTwoDecimals(*list.totalCost), listedText(list.unpriced));
+    return QStringLiteral("Total %1; no price for %2")
+        .arg(roundToTwoDecimals(*list.totalCost), listedText(list.unpriced));
 }
 
 QString finishedLine(const CutList& list)

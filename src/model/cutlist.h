@@ -15,14 +15,14 @@
 // What to buy of one species and how much of it goes into the board.
 struct CutListRow
 {
-    int species = 0;   // catalogue index
+    int species = 0; // catalogue index
     QString name;
-    int strips = 0;    // the layers of this species
-    QStringList widths; // their width texts in layer order
-    double stockThickness = 0; // thickness + thickness allowance
-    double stockWidth = 0;     // the materials list's width: the widths and a kerf between each two
-    double stockLength = 0;    // length + length allowance
-    double boardFeet = 0;      // thickness x width x length / 144, plus the waste
+    int strips = 0;             // the layers of this species
+    QStringList widths;         // their width texts in layer order
+    double stockThickness = 0;  // thickness + thickness allowance
+    double stockWidth = 0;      // the materials list's width: the widths and a kerf between each two
+    double stockLength = 0;     // length + length allowance
+    double boardFeet = 0;       // thickness x width x length / 144, plus the waste
     std::optional<double> cost; // none when the species has no price
 
     bool operator==(const CutListRow&) const = default;
@@ -33,9 +33,9 @@ struct CutList
     QList<CutListRow> rows; // catalogue order, species in use only
     double totalBoardFeet = 0;
     std::optional<double> totalCost; // none when no species in use has a price
-    QStringList unpriced; // the species in use without a price, when some have one
-    QStringList steps; // the cut steps, one text each
-    double finishedThickness = 0; // the ripping thickness less the flattening allowance
+    QStringList unpriced;            // the species in use without a price, when some have one
+    QStringList steps;               // the cut steps, one text each
+    double finishedThickness = 0;    // the ripping thickness less the flattening allowance
     // Said when the exact strip count of the steps differs from the
     // window's floating figure; empty otherwise.
     QString countNote;

@@ -1,7 +1,6 @@
 #include "model/design.h"
 
-namespace
-{
+namespace {
 
 // The Add command's state as an append leaves it.
 void afterAppend(Design& design)

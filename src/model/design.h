@@ -33,7 +33,7 @@ struct StripSlide
 struct SecondGlueUp
 {
     QString ripThickness = QStringLiteral("1.25"); // width of the second strips, as typed
-    int turn = 0; // 1 turns every other second strip end for end
+    int turn = 0;                                  // 1 turns every other second strip end for end
     StripSlide slide;
 
     bool operator==(const SecondGlueUp&) const = default;
@@ -47,15 +47,15 @@ struct Design
     QString length = QStringLiteral("20");
     QString kerf = QStringLiteral("0.125");
     QString ripThickness = QStringLiteral("1.25");
-    int flipEveryOtherStrip = 0;   // 0 off, 1 on, 2 dimmed (only a file sets it; draws as off)
-    int blackBorders = 1; // the same values
+    int flipEveryOtherStrip = 0; // 0 off, 1 on, 2 dimmed (only a file sets it; draws as off)
+    int blackBorders = 1;        // the same values
     int showLeftoverStrip = 0;   // 0 or 1; never stored in a file
-    int viewScale = 300; // twips of picture per inch of wood, 0 to 1000
-    QList<Layer> layers; // position 1 is layers[0]
+    int viewScale = 300;         // twips of picture per inch of wood, 0 to 1000
+    QList<Layer> layers;         // position 1 is layers[0]
 
     // The moves beyond the stripes; their defaults change nothing.
-    QList<int> turnedStrips; // end-grain strips turned besides the flip, ascending, each once
-    StripSlide slide;        // of the end-grain strips
+    QList<int> turnedStrips;            // end-grain strips turned besides the flip, ascending, each once
+    StripSlide slide;                   // of the end-grain strips
     std::optional<SecondGlueUp> second; // none: no second glue-up
     // Records of a design file that this program does not know, as read,
     // so that saving writes them back.
@@ -81,7 +81,7 @@ inline constexpr int layerMaximum = 32767;
 
 // The layer list operations. Positions run from 1 to layerCount().
 void appendLayer(Design& design);
-void removeLastLayer(Design& design); // requires at least one layer
+void removeLastLayer(Design& design);    // requires at least one layer
 void insertLayer(Design& design, int k); // 1 <= k <= n, or n + 1 for behind the last
 void deleteLayer(Design& design, int k); // 1 <= k <= n
 // Places layer k directly after the layer that stood at position d (first

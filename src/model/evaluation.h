@@ -18,18 +18,18 @@ struct Evaluation
 {
     Measurements measurements; // length, kerf, ripping thickness
     double thickness = 0;
-    double scale = 0; // the viewing scale, twips of picture per inch of wood
-    bool border = false;    // blackBorders is 1 (a dimmed box draws as off)
-    bool flip = false;      // flipEveryOtherStrip is 1
-    bool showLeftoverStrip = false; // showLeftoverStrip is 1
+    double scale = 0;                // the viewing scale, twips of picture per inch of wood
+    bool border = false;             // blackBorders is 1 (a dimmed box draws as off)
+    bool flip = false;               // flipEveryOtherStrip is 1
+    bool showLeftoverStrip = false;  // showLeftoverStrip is 1
     std::vector<LayerValues> layers; // position 1 first
     CutFigures figures;
     // The leftover width written as text and read back, so what is drawn
     // is the value shown to 15 digits.
     double shownLeftover = 0;
-    QString stripsText;     // strips, as text
-    QString totalWidthText; // total width, as text
-    QString leftoverText;   // leftover, as text
+    QString stripsText;      // strips, as text
+    QString totalWidthText;  // total width, as text
+    QString leftoverText;    // leftover, as text
     ResultTexts texts;       // the figures of both boards
     MaterialsList materials; // one line per species
     // Outer sizes of the two canvases in twips, within the limits of a

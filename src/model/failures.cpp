@@ -33,8 +33,7 @@ QString fieldSubject(const FieldId& field)
     return QStringLiteral("The value");
 }
 
-namespace
-{
+namespace {
 
 QString figureName(Figure figure)
 {
@@ -108,10 +107,9 @@ Failure tooLargeFailure(const FieldId& field, Figure figure)
 
 Failure notRippableFailure(int position, double width)
 {
-    return {FieldId::layerWidth(position),
-            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.")
-                .arg(position)
-                .arg(toText(width))};
+    return {
+        FieldId::layerWidth(position),
+        QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.").arg(position).arg(toText(width))};
 }
 
 Failure wantedLengthNotPositiveFailure()

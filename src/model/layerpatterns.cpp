@@ -5,14 +5,12 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-namespace
-{
+namespace {
 
 Failure tooManyLayers(qint64 count)
 {
-    return {FieldId(), QStringLiteral("The result would have %1 layers; a design holds at most %2.")
-                           .arg(count)
-                           .arg(layerMaximum)};
+    return {FieldId(),
+            QStringLiteral("The result would have %1 layers; a design holds at most %2.").arg(count).arg(layerMaximum)};
 }
 
 } // namespace
@@ -21,9 +19,8 @@ Result<Done> repeatLayers(Design& design, int first, int last, int times)
 {
     const int n = design.layerCount();
     if (first > last)
-        return Failure {FieldId(), QStringLiteral("The first row to repeat (%1) comes after the last (%2).")
-                                       .arg(first)
-                                       .arg(last)};
+        return Failure {FieldId(),
+                        QStringLiteral("The first row to repeat (%1) comes after the last (%2).").arg(first).arg(last)};
     if (first < 1 || last > n)
         return Failure {FieldId(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
                                        .arg(first)

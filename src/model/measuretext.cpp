@@ -6,8 +6,7 @@
 
 #include "model/conversions.h"
 
-namespace
-{
+namespace {
 
 constexpr double millimetresPerInch = 25.4;
 

@@ -12,8 +12,7 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-namespace
-{
+namespace {
 
 // Layers [begin, end) added in layer order, as totalWidth adds them. With
 // every width above 0 this never gets smaller when a panel takes in one more
@@ -234,7 +233,8 @@ QString splitSentence(const PlanerSplit& split)
 {
     switch (split.kind) {
     case SplitKind::Fits:
-        return QStringLiteral("The %1 panel fits the %2 planer.").arg(inches(split.panelWidth), inches(split.planerWidth));
+        return QStringLiteral("The %1 panel fits the %2 planer.")
+            .arg(inches(split.panelWidth), inches(split.planerWidth));
     case SplitKind::Split: {
         QStringList parts;
         for (const Panel& panel : split.panels)
@@ -274,8 +274,7 @@ Result<double> panelLengthFor(double strips, double pitch)
     return *sixteenths / 16;
 }
 
-namespace
-{
+namespace {
 
 template <typename PanelLength>
 Result<Target> targetWith(double wanted, double thickness, double pitch, PanelLength panelLength)
@@ -289,8 +288,7 @@ Result<Target> targetWith(double wanted, double thickness, double pitch, PanelLe
         return tooLargeToPlan();
     // The end-grain length is thickness times strips, as the result texts
     // work it out.
-    const std::optional<double> strips =
-        settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
+    const std::optional<double> strips = settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
     if (!strips)
         return tooLargeToPlan();
     const Result<double> length = panelLength(*strips);
@@ -326,8 +324,7 @@ QString targetSentence(const Target& target)
         .arg(toText(target.length), stripCountText(target.strips), toText(target.panelLength));
 }
 
-namespace
-{
+namespace {
 
 template <typename PanelLength>
 EndSymmetry endsWith(const Design& design, const CutFigures& figures, PanelLength panelLength)
@@ -361,7 +358,8 @@ QString endSentence(const EndSymmetry& ends)
 {
     if (!ends.evenFlip)
         return QString();
-    const QString differ = QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(toText(ends.strips));
+    const QString differ =
+        QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(toText(ends.strips));
     if (!ends.fewerLength || !ends.moreLength)
         return differ + QStringLiteral("an odd number of strips makes the board the same from both ends.");
     return differ
@@ -459,9 +457,8 @@ QJsonObject planJson(const Plan& plan)
                                    ? QJsonValue(QJsonObject {{QStringLiteral("layer"), plan.split.tooWideLayer},
                                                              {QStringLiteral("width"), plan.split.tooWideWidth}})
                                    : QJsonValue(QJsonValue::Null);
-    const QJsonValue asymmetry = plan.sides.symmetric
-                                     ? QJsonValue(QJsonValue::Null)
-                                     : QJsonValue(QJsonArray {plan.sides.layer, plan.sides.facing});
+    const QJsonValue asymmetry = plan.sides.symmetric ? QJsonValue(QJsonValue::Null)
+                                                      : QJsonValue(QJsonArray {plan.sides.layer, plan.sides.facing});
     QJsonValue target(QJsonValue::Null);
     if (plan.target && *plan.target) {
         const Target& suggestion = **plan.target;
@@ -470,8 +467,8 @@ QJsonObject planJson(const Plan& plan)
                               {QStringLiteral("panellength"), suggestion.panelLength}};
     }
     return QJsonObject {
-        {QStringLiteral("planerwidth"), std::isfinite(plan.split.planerWidth) ? QJsonValue(plan.split.planerWidth)
-                                                                              : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("planerwidth"),
+         std::isfinite(plan.split.planerWidth) ? QJsonValue(plan.split.planerWidth) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("panels"), panels},
         {QStringLiteral("toowide"), tooWide},
         {QStringLiteral("symmetric"), plan.sides.symmetric},

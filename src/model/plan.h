@@ -37,16 +37,16 @@ enum class SplitKind {
     TooWide,     // one layer alone is wider than the planer
     NotPositive, // a layer width of 0 or below
     NoLayers,
-    BadPlaner,   // a planer width of 0 or below
+    BadPlaner, // a planer width of 0 or below
 };
 
 struct PlanerSplit
 {
     SplitKind kind = SplitKind::NoLayers;
     double planerWidth = defaultPlanerWidth;
-    double panelWidth = 0;  // totalWidth of the design
-    QList<Panel> panels;    // one when it fits, two or more when split, else none
-    int tooWideLayer = 0;   // TooWide: the first layer wider than the planer
+    double panelWidth = 0; // totalWidth of the design
+    QList<Panel> panels;   // one when it fits, two or more when split, else none
+    int tooWideLayer = 0;  // TooWide: the first layer wider than the planer
     double tooWideWidth = 0;
 
     bool operator==(const PlanerSplit&) const = default;

@@ -7,7 +7,7 @@ QString printable(QStringView text, bool keepLineFeeds)
     for (const QChar c : text) {
         const QChar::Category category = c.category();
         const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+                            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
         if (!hidden || (keepLineFeeds && c == u'\n')) {
             shown += c;
             continue;

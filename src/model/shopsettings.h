@@ -14,12 +14,12 @@
 // user's settings, never in a design file.
 struct ShopSettings
 {
-    double thicknessAllowance = 0.25; // in, planed away after the glue-up
-    double lengthAllowance = 2;       // in, trimmed off the ends
-    double waste = 10;                // percent added to the board feet
+    double thicknessAllowance = 0.25;                          // in, planed away after the glue-up
+    double lengthAllowance = 2;                                // in, trimmed off the ends
+    double waste = 10;                                         // percent added to the board feet
     std::array<std::optional<double>, speciesCount> prices {}; // per board foot, catalogue order; none by default
-    double planerWidth = defaultPlanerWidth; // in, the widest board the planer takes
-    double flattenAllowance = 0.0625; // in, sanded or routed off the end-grain board
+    double planerWidth = defaultPlanerWidth;                   // in, the widest board the planer takes
+    double flattenAllowance = 0.0625;                          // in, sanded or routed off the end-grain board
 
     bool operator==(const ShopSettings&) const = default;
 };

@@ -8,9 +8,7 @@
 // failure (outOfMemoryCause) instead of an exception: the commands that run
 // it keep what they showed and go on.
 Result<Regeneration> guardedRegenerate(const Design& design, const BoardPlacement& placement = {},
-                                       double devicePixelRatio = 1,
-                                       WholePictures pictures = WholePictures::Drawn);
+                                       double devicePixelRatio = 1, WholePictures pictures = WholePictures::Drawn);
 // The same from a design evaluated already.
 Result<Regeneration> guardedRegenerate(Evaluation evaluation, const BoardPlacement& placement = {},
-                                       double devicePixelRatio = 1,
-                                       WholePictures pictures = WholePictures::Drawn);
+                                       double devicePixelRatio = 1, WholePictures pictures = WholePictures::Drawn);

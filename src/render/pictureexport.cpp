@@ -86,8 +86,7 @@ bool writeVector(const VectorPicture& picture, PictureFormat format, const QStri
     return saveFileAtomically(
         path,
         [&](QIODevice& device, QString* reason) {
-            return format == PictureFormat::Svg ? writeSvg(device, picture, reason)
-                                                : writePdf(device, picture, reason);
+            return format == PictureFormat::Svg ? writeSvg(device, picture, reason) : writePdf(device, picture, reason);
         },
         errorString);
 }

@@ -21,8 +21,7 @@ double drawableRatio(const Evaluation& run, double ratio)
 {
     if (!(ratio > 1))
         return 1;
-    return fitsCanvasLimits(canvasPixels(run.edgeGrainSize, ratio), canvasPixels(run.endGrainSize, ratio)) ? ratio
-                                                                                                          : 1;
+    return fitsCanvasLimits(canvasPixels(run.edgeGrainSize, ratio), canvasPixels(run.endGrainSize, ratio)) ? ratio : 1;
 }
 
 } // namespace

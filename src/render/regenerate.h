@@ -56,14 +56,14 @@ struct Regeneration
 // canvas is allocated. The pictures are drawn at the device pixel ratio
 // asked for when both fit the limits at it, otherwise at ratio 1 (and
 // scaled on screen).
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {},
-                                double devicePixelRatio = 1, WholePictures pictures = WholePictures::Drawn);
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {}, double devicePixelRatio = 1,
+                                WholePictures pictures = WholePictures::Drawn);
 
 // The same from a design evaluated already.
 Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement = {},
                                 double devicePixelRatio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // A picture of the run at one pixel per 15 twips, as exports write it: the
-// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgeGrain or &Regeneration::endGrain.
-// Null when the picture has no pixels or memory runs out.
+// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgeGrain or
+// &Regeneration::endGrain. Null when the picture has no pixels or memory runs out.
 QImage oneScalePicture(const Regeneration& run, QImage Regeneration::*picture);

@@ -49,8 +49,7 @@ public:
     SheetPainter(QPagedPaintDevice& device, QPainter& painter, int pages)
         : m_device(device), m_painter(painter),
           m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size()), m_pages(pages)
-    {
-    }
+    {}
 
     int page() const { return m_page; }
 
@@ -411,7 +410,7 @@ Result<Done> paintContent(QPagedPaintDevice& device, const ShopSheet& sheet, con
 QPageSize defaultPageSize()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                        : QPageSize(QPageSize::A4);
+                                                                      : QPageSize(QPageSize::A4);
 }
 
 } // namespace
@@ -447,8 +446,7 @@ bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* err
     return writeShopSheetPdf(sheet, *content, path, errorString);
 }
 
-bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
-                       QString* errorString)
+bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path, QString* errorString)
 {
     return saveFileAtomically(
         path,

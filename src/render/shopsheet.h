@@ -49,5 +49,4 @@ Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet);
 // cannot be written ("Cannot write file PATH: CAUSE.").
 bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* errorString);
 // The same from the sheet's content computed already: fails only on writing.
-bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
-                       QString* errorString);
+bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path, QString* errorString);

@@ -198,8 +198,8 @@ void paintEndGrain(QPainter& painter, const BoardShape& shape, const Evaluation&
         columns.reserve(size_t(count));
         for (qint64 column = 1; column <= count; ++column) {
             const int nearEdge = boundary(column - 1);
-            const int farEdge = column < count ? boundary(column)
-                                               : BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth);
+            const int farEdge =
+                column < count ? boundary(column) : BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth);
             columns.push_back({std::min(nearEdge, farEdge), std::max(nearEdge, farEdge)});
         }
         const auto paintColumn = [&](const Span& span, bool reversed) {

@@ -73,9 +73,10 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
     if (setup.isEmpty()) {
         process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
     } else {
-        process.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""),
-                                                         QStringLiteral(LAMELLATOR_BINARY)}
-                                                + arguments);
+        process.start(QStringLiteral("sh"),
+                      QStringList {QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""),
+                                   QStringLiteral(LAMELLATOR_BINARY)}
+                          + arguments);
     }
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -165,15 +166,16 @@ void TestCommandLine::report_data()
     QTest::addColumn<QStringList>("before");
     QTest::newRow("alone") << QStringList();
     // Qt's own options, meant for a window, are let through.
-    QTest::newRow("with Qt's -platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
-    QTest::newRow("with Qt's -reverse and -style=") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style=fusion")};
+    QTest::newRow("with Qt's -platform") << QStringList {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("with Qt's -reverse and -style=")
+        << QStringList {QStringLiteral("-reverse"), QStringLiteral("-style=fusion")};
 }
 
 void TestCommandLine::report()
 {
     QFETCH(QStringList, before);
     const QString path = write(QStringLiteral("two.lmt"), twoLayers);
-    const Run run = lamellator(before + QStringList{QStringLiteral("--report"), path});
+    const Run run = lamellator(before + QStringList {QStringLiteral("--report"), path});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     // Label12 to Label20 in label order, then the materials lines in use.
@@ -205,8 +207,8 @@ QString TestCommandLine::largestBoard()
         names += species[i % 9].toLatin1() + '`';
         widths += "1`";
     }
-    return write(QStringLiteral("largest.lmt"), "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names
-                                                    + "|\r\n" + widths + "|\r\n");
+    return write(QStringLiteral("largest.lmt"),
+                 "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names + "|\r\n" + widths + "|\r\n");
 }
 
 void TestCommandLine::reportDrawsNothing()
@@ -305,9 +307,9 @@ void TestCommandLine::reportFailures()
     const QString path = write(QStringLiteral("case.lmt"), bytes);
     // The cut list fails as the report does: no figures of a design that
     // does not compute, or that the window could not draw.
-    for (const QStringList& command : {QStringList {QStringLiteral("--report"), path},
-                                       QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
-                                                    QStringLiteral("json")}}) {
+    for (const QStringList& command :
+         {QStringList {QStringLiteral("--report"), path},
+          QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QStringLiteral("json")}}) {
         const Run run = lamellator(command);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -323,9 +325,12 @@ void TestCommandLine::reportThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("what");
-    QTest::newRow("report") << "--report" << "the report";
-    QTest::newRow("help") << "--help" << "the help";
-    QTest::newRow("version") << "--version" << "the version";
+    QTest::newRow("report") << "--report"
+                            << "the report";
+    QTest::newRow("help") << "--help"
+                          << "the help";
+    QTest::newRow("version") << "--version"
+                             << "the version";
 }
 
 void TestCommandLine::reportThatCannotBeWritten()
@@ -354,13 +359,14 @@ void TestCommandLine::underAnAddressSpaceLimit_data()
     // item, they are some 66 million items and more than a gigabyte.
     QByteArray marks = twoLayers;
     marks.insert(marks.lastIndexOf('|'), QByteArray(63 * 1024 * 1024, '`'));
-    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString() << QStringLiteral("Length = 20\nWidth = 2\n");
+    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString()
+                                         << QStringLiteral("Length = 20\nWidth = 2\n");
     // Within the drawing limits, beyond the memory: no box is to blame.
     QByteArray large = "Lamellator|\r\n1.5`900`0.125`1000`1.25|\r\n0`1|\r\n30|\r\n" + QByteArray("Maple`").repeated(30)
-        + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
-    QTest::newRow("board beyond the memory") << large << true << 1
-                                             << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
-                                             << QString();
+                       + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
+    QTest::newRow("board beyond the memory")
+        << large << true << 1 << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
+        << QString();
 }
 
 void TestCommandLine::underAnAddressSpaceLimit()
@@ -376,8 +382,8 @@ void TestCommandLine::underAnAddressSpaceLimit()
     const QString path = write(QStringLiteral("limited.lmt"), bytes);
     QVERIFY(!path.isEmpty());
     const QString picture = m_dir.filePath(QStringLiteral("limited.jpg"));
-    const QStringList arguments = exporting ? QStringList{QStringLiteral("--export-edge"), picture, path}
-                                            : QStringList{QStringLiteral("--report"), path};
+    const QStringList arguments = exporting ? QStringList {QStringLiteral("--export-edge"), picture, path}
+                                            : QStringList {QStringLiteral("--report"), path};
     const Run run = lamellator(arguments, QStringLiteral("ulimit -v 1048576"));
     QFile::remove(path);
     QCOMPARE(run.err, err);
@@ -403,12 +409,13 @@ void TestCommandLine::vectorExportsOfARasteredBoard()
     // a billion strips, more boxes than a vector picture holds, so both
     // pictures carry the raster drawing. Its JPEG in the PDF once took the
     // sanitizers' leak check down at exit.
-    const QString design = write(QStringLiteral("rastered.lmt"),
-                                 "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
+    const QString design =
+        write(QStringLiteral("rastered.lmt"),
+              "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
     const QString svg = m_dir.filePath(QStringLiteral("rastered.svg"));
     const QString pdf = m_dir.filePath(QStringLiteral("rastered.pdf"));
-    const Run run = lamellator(
-        {QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf, QStringLiteral("--show-strip"), design});
+    const Run run = lamellator({QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf,
+                                QStringLiteral("--show-strip"), design});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QFile written(pdf);
@@ -427,7 +434,8 @@ void TestCommandLine::exportPictures()
     const QString end = m_dir.filePath(QStringLiteral("end-no-extension"));
     const QString endStrip = m_dir.filePath(QStringLiteral("endstrip.jpg"));
 
-    QCOMPARE(lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-end"), end, design}).status, 0);
+    QCOMPARE(lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-end"), end, design}).status,
+             0);
     QCOMPARE(lamellator({QStringLiteral("--export-end"), endStrip, QStringLiteral("--show-strip"), design}).status, 0);
 
     QImageReader edgeReader(edge);
@@ -520,8 +528,7 @@ void TestCommandLine::finalBoardExportAndReport()
     const Run refused = lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-final"),
                                     m_dir.filePath(QStringLiteral("plain-final.png")), plain});
     QCOMPARE(refused.status, 1);
-    QCOMPARE(refused.err,
-             QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
+    QCOMPARE(refused.err, QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
     QVERIFY(!QFile::exists(edge));
 }
 
@@ -535,8 +542,9 @@ void TestCommandLine::cutListFormats()
     const QByteArray stored = "[shop]\nwaste=20\nprice\\Purpleheart=10\nprice\\Maple=3\n";
     QVERIFY(settings.write(stored) == stored.size());
     settings.close();
-    const QStringList cutList = {QStringLiteral("--cut-list"), design, QStringLiteral("--setting"),
-                                 QStringLiteral("waste=0"), QStringLiteral("--setting"), QStringLiteral("price.Maple=")};
+    const QStringList cutList = {QStringLiteral("--cut-list"), design,
+                                 QStringLiteral("--setting"),  QStringLiteral("waste=0"),
+                                 QStringLiteral("--setting"),  QStringLiteral("price.Maple=")};
 
     // 1.75 x 2.125 x 22 cubic inches of Purpleheart at 10 a board foot.
     const Run csv = lamellator(cutList + QStringList {QStringLiteral("--format"), QStringLiteral("csv")});
@@ -571,7 +579,8 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
     const QJsonArray steps = object.value("steps").toArray();
     QCOMPARE(steps.size(), 6);
-    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
+    QCOMPARE(steps.at(0).toString(),
+             QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
 
     // Text is the default: the table with its totals, then the numbered steps.
     const Run text = lamellator(cutList);
@@ -600,8 +609,8 @@ void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
     // The board is drawn and reported as ever; only the shop refuses it.
     QCOMPARE(lamellator({QStringLiteral("--report"), path}).status, 0);
     for (const char* format : {"text", "json", "csv"}) {
-        const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
-                                    QString::fromLatin1(format)});
+        const Run run =
+            lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0.\n"));
         QCOMPARE(run.out, QString());
@@ -612,7 +621,7 @@ void TestCommandLine::cutListPlan_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QByteArray>("plan");  // the JSON's plan
+    QTest::addColumn<QByteArray>("plan");   // the JSON's plan
     QTest::addColumn<QStringList>("lines"); // the text's Plan section
 
     const QStringList twentyOnes(20, QStringLiteral("1"));
@@ -630,7 +639,7 @@ void TestCommandLine::cutListPlan_data()
         << QByteArray(R"({"planerwidth": 12, "panels": [], "toowide": {"layer": 2, "width": 12.5},
               "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})")
         << QStringList {QStringLiteral("Layer 2 (12.5 in) is wider than the 12 in planer."),
-                                           QStringLiteral("The board is the same from both sides.")};
+                        QStringLiteral("The board is the same from both sides.")};
     // 15 strips with flip on: the ends match.
     QTest::newRow("symmetric") << designFile("20.625", 1, {"Walnut", "Maple", "Walnut"}, {"1", "2", "1.0"})
                                << QStringList()
@@ -638,7 +647,7 @@ void TestCommandLine::cutListPlan_data()
                                      "toowide": null, "symmetric": true, "asymmetry": null, "evenflip": false,
                                      "target": null})")
                                << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
-                                           QStringLiteral("The board is the same from both sides.")};
+                                               QStringLiteral("The board is the same from both sides.")};
     // 8 strips of 1.5 reach 12; 11 / 1.375 gives the 8.
     QTest::newRow("asymmetric, 14 strips flipped, a target")
         << designFile("20", 1, {"Walnut", "Maple", "Cherry"}, {"1", "2", "1"})
@@ -764,13 +773,13 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     const QString fresh = folder.filePath(QStringLiteral("new.jpg"));
     const QString design = QStringLiteral(LAMELLATOR_SOURCE_DIR "/examples/wide-flipped.lmt");
 
-    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design}, setup,
-                               QString(), inChild);
+    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design},
+                               setup, QString(), inChild);
     QCOMPARE(run.status, 2);
     // The cause alone: no word from the JPEG library, no second message.
     QCOMPARE(run.err, QStringLiteral("Cannot write file %1: %2\n").arg(QDir::toNativeSeparators(old), cause));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList{target});
+             QStringList {target});
     const QFileInfo kept(old);
     if (target == QLatin1String("fifo")) {
         QVERIFY(kept.exists() && !kept.isFile());
@@ -811,7 +820,8 @@ void TestCommandLine::settingsFileFaults_data()
                                  + " is not a regular file: it is neither read nor written, and the settings are the "
                                    "defaults.";
     // Read whole, 140 MB would not fit in what the limit leaves.
-    QTest::newRow("huge") << "huge" << "ulimit -v 262144"
+    QTest::newRow("huge") << "huge"
+                          << "ulimit -v 262144"
                           << "The settings file " + file
                                  + " is larger than 1 MB: it is neither read nor written, and the settings are the "
                                    "defaults.";
@@ -846,8 +856,8 @@ void TestCommandLine::settingsFileFaults()
     }
     const QString design = write(QStringLiteral("settingsfault.lmt"), twoLayers);
     // Bounded: a program that waits for the FIFO is killed, and fails here.
-    const Run run = lamellator({QStringLiteral("--cut-list"), design, QStringLiteral("--format"), QStringLiteral("json")},
-                               setup);
+    const Run run =
+        lamellator({QStringLiteral("--cut-list"), design, QStringLiteral("--format"), QStringLiteral("json")}, setup);
     QCOMPARE(run.err, message + u'\n');
     QCOMPARE(run.status, 0);
     // The defaults' 10 % waste, whatever the file said.
@@ -867,28 +877,29 @@ void TestCommandLine::usageErrors_data()
     };
     QTest::newRow("unknown option") << args({"--report", "a.lmt", "--frobnicate"})
                                     << QStringLiteral("Unknown option 'frobnicate'.");
-    QTest::newRow("report without its file") << args({"--report"})
-                                             << QStringLiteral("Missing value after '--report'.");
-    QTest::newRow("report with a second file") << args({"--report", "a.lmt", "b.lmt"})
-                                               << QStringLiteral("--report takes its design file and no other option or file.");
-    QTest::newRow("export without a design") << args({"--export-edge", "out.jpg"})
-                                             << QStringLiteral("--export-edge and --export-end need the design FILE to export.");
+    QTest::newRow("report without its file") << args({"--report"}) << QStringLiteral("Missing value after '--report'.");
+    QTest::newRow("report with a second file")
+        << args({"--report", "a.lmt", "b.lmt"})
+        << QStringLiteral("--report takes its design file and no other option or file.");
+    QTest::newRow("export without a design")
+        << args({"--export-edge", "out.jpg"})
+        << QStringLiteral("--export-edge and --export-end need the design FILE to export.");
     QTest::newRow("show-strip with the edge-grain export only")
         << args({"--show-strip", "--export-edge", "out.jpg", "a.lmt"})
         << QStringLiteral("--show-strip goes with --export-end.");
     // Mistakes on a window's command line are told without needing a display.
     QTest::newRow("two files to open") << args({"a.lmt", "b.lmt"}) << QStringLiteral("Give at most one design file.");
     QTest::newRow("unknown option alone") << args({"--frobnicate"}) << QStringLiteral("Unknown option 'frobnicate'.");
-    QTest::newRow("show-strip without an export") << args({"--show-strip", "a.lmt"})
-                                                  << QStringLiteral("--show-strip goes with --export-end.");
+    QTest::newRow("show-strip without an export")
+        << args({"--show-strip", "a.lmt"}) << QStringLiteral("--show-strip goes with --export-end.");
     QTest::newRow("cut list with a second file")
         << args({"--cut-list", "a.lmt", "b.lmt"})
         << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting "
                           "and --target-length.");
     QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
                                     << QStringLiteral("--format is text, csv or json, not \"xml\".");
-    QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
-                                               << QStringLiteral("--format goes with --cut-list.");
+    QTest::newRow("format without a cut list")
+        << args({"--report", "a.lmt", "--format", "csv"}) << QStringLiteral("--format goes with --cut-list.");
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
                                                 << QStringLiteral("--setting goes with --cut-list or --export-sheet.");
     QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
@@ -918,9 +929,8 @@ void TestCommandLine::usageErrors_data()
                                             << QStringLiteral("--export-edge would write over the design file a.lmt.");
     QTest::newRow("sheet over its design") << args({"--export-sheet", "./a.lmt", "a.lmt"})
                                            << QStringLiteral("--export-sheet would write over the design file a.lmt.");
-    QTest::newRow("two exports to one file")
-        << args({"--export-edge", "b.png", "--export-end", "./b.png", "a.lmt"})
-        << QStringLiteral("--export-edge and --export-end name the same file.");
+    QTest::newRow("two exports to one file") << args({"--export-edge", "b.png", "--export-end", "./b.png", "a.lmt"})
+                                             << QStringLiteral("--export-edge and --export-end name the same file.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
                                          << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
     QTest::newRow("target of 0") << args({"--cut-list", "a.lmt", "--target-length", "0"})
@@ -928,18 +938,17 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("negative target") << args({"--export-sheet", "a.pdf", "a.lmt", "--target-length", "-12"})
                                      << QStringLiteral("--target-length takes a length above 0, not \"-12\".");
     // Bounded where it is set, so no figure made from it runs out of range.
-    QTest::newRow("huge thickness allowance")
-        << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
-        << QStringLiteral("The thickness allowance must be at most 100.");
+    QTest::newRow("huge thickness allowance") << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
+                                              << QStringLiteral("The thickness allowance must be at most 100.");
     QTest::newRow("huge waste") << args({"--cut-list", "a.lmt", "--setting", "waste=1e308"})
                                 << QStringLiteral("The waste must be at most 1000.");
     QTest::newRow("planer of 0") << args({"--cut-list", "a.lmt", "--setting", "planerwidth=0"})
                                  << QStringLiteral("The planer width must be a number above 0.");
     QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
                                          << QStringLiteral("The flattening allowance must be a number of 0 or more.");
-    QTest::newRow("sheet not a pdf")
-        << args({"--export-sheet", "sheet.png", "a.lmt"})
-        << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
+    QTest::newRow("sheet not a pdf") << args({"--export-sheet", "sheet.png", "a.lmt"})
+                                     << QStringLiteral(
+                                            "--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

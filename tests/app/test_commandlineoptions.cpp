@@ -221,16 +221,16 @@ void TestCommandLineOptions::wrongForms_data()
                                                               "file a.lmt.");
     QTest::newRow("sheet over its design") << args({"--export-sheet", "a.lmt", "a.lmt"})
                                            << QStringLiteral("--export-sheet would write over the design file a.lmt.");
-    QTest::newRow("final export without a design") << args({"--export-final", "out.jpg"})
-                                                   << QStringLiteral("--export-final needs the design FILE to export.");
+    QTest::newRow("final export without a design")
+        << args({"--export-final", "out.jpg"}) << QStringLiteral("--export-final needs the design FILE to export.");
     QTest::newRow("final export over its design") << args({"--export-final", "a.lmt", "a.lmt"})
                                                   << QStringLiteral("--export-final would write over the design "
                                                                     "file a.lmt.");
     QTest::newRow("final and end-grain exports to one file")
         << args({"--export-final", "out.png", "--export-end", "./out.png", "a.lmt"})
         << QStringLiteral("--export-end and --export-final name the same file.");
-    QTest::newRow("empty final export name") << args({"--export-final", "", "a.lmt"})
-                                             << QStringLiteral("--export-final needs a file name.");
+    QTest::newRow("empty final export name")
+        << args({"--export-final", "", "a.lmt"}) << QStringLiteral("--export-final needs a file name.");
     QTest::newRow("final export with a report") << args({"--report", "a.lmt", "--export-final", "f.png"})
                                                 << QStringLiteral("--report takes its design file and no other "
                                                                   "option or file.");

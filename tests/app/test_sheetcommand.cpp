@@ -87,9 +87,9 @@ void TestSheetCommand::writesTheSheet()
     const QString out = m_dir.filePath(QStringLiteral("stripes.pdf"));
     // A price for this run only, on top of the stored settings, and the
     // end-grain length the plan suggests a panel for.
-    const Run run = lamellator({QStringLiteral("--export-sheet"), out, QStringLiteral("--setting"),
-                                QStringLiteral("price.Maple=5"), QStringLiteral("--target-length"),
-                                QStringLiteral("12"), design});
+    const Run run =
+        lamellator({QStringLiteral("--export-sheet"), out, QStringLiteral("--setting"), QStringLiteral("price.Maple=5"),
+                    QStringLiteral("--target-length"), QStringLiteral("12"), design});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(pdfPages(out), 1);
@@ -99,14 +99,14 @@ void TestSheetCommand::writesTheSheet()
     // length), Maple's 0.77 board feet at 5 a board foot.
     QVERIFY2(text.startsWith(QStringLiteral("stripes.lmt ") + QDate::currentDate().toString(Qt::ISODate)),
              qPrintable(text.left(60)));
-    for (const char* piece : {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
-                              "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
-                              "Maple 2 1, 1.5 1.75 x 2.625 x 22 0.77 3.86",
-                              "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86",
-                              "Plan The 4.5 in panel", "the 13 in planer.", // the sheet sets "fi" as one letter
-                              "For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.",
-                              "Layer 1 (Maple, 1) faces layer 3 (Maple, 1.5): the board is not the same from "
-                              "both sides."})
+    for (const char* piece :
+         {"Length = 20 Width = 4.5 Thickness = 1.5", "Length = 21 Width = 4.5 Thickness = 1.25",
+          "# of strips able to be cut = 14", "1 Maple 1 2 Walnut 2 3 Maple 1.5",
+          "Maple 2 1, 1.5 1.75 x 2.625 x 22 0.77 3.86", "Walnut 1 2 1.75 x 2 x 22 0.59 Total 1.36 3.86",
+          "Plan The 4.5 in panel", "the 13 in planer.", // the sheet sets "fi" as one letter
+          "For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.",
+          "Layer 1 (Maple, 1) faces layer 3 (Maple, 1.5): the board is not the same from "
+          "both sides."})
         QVERIFY2(text.contains(QLatin1String(piece)), piece);
 }
 
@@ -131,17 +131,16 @@ void TestSheetCommand::failures_data()
                                        << QStringLiteral("too large to draw");
     QTest::newRow("design missing") << QStringList {sheet, out, m_dir.filePath(QStringLiteral("none.lmt"))} << 2
                                     << QStringLiteral("none.lmt");
-    QTest::newRow("folder missing") << QStringList {sheet, m_dir.filePath(QStringLiteral("no/such/out.pdf")), good}
-                                    << 2 << QStringLiteral("Cannot write file ");
+    QTest::newRow("folder missing") << QStringList {sheet, m_dir.filePath(QStringLiteral("no/such/out.pdf")), good} << 2
+                                    << QStringLiteral("Cannot write file ");
     QTest::newRow("no design") << QStringList {sheet, out} << 3
                                << QStringLiteral("--export-sheet needs the design FILE to put on the sheet.\n");
     QTest::newRow("with a picture export")
-        << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
-        << 3
+        << QStringList {sheet, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good} << 3
         << QStringLiteral("--export-sheet takes its design FILE and no other option but --setting and "
                           "--target-length.\n");
-    QTest::newRow("bad setting")
-        << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"), good}
+    QTest::newRow("bad setting") << QStringList {sheet, out, QStringLiteral("--setting"), QStringLiteral("waste=-1"),
+                                                 good}
                                  << 3 << QStringLiteral("The waste must be a number of 0 or more.\n");
     QTest::newRow("with a format") << QStringList {sheet, out, QStringLiteral("--format"), QStringLiteral("csv"), good}
                                    << 3 << QStringLiteral("--format goes with --cut-list.\n");

@@ -131,7 +131,7 @@ void TestSafeSave::replacesTheWholeFile()
                  &error),
              qPrintable(error));
     QCOMPARE(contents(path), QByteArray("made in parts"));
-    QCOMPARE(entries(folder.path()), QStringList{"board.lmt"});
+    QCOMPARE(entries(folder.path()), QStringList {"board.lmt"});
 }
 
 void TestSafeSave::writesThroughASymlink()
@@ -178,7 +178,8 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
 
     QString error;
     QVERIFY(!saveFileAtomically(path, QByteArrayView(oldBytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(error,
+             QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(entries(folder.path()), before);
     const QFileInfo node(path);
     QVERIFY(node.exists() && !node.isFile());
@@ -215,7 +216,7 @@ void TestSafeSave::keepsTheOldFileWhenTheDiskIsFull()
     QVERIFY(!saved);
     QCOMPARE(error, QStringLiteral("Cannot write file %1: File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(contents(path), oldBytes);
-    QCOMPARE(entries(folder.path()), QStringList{"old.jpg"});
+    QCOMPARE(entries(folder.path()), QStringList {"old.jpg"});
 }
 
 void TestSafeSave::contentThatCannotBeMadeWritesNothing()
@@ -235,7 +236,7 @@ void TestSafeSave::contentThatCannotBeMadeWritesNothing()
         &error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: The page is too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(contents(path), oldBytes);
-    QCOMPARE(entries(folder.path()), QStringList{"old.pdf"});
+    QCOMPARE(entries(folder.path()), QStringList {"old.pdf"});
 }
 
 void TestSafeSave::missingFolderTellsTheCause()
@@ -245,7 +246,8 @@ void TestSafeSave::missingFolderTellsTheCause()
     const QString path = folder.filePath(QStringLiteral("missing/board.lmt"));
     QString error;
     QVERIFY(!saveFileAtomically(path, QByteArrayView(oldBytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(error,
+             QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(entries(folder.path()).isEmpty());
 
     // A writable file in a folder that takes no new file.
@@ -269,7 +271,8 @@ void TestSafeSave::causeReadsAsASentence_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("shown");
     // A library's lower-case text without a stop, as a PNG writer gives it.
-    QTest::newRow("lower case, no stop") << QStringLiteral("unable to write image") << QStringLiteral("Unable to write image.");
+    QTest::newRow("lower case, no stop") << QStringLiteral("unable to write image")
+                                         << QStringLiteral("Unable to write image.");
     QTest::newRow("a sentence already") << QStringLiteral("File too large.") << QStringLiteral("File too large.");
     QTest::newRow("a question") << QStringLiteral("is the disk there?") << QStringLiteral("Is the disk there?");
 }
@@ -279,7 +282,8 @@ void TestSafeSave::causeReadsAsASentence()
     QFETCH(QString, cause);
     QFETCH(QString, shown);
     QCOMPARE(cannotWriteMessage(QStringLiteral("/tmp/board.png"), cause),
-             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(QStringLiteral("/tmp/board.png")), shown));
+             QStringLiteral("Cannot write file %1: %2")
+                 .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/board.png")), shown));
 }
 
 QTEST_GUILESS_MAIN(TestSafeSave)

@@ -77,7 +77,8 @@ void TestSettingsStore::savedAndLoaded()
     // The file QSettings itself would take for the program, in the test folder.
     const QString file = SettingsStore::filePath();
     QCOMPARE(file, QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").fileName());
-    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
+    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+             qPrintable(file));
     QVERIFY2(file.contains("qttest"), qPrintable(file));
 }
 
@@ -117,11 +118,15 @@ void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("FIFO") << "fifo" << "is not a regular file";
-    QTest::newRow("folder") << "folder" << "is not a regular file";
+    QTest::newRow("FIFO") << "fifo"
+                          << "is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is not a regular file";
     // Read whole, it would not fit the memory left.
-    QTest::newRow("huge") << "huge" << "is larger than 1 MB";
-    QTest::newRow("just over 1 MB") << "over" << "is larger than 1 MB";
+    QTest::newRow("huge") << "huge"
+                          << "is larger than 1 MB";
+    QTest::newRow("just over 1 MB") << "over"
+                                    << "is larger than 1 MB";
 }
 
 void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone()
@@ -175,9 +180,9 @@ void TestSettingsStore::failedWriteIsToldOnce()
         QVERIFY(!SettingsStore::setValue("recentFiles", recent));
         QVERIFY(!SettingsStore::setValue("recentFiles", recent));
         QCOMPARE(m_told.size(), 1);
-        QCOMPARE(m_told[0],
-                 QStringList({"The settings could not be saved. Cannot write file "
-                              + QDir::toNativeSeparators(SettingsStore::filePath()) + ": The disk is full or the file size limit is reached."}));
+        QCOMPARE(m_told[0], QStringList({"The settings could not be saved. Cannot write file "
+                                         + QDir::toNativeSeparators(SettingsStore::filePath())
+                                         + ": The disk is full or the file size limit is reached."}));
     }
     // What was there stays.
     QCOMPARE(SettingsStore::value("waste").toString(), QStringLiteral("12"));

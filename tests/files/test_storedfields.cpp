@@ -36,12 +36,10 @@ void TestStoredFields::sameExactlyWhenTheFileIsTheSame_data()
     QTest::newRow("two layers swapped") << Change([](Design& d) { moveLayer(d, 2, 0); }) << false;
     QTest::newRow("leftover strip shown") << Change([](Design& d) { d.showLeftoverStrip = 1; }) << true;
     QTest::newRow("Add disabled") << Change([](Design& d) { d.canAddLayer = false; }) << true;
-    QTest::newRow("width changed and typed back")
-        << Change([](Design& d) {
-               d.layers[0].width = QStringLiteral("3");
-               d.layers[0].width = QStringLiteral("1");
-           })
-        << true;
+    QTest::newRow("width changed and typed back") << Change([](Design& d) {
+        d.layers[0].width = QStringLiteral("3");
+        d.layers[0].width = QStringLiteral("1");
+    }) << true;
     QTest::newRow("layer added and removed") << Change([](Design& d) {
         appendLayer(d);
         removeLastLayer(d);

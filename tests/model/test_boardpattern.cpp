@@ -92,8 +92,8 @@ void TestBoardPattern::endGrain_data()
     QTest::newRow("brick over one strip slides nothing") << with(1, 0, {}, brick) << 0.5 << 2.9 << 'C';
     // Over 3 strips by 1: the slides are 0, 1, 0 and the board 2 wide.
     QTest::newRow("brick, odd count") << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 2.5 << 0.5 << 'B';
-    QTest::newRow("brick, odd count, middle strip") << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 1.5 << 1.5
-                                                    << 'B';
+    QTest::newRow("brick, odd count, middle strip")
+        << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 1.5 << 1.5 << 'B';
     QTest::newRow("brick of 0 slides nothing") << with(4, 0, {}, slide(SlideKind::Brick, "0")) << 0.5 << 2.9 << 'C';
     // Steps of 0.5 over 4 strips: slides 0, 0.5, 1, 1.5; the board 1.5 wide.
     const StripSlide step = slide(SlideKind::Step, "0.5");

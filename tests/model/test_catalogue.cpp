@@ -66,13 +66,20 @@ void TestCatalogue::getcolorExact_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("color");
 
-    QTest::newRow("Walnut") << "Walnut" << "4146264";
-    QTest::newRow("lower case") << "walnut" << "";
-    QTest::newRow("trailing blank") << "Walnut " << "";
-    QTest::newRow("leading blank") << " Walnut" << "";
-    QTest::newRow("no blank inside") << "WhiteOak" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("colour without sign or padding") << "Bubinga" << "22963";
+    QTest::newRow("Walnut") << "Walnut"
+                            << "4146264";
+    QTest::newRow("lower case") << "walnut"
+                                << "";
+    QTest::newRow("trailing blank") << "Walnut "
+                                    << "";
+    QTest::newRow("leading blank") << " Walnut"
+                                   << "";
+    QTest::newRow("no blank inside") << "WhiteOak"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("colour without sign or padding") << "Bubinga"
+                                                    << "22963";
 }
 
 void TestCatalogue::getcolorExact()
@@ -92,17 +99,17 @@ void TestCatalogue::materials_data()
     const QString hidden;
     QTest::newRow("three Maple strips") << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1.5", "2"}
                                         << QStringList {hidden, "Maple = 4.75", hidden, hidden, hidden,
-                                                        hidden, hidden, hidden, hidden};
-    QTest::newRow("one Cherry strip, no kerf") << QStringList {"Cherry"} << QStringList {"2"}
-                                               << QStringList {hidden, hidden, "Cherry = 2", hidden, hidden,
-                                                               hidden, hidden, hidden, hidden};
+                                                        hidden, hidden,         hidden, hidden};
+    QTest::newRow("one Cherry strip, no kerf")
+        << QStringList {"Cherry"} << QStringList {"2"}
+        << QStringList {hidden, hidden, "Cherry = 2", hidden, hidden, hidden, hidden, hidden, hidden};
     QTest::newRow("only Jatoba, line keeps its place")
         << QStringList {"Jatoba", "Jatoba"} << QStringList {"1", "1"}
         << QStringList {hidden, hidden, hidden, hidden, hidden, hidden, hidden, hidden, "Jatoba = 2.125"};
     QTest::newRow("species apart from each other")
         << QStringList {"Purpleheart", "White Oak", "Purpleheart"} << QStringList {"1", "0.5", "1"}
-        << QStringList {"Purpleheart = 2.125", hidden, hidden, hidden, hidden, hidden, "White Oak = 0.5", hidden,
-                        hidden};
+        << QStringList {"Purpleheart = 2.125", hidden, hidden, hidden, hidden, hidden,
+                        "White Oak = 0.5",     hidden, hidden};
     QTest::newRow("unknown species skipped, width unread")
         << QStringList {"maple", "Maple", "Oak"} << QStringList {"wide", "1", ""}
         << QStringList {hidden, "Maple = 1", hidden, hidden, hidden, hidden, hidden, hidden, hidden};
@@ -133,9 +140,8 @@ void TestCatalogue::materialsFailures_data()
     QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("width of a counted layer")
-        << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125" << FieldId::layerWidth(2)
-        << "The width of layer 2 is not a number.";
+    QTest::newRow("width of a counted layer") << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125"
+                                              << FieldId::layerWidth(2) << "The width of layer 2 is not a number.";
     QTest::newRow("first bad width wins") << QStringList {"Maple", "Maple"} << QStringList {"", "x"} << ""
                                           << FieldId::layerWidth(1) << "The width of layer 1 is not a number.";
     QTest::newRow("kerf read without layers")
@@ -143,9 +149,9 @@ void TestCatalogue::materialsFailures_data()
     QTest::newRow("stock width too large")
         << QStringList {"Maple", "Maple"} << QStringList {"1e308", "1e308"} << "0" << FieldId::layerWidth(2)
         << "A width in the materials list is too large to compute.";
-    QTest::newRow("kerf part too large")
-        << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"} << "1e308" << FieldId::kerf()
-        << "A width in the materials list is too large to compute.";
+    QTest::newRow("kerf part too large") << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"}
+                                         << "1e308" << FieldId::kerf()
+                                         << "A width in the materials list is too large to compute.";
 }
 
 void TestCatalogue::materialsFailures()

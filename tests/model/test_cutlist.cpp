@@ -32,7 +32,8 @@ QString summary(const CutListRow& row)
         .arg(row.name)
         .arg(row.strips)
         .arg(row.widths.join(QLatin1Char(' ')), toText(row.stockThickness), toText(row.stockWidth),
-             toText(row.stockLength), roundToTwoDecimals(row.boardFeet), row.cost ? roundToTwoDecimals(*row.cost) : QStringLiteral("-"));
+             toText(row.stockLength), roundToTwoDecimals(row.boardFeet),
+             row.cost ? roundToTwoDecimals(*row.cost) : QStringLiteral("-"));
 }
 
 } // namespace
@@ -69,7 +70,8 @@ void TestCutList::rows_data()
     QTest::newRow("kerf in stock width, catalogue order")
         << designOf({{"Maple", "1"}, {"Purpleheart", "1.5"}, {"Maple", "2"}}) << ShopSettings()
         << QStringList {"Purpleheart 1 [1.5] 1.75 x 1.5 x 22 0.44 -", "Maple 2 [1 2] 1.75 x 3.125 x 22 0.92 -"}
-        << "1.36" << "none";
+        << "1.36"
+        << "none";
     QTest::newRow("a species used once, prices on some species only")
         << designOf({{"Walnut", "2"}, {"Cherry", "1"}}) << priced({{3, 8}, {1, 5}})
         << QStringList {"Cherry 1 [1] 1.75 x 1 x 22 0.29 -", "Walnut 1 [2] 1.75 x 2 x 22 0.59 4.71"} << "0.88"
@@ -80,8 +82,10 @@ void TestCutList::rows_data()
     bare.waste = 0;
     QTest::newRow("no allowances or waste, widths as typed")
         << designOf({{"Purpleheart", " 1.0"}}) << bare << QStringList {"Purpleheart 1 [ 1.0] 1.5 x 1 x 20 0.21 2.08"}
-        << "0.21" << "2.08";
-    QTest::newRow("no layers") << Design() << priced({{0, 10}}) << QStringList() << "0.00" << "none";
+        << "0.21"
+        << "2.08";
+    QTest::newRow("no layers") << Design() << priced({{0, 10}}) << QStringList() << "0.00"
+                               << "none";
 }
 
 void TestCutList::rows()
@@ -242,7 +246,8 @@ void TestCutList::steps_data()
         "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the leftover "
         "strip is 0.75 wide.",
     };
-    const QString flatten = QStringLiteral("Flatten the board by sanding or routing to a finished thickness of 1.1875.");
+    const QString flatten =
+        QStringLiteral("Flatten the board by sanding or routing to a finished thickness of 1.1875.");
     QTest::newRow("brick, strips turned by the flip and the list")
         << brick
         << QStringList {"Rip 1 strip of Maple, 2 wide, from stock 1.75 thick and 22 long.",
@@ -325,8 +330,9 @@ void TestCutList::failures_data()
                                << notNumberFailure(FieldId::thickness());
     // Drawn, but no saw rips them; the first such layer is named.
     QTest::newRow("negative width") << with([](Design& d) { d.layers[1].width = "-.5"; }) << shop
-                                    << Failure {FieldId::layerWidth(2), QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
-                                                                            "must be wider than 0.")};
+                                    << Failure {FieldId::layerWidth(2),
+                                                QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
+                                                               "must be wider than 0.")};
     QTest::newRow("zero width") << with([](Design& d) { d.layers[0].width = "0"; }) << shop
                                 << Failure {FieldId::layerWidth(1),
                                             QStringLiteral("Layer 1 is 0 wide: a strip to rip must be wider than 0.")};
@@ -340,20 +346,17 @@ void TestCutList::failures_data()
     // double; the two added up do not. The wording as the user reads it.
     ShopSettings wasteful = shop;
     wasteful.waste = 1000;
-    QTest::newRow("total board feet too large")
-        << with([](Design& d) {
-               d.layers[0].width = "10";
-               d.layers[1].width = "10";
-               d.length = "0.5";
-               d.thickness = "6e307";
-           })
-        << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
+    QTest::newRow("total board feet too large") << with([](Design& d) {
+        d.layers[0].width = "10";
+        d.layers[1].width = "10";
+        d.length = "0.5";
+        d.thickness = "6e307";
+    }) << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
     // About 2e303 board feet at 1e6 a board foot.
     QTest::newRow("cost too large") << with([](Design& d) {
         d.length = "0.5";
         d.thickness = "1e305";
-    }) << priced({{0, 1e6}})
-                                    << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
+    }) << priced({{0, 1e6}}) << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
 void TestCutList::failures()
@@ -368,13 +371,19 @@ void TestCutList::failures()
 
 void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
 {
-    const Design design = designOf({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "0.748031496062992"},
-                                    {"Maple", "0.25"}, {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
+    const Design design = designOf({{"Bubinga", "1"},
+                                    {"Maple", "0.5"},
+                                    {"Cherry", "0.748031496062992"},
+                                    {"Maple", "0.25"},
+                                    {"Maple", ".5"},
+                                    {"Maple", "0.25"},
+                                    {"Maple", "0.5"}});
     const ShopSettings settings = priced({{speciesIndex("Maple"), 10}});
     const Result<CutList> list = cutList(design, settings);
     QVERIFY(list);
     QCOMPARE(list->unpriced, QStringList({"Cherry", "Bubinga"}));
-    const QString total = QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundToTwoDecimals(*list->totalCost));
+    const QString total =
+        QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundToTwoDecimals(*list->totalCost));
     QCOMPARE(unpricedLine(*list), total);
     QVERIFY(cutListText(*list).contains(QLatin1Char('\n') + total + QLatin1Char('\n')));
 
@@ -404,11 +413,21 @@ void TestCutList::exactCountAgreesWithThePlan_data()
     QTest::addColumn<QString>("ripthickness");
     QTest::addColumn<QString>("wanted");
 
-    QTest::newRow("0.1 + 1.3, 10 strips") << "0.1" << "1.3" << "15";
-    QTest::newRow("0.1 + 0.2") << "0.1" << "0.2" << "7.5";
-    QTest::newRow("0.125 + 1.25") << "0.125" << "1.25" << "30";
-    QTest::newRow("0.07 + 0.7") << "0.07" << "0.7" << "45";
-    QTest::newRow("converted 3mm + 19mm") << "0.118110236220472" << "0.748031496062992" << "20";
+    QTest::newRow("0.1 + 1.3, 10 strips") << "0.1"
+                                          << "1.3"
+                                          << "15";
+    QTest::newRow("0.1 + 0.2") << "0.1"
+                               << "0.2"
+                               << "7.5";
+    QTest::newRow("0.125 + 1.25") << "0.125"
+                                  << "1.25"
+                                  << "30";
+    QTest::newRow("0.07 + 0.7") << "0.07"
+                                << "0.7"
+                                << "45";
+    QTest::newRow("converted 3mm + 19mm") << "0.118110236220472"
+                                          << "0.748031496062992"
+                                          << "20";
 }
 
 // The plan's panel length, typed as the length, gives the strips the plan
@@ -470,8 +489,8 @@ void TestCutList::formats()
     const QStringList csv = cutListCsv(*list).split(QLatin1Char('\n'));
     QCOMPARE(csv.value(0), "species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost");
     QCOMPARE(csv.value(1), QStringLiteral("Cherry,1,1,1.75,1,22,%1,").arg(toText(list->rows[0].boardFeet)));
-    QCOMPARE(csv.value(2), QStringLiteral("Walnut,2,2 1.5,1.75,3.625,22,%1,%2").arg(toText(list->rows[1].boardFeet),
-                                                                       toText(*list->rows[1].cost)));
+    QCOMPARE(csv.value(2), QStringLiteral("Walnut,2,2 1.5,1.75,3.625,22,%1,%2")
+                               .arg(toText(list->rows[1].boardFeet), toText(*list->rows[1].cost)));
     QCOMPARE(csv.size(), 4); // and the last line's end
 
     // Through text and back, as a reader of the output gets it.
@@ -507,11 +526,13 @@ void TestCutList::formats()
     QVERIFY(text.value(3).contains("1.75 x 3.625 x 22"));
     QVERIFY(text.value(3).endsWith(" " + roundToTwoDecimals(*list->rows[1].cost)));
     QVERIFY(text.value(4).startsWith("Total "));
-    QVERIFY(text.value(4).endsWith(roundToTwoDecimals(list->totalBoardFeet) + "  " + roundToTwoDecimals(*list->totalCost)));
+    QVERIFY(
+        text.value(4).endsWith(roundToTwoDecimals(list->totalBoardFeet) + "  " + roundToTwoDecimals(*list->totalCost)));
     const qsizetype steps = text.indexOf("Steps");
     QVERIFY(steps > 4);
     QCOMPARE(text.value(steps + 1), "1. " + list->steps[0]);
-    QCOMPARE(text.value(steps + list->steps.size()), QStringLiteral("%1. %2").arg(list->steps.size()).arg(list->steps.last()));
+    QCOMPARE(text.value(steps + list->steps.size()),
+             QStringLiteral("%1. %2").arg(list->steps.size()).arg(list->steps.last()));
 }
 
 QTEST_APPLESS_MAIN(TestCutList)

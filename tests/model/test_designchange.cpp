@@ -49,8 +49,8 @@ void TestDesignChange::change_data()
     const QString five = QStringLiteral("ABCDE");
     QTest::newRow("a width") << five << Edit([](Design& d) { d.layers[2].width = QStringLiteral("3/4"); }) << 2 << 1
                              << 1 << false;
-    QTest::newRow("a species") << five << Edit([](Design& d) { d.layers[1].woodType = QStringLiteral("Maple"); })
-                               << 1 << 1 << 1 << false;
+    QTest::newRow("a species") << five << Edit([](Design& d) { d.layers[1].woodType = QStringLiteral("Maple"); }) << 1
+                               << 1 << 1 << false;
     QTest::newRow("the first layer") << five << Edit([](Design& d) { d.layers[0].width = QStringLiteral("2"); }) << 0
                                      << 1 << 1 << false;
     QTest::newRow("the last layer") << five << Edit([](Design& d) { d.layers[4].width = QStringLiteral("9"); }) << 4
@@ -60,19 +60,20 @@ void TestDesignChange::change_data()
     QTest::newRow("a check box") << five << Edit([](Design& d) { d.flipEveryOtherStrip = 1; }) << 5 << 0 << 0 << true;
     QTest::newRow("the viewing scale") << five << Edit([](Design& d) { d.viewScale = 1000; }) << 5 << 0 << 0 << true;
     QTest::newRow("a turned strip") << five << Edit([](Design& d) { d.turnedStrips = {4}; }) << 5 << 0 << 0 << true;
-    QTest::newRow("the slide") << five << Edit([](Design& d) { d.slide = {SlideKind::Brick, QStringLiteral("0.5")}; })
-                               << 5 << 0 << 0 << true;
+    QTest::newRow("the slide") << five << Edit([](Design& d) {
+        d.slide = {SlideKind::Brick, QStringLiteral("0.5")};
+    }) << 5 << 0 << 0 << true;
     QTest::newRow("a second glue-up") << five << Edit([](Design& d) { d.second = SecondGlueUp {}; }) << 5 << 0 << 0
                                       << true;
-    QTest::newRow("the Add command's state") << QString(addLayerLimit - 1, u'A') << Edit(appendLayer)
-                                             << addLayerLimit - 1 << 0 << 1 << true;
+    QTest::newRow("the Add command's state")
+        << QString(addLayerLimit - 1, u'A') << Edit(appendLayer) << addLayerLimit - 1 << 0 << 1 << true;
     QTest::newRow("a width and a setting") << five << Edit([](Design& d) {
         d.layers[3].width = QStringLiteral("0");
         d.length = QStringLiteral("30");
     }) << 3 << 1 << 1 << true;
     QTest::newRow("insert") << five << Edit([](Design& d) { insertLayer(d, 2); }) << 1 << 0 << 1 << false;
-    QTest::newRow("insert before the first") << five << Edit([](Design& d) { insertLayer(d, 1); }) << 0 << 0 << 1
-                                             << false;
+    QTest::newRow("insert before the first")
+        << five << Edit([](Design& d) { insertLayer(d, 1); }) << 0 << 0 << 1 << false;
     QTest::newRow("insert among equal layers")
         << QStringLiteral("AAA") << Edit([](Design& d) { d.layers.insert(1, d.layers.at(1)); }) << 2 << 0 << 1 << false;
     QTest::newRow("delete") << five << Edit([](Design& d) { deleteLayer(d, 3); }) << 2 << 1 << 0 << false;
@@ -82,7 +83,8 @@ void TestDesignChange::change_data()
     QTest::newRow("move up") << five << Edit([](Design& d) { moveLayer(d, 4, 1); }) << 1 << 3 << 3 << false;
     QTest::newRow("move down") << five << Edit([](Design& d) { moveLayer(d, 2, 4); }) << 1 << 3 << 3 << false;
     QTest::newRow("swap the last two") << five << Edit([](Design& d) { moveLayer(d, 5, 3); }) << 3 << 2 << 2 << false;
-    QTest::newRow("replace all") << five << Edit([](Design& d) { replaceLayers(d, designOf(QStringLiteral("XYZ")).layers); })
+    QTest::newRow("replace all") << five
+                                 << Edit([](Design& d) { replaceLayers(d, designOf(QStringLiteral("XYZ")).layers); })
                                  << 0 << 5 << 3 << false;
     QTest::newRow("no change") << five << Edit([](Design& d) { d.layers[1].width = QStringLiteral("2"); }) << 5 << 0
                                << 0 << false;

@@ -2,8 +2,7 @@
 
 #include "model/design.h"
 
-namespace
-{
+namespace {
 
 // A, B and C carry texts that no operation may read or change.
 const Layer layerA {QStringLiteral("Walnut"), QStringLiteral("2")};

@@ -2,8 +2,7 @@
 
 #include "model/layerpatterns.h"
 
-namespace
-{
+namespace {
 
 // Each letter a layer of its own texts, none of which an operation reads.
 Layer layerOf(QChar name)
@@ -64,18 +63,24 @@ void TestLayerPatterns::repeat_data()
     QTest::addColumn<QString>("after"); // empty: refused
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("all, twice more") << "ABC" << 1 << 3 << 2 << "ABCABCABC" << "";
-    QTest::newRow("inside, after its last row") << "ABCD" << 2 << 3 << 1 << "ABCBCD" << "";
-    QTest::newRow("one row") << "ABC" << 3 << 3 << 3 << "ABCCCC" << "";
-    QTest::newRow("no more times") << "ABC" << 1 << 3 << 0 << "ABC" << "";
+    QTest::newRow("all, twice more") << "ABC" << 1 << 3 << 2 << "ABCABCABC"
+                                     << "";
+    QTest::newRow("inside, after its last row") << "ABCD" << 2 << 3 << 1 << "ABCBCD"
+                                                << "";
+    QTest::newRow("one row") << "ABC" << 3 << 3 << 3 << "ABCCCC"
+                             << "";
+    QTest::newRow("no more times") << "ABC" << 1 << 3 << 0 << "ABC"
+                                   << "";
     QTest::newRow("rows reversed") << "ABC" << 3 << 2 << 1 << ""
                                    << "The first row to repeat (3) comes after the last (2).";
     QTest::newRow("past the last row") << "ABC" << 2 << 4 << 1 << ""
                                        << "Rows 2 to 4 are not all rows of the design, which has 3 layers.";
-    QTest::newRow("row 0") << "A" << 0 << 1 << 1 << "" << "Rows 0 to 1 are not all rows of the design, which has 1 layer.";
+    QTest::newRow("row 0") << "A" << 0 << 1 << 1 << ""
+                           << "Rows 0 to 1 are not all rows of the design, which has 1 layer.";
     QTest::newRow("no layers") << "" << 1 << 1 << 1 << ""
                                << "Rows 1 to 1 are not all rows of the design, which has 0 layers.";
-    QTest::newRow("negative times") << "ABC" << 1 << 3 << -1 << "" << "The layers cannot be repeated -1 times.";
+    QTest::newRow("negative times") << "ABC" << 1 << 3 << -1 << ""
+                                    << "The layers cannot be repeated -1 times.";
 }
 
 void TestLayerPatterns::repeat()
@@ -105,11 +110,21 @@ void TestLayerPatterns::mirrorAndReverse_data()
     QTest::addColumn<QString>("mirrored");
     QTest::addColumn<QString>("reversed");
 
-    QTest::newRow("three") << "ABC" << "ABCBA" << "CBA";
-    QTest::newRow("two") << "AB" << "ABA" << "BA";
-    QTest::newRow("one") << "A" << "A" << "A";
-    QTest::newRow("none") << "" << "" << "";
-    QTest::newRow("already mirrored") << "ABA" << "ABABA" << "ABA";
+    QTest::newRow("three") << "ABC"
+                           << "ABCBA"
+                           << "CBA";
+    QTest::newRow("two") << "AB"
+                         << "ABA"
+                         << "BA";
+    QTest::newRow("one") << "A"
+                         << "A"
+                         << "A";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
+    QTest::newRow("already mirrored") << "ABA"
+                                      << "ABABA"
+                                      << "ABA";
 }
 
 void TestLayerPatterns::mirrorAndReverse()
@@ -132,11 +147,16 @@ void TestLayerPatterns::setAllWidths_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("cause"); // empty when it is set
 
-    QTest::newRow("a number, as typed") << " 0.75" << "";
-    QTest::newRow("no number") << "wide" << "The width \"wide\" is not a number.";
-    QTest::newRow("millimetres, unconverted") << "19mm" << "The width \"19mm\" is not a number.";
-    QTest::newRow("empty") << "" << "The width \"\" is not a number.";
-    QTest::newRow("zero") << "0" << "The width \"0\" is not above 0: a strip to rip must be wider than 0.";
+    QTest::newRow("a number, as typed") << " 0.75"
+                                        << "";
+    QTest::newRow("no number") << "wide"
+                               << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, unconverted") << "19mm"
+                                              << "The width \"19mm\" is not a number.";
+    QTest::newRow("empty") << ""
+                           << "The width \"\" is not a number.";
+    QTest::newRow("zero") << "0"
+                          << "The width \"0\" is not above 0: a strip to rip must be wider than 0.";
     QTest::newRow("negative, converted from -1/2") << "-0.5"
                                                    << "The width \"-0.5\" is not above 0: a strip to rip must be wider "
                                                       "than 0.";

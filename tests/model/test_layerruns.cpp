@@ -54,9 +54,8 @@ void TestLayerRuns::runs_data()
                                << QStringList {"1 Maple 1", "2 Walnut 2", "3 Maple 1.5"};
     // Too few layers to be worth a run: as typed, one a line.
     QTest::newRow("short alternation stays a line a layer")
-        << layersOf("Maple:1 Walnut:1", 4)
-        << QStringList {"1 Maple 1", "2 Walnut 1", "3 Maple 1", "4 Walnut 1",
-                        "5 Maple 1", "6 Walnut 1", "7 Maple 1", "8 Walnut 1"};
+        << layersOf("Maple:1 Walnut:1", 4) << QStringList {"1 Maple 1", "2 Walnut 1", "3 Maple 1", "4 Walnut 1",
+                                                           "5 Maple 1", "6 Walnut 1", "7 Maple 1", "8 Walnut 1"};
     QTest::newRow("one run") << layersOf("Maple:0.75", 10) << QStringList {"Layers 1 to 10: Maple, 0.75 wide"};
     // Equal texts repeat; the same value written differently does not.
     QTest::newRow("width texts compared as typed")
@@ -78,8 +77,8 @@ void TestLayerRuns::runs_data()
         << layersOf("Maple:1 Maple:0.5", 6) << QStringList {"Layers 1 to 12: Maple, 1 and 0.5 wide alternating"};
     QTest::newRow("cycle of five is too long")
         << layersOf("A:1 B:1 C:1 D:1 E:1", 3)
-        << QStringList {"1 A 1",  "2 B 1",  "3 C 1",  "4 D 1",  "5 E 1",  "6 A 1",  "7 B 1", "8 C 1",
-                        "9 D 1",  "10 E 1", "11 A 1", "12 B 1", "13 C 1", "14 D 1", "15 E 1"};
+        << QStringList {"1 A 1", "2 B 1",  "3 C 1",  "4 D 1",  "5 E 1",  "6 A 1",  "7 B 1", "8 C 1",
+                        "9 D 1", "10 E 1", "11 A 1", "12 B 1", "13 C 1", "14 D 1", "15 E 1"};
     QTest::newRow("run broken in the middle")
         << layersOf("Maple:1", 12) + layersOf("Walnut:1") + layersOf("Maple:1", 10)
         << QStringList {"Layers 1 to 12: Maple, 1 wide", "13 Walnut 1", "Layers 14 to 23: Maple, 1 wide"};

@@ -10,8 +10,7 @@
 
 #include "fieldidtesting.h"
 
-namespace
-{
+namespace {
 
 QStringList repeated(const QString& width, int count)
 {
@@ -63,12 +62,12 @@ QString bestSplit(const Design& design, double planer)
             widest = std::max(widest, panel.width);
         if (widest > planer)
             continue;
-        const bool better = best.isEmpty() || panels.size() < best.size()
-                            || (panels.size() == best.size()
-                                && (widest < bestWidest
-                                    || (widest == bestWidest
-                                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestCuts.begin(),
-                                                                        bestCuts.end()))));
+        const bool better =
+            best.isEmpty() || panels.size() < best.size()
+            || (panels.size() == best.size()
+                && (widest < bestWidest
+                    || (widest == bestWidest
+                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestCuts.begin(), bestCuts.end()))));
         if (better) {
             best = panels;
             bestWidest = widest;
@@ -123,7 +122,8 @@ void TestPlan::planerSplit_data()
                                         << "Layer 2 (14 in) is wider than the 13 in planer.";
     QTest::newRow("two even halves")
         << repeated("0.75", 11) + QStringList {"0.5"} + repeated("0.6875", 12) + QStringList {"0.5"} << 13.0
-        << "1-12 13-25" << "Glue up in 2 panels: layers 1-12 (8.75 in) and 13-25 (8.75 in); plane each, then join them.";
+        << "1-12 13-25"
+        << "Glue up in 2 panels: layers 1-12 (8.75 in) and 13-25 (8.75 in); plane each, then join them.";
     QTest::newRow("many equal layers: the cuts come first")
         << repeated("1", 100) << 13.0 << "1-9 10-22 23-35 36-48 49-61 62-74 75-87 88-100"
         << "Glue up in 8 panels: layers 1-9 (9 in), 10-22 (13 in), 23-35 (13 in), 36-48 (13 in), 49-61 (13 in), "
@@ -146,8 +146,10 @@ void TestPlan::planerSplit_data()
                                 << "The split needs every width above 0.";
     QTest::newRow("negative width before a too wide one") << QStringList {"20", "-1"} << 13.0 << ""
                                                           << "The split needs every width above 0.";
-    QTest::newRow("no layers") << QStringList {} << 13.0 << "" << "There are no layers to plane.";
-    QTest::newRow("planer of 0") << QStringList {"1"} << 0.0 << "" << "The split needs a planer width above 0.";
+    QTest::newRow("no layers") << QStringList {} << 13.0 << ""
+                               << "There are no layers to plane.";
+    QTest::newRow("planer of 0") << QStringList {"1"} << 0.0 << ""
+                                 << "The split needs a planer width above 0.";
     QTest::newRow("negative planer") << QStringList {"1"} << -13.0 << ""
                                      << "The split needs a planer width above 0.";
 }
@@ -331,8 +333,8 @@ void TestPlan::sideToSide_data()
     QTest::newRow("no layers") << QStringList {} << true << 0 << 0 << same;
     QTest::newRow("one layer") << QStringList {"Walnut:3"} << true << 0 << 0 << same;
     QTest::newRow("middle layer free") << QStringList {"Maple:1", "Walnut:3", "Maple:1"} << true << 0 << 0 << same;
-    QTest::newRow("widths equal as numbers") << QStringList {"Maple:1", "Cherry:2", "Cherry:2.0", "Maple:1e0"}
-                                             << true << 0 << 0 << same;
+    QTest::newRow("widths equal as numbers")
+        << QStringList {"Maple:1", "Cherry:2", "Cherry:2.0", "Maple:1e0"} << true << 0 << 0 << same;
     QTest::newRow("first differing pair")
         << QStringList {"Maple:1", "Walnut:1", "Maple:2", "Cherry:1", "Maple:2", "Cherry:1", "Maple:1"} << false << 2
         << 6 << "Layer 2 (Walnut, 1) faces layer 6 (Cherry, 1): the board is not the same from both sides.";
@@ -366,9 +368,12 @@ void TestPlan::planFailsWithTheDesign_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("length") << FieldId::length() << "20 in" << "The length is not a number.";
-    QTest::newRow("width") << FieldId::layerWidth(2) << "3/4" << "The width of layer 2 is not a number.";
-    QTest::newRow("thickness") << FieldId::thickness() << "" << "The thickness is not a number.";
+    QTest::newRow("length") << FieldId::length() << "20 in"
+                            << "The length is not a number.";
+    QTest::newRow("width") << FieldId::layerWidth(2) << "3/4"
+                           << "The width of layer 2 is not a number.";
+    QTest::newRow("thickness") << FieldId::thickness() << ""
+                               << "The thickness is not a number.";
     QTest::newRow("pitch of 0") << FieldId::ripThickness() << "-0.125"
                                 << "The kerf and the ripping thickness add up to 0.";
 }
@@ -412,8 +417,8 @@ void TestPlan::planLines()
     QVERIFY(badWanted->target.has_value());
     QVERIFY(!*badWanted->target);
     QCOMPARE(badWanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
-    QCOMPARE(::planLines(*badWanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
-                                                           "The end-grain length wanted is not a number."}));
+    QCOMPARE(::planLines(*badWanted).mid(0, 2),
+             QStringList({"The 17 in panel fits the 20 in planer.", "The end-grain length wanted is not a number."}));
 
     // Turned one by one, slid or glued up again, an even count of flipped
     // strips is not what makes the ends differ: no count is advised.
@@ -452,8 +457,7 @@ void TestPlan::planJson_data()
         "panels": [{"first": 1, "last": 3, "width": 5}], "toowide": null,
         "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})");
     QTest::newRow("split, asymmetric, even flip, target")
-        << QStringList {"Maple:6", "Walnut:6", "Cherry:2"} << 1 << 12.5 << "21"
-        << QByteArray(R"({"planerwidth": 12.5,
+        << QStringList {"Maple:6", "Walnut:6", "Cherry:2"} << 1 << 12.5 << "21" << QByteArray(R"({"planerwidth": 12.5,
         "panels": [{"first": 1, "last": 1, "width": 6}, {"first": 2, "last": 3, "width": 8}], "toowide": null,
         "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
         "target": {"length": 21, "strips": 14, "panellength": 19.25}})");
@@ -462,8 +466,8 @@ void TestPlan::planJson_data()
         << QStringList {"Maple:1", "Walnut:14.5"} << 0 << 13.0 << "-5"
         << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": {"layer": 2, "width": 14.5},
         "symmetric": false, "asymmetry": [1, 2], "evenflip": false, "target": null})");
-    QTest::newRow("no layers, a wanted length that is no number") << QStringList {} << 0 << 13.0 << "abc"
-                               << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": null,
+    QTest::newRow("no layers, a wanted length that is no number")
+        << QStringList {} << 0 << 13.0 << "abc" << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": null,
         "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})");
 }
 

@@ -27,19 +27,24 @@ void TestShopSettings::withsettingSets_data()
 
     ShopSettings expected;
     expected.thicknessAllowance = 0.125;
-    QTest::newRow("thickness allowance") << "thicknessallowance" << " 0.125 " << expected;
+    QTest::newRow("thickness allowance") << "thicknessallowance"
+                                         << " 0.125 " << expected;
     expected = {};
     expected.lengthAllowance = 0;
-    QTest::newRow("length allowance of 0") << "lengthallowance" << "0" << expected;
+    QTest::newRow("length allowance of 0") << "lengthallowance"
+                                           << "0" << expected;
     expected = {};
     expected.waste = 15;
-    QTest::newRow("waste") << "waste" << "1.5e1" << expected;
+    QTest::newRow("waste") << "waste"
+                           << "1.5e1" << expected;
     expected = {};
     expected.planerWidth = 15;
-    QTest::newRow("planer width") << "planerwidth" << "15" << expected;
+    QTest::newRow("planer width") << "planerwidth"
+                                  << "15" << expected;
     expected = {};
     expected.prices[6] = 9.5;
-    QTest::newRow("price of a two-word species") << "price.White Oak" << "9.5" << expected;
+    QTest::newRow("price of a two-word species") << "price.White Oak"
+                                                 << "9.5" << expected;
 }
 
 void TestShopSettings::withsettingSets()
@@ -91,13 +96,24 @@ void TestShopSettings::withsettingRefuses_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("negative") << "waste" << "-1" << "The waste must be a number of 0 or more.";
-    QTest::newRow("unit") << "thicknessallowance" << "0.25in"
+    QTest::newRow("negative") << "waste"
+                              << "-1"
+                              << "The waste must be a number of 0 or more.";
+    QTest::newRow("unit") << "thicknessallowance"
+                          << "0.25in"
                           << "The thickness allowance must be a number of 0 or more.";
-    QTest::newRow("empty number") << "lengthallowance" << "" << "The length allowance must be a number of 0 or more.";
-    QTest::newRow("price") << "price.Maple" << "$4" << "The price of Maple must be a number of 0 or more.";
-    QTest::newRow("unknown species") << "price.maple" << "4" << "There is no shop setting \"price.maple\".";
-    QTest::newRow("unknown key") << "kerf" << "0.1" << "There is no shop setting \"kerf\".";
+    QTest::newRow("empty number") << "lengthallowance"
+                                  << ""
+                                  << "The length allowance must be a number of 0 or more.";
+    QTest::newRow("price") << "price.Maple"
+                           << "$4"
+                           << "The price of Maple must be a number of 0 or more.";
+    QTest::newRow("unknown species") << "price.maple"
+                                     << "4"
+                                     << "There is no shop setting \"price.maple\".";
+    QTest::newRow("unknown key") << "kerf"
+                                 << "0.1"
+                                 << "There is no shop setting \"kerf\".";
 }
 
 void TestShopSettings::withsettingRefuses()

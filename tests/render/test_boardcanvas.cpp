@@ -101,7 +101,8 @@ void TestBoardCanvas::emptyArea()
         canvas.clear();
         canvas.fillBox(0, 0, 3000, 3000, purpleheart);
         canvas.outlineBox(0, 0, 3000, 3000, black);
-        QVERIFY2(canvas.snapshot().isNull() || canvas.snapshot().size().isEmpty(), qPrintable(QString::number(size.width())));
+        QVERIFY2(canvas.snapshot().isNull() || canvas.snapshot().size().isEmpty(),
+                 qPrintable(QString::number(size.width())));
     }
 }
 
@@ -122,8 +123,8 @@ void TestBoardCanvas::boxPixels()
     canvas.outlineBox(150, 150, 300, 150, black);
     image = canvas.snapshot();
     QCOMPARE(countPixels(image, blackRgb), 2 * 21 + 2 * 9);
-    for (const QPoint edge : {QPoint(10, 10), QPoint(30, 10), QPoint(10, 20), QPoint(30, 20), QPoint(20, 10),
-                              QPoint(10, 15)})
+    for (const QPoint edge :
+         {QPoint(10, 10), QPoint(30, 10), QPoint(10, 20), QPoint(30, 20), QPoint(20, 10), QPoint(10, 15)})
         QCOMPARE(image.pixel(edge), blackRgb);
     QCOMPARE(image.pixel(11, 11), wood);
     QCOMPARE(image.pixel(29, 19), wood);

@@ -235,7 +235,7 @@ void TestBoards::edgeGrainAtDevicePixels()
     QCOMPARE(image.pixel(400, 20), speciesRgb(QStringLiteral("Maple")));
     QCOMPARE(image.pixel(400, 41), speciesRgb(QStringLiteral("Cherry")));
     QCOMPARE(image.pixel(400, 61), speciesRgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(400, 63), faceRgb); // the canvas reaches 7.5 twips beyond the board
+    QCOMPARE(image.pixel(400, 63), faceRgb);  // the canvas reaches 7.5 twips beyond the board
     QCOMPARE(image.pixel(800, 20), blackRgb); // the far end at 6000 twips
     QCOMPARE(image.pixel(801, 20), faceRgb);
 }
@@ -367,10 +367,9 @@ void TestBoards::columnsAsEveryBox_data()
     QTest::addColumn<int>("flipcheck");
     QTest::addColumn<int>("bordercheck");
     QTest::addColumn<double>("ratio");
-    const auto row = [](const char* name, const char* thickness, int scale, const QStringList& widths,
-                        double strips, int flip, int border, double ratio = 1) {
-        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border
-                            << ratio;
+    const auto row = [](const char* name, const char* thickness, int scale, const QStringList& widths, double strips,
+                        int flip, int border, double ratio = 1) {
+        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border << ratio;
     };
     const QStringList three {QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("2")};
     row("whole pixels", "1.5", 300, three, 14, 1, 1);
@@ -384,8 +383,8 @@ void TestBoards::columnsAsEveryBox_data()
     row("a layer of no width", "1.5", 300, {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0.5")}, 5, 1, 1);
     // The plain order paints one row further down than the flipped one, so
     // a flipped column's edge shows the plain neighbour's edge beneath it.
-    row("a layer of negative width", "1.5", 100,
-        {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445")}, 6, 1, 1);
+    row("a layer of negative width", "1.5", 100, {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445")},
+        6, 1, 1);
     row("negative thickness", "-0.01", 300, three, 14, 1, 1);
     row("one strip", "1.5", 300, three, 1, 1, 1);
     // At device pixels: columns of 60 and 13.3 pixels, and several a pixel.

@@ -52,8 +52,8 @@ void TestFlipAdvice::adviceFollowsThePictures_data()
     QTest::newRow("mirrored, even count of layers")
         << designOf({{"Cherry", "0.5"}, {"Bubinga", "1"}, {"Bubinga", "1.0"}, {"Cherry", ".5"}}) << true;
     QTest::newRow("one layer") << designOf({{"Purpleheart", "1"}}) << true;
-    QTest::newRow("species differ, even strips") << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Cherry", "1"}})
-                                                 << false;
+    QTest::newRow("species differ, even strips")
+        << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Cherry", "1"}}) << false;
     QTest::newRow("widths differ, odd strips")
         << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1.5"}}, QStringLiteral("20.625")) << false;
 }

@@ -279,9 +279,9 @@ void TestPictureExport::patternedExportsFollowColourModel()
             // Boxes too small to show a pixel inside their outline are left out.
             if (centre.w * scale < 4 * twipsPerPixel || centre.h * scale < 4 * twipsPerPixel)
                 continue;
-            const std::optional<qint32> colour = view == BoardView::EndGrain
-                ? endGrainColorAt(board, run->layers, centre.x, centre.y)
-                : finalColorAt(*run->second, board, run->layers, centre.x, centre.y);
+            const std::optional<qint32> colour =
+                view == BoardView::EndGrain ? endGrainColorAt(board, run->layers, centre.x, centre.y)
+                                            : finalColorAt(*run->second, board, run->layers, centre.x, centre.y);
             QVERIFY(colour.has_value());
             const QPoint at(pixelAt(centre.x * scale), pixelAt(centre.y * scale));
             QVERIFY2(read.pixel(at) == BoardCanvas::toRgb(*colour),

@@ -334,8 +334,8 @@ void TestShopSheet::failures_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("design does not compute") << QStringLiteral("twenty") << QStringLiteral("bad.pdf")
-                                             << QStringLiteral("The length is not a number.");
+    QTest::newRow("design does not compute")
+        << QStringLiteral("twenty") << QStringLiteral("bad.pdf") << QStringLiteral("The length is not a number.");
     QTest::newRow("folder missing") << QStringLiteral("20") << QStringLiteral("no/such/folder/sheet.pdf")
                                     << QStringLiteral("Cannot write file ");
 }

@@ -52,7 +52,10 @@ public:
             setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_handler);
     }
-    bool active() const { return m_set; }
+    bool active() const
+    {
+        return m_set;
+    }
 
 private:
     rlimit m_saved {};
@@ -60,7 +63,10 @@ private:
     bool m_set = false;
 #else
     explicit FileSizeLimit(long long) {}
-    bool active() const { return false; }
+    bool active() const
+    {
+        return false;
+    }
 #endif
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;

@@ -45,7 +45,10 @@ public:
     MemoryLimit(const MemoryLimit&) = delete;
     MemoryLimit& operator=(const MemoryLimit&) = delete;
 
-    bool active() const { return m_set; }
+    bool active() const
+    {
+        return m_set;
+    }
 
 private:
     // VmSize of /proc/self/status, in bytes.

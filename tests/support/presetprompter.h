@@ -74,8 +74,8 @@ public:
         m_calls.append(call);
 
         const Answer closed = buttons == Buttons::YesNo ? Answer::No
-                              : buttons == Buttons::Ok     ? Answer::Ok
-                                                           : Answer::Cancel;
+                              : buttons == Buttons::Ok  ? Answer::Ok
+                                                        : Answer::Cancel;
         if (m_answers.isEmpty()) {
             fault(QStringLiteral("unexpected message box \"%1\": \"%2\"").arg(title, text));
             return closed;
@@ -156,8 +156,8 @@ private:
 
 // In a test function: fails the test when a call found no answer, an answer
 // did not fit its box, or something queued was never asked for.
-#define PRESETPROMPTER_VERIFY(prompter)                                                                                \
-    do {                                                                                                               \
-        const QString presetProblems = (prompter).problems();                                                          \
-        QVERIFY2(presetProblems.isEmpty(), qPrintable(presetProblems));                                                \
+#define PRESETPROMPTER_VERIFY(prompter) \
+    do { \
+        const QString presetProblems = (prompter).problems(); \
+        QVERIFY2(presetProblems.isEmpty(), qPrintable(presetProblems)); \
     } while (false)

@@ -77,8 +77,7 @@ void TestBoardImage::shownAsTheWholePicture()
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
     QVERIFY(hscroll->maximum() > 0 && vscroll->maximum() > 0);
     // The client area the panel shows through, left of and above the window's bars.
-    const QRect client(window.centralWidget()->mapTo(&window, QPoint(0, 0)),
-                       QSize(vscroll->x(), hscroll->y()));
+    const QRect client(window.centralWidget()->mapTo(&window, QPoint(0, 0)), QSize(vscroll->x(), hscroll->y()));
     const struct
     {
         const char* name;
@@ -90,8 +89,7 @@ void TestBoardImage::shownAsTheWholePicture()
         int compared = 0;
         for (const auto& [name, picture] : pictures) {
             auto* image = control<BoardImage>(window, QString::fromLatin1(name));
-            const QRect shown =
-                QRect(image->mapTo(&window, QPoint(0, 0)), image->pictureRect().size()) & client;
+            const QRect shown = QRect(image->mapTo(&window, QPoint(0, 0)), image->pictureRect().size()) & client;
             if (shown.isEmpty())
                 continue;
             // All of what shows, and a small odd piece of it on its own.

@@ -13,7 +13,8 @@ Design designOf(int layers)
 {
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QString::number(i + 1)});
+        design.layers.append(
+            Layer {i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QString::number(i + 1)});
     return design;
 }
 
@@ -66,7 +67,10 @@ void TestDesignHistory::undoAndRedoRestoreEachDesign()
         [](Design& d) { deleteLayer(d, 20); },
         [](Design& d) { moveLayer(d, 3, 30); },
         [](Design& d) { moveLayer(d, 35, 0); },
-        [](Design& d) { d.thickness = QStringLiteral("2"); d.flipEveryOtherStrip = 1; },
+        [](Design& d) {
+            d.thickness = QStringLiteral("2");
+            d.flipEveryOtherStrip = 1;
+        },
         [](Design& d) { replaceLayers(d, designOf(7).layers); },
         [](Design& d) { removeLastLayer(d); },
     };
@@ -180,7 +184,7 @@ void TestDesignHistory::windowReadsTheLimit()
     else
         QVERIFY(SettingsStore::remove(QStringLiteral("edit/undolimit")));
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    MainWindow& window = fixture.window;
     QTEST(window.document().history().undoLimit(), "limit");
 }
 

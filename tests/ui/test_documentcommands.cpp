@@ -130,7 +130,8 @@ private Q_SLOTS:
 void TestDocumentCommands::newAnsweredNoChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("three.lmt"));
@@ -171,7 +172,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     QFETCH(bool, layers);
     QFETCH(bool, showstrip);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     if (layers) {
@@ -227,7 +229,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 {
     QFETCH(QString, item);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
 
     prompter.answer(Prompter::Answer::Ok);
@@ -246,7 +249,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("round.lmt"));
@@ -303,7 +307,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 void TestDocumentCommands::saveAsCancelledChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -328,7 +333,8 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
 void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -346,7 +352,8 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edit.lmt"));
@@ -376,7 +383,8 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("one.lmt"));
@@ -400,7 +408,8 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 void TestDocumentCommands::openCancelledChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(unusualDesign());
 
@@ -418,7 +427,8 @@ void TestDocumentCommands::openCancelledChangesNothing()
 void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mine.lmt"));
@@ -461,17 +471,19 @@ void TestDocumentCommands::openInvalidFileChangesNothing_data()
     QTest::addColumn<QString>("why");      // a part of the message
     QTest::addColumn<qint64>("memory");    // the memory left while opening, 0 when not limited
     const QString settings = QStringLiteral("1.5`20`0.125`300`1.25");
-    QTest::newRow("scale out of range")
-        << fileBytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001" << qint64(0);
+    QTest::newRow("scale out of range") << fileBytes(
+        {"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"})
+                                        << "1001" << qint64(0);
     QTest::newRow("truncated") << fileBytes({"Lamellator", settings, "0`1"}) << "ends" << qint64(0);
-    QTest::newRow("option out of range") << fileBytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3" << qint64(0);
-    QTest::newRow("count not a number") << fileBytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
-                                        << "two" << qint64(0);
+    QTest::newRow("option out of range") << fileBytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3"
+                                         << qint64(0);
+    QTest::newRow("count not a number") << fileBytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"}) << "two"
+                                        << qint64(0);
     // An item ends at each divider, so "1`2" holds two widths.
     QTest::newRow("widths short of the count")
         << fileBytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths" << qint64(0);
-    QTest::newRow("missing setting") << fileBytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
-                                     << "" << qint64(0);
+    QTest::newRow("missing setting") << fileBytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"}) << ""
+                                     << qint64(0);
     QTest::newRow("no such file") << QByteArray() << "" << qint64(0);
     // A width of 60 MB takes twice that as text: the window goes on.
     QTest::newRow("more than the memory left")
@@ -485,7 +497,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QFETCH(QString, why);
     QFETCH(qint64, memory);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString mine = folder.filePath(QStringLiteral("mine.lmt"));
@@ -532,7 +545,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
 void TestDocumentCommands::openOf201Layers()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.lmt"));
@@ -568,7 +582,8 @@ void TestDocumentCommands::openOf201Layers()
 void TestDocumentCommands::openWithNoLayers()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.lmt"));
@@ -600,7 +615,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 {
     QFETCH(bool, titled);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kept.lmt"));
@@ -632,7 +648,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
@@ -679,12 +696,13 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     QFETCH(bool, fifo);
     QFETCH(QString, cause);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt")))
-                             .absoluteFilePath();
+    const QString path =
+        QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt"))).absoluteFilePath();
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     if (fifo) {
         QVERIFY(makeFifo(path));
@@ -711,13 +729,14 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
 
     QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
     QCOMPARE(prompter.lastCall().title, lamellator);
-    QCOMPARE(prompter.lastCall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().text,
+             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.document().fileTitle(), fifo ? QString() : QStringLiteral("board.lmt"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList{QFileInfo(path).fileName()});
+             QStringList {QFileInfo(path).fileName()});
     if (fifo) {
         QVERIFY(!QFileInfo(path).isFile());
     } else {
@@ -730,7 +749,8 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
 void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     // A design as its file holds it: nothing unsaved to ask about.
     QVERIFY(window.documents().openFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
@@ -749,7 +769,8 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -774,7 +795,8 @@ void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -796,7 +818,8 @@ void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 void TestDocumentCommands::openFileFromTheCommandLine()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.lmt"));

@@ -103,7 +103,8 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
 {
     QFETCH(QString, button);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(board());
     QTemporaryDir folder;
@@ -117,8 +118,8 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
     QVERIFY(plain.ok());
     const QString expectedPath = folder.filePath(QStringLiteral("expected.jpg"));
     QString error;
-    QVERIFY(writeJpeg(button == QLatin1String("exportedge") ? plain->edgeGrain : plain->endGrain, expectedPath,
-                      &error));
+    QVERIFY(
+        writeJpeg(button == QLatin1String("exportedge") ? plain->edgeGrain : plain->endGrain, expectedPath, &error));
     const QImage written = readJpeg(path);
     QVERIFY(!written.isNull());
     QCOMPARE(written.devicePixelRatio(), 1.0);

@@ -367,9 +367,12 @@ void TestLayerRows::speciesPickedFromThePopup_data()
 {
     QTest::addColumn<QString>("how"); // click, highlight and Enter, or Enter alone
     QTest::addColumn<QString>("result");
-    QTest::newRow("clicked") << "click" << "White Oak";
-    QTest::newRow("highlighted and Enter") << "down enter" << "White Oak";
-    QTest::newRow("Enter with nothing highlighted") << "enter" << "w";
+    QTest::newRow("clicked") << "click"
+                             << "White Oak";
+    QTest::newRow("highlighted and Enter") << "down enter"
+                                           << "White Oak";
+    QTest::newRow("Enter with nothing highlighted") << "enter"
+                                                    << "w";
 }
 
 void TestLayerRows::speciesPickedFromThePopup()
@@ -440,14 +443,17 @@ void TestLayerRows::listRowsHoldTheirText()
         const QRect rect = view->visualRect(index);
         const QString name = index.data().toString();
         // The whole line of the font, ascent and descent, with room to spare.
-        QVERIFY2(rect.height() >= metrics.height() + 2,
-                 qPrintable(QStringLiteral("%1: %2 px row for a %3 px line").arg(name).arg(rect.height()).arg(metrics.height())));
+        QVERIFY2(
+            rect.height() >= metrics.height() + 2,
+            qPrintable(
+                QStringLiteral("%1: %2 px row for a %3 px line").arg(name).arg(rect.height()).arg(metrics.height())));
         // No ink on the row's first and last pixel lines: nothing is cut there.
         const QRect inside = rect & image.rect();
         const QRgb back = image.pixel(inside.right() - 1, inside.center().y());
         for (int y : {inside.top(), inside.bottom()}) {
             for (int x = inside.left(); x < inside.right(); ++x)
-                QVERIFY2(image.pixel(x, y) == back, qPrintable(QStringLiteral("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
+                QVERIFY2(image.pixel(x, y) == back,
+                         qPrintable(QStringLiteral("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
         }
     }
     if (!popup)
@@ -503,8 +509,7 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
     const QPoint firstNumber = control(window, "layerobject(1)")->pos();
 
     QTest::mouseClick(control(window, "insertbutton(2)"), Qt::LeftButton);
-    QCOMPARE(shownLayers(window),
-             QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
+    QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
     QCOMPARE(window.document().design().layerCount(), 4);
     QCOMPARE(window.document().regenerationCount(), 2);
 

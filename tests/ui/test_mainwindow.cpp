@@ -108,25 +108,63 @@ void TestMainWindow::menus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("keys"); // every shortcut, shown in the menu
-    QTest::newRow("new") << "new" << "&New..." << "Ctrl+N";
-    QTest::newRow("open") << "open" << "&Open..." << "Ctrl+O";
-    QTest::newRow("openrecent") << "openrecent" << "Open &Recent" << "";
-    QTest::newRow("save") << "save" << "&Save" << "Ctrl+S";
-    QTest::newRow("saveas") << "saveas" << "Save &As..." << "Ctrl+Shift+S";
-    QTest::newRow("print") << "print" << "&Print..." << "Ctrl+P";
-    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet..." << "";
-    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF..." << "";
-    QTest::newRow("quit") << "quit" << "&Exit" << "Ctrl+Q";
-    QTest::newRow("undo") << "undo" << "&Undo" << "Ctrl+Z, Alt+Backspace";
-    QTest::newRow("redo") << "redo" << "&Redo" << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
-    QTest::newRow("repeatlayers") << "repeatlayers" << "&Repeat Layers..." << "";
-    QTest::newRow("mirrorlayers") << "mirrorlayers" << "&Mirror Layers" << "";
-    QTest::newRow("reverselayers") << "reverselayers" << "Re&verse Layers" << "";
-    QTest::newRow("setallwidths") << "setallwidths" << "Set All &Widths..." << "";
-    QTest::newRow("cutlist") << "cutlist" << "&Cut List..." << "";
-    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings..." << "";
-    QTest::newRow("convertmeasurements") << "convertmeasurements" << "Con&vert Fractions and Millimetres" << "";
-    QTest::newRow("about") << "about" << "&About" << "F1";
+    QTest::newRow("new") << "new"
+                         << "&New..."
+                         << "Ctrl+N";
+    QTest::newRow("open") << "open"
+                          << "&Open..."
+                          << "Ctrl+O";
+    QTest::newRow("openrecent") << "openrecent"
+                                << "Open &Recent"
+                                << "";
+    QTest::newRow("save") << "save"
+                          << "&Save"
+                          << "Ctrl+S";
+    QTest::newRow("saveas") << "saveas"
+                            << "Save &As..."
+                            << "Ctrl+Shift+S";
+    QTest::newRow("print") << "print"
+                           << "&Print..."
+                           << "Ctrl+P";
+    QTest::newRow("printshopsheet") << "printshopsheet"
+                                    << "Print S&hop Sheet..."
+                                    << "";
+    QTest::newRow("exportshopsheet") << "exportshopsheet"
+                                     << "Expor&t Shop Sheet as PDF..."
+                                     << "";
+    QTest::newRow("quit") << "quit"
+                          << "&Exit"
+                          << "Ctrl+Q";
+    QTest::newRow("undo") << "undo"
+                          << "&Undo"
+                          << "Ctrl+Z, Alt+Backspace";
+    QTest::newRow("redo") << "redo"
+                          << "&Redo"
+                          << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("repeatlayers") << "repeatlayers"
+                                  << "&Repeat Layers..."
+                                  << "";
+    QTest::newRow("mirrorlayers") << "mirrorlayers"
+                                  << "&Mirror Layers"
+                                  << "";
+    QTest::newRow("reverselayers") << "reverselayers"
+                                   << "Re&verse Layers"
+                                   << "";
+    QTest::newRow("setallwidths") << "setallwidths"
+                                  << "Set All &Widths..."
+                                  << "";
+    QTest::newRow("cutlist") << "cutlist"
+                             << "&Cut List..."
+                             << "";
+    QTest::newRow("shopsettings") << "shopsettings"
+                                  << "&Shop Settings..."
+                                  << "";
+    QTest::newRow("convertmeasurements") << "convertmeasurements"
+                                         << "Con&vert Fractions and Millimetres"
+                                         << "";
+    QTest::newRow("about") << "about"
+                           << "&About"
+                           << "F1";
 }
 
 void TestMainWindow::menus()
@@ -406,12 +444,18 @@ void TestMainWindow::failureMarksTheBoxToBlame_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("length a word") << "length" << "abc";
-    QTest::newRow("kerf empty") << "kerf" << "";
-    QTest::newRow("thickness a sign") << "thickness" << "-";
-    QTest::newRow("ripthickness two points") << "ripthickness" << "1.2.5";
-    QTest::newRow("pitch of zero") << "kerf" << "-1.25";
-    QTest::newRow("board too large to draw") << "length" << "1e9";
+    QTest::newRow("length a word") << "length"
+                                   << "abc";
+    QTest::newRow("kerf empty") << "kerf"
+                                << "";
+    QTest::newRow("thickness a sign") << "thickness"
+                                      << "-";
+    QTest::newRow("ripthickness two points") << "ripthickness"
+                                             << "1.2.5";
+    QTest::newRow("pitch of zero") << "kerf"
+                                   << "-1.25";
+    QTest::newRow("board too large to draw") << "length"
+                                             << "1e9";
 }
 
 void TestMainWindow::failureMarksTheBoxToBlame()
@@ -458,7 +502,8 @@ void TestMainWindow::failureMarksTheBoxToBlame()
 void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     // Within the limits of a drawable board (some 2 GB of pictures), beyond
@@ -466,7 +511,7 @@ void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
     Design large = window.document().design();
     large.length = QStringLiteral("900");
     large.viewScale = 1000;
-    large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
+    large.layers = QList<Layer>(30, Layer {QStringLiteral("Maple"), QStringLiteral("1")});
     window.document().setDesign(large);
 
     bool drawn = false;
@@ -511,8 +556,9 @@ void TestMainWindow::checkBoxesRegenerate()
     auto* box = control<QCheckBox>(window, name);
     const auto value = [&] {
         const Design& design = window.document().design();
-        return name == QLatin1String("flipcheck") ? design.flipEveryOtherStrip
-             : name == QLatin1String("bordercheck") ? design.blackBorders : design.showLeftoverStrip;
+        return name == QLatin1String("flipcheck")     ? design.flipEveryOtherStrip
+               : name == QLatin1String("bordercheck") ? design.blackBorders
+                                                      : design.showLeftoverStrip;
     };
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));

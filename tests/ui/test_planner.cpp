@@ -165,8 +165,8 @@ void TestPlanner::planSectionFollowsTheDesign_data()
     // Turned, a mirrored board looks as it did: no advice on its ends.
     Design mirrored = layersOf({"Maple 1", "Walnut 2", "Maple 1"});
     mirrored.flipEveryOtherStrip = 1;
-    QTest::newRow("flipped, mirrored")
-        << mirrored << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
+    QTest::newRow("flipped, mirrored") << mirrored
+                                       << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
 }
 
 void TestPlanner::planSectionFollowsTheDesign()
@@ -191,7 +191,8 @@ void TestPlanner::planSectionFollowsTheDesign()
 void TestPlanner::planerWidthComesFromShopSettings()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     CutListWindow* list = openCutList(window, layersOf(QStringList(20, QStringLiteral("Cherry 1"))));
     QVERIFY(list);
@@ -279,15 +280,21 @@ void TestPlanner::wantedLengthWithoutSuggestion_data()
     QTest::addColumn<QString>("tip");
 
     const QString notNumber = QStringLiteral("The end-grain length wanted is not a number.");
-    QTest::newRow("not a number") << false << "long" << "long" << false << notNumber;
-    QTest::newRow("a fraction, not converted") << false << "12 1/2" << "12 1/2" << false
-                                               << notNumber + QLatin1Char('\n') + convertHint;
-    QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
-    QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
-    QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
+    QTest::newRow("not a number") << false << "long"
+                                  << "long" << false << notNumber;
+    QTest::newRow("a fraction, not converted") << false << "12 1/2"
+                                               << "12 1/2" << false << notNumber + QLatin1Char('\n') + convertHint;
+    QTest::newRow("a fraction, converted") << true << "12 1/2"
+                                           << "12.5" << true << QString();
+    QTest::newRow("millimetres, converted") << true << "304.8 mm"
+                                            << "12" << true << QString();
+    QTest::newRow("emptied: nothing asked") << false << ""
+                                            << "" << false << QString();
     const QString notPositive = QStringLiteral("The end-grain length wanted must be above 0.");
-    QTest::newRow("zero") << false << "0" << "0" << false << notPositive;
-    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notPositive;
+    QTest::newRow("zero") << false << "0"
+                          << "0" << false << notPositive;
+    QTest::newRow("negative, converted") << true << "-1/2"
+                                         << "-0.5" << false << notPositive;
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion()
@@ -331,13 +338,12 @@ void TestPlanner::layerCommandIsOneStep_data()
                             << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Walnut 2", "Maple 1"};
     QTest::newRow("reverse") << "reverselayers" << QStringList() << false << "Reverse Layers"
                              << QStringList {"Cherry 0.5", "Walnut 2", "Maple 1"};
-    QTest::newRow("repeat rows 1 to 2 twice") << "repeatlayers" << QStringList {"1", "2", "2"} << false
-                                              << "Repeat Layers"
-                                              << QStringList {"Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Maple 1",
-                                                              "Walnut 2", "Cherry 0.5"};
-    QTest::newRow("repeat the defaults: all once") << "repeatlayers" << QStringList() << false << "Repeat Layers"
-                                                   << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Maple 1",
-                                                                   "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("repeat rows 1 to 2 twice")
+        << "repeatlayers" << QStringList {"1", "2", "2"} << false << "Repeat Layers"
+        << QStringList {"Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("repeat the defaults: all once")
+        << "repeatlayers" << QStringList() << false << "Repeat Layers"
+        << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Maple 1", "Walnut 2", "Cherry 0.5"};
     QTest::newRow("set all widths") << "setallwidths" << QStringList {"1.25"} << false << "Set All Widths"
                                     << QStringList {"Maple 1.25", "Walnut 1.25", "Cherry 1.25"};
     QTest::newRow("set all widths, converted") << "setallwidths" << QStringList {"3/4"} << true << "Set All Widths"
@@ -350,7 +356,8 @@ void TestPlanner::layerCommandIsOneStep()
     QFETCH(QStringList, answers);
     QFETCH(bool, convert);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.editing().conversion().setEnabled(convert);
     const Design before = layersOf({"Maple 1", "Walnut 2", "Cherry 0.5"});
@@ -417,12 +424,12 @@ void TestPlanner::refusalsChangeNothing_data()
     QTest::newRow("repeat past the most a file holds")
         << "repeatlayers" << QStringList {"1", "3", "10923"}
         << "The result would have 32772 layers; a design holds at most 32767.";
-    QTest::newRow("repeat from after the last row") << "repeatlayers" << QStringList {"3", "2", "1"}
-                                                    << "The first row to repeat (3) comes after the last (2).";
-    QTest::newRow("a width that is no number") << "setallwidths" << QStringList {"wide"}
-                                               << "The width \"wide\" is not a number.";
-    QTest::newRow("millimetres, not converted") << "setallwidths" << QStringList {"19mm"}
-                                                << "The width \"19mm\" is not a number.\n" + convertHint;
+    QTest::newRow("repeat from after the last row")
+        << "repeatlayers" << QStringList {"3", "2", "1"} << "The first row to repeat (3) comes after the last (2).";
+    QTest::newRow("a width that is no number")
+        << "setallwidths" << QStringList {"wide"} << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, not converted")
+        << "setallwidths" << QStringList {"19mm"} << "The width \"19mm\" is not a number.\n" + convertHint;
 }
 
 void TestPlanner::refusalsChangeNothing()
@@ -473,13 +480,34 @@ void TestPlanner::measurementConvertedOnCommit_data()
     QTest::addColumn<QString>("end"); // enter, leave (by Tab) or generate
     QTest::addColumn<QString>("inches");
 
-    QTest::newRow("thickness, 1 3/4, Enter") << "thickness" << "1 3/4" << "enter" << "1.75";
-    QTest::newRow("length, 457.2mm, left") << "length" << "457.2mm" << "leave" << "18";
-    QTest::newRow("kerf, 3/16, Enter") << "kerf" << "3/16" << "enter" << "0.1875";
-    QTest::newRow("ripping thickness, 1-1/2\", left") << "ripthickness" << "1-1/2\"" << "leave" << "1.5";
-    QTest::newRow("a width, 19 mm, Enter") << "widthobject(2)" << "19 mm" << "enter" << "0.748031496062992";
-    QTest::newRow("a width, 1.9cm, left") << "widthobject(1)" << "1.9cm" << "leave" << "0.748031496062992";
-    QTest::newRow("length, 16 1/2, the big button") << "length" << "16 1/2" << "generate" << "16.5";
+    QTest::newRow("thickness, 1 3/4, Enter") << "thickness"
+                                             << "1 3/4"
+                                             << "enter"
+                                             << "1.75";
+    QTest::newRow("length, 457.2mm, left") << "length"
+                                           << "457.2mm"
+                                           << "leave"
+                                           << "18";
+    QTest::newRow("kerf, 3/16, Enter") << "kerf"
+                                       << "3/16"
+                                       << "enter"
+                                       << "0.1875";
+    QTest::newRow("ripping thickness, 1-1/2\", left") << "ripthickness"
+                                                      << "1-1/2\""
+                                                      << "leave"
+                                                      << "1.5";
+    QTest::newRow("a width, 19 mm, Enter") << "widthobject(2)"
+                                           << "19 mm"
+                                           << "enter"
+                                           << "0.748031496062992";
+    QTest::newRow("a width, 1.9cm, left") << "widthobject(1)"
+                                          << "1.9cm"
+                                          << "leave"
+                                          << "0.748031496062992";
+    QTest::newRow("length, 16 1/2, the big button") << "length"
+                                                    << "16 1/2"
+                                                    << "generate"
+                                                    << "16.5";
 }
 
 void TestPlanner::measurementConvertedOnCommit()
@@ -523,13 +551,15 @@ void TestPlanner::typingConvertedBeforeCommand_data()
 
     QTest::newRow("Layers > Mirror") << "mirrorlayers" << QString()
                                      << QStringList {"Maple 0.75", "Walnut 2", "Maple 0.75"};
-    QTest::newRow("Add Additional Layer") << "addlayercmd" << QString()
-                                          << QStringList {"Maple 0.75", "Walnut 2", "Purpleheart 1"};
+    QTest::newRow("Add Additional Layer")
+        << "addlayercmd" << QString() << QStringList {"Maple 0.75", "Walnut 2", "Purpleheart 1"};
     QTest::newRow("Print") << "print" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Export As .jpg") << "exportedge" << "edge.png" << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet" << "sheet.pdf"
-                                              << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Save") << "save" << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export As .jpg") << "exportedge"
+                                    << "edge.png" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet"
+                                              << "sheet.pdf" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Save") << "save"
+                          << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
     QTest::newRow("Flip Every Other Strip?") << "flipcheck" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
     QTest::newRow("the viewing scale") << "scalescroll" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
 }
@@ -540,7 +570,8 @@ void TestPlanner::typingConvertedBeforeCommand()
     QFETCH(QString, file);
     QTemporaryDir folder;
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     window.output().setPrintStep([](const QImage&, QString*) { return true; });
     window.editing().conversion().setEnabled(true);
     window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));

@@ -215,8 +215,8 @@ void TestPrintCups::printsOnePageOfTheWindow()
 
     // It is the window, whitened: the picture shows and the face colour does not.
     const QString stem = pdf + QStringLiteral(".page");
-    const Run render = run(tool(QStringLiteral("pdftoppm")),
-                           {"-r", "40", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
+    const Run render =
+        run(tool(QStringLiteral("pdftoppm")), {"-r", "40", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
     QVERIFY2(render.status == 0, qPrintable(render.output));
     const QImage page = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());

@@ -183,7 +183,7 @@ struct Scene
         aboutLabel = new QLabel(QStringLiteral("Lamellator"), about);
     }
 
-    template<typename T>
+    template <typename T>
     static T* place(T* widget, int x, int y, int w, int h)
     {
         widget->setGeometry(x, y, w, h);
@@ -371,10 +371,11 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     const QImage shown = clientImage(&scene.window);
 
     // Passed over: no background of their own, or not the main window's.
-    const QList<QWidget*> passedOver {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
+    const QList<QWidget*> passedOver {scene.scalescroll,      scene.hscroll,    scene.image1, scene.image2,
                                       scene.window.menuBar(), scene.aboutLabel, scene.about};
-    const QList<QWidget*> coloured {scene.panel, scene.label, scene.frame, scene.frameLabel, scene.check,
-                                    scene.button, scene.plainCombo, scene.holder, scene.window.centralWidget()};
+    const QList<QWidget*> coloured {scene.panel,      scene.label,  scene.frame,
+                                    scene.frameLabel, scene.check,  scene.button,
+                                    scene.plainCombo, scene.holder, scene.window.centralWidget()};
     const QList<QWidget*> boxes = scene.settingBoxes + scene.rowBoxes;
 
     QStringList notWhite;
@@ -383,7 +384,8 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     const auto print = [&](QString* error) -> bool {
         for (QWidget* widget : coloured + boxes + QList<QWidget*> {&scene.window}) {
             if (background(widget) != white)
-                notWhite.append(widget->objectName() + QLatin1Char('/') + QLatin1String(widget->metaObject()->className()));
+                notWhite.append(widget->objectName() + QLatin1Char('/')
+                                + QLatin1String(widget->metaObject()->className()));
         }
         for (QWidget* widget : passedOver) {
             if (widget->testAttribute(Qt::WA_SetPalette))
@@ -410,8 +412,9 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     // the controls without one left alone.
     QVERIFY2(notWhite.isEmpty(), qPrintable(notWhite.join(", ")));
     QVERIFY2(touched.isEmpty(), qPrintable(touched.join(", ")));
-    for (const QWidget* widget : {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
-                                  static_cast<QWidget*>(scene.frameLabel), scene.settingBoxes.at(1), scene.rowBoxes.at(0)})
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
+          static_cast<QWidget*>(scene.frameLabel), scene.settingBoxes.at(1), scene.rowBoxes.at(0)})
         QVERIFY2(scene.seen(whilePrinting, widget) == white, qPrintable(widget->objectName()));
     QCOMPARE(printed, outcome == QLatin1String("printed"));
     if (outcome == QLatin1String("failed"))

@@ -118,7 +118,8 @@ void TestRecentFiles::openedAndSavedNewestFirst()
 void TestRecentFiles::choosingAnItemOpensIt()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString first = design(QStringLiteral("first.lmt"));
     const QString second = design(QStringLiteral("second.lmt"));
     window.documents().openFile(first);
@@ -144,7 +145,8 @@ void TestRecentFiles::choosingAnItemOpensIt()
 void TestRecentFiles::goneFileIsTakenOffWithAMessage()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString gone = design(QStringLiteral("gone.lmt"));
     const QString kept = design(QStringLiteral("kept.lmt"));
     window.documents().openFile(gone);
@@ -201,7 +203,8 @@ void TestRecentFiles::fifoIsNotOpened()
     if (!makeFifo(fifo))
         QSKIP("No FIFO can be made here.");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString kept = design(QStringLiteral("kept.lmt"));
     window.documents().openFile(kept);
     const Design shown = window.document().design();
@@ -231,7 +234,8 @@ void TestRecentFiles::longPaths()
     const QString kept = design(QStringLiteral("kept.lmt"));
     SettingsStore::setValue(QStringLiteral("recentFiles"), QStringList {tooLong, longPath, kept});
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     QCOMPARE(window.documents().recentFiles().paths(), QStringList({longPath, kept}));
     const QStringList shown = offered(window);
     QCOMPARE(shown.size(), 2);

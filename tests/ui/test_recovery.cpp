@@ -291,7 +291,7 @@ void TestRecovery::offeredAtStart()
 
 void TestRecovery::fileOnTheCommandLineWaitsForTheOffer_data()
 {
-    QTest::addColumn<QString>("copyof");          // none: no copy waits
+    QTest::addColumn<QString>("copyof");           // none: no copy waits
     QTest::addColumn<Prompter::Answer>("recover"); // the offer's answer
     QTest::addColumn<Prompter::Answer>("save");    // Ok: the save question is not asked
     QTest::addColumn<bool>("opened");
@@ -332,7 +332,8 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     if (recover != A::Ok)
         QVERIFY(prompter.calls().constFirst().text.startsWith(QLatin1String("Lamellator did not close properly.")));
     if (save != A::Ok)
-        QCOMPARE(prompter.lastCall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
+        QCOMPARE(prompter.lastCall().text,
+                 QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
     QCOMPARE(window.document().isModified(), !opened);
     QVERIFY(sameStoredValues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
     QCOMPARE(window.document().fileTitle(), opened ? QStringLiteral("board.lmt") : copyof);
@@ -398,8 +399,10 @@ void TestRecovery::foreignFoldersAreNotUsed_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("symbolic link") << "symlink" << "is a symbolic link";
-    QTest::newRow("another user's folder") << "owner" << "belongs to another user";
+    QTest::newRow("symbolic link") << "symlink"
+                                   << "is a symbolic link";
+    QTest::newRow("another user's folder") << "owner"
+                                           << "belongs to another user";
 }
 
 void TestRecovery::foreignFoldersAreNotUsed()
@@ -465,7 +468,8 @@ void TestRecovery::onlyItsOwnFilesAreTouched()
     // at every start until it reads.
     QTemporaryDir folder;
     const QStringList foreign {QStringLiteral("package.json"), QStringLiteral("notes.lmt"),
-                               QStringLiteral("build.lock"), QStringLiteral("{0e5ad2a4-0000-4000-8000-000000000001}.lmt"),
+                               QStringLiteral("build.lock"),
+                               QStringLiteral("{0e5ad2a4-0000-4000-8000-000000000001}.lmt"),
                                QStringLiteral("0E5AD2A4-0000-4000-8000-000000000002.lmt")};
     const QString unreadable = QStringLiteral("0e5ad2a4-0000-4000-8000-000000000003.lmt");
     for (const QString& name : foreign + QStringList {unreadable}) {

@@ -145,7 +145,8 @@ void TestShopCommands::init()
 void TestShopCommands::cutListFollowsCompletedRuns()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
@@ -298,7 +299,8 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     SettingsStore::saveShopSettings(saved);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
@@ -324,14 +326,22 @@ void TestShopCommands::badSettingIsNamed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("waste negative") << "waste" << "-5";
-    QTest::newRow("thickness allowance not a number") << "thicknessallowance" << "1/4";
-    QTest::newRow("length allowance empty") << "lengthallowance" << "";
-    QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
-    QTest::newRow("price not a number") << "price.Jatoba" << "ten";
-    QTest::newRow("planer width of 0") << "planerwidth" << "0";
-    QTest::newRow("waste beyond its bound") << "waste" << "1e308";
-    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance" << "1e308";
+    QTest::newRow("waste negative") << "waste"
+                                    << "-5";
+    QTest::newRow("thickness allowance not a number") << "thicknessallowance"
+                                                      << "1/4";
+    QTest::newRow("length allowance empty") << "lengthallowance"
+                                            << "";
+    QTest::newRow("planer width with a unit") << "planerwidth"
+                                              << "13in";
+    QTest::newRow("price not a number") << "price.Jatoba"
+                                        << "ten";
+    QTest::newRow("planer width of 0") << "planerwidth"
+                                       << "0";
+    QTest::newRow("waste beyond its bound") << "waste"
+                                            << "1e308";
+    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance"
+                                                           << "1e308";
 }
 
 void TestShopCommands::badSettingIsNamed()
@@ -340,7 +350,8 @@ void TestShopCommands::badSettingIsNamed()
     QFETCH(QString, text);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
@@ -368,7 +379,8 @@ void TestShopCommands::badSettingIsNamed()
 void TestShopCommands::settingsAreKeptAndRefreshTheList()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
@@ -401,7 +413,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     const int runs = window.document().regenerationCount();
@@ -435,7 +448,8 @@ void TestShopCommands::exportWritesThePdf()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
@@ -466,7 +480,8 @@ void TestShopCommands::exportWritesThePdf()
 void TestShopCommands::exportCancelledEndsQuietly()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     prompter.cancel();
@@ -480,7 +495,8 @@ void TestShopCommands::exportCancelledEndsQuietly()
 void TestShopCommands::exportOverTheDesignIsRefused()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
     QVERIFY(DesignFileWriter().writeFile(twoSpecies(), path));
@@ -504,8 +520,10 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("verb");
-    QTest::newRow("print") << "printshopsheet" << "print";
-    QTest::newRow("export") << "exportshopsheet" << "export";
+    QTest::newRow("print") << "printshopsheet"
+                           << "print";
+    QTest::newRow("export") << "exportshopsheet"
+                            << "export";
 }
 
 void TestShopCommands::sheetOfAFailingDesignIsRefused()
@@ -514,7 +532,8 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QFETCH(QString, verb);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     Design design = twoSpecies();
     design.kerf = QStringLiteral("1/8");
@@ -544,7 +563,8 @@ void TestShopCommands::settingsFaultsAreToldInTheWindow()
         stored.setValue("shop/planerwidth", "-3");
     }
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     tellSettingsFaultsIn(&window, prompter);
     const auto stop = qScopeGuard([] { stopTellingSettingsFaults(); });
     showAndWait(window);
