@@ -148,6 +148,7 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().title, alert);
     QCOMPARE(prompter.lastcall().text, newQuestion);
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.layerRowCount(), 3);
@@ -238,6 +239,7 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QCOMPARE(prompter.lastcall().text, noLayers);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -518,6 +520,7 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
     QVERIFY2(message.text.contains(why), qPrintable(message.text));
     QVERIFY(message.text != rejected);
+    QCOMPARE(message.icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(shownRows(window), rowsof(unusualDesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
@@ -623,6 +626,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
     QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
@@ -650,6 +654,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     QCOMPARE(prompter.lastcall().title, lamellator);
     QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
              qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
@@ -712,6 +717,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
     QCOMPARE(prompter.lastcall().title, lamellator);
     QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Critical);
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
@@ -740,6 +746,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 
     QCOMPARE(prompter.lastcall().title, alert);
     QCOMPARE(prompter.lastcall().text, quitQuestion);
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
     QCOMPARE(window.layerRowCount(), 2);

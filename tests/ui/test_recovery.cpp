@@ -307,6 +307,7 @@ void TestRecovery::offeredAtStart()
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().title, QStringLiteral("Alert"));
     QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::RecoverDiscard);
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
     const QString text = prompter.lastcall().text;
     QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
     PRESETPROMPTER_VERIFY(prompter);
@@ -497,6 +498,7 @@ void TestRecovery::foreignFoldersAreNotUsed()
     // Told in the window once, not only on standard error.
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastcall().text, message);
+    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
     QVERIFY(!window.documents().offerRecovery());
     QCOMPARE(prompter.calls().size(), 1);
     PRESETPROMPTER_VERIFY(prompter);
