@@ -251,8 +251,7 @@ bool DocumentController::confirmLeaving(Leaving leaving, const QString& plainQue
 {
     switch (askUnsaved(leaving)) {
     case Unsaved::None:
-        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo,
-                              Prompter::Icon::Question)
+        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo, Prompter::Icon::Question)
                == Prompter::Answer::Yes;
     case Unsaved::Saved:
     case Unsaved::Discarded:
