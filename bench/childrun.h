@@ -23,7 +23,7 @@ struct Child
 
 // Runs the program with `arguments`, in this process's environment unless
 // `environment` ("NAME=value" each) is given.
-inline Child runchild(const QList<QByteArray>& arguments, const QList<QByteArray>& environment = {})
+inline Child runChild(const QList<QByteArray>& arguments, const QList<QByteArray>& environment = {})
 {
     std::vector<char*> argv {const_cast<char*>(LAMELLATOR_BINARY)};
     for (const QByteArray& argument : arguments)

@@ -48,23 +48,23 @@ qint64 layerBytes(const QList<Layer>& layers)
 {
     qint64 bytes = layers.capacity() ? qint64(sizeof(QArrayData)) + layers.capacity() * qint64(sizeof(Layer)) : 0;
     for (const Layer& layer : layers)
-        bytes += textBytes(layer.woodtype) + textBytes(layer.width);
+        bytes += textBytes(layer.woodType) + textBytes(layer.width);
     return bytes;
 }
 
 qint64 settingsBytes(const Design& settings)
 {
     qint64 bytes = textBytes(settings.thickness) + textBytes(settings.length) + textBytes(settings.kerf)
-        + textBytes(settings.ripthickness) + layerBytes(settings.layers);
+        + textBytes(settings.ripThickness) + layerBytes(settings.layers);
     // The moves and the kept records, which a file may make large.
-    if (settings.turnedstrips.capacity())
-        bytes += qint64(sizeof(QArrayData)) + settings.turnedstrips.capacity() * qint64(sizeof(int));
+    if (settings.turnedStrips.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.turnedStrips.capacity() * qint64(sizeof(int));
     bytes += textBytes(settings.slide.amount);
     if (settings.second)
-        bytes += textBytes(settings.second->ripthickness) + textBytes(settings.second->slide.amount);
-    if (settings.extrarecords.capacity())
-        bytes += qint64(sizeof(QArrayData)) + settings.extrarecords.capacity() * qint64(sizeof(QString));
-    for (const QString& record : settings.extrarecords)
+        bytes += textBytes(settings.second->ripThickness) + textBytes(settings.second->slide.amount);
+    if (settings.extraRecords.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.extraRecords.capacity() * qint64(sizeof(QString));
+    for (const QString& record : settings.extraRecords)
         bytes += textBytes(record);
     return bytes;
 }

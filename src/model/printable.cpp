@@ -1,6 +1,6 @@
 #include "model/printable.h"
 
-QString printable(QStringView text, bool keeplinefeeds)
+QString printable(QStringView text, bool keepLineFeeds)
 {
     QString shown;
     shown.reserve(text.size());
@@ -8,7 +8,7 @@ QString printable(QStringView text, bool keeplinefeeds)
         const QChar::Category category = c.category();
         const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
             || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        if (!hidden || (keeplinefeeds && c == u'\n')) {
+        if (!hidden || (keepLineFeeds && c == u'\n')) {
             shown += c;
             continue;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QByteArray threelayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n3|\r\n"
+const QByteArray threeLayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n3|\r\n"
                                "Maple`Walnut`Maple`|\r\n1`2`1.5`|\r\n";
 
 struct Run
@@ -83,7 +83,7 @@ QString TestSheetCommand::write(const QString& name, const QByteArray& bytes)
 
 void TestSheetCommand::writesTheSheet()
 {
-    const QString design = write(QStringLiteral("stripes.lmt"), threelayers);
+    const QString design = write(QStringLiteral("stripes.lmt"), threeLayers);
     const QString out = m_dir.filePath(QStringLiteral("stripes.pdf"));
     // A price for this run only, on top of the stored settings, and the
     // end-grain length the plan suggests a panel for.
@@ -92,8 +92,8 @@ void TestSheetCommand::writesTheSheet()
                                 QStringLiteral("12"), design});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(pdfpages(out), 1);
-    const QString text = pdftext(out);
+    QCOMPARE(pdfPages(out), 1);
+    const QString text = pdfText(out);
     // Titled with the file's name; the figures of a run and the buy list
     // with the default allowances (0.25 in on the thickness, 2 in on the
     // length), Maple's 0.77 board feet at 5 a board foot.
@@ -116,15 +116,15 @@ void TestSheetCommand::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    QByteArray badwidth = threelayers;
-    badwidth.replace("1`2`1.5`", "1`2`1,5`");
-    QByteArray huge = threelayers;
+    QByteArray badWidth = threeLayers;
+    badWidth.replace("1`2`1.5`", "1`2`1,5`");
+    QByteArray huge = threeLayers;
     huge.replace("`20`0.125`300`", "`100000`0.125`1000`");
-    const QString good = write(QStringLiteral("good.lmt"), threelayers);
+    const QString good = write(QStringLiteral("good.lmt"), threeLayers);
     const QString out = m_dir.filePath(QStringLiteral("out.pdf"));
     const QString sheet = QStringLiteral("--export-sheet");
 
-    QTest::newRow("width not a number") << QStringList {sheet, out, write(QStringLiteral("bad.lmt"), badwidth)} << 1
+    QTest::newRow("width not a number") << QStringList {sheet, out, write(QStringLiteral("bad.lmt"), badWidth)} << 1
                                         << QStringLiteral("The width of layer 3 is not a number.\n"
                                                           "Please put a number in the box(es)\n");
     QTest::newRow("too large to draw") << QStringList {sheet, out, write(QStringLiteral("huge.lmt"), huge)} << 1

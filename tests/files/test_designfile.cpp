@@ -20,29 +20,29 @@ Q_DECLARE_METATYPE(Mutation)
 char* toString(const Design& design)
 {
     QString text = QStringLiteral("{%1 | %2 | %3 | %4 | %5 | %6 %7 %8 | add %9 remove %10 |")
-                       .arg(design.thickness, design.length, design.kerf, design.ripthickness)
-                       .arg(design.viewscale)
-                       .arg(design.flipcheck)
-                       .arg(design.bordercheck)
-                       .arg(design.showstrip)
-                       .arg(design.addlayerenabled)
-                       .arg(design.removelayerenabled());
+                       .arg(design.thickness, design.length, design.kerf, design.ripThickness)
+                       .arg(design.viewScale)
+                       .arg(design.flipEveryOtherStrip)
+                       .arg(design.blackBorders)
+                       .arg(design.showLeftoverStrip)
+                       .arg(design.canAddLayer)
+                       .arg(design.canRemoveLayer());
     for (const Layer& layer : design.layers.first(qMin<qsizetype>(design.layers.size(), 8)))
-        text += QStringLiteral(" [%1 / %2]").arg(layer.woodtype, layer.width);
+        text += QStringLiteral(" [%1 / %2]").arg(layer.woodType, layer.width);
     if (design.layers.size() > 8)
         text += QStringLiteral(" ... %1 layers").arg(design.layers.size());
-    if (!design.turnedstrips.isEmpty() || design.slide != StripSlide {} || design.second
-        || !design.extrarecords.isEmpty()) {
+    if (!design.turnedStrips.isEmpty() || design.slide != StripSlide {} || design.second
+        || !design.extraRecords.isEmpty()) {
         QStringList turns;
-        for (const int k : design.turnedstrips)
+        for (const int k : design.turnedStrips)
             turns.append(QString::number(k));
         text += QStringLiteral(" | turns %1 slide %2 %3")
                     .arg(turns.join(u','), QString::number(int(design.slide.kind)), design.slide.amount);
         if (design.second)
             text += QStringLiteral(" second %1 %2 %3 %4")
-                        .arg(design.second->ripthickness, QString::number(design.second->turn),
+                        .arg(design.second->ripThickness, QString::number(design.second->turn),
                              QString::number(int(design.second->slide.kind)), design.second->slide.amount);
-        text += QStringLiteral(" extra [%1]").arg(design.extrarecords.join(u'|'));
+        text += QStringLiteral(" extra [%1]").arg(design.extraRecords.join(u'|'));
     }
     return QTest::toString(text + u'}');
 }
@@ -62,7 +62,7 @@ Design designWith(const QList<Layer>& layers, const Mutation& settings = {})
     Design design;
     if (settings)
         settings(design);
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return design;
 }
 
@@ -241,14 +241,14 @@ void TestDesignFile::readsExample()
     QCOMPARE(design.thickness, QStringLiteral("1.5"));
     QCOMPARE(design.length, QStringLiteral("20"));
     QCOMPARE(design.kerf, QStringLiteral("0.125"));
-    QCOMPARE(design.viewscale, 300);
-    QCOMPARE(design.ripthickness, QStringLiteral("1.25"));
-    QCOMPARE(design.flipcheck, 0);
-    QCOMPARE(design.bordercheck, 1);
-    QCOMPARE(design.showstrip, 0);
+    QCOMPARE(design.viewScale, 300);
+    QCOMPARE(design.ripThickness, QStringLiteral("1.25"));
+    QCOMPARE(design.flipEveryOtherStrip, 0);
+    QCOMPARE(design.blackBorders, 1);
+    QCOMPARE(design.showLeftoverStrip, 0);
     QCOMPARE(design.layers, QList<Layer>({Layer{}, Layer{}}));
-    QVERIFY(design.addlayerenabled);
-    QVERIFY(design.removelayerenabled());
+    QVERIFY(design.canAddLayer);
+    QVERIFY(design.canRemoveLayer());
     QVERIFY(reader.errorString().isEmpty());
 }
 
@@ -309,8 +309,8 @@ void TestDesignFile::rejects()
     QFETCH(QByteArray, bytes);
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Rejected);
-    QCOMPARE(reader.errorString(), rejectedfilemessage());
-    QCOMPARE(rejectedfilemessage(), QStringLiteral("This is not a valid Lamellator save file"));
+    QCOMPARE(reader.errorString(), rejectedFileMessage());
+    QCOMPARE(rejectedFileMessage(), QStringLiteral("This is not a valid Lamellator save file"));
     QCOMPARE(reader.design(), Design{});
 }
 
@@ -355,8 +355,8 @@ void TestDesignFile::readsCount()
     QCOMPARE(reader.design().layers, layers);
     // The command states are those Open leaves: Add is off only when the
     // appends passed exactly 200, Remove is on whenever there are layers.
-    QCOMPARE(reader.design().addlayerenabled, addEnabled);
-    QCOMPARE(reader.design().removelayerenabled(), !layers.isEmpty());
+    QCOMPARE(reader.design().canAddLayer, addEnabled);
+    QCOMPARE(reader.design().canRemoveLayer(), !layers.isEmpty());
     QCOMPARE(reader.design().thickness, QStringLiteral("1.5"));
 }
 
@@ -558,7 +558,7 @@ void TestDesignFile::roundTrip_data()
         << designWith({{"Purple heart  ", "1 1/2 "}, {"  Maple", "  2"}}, [](Design& d) {
                d.thickness = "1.5   ";
                d.length = "  20";
-               d.ripthickness = " 1.25 ";
+               d.ripThickness = " 1.25 ";
            });
     QTest::newRow("Windows-1252 letters")
         << designWith({{QStringLiteral("Érable é"), QStringLiteral("1‚5")}, {QStringLiteral("Ÿew € ‰ œ"), "2"}},
@@ -566,19 +566,19 @@ void TestDesignFile::roundTrip_data()
     QTest::newRow("undefined Windows-1252 bytes")
         << designWith({{QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), "1"}});
     QTest::newRow("empty texts") << designWith({{"", ""}, {"", ""}, {"", "3"}}, [](Design& d) {
-        d.thickness = d.length = d.kerf = d.ripthickness = QString();
+        d.thickness = d.length = d.kerf = d.ripThickness = QString();
     });
     QTest::newRow("tabs and other controls")
         << designWith({{"\tWalnut", QStringLiteral("1\t\u0000\u0007")}}, [](Design& d) { d.thickness = "\t1.5"; });
     QTest::newRow("dimmed options, scale limits")
         << designWith({Layer{}}, [](Design& d) {
-               d.flipcheck = 2;
-               d.bordercheck = 2;
-               d.viewscale = 0;
+               d.flipEveryOtherStrip = 2;
+               d.blackBorders = 2;
+               d.viewScale = 0;
            });
     QTest::newRow("scale 1000") << designWith({Layer{}}, [](Design& d) {
-        d.viewscale = 1000;
-        d.bordercheck = 0;
+        d.viewScale = 1000;
+        d.blackBorders = 0;
     });
     QTest::newRow("no layers") << designWith({});
     QTest::newRow("201 layers") << designWith(QList<Layer>(201, {"Wenge", "0.75"}));
@@ -605,7 +605,7 @@ void TestDesignFile::boardRecords_data()
     QTest::addColumn<QByteArray>("records");
 
     QTest::newRow("none") << exampleDesign() << QByteArray();
-    QTest::newRow("turned strips") << designWith({Layer{}, Layer{}}, [](Design& d) { d.turnedstrips = {2, 5, 40000}; })
+    QTest::newRow("turned strips") << designWith({Layer{}, Layer{}}, [](Design& d) { d.turnedStrips = {2, 5, 40000}; })
                                    << QByteArray("turns`2`5`40000|\r\n");
     QTest::newRow("brick slide") << designWith({Layer{}, Layer{}}, [](Design& d) {
         d.slide = {SlideKind::Brick, "0.5"};
@@ -619,10 +619,10 @@ void TestDesignFile::boardRecords_data()
     }) << QByteArray("second`0.75`1`none`0|\r\n");
     QTest::newRow("everything, texts as typed")
         << designWith({Layer{}, Layer{}}, [](Design& d) {
-               d.turnedstrips = {1};
+               d.turnedStrips = {1};
                d.slide = {SlideKind::Step, " 1 1/4 "};
                d.second = SecondGlueUp {"", 0, {SlideKind::Brick, "half"}};
-               d.extrarecords = {"colour`blue`2", "notes"};
+               d.extraRecords = {"colour`blue`2", "notes"};
            })
         << QByteArray("turns`1|\r\nslide`step` 1 1/4 |\r\nsecond``0`brick`half|\r\ncolour`blue`2|\r\nnotes|\r\n");
 }
@@ -665,7 +665,7 @@ void TestDesignFile::keepsUnknownRecords()
     QFETCH(QByteArray, written);
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, example + records), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().extrarecords, kept);
+    QCOMPARE(reader.design().extraRecords, kept);
     DesignFileWriter writer;
     QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), example + written);
 }
@@ -696,7 +696,7 @@ void TestDesignFile::keepsWindows1252Bytes()
 
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, *written), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().layers.value(0).woodtype, text);
+    QCOMPARE(reader.design().layers.value(0).woodType, text);
 }
 
 void TestDesignFile::keepsEveryByte()
@@ -711,7 +711,7 @@ void TestDesignFile::keepsEveryByte()
     const QByteArray bytes = withLayers("1", "Walnut" + all + '`', "1`");
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().layers.value(0).woodtype.size(), 6 + all.size());
+    QCOMPARE(reader.design().layers.value(0).woodType.size(), 6 + all.size());
     DesignFileWriter writer;
     QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), bytes);
 }
@@ -724,13 +724,13 @@ void TestDesignFile::refuses_data()
 
     QTest::newRow("bar in a width") << Mutation([](Design& d) { d.layers[2].width = "1|5"; })
                                     << "The width of layer 3" << "\"|\"";
-    QTest::newRow("item mark in a species") << Mutation([](Design& d) { d.layers[1].woodtype = "Oak`s"; })
+    QTest::newRow("item mark in a species") << Mutation([](Design& d) { d.layers[1].woodType = "Oak`s"; })
                                             << "The species of layer 2" << "\"`\"";
     QTest::newRow("CR in the kerf") << Mutation([](Design& d) { d.kerf = "0.1\r25"; }) << "The kerf" << "CR";
     QTest::newRow("LF in the length") << Mutation([](Design& d) { d.length = "20\n"; }) << "The length" << "LF";
-    QTest::newRow("bar in the ripping thickness") << Mutation([](Design& d) { d.ripthickness = "|"; })
+    QTest::newRow("bar in the ripping thickness") << Mutation([](Design& d) { d.ripThickness = "|"; })
                                                   << "The ripping thickness" << "\"|\"";
-    QTest::newRow("CJK letter") << Mutation([](Design& d) { d.layers[0].woodtype = QStringLiteral("Oak 木"); })
+    QTest::newRow("CJK letter") << Mutation([](Design& d) { d.layers[0].woodType = QStringLiteral("Oak 木"); })
                                 << "The species of layer 1" << QStringLiteral("\"木\" (U+6728)");
     QTest::newRow("emoji") << Mutation([](Design& d) { d.thickness = QStringLiteral("1.5 😀"); }) << "The thickness"
                            << QStringLiteral("\"😀\" (U+1F600)");
@@ -740,11 +740,11 @@ void TestDesignFile::refuses_data()
     // The species come before the widths in the file.
     QTest::newRow("first in file order") << Mutation([](Design& d) {
         d.layers[0].width = "|";
-        d.layers[2].woodtype = "|";
+        d.layers[2].woodType = "|";
     }) << "The species of layer 3" << "\"|\"";
-    QTest::newRow("scale out of range") << Mutation([](Design& d) { d.viewscale = 1001; }) << "viewing scale 1001"
+    QTest::newRow("scale out of range") << Mutation([](Design& d) { d.viewScale = 1001; }) << "viewing scale 1001"
                                         << "0 to 1000";
-    QTest::newRow("option out of range") << Mutation([](Design& d) { d.bordercheck = 3; }) << "border option 3"
+    QTest::newRow("option out of range") << Mutation([](Design& d) { d.blackBorders = 3; }) << "border option 3"
                                          << "0, 1 or 2";
     QTest::newRow("more layers than a count can hold")
         << Mutation([](Design& d) { d.layers.resize(32768); }) << "32768 layers" << "32767";
@@ -756,11 +756,11 @@ void TestDesignFile::refuses_data()
     QTest::newRow("LF in the second slide amount")
         << Mutation([](Design& d) { d.second = SecondGlueUp {"1", 0, {SlideKind::Step, "1\n"}}; })
         << "The second slide amount" << "LF";
-    QTest::newRow("turned strips out of order") << Mutation([](Design& d) { d.turnedstrips = {4, 2}; })
+    QTest::newRow("turned strips out of order") << Mutation([](Design& d) { d.turnedStrips = {4, 2}; })
                                                 << "turned strips" << "ascending order";
-    QTest::newRow("a known record kept as unknown") << Mutation([](Design& d) { d.extrarecords = {"turns`3"}; })
+    QTest::newRow("a known record kept as unknown") << Mutation([](Design& d) { d.extraRecords = {"turns`3"}; })
                                                     << "does not know" << "cannot be written back";
-    QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extrarecords = {"a|b"}; })
+    QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extraRecords = {"a|b"}; })
                                           << "does not know" << "cannot be written back";
 }
 
@@ -805,8 +805,8 @@ void TestDesignFile::savesWithoutOpeningBlanks_data()
 
     QTest::newRow("thickness") << Mutation([](Design& d) { d.thickness = "  1.5"; })
                                << Mutation([](Design& d) { d.thickness = "1.5"; });
-    QTest::newRow("first species") << Mutation([](Design& d) { d.layers[0].woodtype = " Walnut "; })
-                                   << Mutation([](Design& d) { d.layers[0].woodtype = "Walnut "; });
+    QTest::newRow("first species") << Mutation([](Design& d) { d.layers[0].woodType = " Walnut "; })
+                                   << Mutation([](Design& d) { d.layers[0].woodType = "Walnut "; });
     QTest::newRow("first width, blanks only") << Mutation([](Design& d) { d.layers[0].width = "   "; })
                                               << Mutation([](Design& d) { d.layers[0].width = ""; });
     // A tab is kept by reading, and so by writing; values inside a line keep
@@ -900,16 +900,16 @@ void TestDesignFile::readFileNamesPath()
     const QString other = folder.filePath(QStringLiteral("other.lmt"));
     QVERIFY(putFile(other, "lamellator|"));
     QCOMPARE(reader.readFile(other), DesignFileReader::Outcome::Rejected);
-    QCOMPARE(reader.errorString(), rejectedfilemessage());
+    QCOMPARE(reader.errorString(), rejectedFileMessage());
 
     // A stray huge file is refused by its size, before anything is read
     // (a sparse file: it takes no room on the disk).
     const QString huge = folder.filePath(QStringLiteral("huge.lmt"));
-    QFile hugefile(huge);
-    QVERIFY(hugefile.open(QIODevice::WriteOnly));
-    QVERIFY(hugefile.write(example) == example.size());
-    QVERIFY(hugefile.resize(65LL * 1024 * 1024));
-    hugefile.close();
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly));
+    QVERIFY(hugeFile.write(example) == example.size());
+    QVERIFY(hugeFile.resize(65LL * 1024 * 1024));
+    hugeFile.close();
     QCOMPARE(reader.readFile(huge), DesignFileReader::Outcome::Failed);
     QCOMPARE(reader.errorString(), QStringLiteral("Cannot read file %1:\nThe file is too large to be a Lamellator save file.")
                                        .arg(QDir::toNativeSeparators(huge)));

@@ -50,15 +50,15 @@ void TestCatalogue::catalogue()
     QFETCH(int, blue);
     QFETCH(int, colorvalue);
 
-    const Species& species = speciescatalogue().at(index);
+    const Species& species = speciesCatalogue().at(index);
     QCOMPARE(species.name, name);
     QCOMPARE(species.red, red);
     QCOMPARE(species.green, green);
     QCOMPARE(species.blue, blue);
-    QCOMPARE(species.colorvalue(), colorvalue);
-    QCOMPARE(species.captionprefix, name + QStringLiteral(" = "));
-    QCOMPARE(speciesindex(name), index);
-    QCOMPARE(getcolor(name), QString::number(colorvalue));
+    QCOMPARE(species.colorValue(), colorvalue);
+    QCOMPARE(species.captionPrefix, name + QStringLiteral(" = "));
+    QCOMPARE(speciesIndex(name), index);
+    QCOMPARE(colorText(name), QString::number(colorvalue));
 }
 
 void TestCatalogue::getcolorExact_data()
@@ -79,8 +79,8 @@ void TestCatalogue::getcolorExact()
 {
     QFETCH(QString, name);
     QFETCH(QString, color);
-    QCOMPARE(getcolor(name), color);
-    QCOMPARE(speciesindex(name) >= 0, !color.isEmpty());
+    QCOMPARE(colorText(name), color);
+    QCOMPARE(speciesIndex(name) >= 0, !color.isEmpty());
 }
 
 void TestCatalogue::materials_data()
@@ -116,9 +116,9 @@ void TestCatalogue::materials()
     QFETCH(QStringList, widths);
     QFETCH(QStringList, captions);
 
-    const Result<MaterialsList> list = materialslist(designof(species, widths));
+    const Result<MaterialsList> list = materialsList(designOf(species, widths));
     QVERIFY2(list.ok(), list.ok() ? "" : qPrintable(list.failure().cause));
-    for (int k = 0; k < speciescount; ++k) {
+    for (int k = 0; k < speciesCount; ++k) {
         const MaterialsLine& line = list->at(k);
         QCOMPARE(line.visible, !captions.at(k).isEmpty());
         QCOMPARE(line.caption, captions.at(k));
@@ -156,7 +156,7 @@ void TestCatalogue::materialsFailures()
     QFETCH(FieldId, field);
     QFETCH(QString, cause);
 
-    const Result<MaterialsList> list = materialslist(designof(species, widths, kerf));
+    const Result<MaterialsList> list = materialsList(designOf(species, widths, kerf));
     QVERIFY(!list.ok());
     QCOMPARE(list.failure().field, field);
     QCOMPARE(list.failure().cause, cause);

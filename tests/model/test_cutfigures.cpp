@@ -20,19 +20,19 @@ struct Run
 // One calculation as a regeneration runs it: measurements, figures, texts.
 Result<Run> calculate(const Design& design)
 {
-    const Result<Measurements> measurements = convertmeasurements(design);
+    const Result<Measurements> measurements = convertMeasurements(design);
     if (!measurements)
         return measurements.failure();
-    const Result<CutFigures> figures = cutfigures(design, *measurements);
+    const Result<CutFigures> figures = cutFigures(design, *measurements);
     if (!figures)
         return figures.failure();
-    const Result<ResultTexts> texts = resulttexts(design, *figures);
+    const Result<ResultTexts> texts = resultTexts(design, *figures);
     if (!texts)
         return texts.failure();
     return Run {*figures, *texts};
 }
 
-QStringList textlist(const ResultTexts& texts)
+QStringList textList(const ResultTexts& texts)
 {
     return QStringList(texts.begin(), texts.end());
 }
@@ -144,29 +144,29 @@ void TestCutFigures::figuresAndTexts()
     QFETCH(QString, wasted);
     QFETCH(QStringList, texts);
 
-    const Result<Run> run = calculate(designof(length, kerf, ripthickness, thickness, widths));
+    const Result<Run> run = calculate(designOf(length, kerf, ripthickness, thickness, widths));
     QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
     const CutFigures& figures = run->figures;
-    COMPARE_EXACT(figures.totalwidth, totalwidth);
+    COMPARE_EXACT(figures.totalWidth, totalwidth);
     COMPARE_EXACT(figures.pitch, pitch);
     COMPARE_EXACT(figures.strips, strips);
     COMPARE_EXACT(figures.leftover, leftover);
-    COMPARE_EXACT(figures.bladewaste, bladewaste);
-    QCOMPARE(totext(figures.leftover), wasted);
-    QCOMPARE(textlist(run->texts), texts);
+    COMPARE_EXACT(figures.bladeWaste, bladewaste);
+    QCOMPARE(toText(figures.leftover), wasted);
+    QCOMPARE(textList(run->texts), texts);
 }
 
 void TestCutFigures::reportOfTwoLayers()
 {
     Design design;
-    appendlayer(design);
-    appendlayer(design);
+    appendLayer(design);
+    appendLayer(design);
 
     const Result<Run> run = calculate(design);
     QVERIFY(run.ok());
-    QCOMPARE(totext(run->figures.totalwidth), QStringLiteral("2"));
-    QCOMPARE(totext(run->figures.strips), QStringLiteral("14"));
-    QCOMPARE(totext(run->figures.leftover), QStringLiteral("0.75"));
+    QCOMPARE(toText(run->figures.totalWidth), QStringLiteral("2"));
+    QCOMPARE(toText(run->figures.strips), QStringLiteral("14"));
+    QCOMPARE(toText(run->figures.leftover), QStringLiteral("0.75"));
     const QStringList expected {"Length = 20",
                                 "Width = 2",
                                 "Thickness = 1.5",
@@ -176,21 +176,21 @@ void TestCutFigures::reportOfTwoLayers()
                                 "# of strips able to be cut = 14",
                                 "Amount wasted from blade = 1.75",
                                 "Width of Leftover Strip = 0.75"};
-    QCOMPARE(textlist(run->texts), expected);
+    QCOMPARE(textList(run->texts), expected);
 }
 
 void TestCutFigures::measurementOrder()
 {
     const Result<Measurements> measurements =
-        convertmeasurements(designof(QStringLiteral("20"), QStringLiteral("0.125"), QStringLiteral("1.25"),
+        convertMeasurements(designOf(QStringLiteral("20"), QStringLiteral("0.125"), QStringLiteral("1.25"),
                                      QStringLiteral("not read here"), {}));
     QVERIFY(measurements.ok());
     QCOMPARE(measurements->length, 20.0);
     QCOMPARE(measurements->kerf, 0.125);
-    QCOMPARE(measurements->ripthickness, 1.25);
+    QCOMPARE(measurements->ripThickness, 1.25);
 
     // The total width on its own, as the edge-grain drawing needs it.
-    const Result<double> sum = totalwidth(designof({}, {}, {}, {}, {"1", "2.5"}));
+    const Result<double> sum = totalWidth(designOf({}, {}, {}, {}, {"1", "2.5"}));
     QVERIFY(sum.ok());
     QCOMPARE(*sum, 3.5);
 }
@@ -256,7 +256,7 @@ void TestCutFigures::failures()
     QFETCH(FieldId, field);
     QFETCH(QString, cause);
 
-    const Result<Run> run = calculate(designof(length, kerf, ripthickness, thickness, widths));
+    const Result<Run> run = calculate(designOf(length, kerf, ripthickness, thickness, widths));
     QVERIFY(!run.ok());
     QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
@@ -288,20 +288,20 @@ void TestCutFigures::exactFigures()
     QFETCH(double, kerf);
     QFETCH(double, ripthickness);
     const Measurements measurements {length, kerf, ripthickness};
-    const Result<CutFigures> floating = cutfigures(1, measurements);
+    const Result<CutFigures> floating = cutFigures(1, measurements);
     QVERIFY(floating);
-    const CutFigures exact = exactcutfigures(*floating, measurements);
+    const CutFigures exact = exactCutFigures(*floating, measurements);
     QTEST(exact.strips, "strips");
     QFETCH(double, leftover);
     QFETCH(double, bladewaste);
     if (leftover >= 0 || bladewaste >= 0) {
         QCOMPARE(exact.leftover, leftover);
-        QCOMPARE(exact.bladewaste, bladewaste);
+        QCOMPARE(exact.bladeWaste, bladewaste);
     } else {
         QCOMPARE(exact, *floating);
     }
     QFETCH(double, panellength);
-    const std::optional<double> panel = exactpanellength(exact.strips, measurements);
+    const std::optional<double> panel = exactPanelLength(exact.strips, measurements);
     QCOMPARE(panel.value_or(-1), panellength);
 }
 

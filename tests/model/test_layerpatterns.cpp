@@ -6,33 +6,33 @@ namespace
 {
 
 // Each letter a layer of its own texts, none of which an operation reads.
-Layer layerof(QChar name)
+Layer layerOf(QChar name)
 {
     return Layer {QStringLiteral("Wood ") + name, QString(name)};
 }
 
-Design designof(const QString& names)
+Design designOf(const QString& names)
 {
     QList<Layer> layers;
     for (QChar name : names)
-        layers.append(layerof(name));
+        layers.append(layerOf(name));
     Design design;
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return design;
 }
 
-QString namesof(const Design& design)
+QString namesOf(const Design& design)
 {
     QString names;
     for (const Layer& layer : design.layers)
-        names += layer == layerof(layer.width.front()) ? layer.width.front() : u'?';
+        names += layer == layerOf(layer.width.front()) ? layer.width.front() : u'?';
     return names;
 }
 
-Design designwithcount(int count)
+Design designWithCount(int count)
 {
     Design design;
-    replacelayers(design, QList<Layer>(count, Layer()));
+    replaceLayers(design, QList<Layer>(count, Layer()));
     return design;
 }
 
@@ -87,12 +87,12 @@ void TestLayerPatterns::repeat()
     QFETCH(QString, after);
     QFETCH(QString, cause);
 
-    Design design = designof(before);
+    Design design = designOf(before);
     const Design unchanged = design;
-    const Result<Done> done = repeatlayers(design, first, last, times);
+    const Result<Done> done = repeatLayers(design, first, last, times);
     QCOMPARE(done.ok(), cause.isEmpty());
     if (done) {
-        QCOMPARE(namesof(design), after);
+        QCOMPARE(namesOf(design), after);
     } else {
         QCOMPARE(done.failure().cause, cause);
         QCOMPARE(design, unchanged);
@@ -118,13 +118,13 @@ void TestLayerPatterns::mirrorAndReverse()
     QFETCH(QString, mirrored);
     QFETCH(QString, reversed);
 
-    Design design = designof(before);
-    QVERIFY(mirrorlayers(design));
-    QCOMPARE(namesof(design), mirrored);
+    Design design = designOf(before);
+    QVERIFY(mirrorLayers(design));
+    QCOMPARE(namesOf(design), mirrored);
 
-    design = designof(before);
-    reverselayers(design);
-    QCOMPARE(namesof(design), reversed);
+    design = designOf(before);
+    reverseLayers(design);
+    QCOMPARE(namesOf(design), reversed);
 }
 
 void TestLayerPatterns::setAllWidths_data()
@@ -146,14 +146,14 @@ void TestLayerPatterns::setAllWidths()
 {
     QFETCH(QString, width);
     QFETCH(QString, cause);
-    Design design = designof("ABC");
-    const Result<Done> done = setallwidths(design, width);
+    Design design = designOf("ABC");
+    const Result<Done> done = ::setAllWidths(design, width);
     QCOMPARE(done.ok(), cause.isEmpty());
     if (cause.isEmpty()) {
         QCOMPARE(design.layers, QList<Layer>({{"Wood A", width}, {"Wood B", width}, {"Wood C", width}}));
     } else {
         QCOMPARE(done.failure().cause, cause);
-        QCOMPARE(design, designof("ABC")); // not a single row changed
+        QCOMPARE(design, designOf("ABC")); // not a single row changed
     }
 }
 
@@ -180,12 +180,12 @@ void TestLayerPatterns::mostLayers()
     QFETCH(int, times);
     QFETCH(int, result);
 
-    Design design = designwithcount(count);
+    Design design = designWithCount(count);
     const Design unchanged = design;
-    const Result<Done> done = command == u"repeat" ? repeatlayers(design, 1, count, times) : mirrorlayers(design);
-    if (result > 0 && result <= layermaximum) {
+    const Result<Done> done = command == u"repeat" ? repeatLayers(design, 1, count, times) : mirrorLayers(design);
+    if (result > 0 && result <= layerMaximum) {
         QVERIFY(done);
-        QCOMPARE(design.layerindex(), result);
+        QCOMPARE(design.layerCount(), result);
         return;
     }
     QVERIFY(!done);
@@ -217,18 +217,18 @@ void TestLayerPatterns::addCommandAsOpenLeavesIt()
     QFETCH(int, count);
     QFETCH(bool, enabled);
 
-    Design design = designwithcount(count + 1);
-    removelastlayer(design);
-    QVERIFY(design.addlayerenabled);
+    Design design = designWithCount(count + 1);
+    removeLastLayer(design);
+    QVERIFY(design.canAddLayer);
     if (command == u"mirror")
-        QVERIFY(mirrorlayers(design));
+        QVERIFY(mirrorLayers(design));
     else if (command == u"repeat")
-        QVERIFY(repeatlayers(design, 1, count, 1));
+        QVERIFY(repeatLayers(design, 1, count, 1));
     else if (command == u"reverse")
-        reverselayers(design);
+        reverseLayers(design);
     else
-        QVERIFY(setallwidths(design, QStringLiteral("2")));
-    QCOMPARE(design.addlayerenabled, enabled);
+        QVERIFY(::setAllWidths(design, QStringLiteral("2")));
+    QCOMPARE(design.canAddLayer, enabled);
 }
 
 QTEST_APPLESS_MAIN(TestLayerPatterns)

@@ -19,7 +19,7 @@ QStringList repeated(const QString& width, int count)
 }
 
 // "1-12 13-25"
-QString rangesof(const QList<Panel>& panels)
+QString rangesOf(const QList<Panel>& panels)
 {
     QStringList ranges;
     for (const Panel& panel : panels)
@@ -27,23 +27,23 @@ QString rangesof(const QList<Panel>& panels)
     return ranges.join(u' ');
 }
 
-// The width of a panel as totalwidth adds it: from 0, in layer order.
-double inorderwidth(const Design& design, const Panel& panel)
+// The width of a panel as totalWidth adds it: from 0, in layer order.
+double inOrderWidth(const Design& design, const Panel& panel)
 {
     double sum = 0;
     for (int i = panel.first; i <= panel.last; ++i)
-        sum += *tonumber(design.layers[i - 1].width);
+        sum += *toNumber(design.layers[i - 1].width);
     return sum;
 }
 
 // The rule by brute force over every set of cuts: the fewest panels, then
 // the narrowest widest panel, then the cuts first. Empty when none fits.
-QString bestsplit(const Design& design, double planer)
+QString bestSplit(const Design& design, double planer)
 {
-    const int n = design.layerindex();
+    const int n = design.layerCount();
     QList<Panel> best;
-    double bestwidest = 0;
-    QList<int> bestcuts;
+    double bestWidest = 0;
+    QList<int> bestCuts;
     for (quint32 mask = 0; mask < (1u << (n - 1)); ++mask) {
         QList<Panel> panels;
         QList<int> cuts;
@@ -52,7 +52,7 @@ QString bestsplit(const Design& design, double planer)
             if (last < n && !(mask & (1u << (last - 1))))
                 continue;
             Panel panel {first, last, 0};
-            panel.width = inorderwidth(design, panel);
+            panel.width = inOrderWidth(design, panel);
             panels.append(panel);
             if (last < n)
                 cuts.append(last);
@@ -65,20 +65,20 @@ QString bestsplit(const Design& design, double planer)
             continue;
         const bool better = best.isEmpty() || panels.size() < best.size()
                             || (panels.size() == best.size()
-                                && (widest < bestwidest
-                                    || (widest == bestwidest
-                                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestcuts.begin(),
-                                                                        bestcuts.end()))));
+                                && (widest < bestWidest
+                                    || (widest == bestWidest
+                                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestCuts.begin(),
+                                                                        bestCuts.end()))));
         if (better) {
             best = panels;
-            bestwidest = widest;
-            bestcuts = cuts;
+            bestWidest = widest;
+            bestCuts = cuts;
         }
     }
-    return rangesof(best);
+    return rangesOf(best);
 }
 
-QJsonObject jsonof(const char* text)
+QJsonObject jsonOf(const char* text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -159,13 +159,13 @@ void TestPlan::planerSplit()
     QFETCH(QString, panels);
     QFETCH(QString, sentence);
 
-    const Design design = designof(widths);
-    const Result<PlanerSplit> split = planersplit(design, planer);
+    const Design design = designOf(widths);
+    const Result<PlanerSplit> split = ::planerSplit(design, planer);
     QVERIFY(split);
-    QCOMPARE(rangesof(split->panels), panels);
-    QCOMPARE(splitsentence(*split), sentence);
+    QCOMPARE(rangesOf(split->panels), panels);
+    QCOMPARE(splitSentence(*split), sentence);
     for (const Panel& panel : split->panels) {
-        QCOMPARE(panel.width, inorderwidth(design, panel));
+        QCOMPARE(panel.width, inOrderWidth(design, panel));
         QVERIFY(panel.width <= planer);
     }
 }
@@ -182,15 +182,15 @@ void TestPlan::splitFollowsTheRuleOnSmallDesigns()
         QStringList layers;
         for (int i = 0; i < n; ++i)
             layers.append(widths[random() % widths.size()]);
-        const Design design = designof(layers);
+        const Design design = designOf(layers);
         const int first = 1 + int(random() % n);
         const int last = first + int(random() % (n - first + 1));
-        const double planer = inorderwidth(design, Panel {first, last, 0});
-        const Result<PlanerSplit> split = planersplit(design, planer);
+        const double planer = inOrderWidth(design, Panel {first, last, 0});
+        const Result<PlanerSplit> split = ::planerSplit(design, planer);
         QVERIFY(split);
         if (split->kind != SplitKind::Split)
             continue;
-        QCOMPARE(rangesof(split->panels), bestsplit(design, planer));
+        QCOMPARE(rangesOf(split->panels), bestSplit(design, planer));
         ++compared;
     }
     QVERIFY(compared > 1000);
@@ -198,13 +198,13 @@ void TestPlan::splitFollowsTheRuleOnSmallDesigns()
 
 void TestPlan::splitFailsLikeTheCutFigures()
 {
-    Design design = designof({"1", "1/2", "x"});
-    const Result<PlanerSplit> split = planersplit(design, 13);
+    Design design = designOf({"1", "1/2", "x"});
+    const Result<PlanerSplit> split = ::planerSplit(design, 13);
     QVERIFY(!split);
     QCOMPARE(split.failure(), notNumberFailure(FieldId::layerWidth(2)));
 
-    design = designof({"1e308", "1e308"});
-    const Result<PlanerSplit> huge = planersplit(design, 13);
+    design = designOf({"1e308", "1e308"});
+    const Result<PlanerSplit> huge = ::planerSplit(design, 13);
     QVERIFY(!huge);
     QCOMPARE(huge.failure(), tooLargeFailure(FieldId::layerWidth(2), Figure::TotalWidth));
 }
@@ -263,16 +263,16 @@ void TestPlan::target()
     QFETCH(double, panellength);
     QFETCH(QString, sentence);
 
-    const Result<Target> target = targetfor(wanted, thickness, pitch);
-    QCOMPARE(target ? targetsentence(*target) : target.failure().cause, sentence);
+    const Result<Target> target = targetFor(wanted, thickness, pitch);
+    QCOMPARE(target ? targetSentence(*target) : target.failure().cause, sentence);
     if (!target)
         return;
     QCOMPARE(target->strips, strips);
-    QCOMPARE(target->panellength, panellength);
+    QCOMPARE(target->panelLength, panellength);
     // Smallest: the cut figures of the length give the strips, a sixteenth
     // less does not, and one strip fewer falls short of the wanted length.
-    QVERIFY(*stripcount(panellength, pitch) >= strips);
-    QVERIFY(*stripcount(panellength - 0.0625, pitch) < strips);
+    QVERIFY(*stripCount(panellength, pitch) >= strips);
+    QVERIFY(*stripCount(panellength - 0.0625, pitch) < strips);
     QVERIFY(thickness * strips >= wanted);
     QVERIFY(strips == 1 || thickness * (strips - 1) < wanted);
 }
@@ -309,14 +309,14 @@ void TestPlan::endToEnd()
     QFETCH(bool, evenflip);
     QFETCH(QString, sentence);
 
-    Design design = designof({"1"});
-    design.flipcheck = flip;
+    Design design = designOf({"1"});
+    design.flipEveryOtherStrip = flip;
     design.length = length;
-    const Result<CutFigures> figures = cutfigures(design, *convertmeasurements(design));
+    const Result<CutFigures> figures = cutFigures(design, *convertMeasurements(design));
     QVERIFY(figures);
-    const EndSymmetry ends = endsymmetry(design, *figures);
-    QCOMPARE(ends.evenflip, evenflip);
-    QCOMPARE(endsentence(ends), sentence);
+    const EndSymmetry ends = endSymmetry(design, *figures);
+    QCOMPARE(ends.evenFlip, evenflip);
+    QCOMPARE(endSentence(ends), sentence);
 }
 
 void TestPlan::sideToSide_data()
@@ -352,12 +352,12 @@ void TestPlan::sideToSide()
     QFETCH(int, facing);
     QFETCH(QString, sentence);
 
-    const Result<SideSymmetry> sides = sidesymmetry(designof(layers));
+    const Result<SideSymmetry> sides = sideSymmetry(designOf(layers));
     QVERIFY(sides);
     QCOMPARE(sides->symmetric, symmetric);
     QCOMPARE(sides->layer, layer);
     QCOMPARE(sides->facing, facing);
-    QCOMPARE(sidesentence(*sides), sentence);
+    QCOMPARE(sideSentence(*sides), sentence);
 }
 
 void TestPlan::planFailsWithTheDesign_data()
@@ -379,27 +379,27 @@ void TestPlan::planFailsWithTheDesign()
     QFETCH(QString, text);
     QFETCH(QString, cause);
 
-    Design design = designof({"1", "2"});
+    Design design = designOf({"1", "2"});
     if (field == FieldId::length())
         design.length = text;
     else if (field == FieldId::thickness())
         design.thickness = text;
     else if (field == FieldId::ripThickness())
-        design.ripthickness = text;
+        design.ripThickness = text;
     else
         design.layers[1].width = text;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("20"), std::nullopt});
+    const Result<Plan> plan = makePlan(design, PlanSettings {13, QStringLiteral("20"), std::nullopt});
     QVERIFY(!plan);
     QCOMPARE(plan.failure(), (Failure {field, cause}));
 }
 
 void TestPlan::planLines()
 {
-    Design design = designof({"Maple:8", "Walnut:1", "Maple:8"});
-    design.flipcheck = 1;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral(" 30 "), std::nullopt});
+    Design design = designOf({"Maple:8", "Walnut:1", "Maple:8"});
+    design.flipEveryOtherStrip = 1;
+    const Result<Plan> plan = makePlan(design, PlanSettings {13, QStringLiteral(" 30 "), std::nullopt});
     QVERIFY(plan);
-    QCOMPARE(planlines(*plan),
+    QCOMPARE(::planLines(*plan),
              QStringList({
                  "Glue up in 2 panels: layers 1 (8 in) and 2-3 (9 in); plane each, then join them.",
                  "For an end-grain board at least 30 long: 20 strips from a panel at least 27.5 long.",
@@ -407,18 +407,36 @@ void TestPlan::planLines()
              }));
 
     // A wanted length that is no number leaves the rest of the plan.
-    const Result<Plan> badwanted = makeplan(design, PlanSettings {20, QStringLiteral("30\""), std::nullopt});
-    QVERIFY(badwanted);
-    QVERIFY(badwanted->target.has_value());
-    QVERIFY(!*badwanted->target);
-    QCOMPARE(badwanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
-    QCOMPARE(planlines(*badwanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
+    const Result<Plan> badWanted = makePlan(design, PlanSettings {20, QStringLiteral("30\""), std::nullopt});
+    QVERIFY(badWanted);
+    QVERIFY(badWanted->target.has_value());
+    QVERIFY(!*badWanted->target);
+    QCOMPARE(badWanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
+    QCOMPARE(::planLines(*badWanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
                                                            "The end-grain length wanted is not a number."}));
 
+    // Turned one by one, slid or glued up again, an even count of flipped
+    // strips is not what makes the ends differ: no count is advised.
+    Design asymmetric = designOf({"Maple:2", "Walnut:1"});
+    asymmetric.flipEveryOtherStrip = 1;
+    const auto advised = [](const Design& d) {
+        const Result<Plan> p = makePlan(d, PlanSettings {13, std::nullopt, std::nullopt});
+        return p && !::planLines(*p).filter(QStringLiteral("With flip on")).isEmpty();
+    };
+    QVERIFY(advised(asymmetric));
+    Design turned = asymmetric;
+    turned.turnedStrips = {5};
+    Design slid = asymmetric;
+    slid.slide = {SlideKind::Brick, QStringLiteral("0.25")};
+    Design second = asymmetric;
+    second.second = SecondGlueUp {QStringLiteral("1"), 0, {}};
+    for (const Design& d : {turned, slid, second})
+        QVERIFY(!advised(d));
+
     // No layers: nothing to say about the sides, no suggestion asked.
-    const Result<Plan> empty = makeplan(Design(), PlanSettings());
+    const Result<Plan> empty = makePlan(Design(), PlanSettings());
     QVERIFY(empty);
-    QCOMPARE(planlines(*empty), QStringList({"There are no layers to plane."}));
+    QCOMPARE(::planLines(*empty), QStringList({"There are no layers to plane."}));
 }
 
 void TestPlan::planJson_data()
@@ -457,14 +475,14 @@ void TestPlan::planJson()
     QFETCH(QString, wanted);
     QFETCH(QByteArray, json);
 
-    Design design = designof(layers);
-    design.flipcheck = flip;
+    Design design = designOf(layers);
+    design.flipEveryOtherStrip = flip;
     PlanSettings settings {planer, std::nullopt, std::nullopt};
     if (!wanted.isEmpty())
-        settings.wantedlength = wanted;
-    const Result<Plan> plan = makeplan(design, settings);
+        settings.wantedLength = wanted;
+    const Result<Plan> plan = makePlan(design, settings);
     QVERIFY(plan);
-    QCOMPARE(planjson(*plan), jsonof(json.constData()));
+    QCOMPARE(::planJson(*plan), jsonOf(json.constData()));
 }
 
 QTEST_APPLESS_MAIN(TestPlan)

@@ -17,7 +17,7 @@
 #endif
 
 // Makes a FIFO at path; false where there are none or it cannot be made.
-inline bool makefifo(const QString& path)
+inline bool makeFifo(const QString& path)
 {
 #ifdef Q_OS_UNIX
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;

@@ -191,10 +191,10 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
     int heading = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QLabel* line = lines.at(i);
-        const bool isheading = headings.contains(line);
+        const bool isHeading = headings.contains(line);
         if (i > 0)
-            twipsTop += isheading ? 480 : 240;
-        if (isheading)
+            twipsTop += isHeading ? 480 : 240;
+        if (isHeading)
             QCOMPARE(line, headings.at(heading++));
         QCOMPARE(line->y(), twipsTop / twipsPerPixel);
         QCOMPARE(line->height(), 255 / twipsPerPixel);

@@ -55,7 +55,7 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Design readdesign(const QString& path)
+Design readDesign(const QString& path)
 {
     DesignFileReader reader;
     if (reader.readFile(path) != DesignFileReader::Outcome::Parsed)
@@ -70,10 +70,10 @@ Design unusualDesign()
     design.thickness = QStringLiteral("2");
     design.length = QStringLiteral("18.5");
     design.kerf = QStringLiteral("0.1");
-    design.ripthickness = QStringLiteral("1");
-    design.flipcheck = 1;
-    design.bordercheck = 0;
-    design.viewscale = 450;
+    design.ripThickness = QStringLiteral("1");
+    design.flipEveryOtherStrip = 1;
+    design.blackBorders = 0;
+    design.viewScale = 450;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1.25")},
                      {QStringLiteral("Walnut"), QStringLiteral("2")},
                      {QStringLiteral("Cherry"), QStringLiteral("0.75")}};
@@ -89,7 +89,7 @@ QStringList rowsof(const Design& design)
 {
     QStringList rows;
     for (const Layer& layer : design.layers)
-        rows << layer.woodtype + QLatin1Char(' ') + layer.width;
+        rows << layer.woodType + QLatin1Char(' ') + layer.width;
     return rows;
 }
 
@@ -140,16 +140,16 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     trigger(window, "saveas");
     const QString caption = window.windowTitle();
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::No);
     trigger(window, "new");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, newQuestion);
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(prompter.lastCall().title, alert);
+    QCOMPARE(prompter.lastCall().text, newQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.layerRowCount(), 3);
     QCOMPARE(window.windowTitle(), caption);
@@ -210,8 +210,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     const auto empty = regenerate(Design());
     QVERIFY(empty);
-    QCOMPARE(shownPicture(window, "Image1"), empty->edgegrain.convertToFormat(shownPicture(window, "Image1").format()));
-    QCOMPARE(shownPicture(window, "Image2"), empty->endgrain.convertToFormat(shownPicture(window, "Image2").format()));
+    QCOMPARE(shownPicture(window, "Image1"), empty->edgeGrain.convertToFormat(shownPicture(window, "Image1").format()));
+    QCOMPARE(shownPicture(window, "Image2"), empty->endGrain.convertToFormat(shownPicture(window, "Image2").format()));
     QCOMPARE(control(window, "Label30")->isVisible(), showstrip);
     QVERIFY(!control(window, "Label31")->isVisible());
     PRESETPROMPTER_VERIFY(prompter);
@@ -235,11 +235,11 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     trigger(window, item.toLatin1().constData());
 
     QCOMPARE(prompter.calls().size(), 1); // no dialog
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, noLayers);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text, noLayers);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -258,8 +258,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     prompter.choose(path);
     trigger(window, "saveas");
     QCOMPARE(prompter.calls().size(), 1);
-    const Prompter::FileRequest saving = prompter.lastcall().request;
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    const Prompter::FileRequest saving = prompter.lastCall().request;
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     QCOMPARE(saving.dialogName, QStringLiteral("CommonDialog1"));
     QCOMPARE(saving.nameFilters, QStringList({"Lamellator files (*.lmt)", "All files (*)"}));
     QCOMPARE(saving.directory, QDir::currentPath());
@@ -267,19 +267,19 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("round.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
-    QCOMPARE(readdesign(path), unusualDesign());
+    QCOMPARE(readDesign(path), unusualDesign());
 
     // Away from it, with the strip shown, then back by Open.
     prompter.answer(Prompter::Answer::Yes);
     trigger(window, "new");
     QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.choose(path);
     trigger(window, "open");
-    const Prompter::FileRequest opening = prompter.lastcall().request;
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+    const Prompter::FileRequest opening = prompter.lastCall().request;
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Open);
     QCOMPARE(opening.dialogName, QStringLiteral("CommonDialog1"));
     QCOMPARE(opening.nameFilters, saving.nameFilters);
     QCOMPARE(opening.directory, QDir::currentPath());
@@ -322,7 +322,7 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
     // Save on the untitled design is Save As, cancelled the same way.
     prompter.cancel();
     trigger(window, "save");
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -339,7 +339,7 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
     trigger(window, "saveas");
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"board"}));
-    QCOMPARE(readdesign(folder.filePath(QStringLiteral("board"))).layers, window.document().design().layers);
+    QCOMPARE(readDesign(folder.filePath(QStringLiteral("board"))).layers, window.document().design().layers);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board"));
     PRESETPROMPTER_VERIFY(prompter);
@@ -355,7 +355,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(path);
     trigger(window, "saveas");
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     // The user edits a width and the length, then saves.
     QLineEdit* width = window.layerRow(1).widthBox;
@@ -367,7 +367,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     trigger(window, "save");
 
     QVERIFY(prompter.calls().isEmpty());
-    const Design saved = readdesign(path);
+    const Design saved = readDesign(path);
     QCOMPARE(saved.layers.value(0).width, QStringLiteral("2.5"));
     QCOMPARE(saved.length, QStringLiteral("16"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  edit.lmt"));
@@ -387,13 +387,13 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
     trigger(window, "saveas");
     const QByteArray before = readBytes(path);
     QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().text, noLayers);
+    QCOMPARE(prompter.lastCall().text, noLayers);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("one.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
@@ -434,25 +434,25 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
     const Design design = window.document().design();
     const QString caption = window.windowTitle();
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Discard); // the unsaved second layer
     prompter.choose(foreign);
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "open");
 
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, rejected);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text, rejected);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
     QCOMPARE(window.document().design(), design);
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.document().regenerationCount(), runs);
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     trigger(window, "save");
     QVERIFY(prompter.calls().isEmpty());
-    QCOMPARE(readdesign(path).layers, design.layers);
+    QCOMPARE(readDesign(path).layers, design.layers);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -500,7 +500,7 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     trigger(window, "saveas");
     const QImage picture = shownPicture(window, "Image1");
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.choose(bad);
     prompter.answer(Prompter::Answer::Ok);
@@ -514,7 +514,7 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
         trigger(window, "open");
     }
 
-    const PresetPrompter::Call& message = prompter.lastcall();
+    const PresetPrompter::Call& message = prompter.lastCall();
     QCOMPARE(message.kind, PresetPrompter::Kind::Ask);
     QCOMPARE(message.title, lamellator);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
@@ -588,7 +588,7 @@ void TestDocumentCommands::openWithNoLayers()
     // Titled but empty: Save refuses.
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
-    QCOMPARE(prompter.lastcall().text, noLayers);
+    QCOMPARE(prompter.lastCall().text, noLayers);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -616,17 +616,17 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QLineEdit* width = window.layerRow(1).widthBox;
     width->selectAll();
     QTest::keyClicks(width, "1|2");
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, titled ? "save" : "saveas");
 
     QCOMPARE(prompter.calls().size(), 1); // the message, no dialog
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastCall().text));
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
@@ -645,16 +645,16 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     prompter.choose(path);
     trigger(window, "saveas");
     QVERIFY(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-             qPrintable(prompter.lastcall().text));
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Critical);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+             qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
@@ -664,7 +664,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     prompter.choose(folder.filePath(QStringLiteral("gone/other.lmt")));
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "saveas");
-    QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
+    QVERIFY(prompter.lastCall().text.contains(QStringLiteral("other.lmt")));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -692,7 +692,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
                              .absoluteFilePath();
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     if (fifo) {
-        QVERIFY(makefifo(path));
+        QVERIFY(makeFifo(path));
     } else {
         prompter.choose(path);
         trigger(window, "saveas");
@@ -701,7 +701,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     const QByteArray before = fifo ? QByteArray() : readBytes(path);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QString caption = window.windowTitle();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     if (fifo) {
@@ -714,10 +714,10 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
         trigger(window, "save");
     }
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Critical);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
@@ -744,10 +744,10 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     prompter.answer(Prompter::Answer::No);
     trigger(window, "quit");
 
-    QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, quitQuestion);
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(prompter.lastCall().title, alert);
+    QCOMPARE(prompter.lastCall().text, quitQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
     QCOMPARE(window.layerRowCount(), 2);
     PRESETPROMPTER_VERIFY(prompter);
@@ -810,9 +810,9 @@ void TestDocumentCommands::openFileFromTheCommandLine()
 
     prompter.answer(Prompter::Answer::Ok);
     QVERIFY(!window.documents().openFile(missing));
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(missing)),
-             qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(missing)),
+             qPrintable(prompter.lastCall().text));
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QCOMPARE(window.layerRowCount(), 0);
     QCOMPARE(window.document().regenerationCount(), 0);

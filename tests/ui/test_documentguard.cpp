@@ -197,7 +197,7 @@ void TestDocumentGuard::askedBeforeLeaving()
     retype(window, "length", QStringLiteral("16"));
     const Design edited = window.document().design();
     QVERIFY(window.document().isModified());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(answer);
     if (answer == A::Save && !titled)
@@ -286,7 +286,7 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     }
     const Design edited = window.document().design();
     QVERIFY(window.document().isModified());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(A::Save);
     if (failure == QLatin1String("save as cancelled"))
@@ -339,7 +339,7 @@ void TestDocumentGuard::sessionEnd()
     trigger(window, "saveas");
     if (modified)
         retype(window, "length", QStringLiteral("16"));
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     if (answer != A::Ok)
         prompter.answer(answer);
@@ -353,7 +353,7 @@ void TestDocumentGuard::sessionEnd()
     PRESETPROMPTER_VERIFY(prompter);
     QCOMPARE(prompter.calls().size(), answer == A::Ok ? 0 : 1);
     if (answer != A::Ok)
-        QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"board.lmt\" before closing?"));
+        QCOMPARE(prompter.lastCall().text, QStringLiteral("Save changes to \"board.lmt\" before closing?"));
     // Leave to ask is only sought when there is something to ask.
     QCOMPARE(requested, modified);
     QCOMPARE(lengthIn(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));

@@ -49,12 +49,12 @@ QStringList shown(const MainWindow& window)
 
 QStringList shownOf(const Design& design)
 {
-    QStringList texts = {design.thickness, design.length, design.kerf, design.ripthickness};
-    for (int value : {design.flipcheck, design.bordercheck, design.showstrip})
+    QStringList texts = {design.thickness, design.length, design.kerf, design.ripThickness};
+    for (int value : {design.flipEveryOtherStrip, design.blackBorders, design.showLeftoverStrip})
         texts << QString::number(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    texts << QString::number(design.viewscale);
+    texts << QString::number(design.viewScale);
     for (const Layer& layer : design.layers)
-        texts << layer.woodtype + QLatin1Char(' ') + layer.width;
+        texts << layer.woodType + QLatin1Char(' ') + layer.width;
     return texts;
 }
 
@@ -471,7 +471,7 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     }
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
-    QCOMPARE(onescalepicture(*window.document().lastRegeneration(), &Regeneration::edgegrain).height(),
+    QCOMPARE(oneScalePicture(*window.document().lastRegeneration(), &Regeneration::edgeGrain).height(),
              shownPicture(window, "Image1").height());
     QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
     QCOMPARE(window.document().history().stack().count(), 1);

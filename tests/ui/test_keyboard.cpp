@@ -155,7 +155,7 @@ void TestKeyboard::commandKeysFromInsideABox()
                                                                  : Prompter::Answer::Ok);
     QTest::keySequence(length, QKeySequence(keys));
     QCOMPARE(prompter.calls().size(), 1);
-    const PresetPrompter::Call& call = prompter.lastcall();
+    const PresetPrompter::Call& call = prompter.lastCall();
     QCOMPARE(call.kind == PresetPrompter::Kind::Ask ? call.text : call.request.dialogName, asked);
     PRESETPROMPTER_VERIFY(prompter);
     QVERIFY(window.isVisible());

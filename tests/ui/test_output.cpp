@@ -108,9 +108,9 @@ void TestOutput::printCancelledChangesNothing()
     prompter.answer(Prompter::Answer::Cancel);
     trigger(window, "print");
 
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Continue?"));
-    QCOMPARE(prompter.lastcall().text, printQuestion);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::OkCancel);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Continue?"));
+    QCOMPARE(prompter.lastCall().text, printQuestion);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::OkCancel);
     QVERIFY(!printed);
     QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(background(label), QColor(Qt::red));
@@ -203,9 +203,9 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     trigger(window, "print");
 
     QCOMPARE(prompter.calls().size(), 2);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("The printer \"desk\" is out of paper."));
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("The printer \"desk\" is out of paper."));
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
     QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -226,9 +226,9 @@ void TestOutput::printWithNoDefaultPrinter()
     trigger(window, "print");
 
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
-             qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("no default printer")),
+             qPrintable(prompter.lastCall().text));
     QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -260,7 +260,7 @@ void TestOutput::exportCancelledWritesNothing()
 
     QCOMPARE(window.document().regenerationCount(), 1); // the run came first
     QCOMPARE(prompter.calls().size(), 1);
-    const PresetPrompter::Call& call = prompter.lastcall();
+    const PresetPrompter::Call& call = prompter.lastCall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
     QCOMPARE(call.request.dialogName, dialog);
     QCOMPARE(call.request.nameFilters,
@@ -305,8 +305,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     const QImage written = reader.read();
     QVERIFY(!written.isNull());
     QVERIFY(window.document().lastRegeneration());
-    const QImage snapshot = onescalepicture(*window.document().lastRegeneration(),
-                                            edge ? &Regeneration::edgegrain : &Regeneration::endgrain);
+    const QImage snapshot = oneScalePicture(*window.document().lastRegeneration(),
+                                            edge ? &Regeneration::edgeGrain : &Regeneration::endGrain);
     QCOMPARE(written.size(), snapshot.size());
     QCOMPARE(written.size(), shownPicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
     // A lossy copy of the snapshot: near it in the middle of the picture.
@@ -333,9 +333,9 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
 
     QVERIFY(!control(window, QStringLiteral("Label31"))->isVisible()); // the run itself succeeded
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -378,8 +378,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
     if (magic.startsWith("\x89PNG")) {
-        const QImage snapshot = onescalepicture(
-            *window.document().lastRegeneration(), button == "exportedge" ? &Regeneration::edgegrain : &Regeneration::endgrain);
+        const QImage snapshot = oneScalePicture(
+            *window.document().lastRegeneration(), button == "exportedge" ? &Regeneration::edgeGrain : &Regeneration::endGrain);
         QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
     }
     PRESETPROMPTER_VERIFY(prompter);
@@ -398,9 +398,9 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     prompter.answer(Prompter::Answer::Ok);
     QTest::mouseClick(control(window, QStringLiteral("exportend")), Qt::LeftButton);
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastCall().text));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(folder.path()).isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -434,7 +434,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
     QByteArray oldBytes = "old";
     if (fifo) {
-        QVERIFY(makefifo(path));
+        QVERIFY(makeFifo(path));
     } else if (target == QLatin1String("design")) {
         // The design itself, under a picture's name.
         QVERIFY(DesignFileWriter().writeFile(twoLayers(), path));
@@ -457,9 +457,9 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
         QTest::mouseClick(control(window, button), Qt::LeftButton);
     }
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("old.jpg")});
     if (fifo) {
@@ -495,9 +495,9 @@ void TestOutput::exportAfterFailedRunWritesNothing()
 
     // No file dialog: a message tells why nothing can be exported.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
                                                       "The length is not a number."));
     QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());

@@ -129,7 +129,7 @@ private Q_SLOTS:
 void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
-    SettingsStore::saveshopsettings(ShopSettings());
+    SettingsStore::saveShopSettings(ShopSettings());
     SettingsStore::clear();
 }
 
@@ -154,7 +154,7 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                                                              "is not the same from both sides.")};
     // The default length of 20 at a pitch of 1.375 gives 14 strips.
     Design flipped = layersOf({"Maple 1", "Walnut 2", "Cherry 1"});
-    flipped.flipcheck = 1;
+    flipped.flipEveryOtherStrip = 1;
     QTest::newRow("flipped, 14 strips")
         << flipped
         << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
@@ -164,7 +164,7 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                                        "both sides.")};
     // Turned, a mirrored board looks as it did: no advice on its ends.
     Design mirrored = layersOf({"Maple 1", "Walnut 2", "Maple 1"});
-    mirrored.flipcheck = 1;
+    mirrored.flipEveryOtherStrip = 1;
     QTest::newRow("flipped, mirrored")
         << mirrored << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
 }
@@ -184,7 +184,7 @@ void TestPlanner::planSectionFollowsTheDesign()
     QVERIFY(window.document().regenerate());
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(planShown(list), lines);
-    QCOMPARE(shop(window)->shopSheet().planlines, lines);
+    QCOMPARE(shop(window)->shopSheet().planLines, lines);
     QVERIFY(list->copyText().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
@@ -205,7 +205,7 @@ void TestPlanner::planerWidthComesFromShopSettings()
     planer->setText(QStringLiteral("24"));
     clickOk(dialog, "shopsettingsbuttons");
     QCOMPARE(planShown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
-    QCOMPARE(SettingsStore::shopsettings().planerwidth, 24.0);
+    QCOMPARE(SettingsStore::shopSettings().planerWidth, 24.0);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -227,7 +227,7 @@ void TestPlanner::useThisLengthIsOneStep()
     const QString suggestion =
         QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
     QCOMPARE(planShown(list).value(1), suggestion);
-    QVERIFY(shop(window)->shopSheet().planlines.contains(suggestion));
+    QVERIFY(shop(window)->shopSheet().planLines.contains(suggestion));
     QVERIFY(use->isEnabled());
 
     const int runs = window.document().regenerationCount();
@@ -454,7 +454,7 @@ void TestPlanner::refusalsChangeNothing()
     QVERIFY(dialog);
 
     QCOMPARE(prompter.calls().size(), 1);
-    QTEST(prompter.lastcall().text, "message");
+    QTEST(prompter.lastCall().text, "message");
     // Nothing changed, and the dialog stays open as typed for another try.
     QCOMPARE(window.document().design(), before);
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -635,8 +635,8 @@ void TestPlanner::conversionIsKept()
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.editing().conversion().enabled());
     // Kept in the program's one settings file, beside the shop settings.
-    SettingsStore::saveshopsettings(ShopSettings());
-    const QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+    SettingsStore::saveShopSettings(ShopSettings());
+    const QSettings stored(SettingsStore::filePath(), QSettings::IniFormat);
     QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
     QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
     QVERIFY(stored.contains(QStringLiteral("shop/waste")));

@@ -106,13 +106,13 @@ public:
     // expectFailure: a message is expected after "Continue?" and answered OK.
     bool print(QString* error, bool expectFailure = false)
     {
-        m_prompter.clearcalls();
+        m_prompter.clearCalls();
         m_prompter.answer(Prompter::Answer::Ok);
         if (expectFailure)
             m_prompter.answer(Prompter::Answer::Ok);
         m_window.findChild<QAction*>(QStringLiteral("print"))->trigger();
         if (m_prompter.calls().size() > 1) {
-            *error = m_prompter.lastcall().text;
+            *error = m_prompter.lastCall().text;
             return false;
         }
         return true;

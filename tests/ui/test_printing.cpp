@@ -34,7 +34,7 @@ const QColor white(Qt::white);
 const QColor walnut(88, 68, 63);
 
 // "/Type /Page" objects of a PDF, not counting the "/Type /Pages" tree.
-int pdfpages(const QString& path)
+int pdfPages(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -43,14 +43,14 @@ int pdfpages(const QString& path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
 }
 
-// The page count pdfinfo reads, or -1 when pdfinfo is missing or fails.
+// The page count pdfInfo reads, or -1 when pdfInfo is missing or fails.
 int pdfInfoPages(const QString& path)
 {
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdfinfo.isEmpty())
+    const QString pdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfInfo.isEmpty())
         return -1;
     QProcess process;
-    process.start(pdfinfo, {path});
+    process.start(pdfInfo, {path});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return -1;
     const QRegularExpressionMatch match =
@@ -276,7 +276,7 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     QVERIFY2(printImage(solid(size, Qt::red), *printer, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
-    QCOMPARE(pdfpages(path), 1);
+    QCOMPARE(pdfPages(path), 1);
     const int pages = pdfInfoPages(path);
     if (pages >= 0)
         QCOMPARE(pages, 1);
@@ -446,7 +446,7 @@ void TestPrinting::whitenedWindowReachesThePage()
     const bool printed = scene.printWhitened(
         [&](QString* failure) { return printImage(clientImage(&scene.window), *printer, failure); }, &error);
     QVERIFY2(printed, qPrintable(error));
-    QCOMPARE(pdfpages(path), 1);
+    QCOMPARE(pdfPages(path), 1);
     QCOMPARE(scene.seen(clientImage(&scene.window), scene.panel), face);
 
     const QImage page = renderPage(path, 40);

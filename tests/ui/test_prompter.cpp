@@ -493,7 +493,7 @@ void TestPrompter::presetAnswersAndRecords()
     QCOMPARE(save.request.nameFilters, request.nameFilters);
     QCOMPARE(save.request.directory, QStringLiteral("/tmp"));
     QVERIFY(save.request.confirmOverwrite);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Open);
 }
 
 void TestPrompter::presetRecordsUnexpectedCallsAsFaults()

@@ -149,7 +149,7 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
 
     // Removed by Discard when the window closes.
     QTest::mouseClick(control(window, "flipcheck"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipcheck == 1; }, copyDelay));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipEveryOtherStrip == 1; }, copyDelay));
     prompter.answer(A::Discard);
     QVERIFY(window.close());
     QVERIFY(copiesIn(recoveryFolder).isEmpty());
@@ -305,10 +305,10 @@ void TestRecovery::offeredAtStart()
 
     const QString name = origin.isEmpty() ? QStringLiteral("Untitled") : origin;
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Alert"));
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::RecoverDiscard);
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Question);
-    const QString text = prompter.lastcall().text;
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Alert"));
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::RecoverDiscard);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    const QString text = prompter.lastCall().text;
     QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
     PRESETPROMPTER_VERIFY(prompter);
     // The next start finds nothing: discarded, or now this run's own copy.
@@ -320,7 +320,7 @@ void TestRecovery::offeredAtStart()
         QVERIFY(copiesIn(recoveryFolder).isEmpty());
         return;
     }
-    QVERIFY(samestoredvalues(window.document().design(), unsavedDesign()));
+    QVERIFY(sameStoredValues(window.document().design(), unsavedDesign()));
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("16"));
     QVERIFY(!control(window, "Label31")->isVisible());
@@ -340,7 +340,7 @@ void TestRecovery::offeredAtStart()
     if (origin == QLatin1String("gone.lmt")) {
         trigger(window, "save");
         QVERIFY(!window.document().isModified());
-        QVERIFY(samestoredvalues(window.document().design(), savedDesign()));
+        QVERIFY(sameStoredValues(window.document().design(), savedDesign()));
         QVERIFY(QFileInfo::exists(path));
     }
 }
@@ -388,9 +388,9 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     if (recover != A::Ok)
         QVERIFY(prompter.calls().constFirst().text.startsWith(QLatin1String("Lamellator did not close properly.")));
     if (save != A::Ok)
-        QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
+        QCOMPARE(prompter.lastCall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
     QCOMPARE(window.document().isModified(), !opened);
-    QVERIFY(samestoredvalues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
+    QVERIFY(sameStoredValues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
     QCOMPARE(window.document().fileTitle(), opened ? QStringLiteral("board.lmt") : copyof);
 }
 
@@ -497,8 +497,8 @@ void TestRecovery::foreignFoldersAreNotUsed()
     QVERIFY(!window.documents().offerRecovery());
     // Told in the window once, not only on standard error.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().text, message);
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
+    QCOMPARE(prompter.lastCall().text, message);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QVERIFY(!window.documents().offerRecovery());
     QCOMPARE(prompter.calls().size(), 1);
     PRESETPROMPTER_VERIFY(prompter);
@@ -539,7 +539,7 @@ void TestRecovery::onlyItsOwnFilesAreTouched()
         prompter.answer(A::Ok);
         QVERIFY(!window.documents().offerRecovery());
         QCOMPARE(prompter.calls().size(), 1);
-        const QString text = prompter.lastcall().text;
+        const QString text = prompter.lastCall().text;
         QVERIFY2(text.startsWith(QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again at "
                                                 "the next start: ")
                                      .arg(QDir::toNativeSeparators(folder.filePath(unreadable)))),

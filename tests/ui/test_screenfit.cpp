@@ -214,9 +214,9 @@ void TestScreenFit::shopWindowsFitTheScreen()
     QScreen* target = screenNamed(screen);
     // The longest list there is: every species, each with its rip step.
     Design design;
-    for (const Species& species : speciescatalogue())
+    for (const Species& species : speciesCatalogue())
         design.layers.append({species.name, QStringLiteral("1.25")});
-    design.flipcheck = 1;
+    design.flipEveryOtherStrip = 1;
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     window.document().setDesign(design);

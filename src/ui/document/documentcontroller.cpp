@@ -63,7 +63,7 @@ void DocumentController::newDesign()
     if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
-    const bool stripWasOn = m_document.design().showstrip != 0;
+    const bool stripWasOn = m_document.design().showLeftoverStrip != 0;
     m_document.setFile(QString(), QString());
     m_document.setSavedDesign(Design());
     m_document.setDesign(Design());
@@ -80,7 +80,7 @@ void DocumentController::openDesign()
     const QString path = m_prompter.openFileName(m_window, designFileRequest(false));
     if (path.isEmpty())
         return;
-    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+    if (const QString refused = notRegularFileMessage(path); !refused.isEmpty()) {
         tell(refused, Prompter::Icon::Warning);
         return;
     }
@@ -96,7 +96,7 @@ bool DocumentController::openFile(const QString& path)
     case DesignFileReader::Outcome::Parsed:
         break;
     case DesignFileReader::Outcome::Rejected:
-        tell(rejectedfilemessage(), Prompter::Icon::Critical);
+        tell(rejectedFileMessage(), Prompter::Icon::Critical);
         return false;
     case DesignFileReader::Outcome::Failed:
         tell(reader.errorString(), Prompter::Icon::Critical);
@@ -123,7 +123,7 @@ void DocumentController::openRecent(const QString& path)
              Prompter::Icon::Warning);
         return;
     }
-    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
+    if (const QString refused = notRegularFileMessage(path); !refused.isEmpty()) {
         tell(refused, Prompter::Icon::Warning);
         return;
     }
@@ -150,7 +150,7 @@ bool DocumentController::writeDesign(const QString& path, const QByteArray& byte
 {
     // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
     QString error;
-    if (!savefileatomically(path, bytes, &error)) {
+    if (!saveFileAtomically(path, bytes, &error)) {
         tell(error, Prompter::Icon::Critical);
         return false;
     }

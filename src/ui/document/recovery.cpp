@@ -171,8 +171,8 @@ void RecoveryStore::startQueued()
     m_worker.start([this, encoded, designPath, aboutPath] {
         // The design first: a description without its design would be no use.
         QString error;
-        if (savefileatomically(designPath, encoded.design, &error))
-            savefileatomically(aboutPath, encoded.about, &error);
+        if (saveFileAtomically(designPath, encoded.design, &error))
+            saveFileAtomically(aboutPath, encoded.about, &error);
         {
             const QMutexLocker locker(&m_finishedLock);
             m_finished = Outcome {error};
@@ -257,7 +257,7 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
     const DesignFileReader::Outcome outcome = reader.readFile(designPath);
     if (outcome != DesignFileReader::Outcome::Parsed) {
         const QString why =
-            outcome == DesignFileReader::Outcome::Rejected ? rejectedfilemessage() : reader.errorString();
+            outcome == DesignFileReader::Outcome::Rejected ? rejectedFileMessage() : reader.errorString();
         const QString notice = QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again "
                                               "at the next start: %2")
                                    .arg(QDir::toNativeSeparators(designPath), why);

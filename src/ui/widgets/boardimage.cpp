@@ -23,7 +23,7 @@ QSize BoardImage::picturePixels() const
 {
     if (!m_evaluation)
         return {};
-    return canvaspixels(m_view == BoardView::EdgeGrain ? m_evaluation->edgegrainsize : m_evaluation->endgrainsize,
+    return canvasPixels(m_view == BoardView::EdgeGrain ? m_evaluation->edgeGrainSize : m_evaluation->endGrainSize,
                         m_ratio);
 }
 
@@ -50,8 +50,8 @@ void BoardImage::paintEvent(QPaintEvent* event)
     const QRect region = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), pixels);
     if (region.isEmpty())
         return;
-    const QImage image = m_view == BoardView::EdgeGrain ? drawedgegrainregion(*m_evaluation, region, m_ratio)
-                                                        : drawendgrainregion(*m_evaluation, region, m_ratio);
+    const QImage image = m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(*m_evaluation, region, m_ratio)
+                                                        : drawEndGrainRegion(*m_evaluation, region, m_ratio);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
     QPainter painter(this);
