@@ -26,7 +26,7 @@ Result<LayerWidths> checkedWidths(const Design& design)
     LayerWidths result;
     result.widths.reserve(design.layers.size());
     for (int i = 0; i < design.layerCount(); ++i) {
-        const std::optional<double> width = toNumber(design.layers.at(i).width);
+        const std::optional<double> width = design.layers.at(i).widthNumber();
         if (!width)
             return notNumberFailure(FieldId::layerWidth(i + 1));
         result.widths.push_back(*width);

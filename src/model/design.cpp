@@ -1,5 +1,7 @@
 #include "model/design.h"
 
+#include "model/conversions.h"
+
 namespace {
 
 // The Add command's state as an append leaves it.
@@ -16,6 +18,20 @@ void afterRemoveLast(Design& design)
 }
 
 } // namespace
+
+std::optional<double> ConvertedWidth::of(const QString& text) const
+{
+    // The text kept here shares the layer's data until the layer's text is
+    // changed, so the same data is the same text without comparing it.
+    const bool same =
+        m_filled && ((m_text.constData() == text.constData() && m_text.size() == text.size()) || m_text == text);
+    if (!same) {
+        m_text = text;
+        m_number = toNumber(text);
+        m_filled = true;
+    }
+    return m_number;
+}
 
 void appendLayer(Design& design)
 {

@@ -6,13 +6,35 @@
 
 #include <optional>
 
+// A width's number as last converted, kept with the text it came from, so
+// that a text is converted once however often it is read. It holds only
+// while the text is the same: any assignment to the text makes it stale, so
+// no edit has to clear it. Filled by const readers, so one layer must not be
+// read from two threads at once.
+class ConvertedWidth
+{
+public:
+    // toNumber(text), from the last conversion when it was of this text.
+    std::optional<double> of(const QString& text) const;
+
+private:
+    mutable QString m_text;
+    mutable std::optional<double> m_number;
+    mutable bool m_filled = false;
+};
+
 // One strip of the glue-up. Both fields hold the text as the user typed it.
 struct Layer
 {
     QString woodType = QStringLiteral("Purpleheart");
     QString width = QStringLiteral("1");
+    // Not part of the layer's value: only widthNumber() reads it.
+    ConvertedWidth widthCache = {};
 
-    bool operator==(const Layer&) const = default;
+    // The width as a number (toNumber), nothing when the text is none.
+    std::optional<double> widthNumber() const { return widthCache.of(width); }
+
+    bool operator==(const Layer& other) const { return woodType == other.woodType && width == other.width; }
 };
 
 // How the strips of a glue-up are slid against each other along their

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "model/conversions.h"
 #include "model/design.h"
 
 namespace {
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void limitInsideMove();
     void replace_data();
     void replace();
+    void widthNumberFollowsTheText_data();
+    void widthNumberFollowsTheText();
 };
 
 void TestLayerOps::defaults()
@@ -288,6 +291,54 @@ void TestLayerOps::replace()
     QCOMPARE(design.layers, layers);
     QCOMPARE(design.canAddLayer, addenabled);
     QCOMPARE(design.canRemoveLayer(), removeenabled);
+}
+
+void TestLayerOps::widthNumberFollowsTheText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit"); // assign, append (in place) or copy (the copy is edited)
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a new number") << "1"
+                                  << "assign"
+                                  << "2.5";
+    QTest::newRow("to no number") << "1"
+                                  << "assign"
+                                  << "wide";
+    QTest::newRow("from no number") << "wide"
+                                    << "assign"
+                                    << "0.75";
+    QTest::newRow("the same text anew") << "2"
+                                        << "assign"
+                                        << "2";
+    QTest::newRow("typed onto in place") << "1"
+                                         << "append"
+                                         << "15";
+    QTest::newRow("a copy edited") << "1"
+                                   << "copy"
+                                   << "3";
+}
+
+void TestLayerOps::widthNumberFollowsTheText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, after);
+    Layer layer {QStringLiteral("Maple"), before};
+    QCOMPARE(layer.widthNumber(), toNumber(before));
+
+    Layer copy = layer;
+    Layer& edited = edit == QLatin1String("copy") ? copy : layer;
+    if (edit == QLatin1String("append"))
+        edited.width.append(after.mid(before.size()));
+    else
+        edited.width = QString(after.constData(), after.size()); // data of its own
+    QCOMPARE(edited.width, after);
+    QCOMPARE(edited.widthNumber(), toNumber(after));
+    if (edit == QLatin1String("copy"))
+        QCOMPARE(layer.widthNumber(), toNumber(before));
+
+    // A converted width is no part of the layer's value.
+    QCOMPARE(edited, (Layer {QStringLiteral("Maple"), after}));
 }
 
 QTEST_GUILESS_MAIN(TestLayerOps)

@@ -149,6 +149,7 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastCall().title, alert);
     QCOMPARE(prompter.lastCall().text, newQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
     QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.layerRowCount(), 3);
@@ -241,6 +242,7 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
     QCOMPARE(prompter.lastCall().title, lamellator);
     QCOMPARE(prompter.lastCall().text, noLayers);
     QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -531,6 +533,7 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
     QVERIFY2(message.text.contains(why), qPrintable(message.text));
     QVERIFY(message.text != rejected);
+    QCOMPARE(message.icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(shownRows(window), rowsof(unusualDesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
@@ -639,6 +642,7 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QCOMPARE(prompter.lastCall().title, lamellator);
     QVERIFY2(prompter.lastCall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastCall().text));
     QVERIFY2(prompter.lastCall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
@@ -667,6 +671,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     QCOMPARE(prompter.lastCall().title, lamellator);
     QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
              qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
@@ -731,6 +736,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     QCOMPARE(prompter.lastCall().title, lamellator);
     QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
@@ -760,6 +766,7 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 
     QCOMPARE(prompter.lastCall().title, alert);
     QCOMPARE(prompter.lastCall().text, quitQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
     QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
     QCOMPARE(window.layerRowCount(), 2);

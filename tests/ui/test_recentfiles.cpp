@@ -162,6 +162,7 @@ void TestRecentFiles::goneFileIsTakenOffWithAMessage()
     QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(gone)));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.documents().recentFiles().paths(), QStringList({kept}));
     QCOMPARE(offered(window), QStringList({QDir::toNativeSeparators(kept)}));
     // The design being worked on stays as it was.
@@ -219,6 +220,7 @@ void TestRecentFiles::fifoIsNotOpened()
     }
     QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot read file %1:\nIt is not a regular file.").arg(QDir::toNativeSeparators(fifo)));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.document().design(), shown);
     QCOMPARE(window.document().filePath(), kept);
     PRESETPROMPTER_VERIFY(prompter);

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void copyFollowsTheUnsavedDesign();
     void designWithoutLayersIsKeptToo();
     void takenOnlyFromARunThatIsGone();
+    void writesInFlightDoNotRaceARemoval();
     void offeredAtStart_data();
     void offeredAtStart();
     void fileOnTheCommandLineWaitsForTheOffer_data();
@@ -217,6 +218,60 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
     QVERIFY(copiesIn(recoveryFolder).isEmpty());
 }
 
+void TestRecovery::writesInFlightDoNotRaceARemoval()
+{
+    QTemporaryDir folder;
+    RecoveryStore store(folder.path());
+    // Large enough that a write is still going on as the next call comes.
+    Design design = savedDesign();
+    for (int i = 0; i < 5000; ++i)
+        design.layers.append({QStringLiteral("Walnut"), QString::number(i + 1)});
+    const auto leftovers = [&] {
+        QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".lock")); });
+        return names;
+    };
+
+    for (int round = 1; round <= 12; ++round) {
+        design.length = QString::number(round);
+        store.keep(design, QString(), QString());
+        store.startWrite();
+        // The copy on disk is always a whole one, never part of a write.
+        if (QFileInfo::exists(store.copyPath())) {
+            const std::optional<Design> seen = copied(store);
+            QVERIFY(seen);
+            QCOMPARE(seen->layers.size(), design.layers.size());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Removed while a write is going on, with a copy on disk and without:
+    // the write does not land after the removal.
+    for (bool before : {true, false}) {
+        if (before)
+            QVERIFY(store.writeNow());
+        store.keep(design, QString(), QString());
+        store.startWrite();
+        store.remove();
+        QVERIFY(!store.hasCopy());
+        QTest::qWait(50);
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // Copies made while one is written: only the newest follows it.
+    for (const QString& length : {QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23")}) {
+        design.length = length;
+        store.keep(design, QString(), QString());
+        store.startWrite();
+    }
+    QVERIFY(store.writeNow());
+    QVERIFY(copiedLength(store, QStringLiteral("23")));
+
+    store.remove();
+    QTest::qWait(100); // nothing still due brings it back
+    QCOMPARE(leftovers(), QStringList());
+}
+
 void TestRecovery::offeredAtStart_data()
 {
     QTest::addColumn<QString>("origin"); // the file the unsaved design came from
@@ -252,6 +307,7 @@ void TestRecovery::offeredAtStart()
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastCall().title, QStringLiteral("Alert"));
     QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::RecoverDiscard);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
     const QString text = prompter.lastCall().text;
     QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
     PRESETPROMPTER_VERIFY(prompter);
@@ -445,6 +501,7 @@ void TestRecovery::foreignFoldersAreNotUsed()
     // Told in the window once, not only on standard error.
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastCall().text, message);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QVERIFY(!window.documents().offerRecovery());
     QCOMPARE(prompter.calls().size(), 1);
     PRESETPROMPTER_VERIFY(prompter);
