@@ -18,6 +18,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
+echo "== style: clang-format layout and clang-tidy names"
+scripts/check-style.sh build-test
+
 echo "== printing on a CUPS-PDF queue"
 scripts/test-print.sh build-test
 
