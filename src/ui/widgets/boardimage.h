@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +35,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What shows of the widget and differs between the old picture and the
+    // one now set (at the same ratio).
+    QRegion changedRegion(const Evaluation& old, QSize oldPixels) const;
+
     BoardView m_view;
     std::shared_ptr<const Evaluation> m_evaluation;
     double m_ratio = 1;
