@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+
 #include "render/regenerate.h"
 #include "ui/mainwindow.h"
 #include "ui/widgets/boardimage.h"
@@ -56,11 +58,12 @@ class PaintRecorder : public QObject
 public:
     explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
     QRegion painted;
+    bool paused = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !paused)
             painted |= static_cast<QPaintEvent*>(event)->region();
         return QObject::eventFilter(watched, event);
     }
@@ -186,50 +189,64 @@ void TestBoardImage::repaintsWhatChanged()
                 changed.width = width;
         }));
     }
+    // What shows of the pictures is the new pictures whole, read with
+    // `shown`, which gives the pixels of a rectangle of the window.
+    const Result<Regeneration> whole = regenerate(window.document().design(), BoardPlacement {}, ratio);
+    QVERIFY(whole.ok());
+    auto* hscroll = control<QScrollBar>(window, QStringLiteral("HScroll1"));
+    auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
+    // The client area the panel shows through, left of and above the window's bars.
+    const QRect client(window.centralWidget()->mapTo(&window, QPoint(0, 0)), QSize(vscroll->x(), hscroll->y()));
+    const auto showsNewPictures = [&](const std::function<QImage(const QRect&)>& shown) {
+        const struct
+        {
+            const char* name;
+            QImage picture;
+        } pictures[] = {{"Image1", whole->edgegrain}, {"Image2", whole->endgrain}};
+        int compared = 0;
+        for (const auto& [name, picture] : pictures) {
+            auto* image = control<BoardImage>(window, QString::fromLatin1(name));
+            // Whole pixels of the widget only: a picture's last one may be partly the panel's.
+            const QRect inWindow = QRect(image->mapTo(&window, QPoint(0, 0)),
+                                         QSize(int(picture.width() / ratio), int(picture.height() / ratio)))
+                                   & client;
+            if (inWindow.isEmpty())
+                continue;
+            const QPoint inImage = image->mapFrom(&window, inWindow.topLeft());
+            QImage expected =
+                picture.copy(QRect(inImage * ratio, inWindow.size() * ratio)).convertToFormat(QImage::Format_RGB32);
+            expected.setDevicePixelRatio(1);
+            if (shown(inWindow) != expected)
+                return false;
+            ++compared;
+        }
+        return compared > 0;
+    };
+
+    // A paint before the window's own, as from the pixels drawn to compare.
+    edgePaints.paused = endPaints.paused = true;
+    QVERIFY(showsNewPictures([&](const QRect& rect) {
+        QImage image = window.grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    }));
+    edgePaints.paused = endPaints.paused = false;
+
     QTest::qWait(50);
     QCoreApplication::processEvents();
-
     QCOMPARE(!edgePaints.painted.isEmpty(), repainted);
     if (!repainted) {
         QVERIFY(endPaints.painted.isEmpty());
     } else if (width.isEmpty()) {
         // One layer's stripe of the edge grain, not all that shows of it.
-        const QRect shown = edgeGrain->visibleRegion().boundingRect();
-        QVERIFY(edgePaints.painted.boundingRect().height() < shown.height() / 4);
+        const QRect shownRect = edgeGrain->visibleRegion().boundingRect();
+        QVERIFY(edgePaints.painted.boundingRect().height() < shownRect.height() / 4);
     }
 
     // Whatever was repainted, the screen shows the new pictures whole (its
     // pixels are read back at ratio 1 only).
-    if (ratio != 1)
-        return;
-    const Result<Regeneration> whole = regenerate(window.document().design(), BoardPlacement {}, ratio);
-    QVERIFY(whole.ok());
-    const struct
-    {
-        const char* name;
-        QImage picture;
-    } pictures[] = {{"Image1", whole->edgegrain}, {"Image2", whole->endgrain}};
-    // The client area the panel shows through, left of and above the window's bars.
-    auto* hscroll = control<QScrollBar>(window, QStringLiteral("HScroll1"));
-    auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
-    const QRect client(window.centralWidget()->mapTo(&window, QPoint(0, 0)), QSize(vscroll->x(), hscroll->y()));
-    int compared = 0;
-    for (const auto& [name, picture] : pictures) {
-        auto* image = control<BoardImage>(window, QString::fromLatin1(name));
-        // Whole pixels of the widget only: a picture's last one may be partly the panel's.
-        const QRect whole(image->mapTo(&window, QPoint(0, 0)),
-                          QSize(int(picture.width() / ratio), int(picture.height() / ratio)));
-        const QRect inWindow = whole & client;
-        if (inWindow.isEmpty())
-            continue;
-        const QPoint inImage = image->mapFrom(&window, inWindow.topLeft());
-        QImage expected =
-            picture.copy(QRect(inImage * ratio, inWindow.size() * ratio)).convertToFormat(QImage::Format_RGB32);
-        expected.setDevicePixelRatio(1);
-        QVERIFY2(onScreen(window, inWindow, ratio) == expected, name);
-        ++compared;
-    }
-    QVERIFY(compared > 0);
+    if (ratio == 1)
+        QVERIFY(showsNewPictures([&](const QRect& rect) { return onScreen(window, rect, ratio); }));
 }
 
 int main(int argc, char** argv)

@@ -80,6 +80,7 @@ void BoardImage::setPicture(std::shared_ptr<const Evaluation> evaluation, double
     const QSize oldPixels = picturePixels();
     const double oldRatio = std::exchange(m_ratio, ratio > 0 ? ratio : 1);
     const std::shared_ptr<const Evaluation> old = std::exchange(m_evaluation, std::move(evaluation));
+    m_drawn = {};
     if (!old || !m_evaluation || oldRatio != m_ratio) {
         update();
         return;
@@ -87,7 +88,7 @@ void BoardImage::setPicture(std::shared_ptr<const Evaluation> evaluation, double
     update(changedRegion(*old, oldPixels));
 }
 
-QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels) const
+QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
 {
     // Only what shows can be out of date on screen: what comes into sight
     // later is painted then.
@@ -109,13 +110,16 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels) const
                                               : drawendgrainregion(evaluation, region, m_ratio);
     };
     const QImage before = draw(old);
-    const QImage after = draw(*m_evaluation);
+    QImage after = draw(*m_evaluation);
     const QRect differing = before.isNull() || after.isNull() || before.size() != after.size()
                                     || before.format() != after.format() || before.depth() % 8 != 0
                                 ? region
                                 : differingPixels(before, after).translated(region.topLeft());
     if (!differing.isEmpty())
         changed |= widgetPixelsOver(differing, m_ratio) & shown;
+    // The new pixels serve the paint that follows.
+    if (!after.isNull())
+        m_drawn = {std::move(after), region};
     return changed;
 }
 
@@ -145,11 +149,19 @@ void BoardImage::paintEvent(QPaintEvent* event)
     const QRect region = devicePixelsUnder(exposed, m_ratio, pixels);
     if (region.isEmpty())
         return;
+    QPainter painter(this);
+    painter.setClipRect(exposed);
+    const QPointF at(region.left() / m_ratio, region.top() / m_ratio);
+    if (m_drawn.region.contains(region)) {
+        // The pixels the new picture was compared by, used once.
+        const Drawn drawn = std::exchange(m_drawn, {});
+        painter.drawImage(at, drawn.image, QRectF(region.translated(-drawn.region.topLeft())));
+        return;
+    }
+    m_drawn = {};
     const QImage image = m_view == BoardView::EdgeGrain ? drawedgegrainregion(*m_evaluation, region, m_ratio)
                                                         : drawendgrainregion(*m_evaluation, region, m_ratio);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
-    QPainter painter(this);
-    painter.setClipRect(exposed);
-    painter.drawImage(QPointF(region.left() / m_ratio, region.top() / m_ratio), image);
+    painter.drawImage(at, image);
 }
