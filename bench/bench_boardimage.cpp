@@ -23,11 +23,11 @@ Design board(int layers, int scale, const char* length, const char* width)
 {
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciescatalogue().at(i % speciescount).name, QString::fromLatin1(width)});
-    design.viewscale = scale;
+        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QString::fromLatin1(width)});
+    design.viewScale = scale;
     design.length = QString::fromLatin1(length);
-    design.flipcheck = 1;
-    design.showstrip = 1;
+    design.flipEveryOtherStrip = 1;
+    design.showLeftoverStrip = 1;
     return design;
 }
 
@@ -38,7 +38,7 @@ struct Spread
     double high = 0;
 };
 
-Spread spreadof(std::vector<double> times)
+Spread spreadOf(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front(), times.back()};
@@ -79,30 +79,29 @@ int main(int argc, char** argv)
         std::printf("%s\n", run.name);
         for (const double ratio : {1.0, 2.0}) {
             for (const bool edge : {true, false}) {
-                const QSize picture = canvaspixels(edge ? evaluation->edgegrainsize : evaluation->endgrainsize, ratio);
+                const QSize picture = canvasPixels(edge ? evaluation->edgeGrainSize : evaluation->endGrainSize, ratio);
                 const QSize size = screen * ratio;
-                const QPoint places[] = {QPoint(0, 0),
-                                         QPoint((picture.width() - size.width()) / 2,
-                                                (picture.height() - size.height()) / 2),
-                                         QPoint(picture.width() - size.width(), picture.height() - size.height())};
+                const QPoint places[] = {
+                    QPoint(0, 0), QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
+                    QPoint(picture.width() - size.width(), picture.height() - size.height())};
                 for (const QPoint& place : places) {
                     const QRect region(place, size);
                     std::vector<double> drawn;
                     std::vector<double> filled;
                     for (int round = 0; round < rounds; ++round) {
                         drawn.push_back(milliseconds([&] {
-                            const QImage image = edge ? drawedgegrainregion(*evaluation, region, ratio)
-                                                      : drawendgrainregion(*evaluation, region, ratio);
+                            const QImage image = edge ? drawEdgeGrainRegion(*evaluation, region, ratio)
+                                                      : drawEndGrainRegion(*evaluation, region, ratio);
                             if (image.isNull())
                                 std::fprintf(stderr, "no image\n");
                         }));
                         filled.push_back(milliseconds([&] {
                             QImage image(size, QImage::Format_RGB32);
-                            image.fill(BoardCanvas::facecolour);
+                            image.fill(BoardCanvas::faceColour);
                         }));
                     }
-                    const Spread draw = spreadof(drawn);
-                    const Spread fill = spreadof(filled);
+                    const Spread draw = spreadOf(drawn);
+                    const Spread fill = spreadOf(filled);
                     std::printf("  %s at ratio %.0f, %dx%d at (%d, %d): %.3f ms (%.3f to %.3f), fill %.3f ms "
                                 "(%.3f to %.3f), %.1f times the fill\n",
                                 edge ? "edge grain" : "end grain", ratio, size.width(), size.height(), place.x(),

@@ -22,22 +22,22 @@ Design designOf(int layers)
     list.reserve(layers);
     for (int i = 0; i < layers; ++i) {
         const QString species = i % 2 ? QStringLiteral("Purpleheart") : QStringLiteral("Oak, red");
-        list.append(Layer{species, QString::number(1 + i % 7) + QStringLiteral(".25")});
+        list.append(Layer {species, QString::number(1 + i % 7) + QStringLiteral(".25")});
     }
     Design design;
-    replacelayers(design, list);
+    replaceLayers(design, list);
     return design;
 }
 
 // Starts the peak resident memory afresh (Linux 4.0 on).
-void resetpeak()
+void resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
 }
 
-int readitemmarks(QTextStream& out)
+int readItemMarks(QTextStream& out)
 {
     QByteArray bytes = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n2|\r\nPurpleheart`Purpleheart`|\r\n1`1`";
     bytes += QByteArray(63 * 1024 * 1024, '`');
@@ -45,14 +45,14 @@ int readitemmarks(QTextStream& out)
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);
     DesignFileReader reader;
-    resetpeak();
-    const qint64 before = statusbytes("VmRSS:");
+    resetPeak();
+    const qint64 before = statusBytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     const DesignFileReader::Outcome outcome = reader.read(&input);
     const qint64 ns = timer.nsecsElapsed();
-    const qint64 peak = statusbytes("VmHWM:") - before;
-    if (outcome != DesignFileReader::Outcome::Parsed || reader.design().layerindex() != 2) {
+    const qint64 peak = statusBytes("VmHWM:") - before;
+    if (outcome != DesignFileReader::Outcome::Parsed || reader.design().layerCount() != 2) {
         std::fprintf(stderr, "read failed: %s\n", qPrintable(reader.errorString()));
         return 1;
     }
@@ -106,5 +106,5 @@ int main()
             << qSetFieldWidth(16) << writeNs / layers << qSetFieldWidth(15) << readNs / layers << qSetFieldWidth(0)
             << '\n';
     }
-    return readitemmarks(out);
+    return readItemMarks(out);
 }

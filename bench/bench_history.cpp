@@ -22,7 +22,7 @@ Design longDesign()
 {
     Design design;
     const QStringList species {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
-    for (int k = 0; k < layermaximum; ++k)
+    for (int k = 0; k < layerMaximum; ++k)
         design.layers.append(Layer {species.at(k % 3), QStringLiteral("0.02")});
     return design;
 }
@@ -64,10 +64,10 @@ int main(int argc, char** argv)
     // The window shows a restored design; here showing costs nothing, so
     // the figures are the history's own.
     DesignHistory history(design, [](const Design&) {});
-    const qint64 residentBefore = statusbytes("VmRSS:");
+    const qint64 residentBefore = statusBytes("VmRSS:");
 
     const Timings typing = eachTimed(edits, [&](int run) {
-        const int k = int((qint64(run) * 7919) % layermaximum);
+        const int k = int((qint64(run) * 7919) % layerMaximum);
         const QObject* box = &app; // stands for the width box of layer k
         const QString name = QStringLiteral("Width of Layer %1").arg(k + 1);
         // Never the 0.02 it had, so that every edit is a step.
@@ -75,29 +75,29 @@ int main(int argc, char** argv)
             history.edit(name, box, [k, &typed](Design& d) { d.layers[k].width = typed; });
         history.commitEdit();
     });
-    const qint64 residentAfter = statusbytes("VmRSS:");
+    const qint64 residentAfter = statusBytes("VmRSS:");
     const qint64 stored = history.storedBytes();
 
-    std::printf("%d typed edits at %d layers (%d steps)\n", edits, layermaximum, history.stack().count());
-    std::printf("  time per edit %s\n", spreadtext(typing).c_str());
+    std::printf("%d typed edits at %d layers (%d steps)\n", edits, layerMaximum, history.stack().count());
+    std::printf("  time per edit %s\n", spreadText(typing).c_str());
     std::printf("  steps hold %.2f MB, %.0f bytes per edit\n", megabytes(stored), double(stored) / edits);
     std::printf("  resident memory %.1f MB before, %.1f MB after: %.1f MB more (peak %.1f MB)\n",
                 megabytes(residentBefore), megabytes(residentAfter), megabytes(residentAfter - residentBefore),
-                megabytes(statusbytes("VmHWM:")));
+                megabytes(statusBytes("VmHWM:")));
 
     const Timings undo = eachTimed(edits, [&](int) { history.undo(); });
     const Timings redo = eachTimed(edits, [&](int) { history.redo(); });
-    std::printf("  undo, each of them %s\n", spreadtext(undo, 4).c_str());
-    std::printf("  redo, each of them %s\n", spreadtext(redo, 4).c_str());
+    std::printf("  undo, each of them %s\n", spreadText(undo, 4).c_str());
+    std::printf("  redo, each of them %s\n", spreadText(redo, 4).c_str());
 
-    std::printf("One step at %d layers\n", layermaximum);
-    stepBytes("insert before layer 1", [](Design& d) { insertlayer(d, 1); });
-    stepBytes("delete layer 1", [](Design& d) { deletelayer(d, 1); });
-    stepBytes("move layer 2 above layer 1", [](Design& d) { movelayer(d, 2, 0); });
-    stepBytes("move layer 1 behind the last", [](Design& d) { movelayer(d, 1, d.layerindex()); });
-    stepBytes("a check box", [](Design& d) { d.flipcheck = 1; });
+    std::printf("One step at %d layers\n", layerMaximum);
+    stepBytes("insert before layer 1", [](Design& d) { insertLayer(d, 1); });
+    stepBytes("delete layer 1", [](Design& d) { deleteLayer(d, 1); });
+    stepBytes("move layer 2 above layer 1", [](Design& d) { moveLayer(d, 2, 0); });
+    stepBytes("move layer 1 behind the last", [](Design& d) { moveLayer(d, 1, d.layerCount()); });
+    stepBytes("a check box", [](Design& d) { d.flipEveryOtherStrip = 1; });
     stepBytes("replace every layer", [](Design& d) {
-        replacelayers(d, QList<Layer>(layermaximum, Layer {QStringLiteral("Oak"), QStringLiteral("1")}));
+        replaceLayers(d, QList<Layer>(layerMaximum, Layer {QStringLiteral("Oak"), QStringLiteral("1")}));
     });
     return 0;
 }

@@ -14,20 +14,20 @@
 
 namespace {
 
-constexpr int layercount = 32767;
+constexpr int layerCount = 32767;
 
-Design benchdesign()
+Design benchDesign()
 {
     // Every species, and a few names outside the catalogue, in varied widths.
     QList<Layer> layers;
-    layers.reserve(layercount);
-    const auto& catalogue = speciescatalogue();
-    for (int i = 0; i < layercount; ++i) {
-        const QString name = i % 10 == 9 ? QStringLiteral("Oak") : catalogue[i % 10 % speciescount].name;
+    layers.reserve(layerCount);
+    const auto& catalogue = speciesCatalogue();
+    for (int i = 0; i < layerCount; ++i) {
+        const QString name = i % 10 == 9 ? QStringLiteral("Oak") : catalogue[i % 10 % speciesCount].name;
         layers.append(Layer {name, QString::number(0.25 + (i % 13) * 0.125)});
     }
     Design design;
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return design;
 }
 
@@ -35,16 +35,16 @@ Design benchdesign()
 // as a fast one.
 bool calculate(const Design& design, qsizetype& sink)
 {
-    const Result<Measurements> measurements = convertmeasurements(design);
+    const Result<Measurements> measurements = convertMeasurements(design);
     if (!measurements)
         return false;
-    const Result<CutFigures> figures = cutfigures(design, *measurements);
+    const Result<CutFigures> figures = cutFigures(design, *measurements);
     if (!figures)
         return false;
-    const Result<ResultTexts> texts = resulttexts(design, *figures);
+    const Result<ResultTexts> texts = resultTexts(design, *figures);
     if (!texts)
         return false;
-    const Result<MaterialsList> materials = materialslist(design);
+    const Result<MaterialsList> materials = materialsList(design);
     if (!materials)
         return false;
     sink += texts->at(1).size() + materials->at(0).caption.size();
@@ -55,7 +55,7 @@ bool calculate(const Design& design, qsizetype& sink)
 
 int main()
 {
-    const Design design = benchdesign();
+    const Design design = benchDesign();
     qsizetype sink = 0;
     if (!calculate(design, sink)) { // warm-up
         std::fprintf(stderr, "calculation failed\n");
@@ -77,9 +77,9 @@ int main()
         best = best < 0 ? ns : std::min(best, ns);
     }
 
-    const double thousands = layercount / 1000.0;
+    const double thousands = layerCount / 1000.0;
     QTextStream out(stdout);
-    out << "cut figures, result texts and materials list, " << layercount << " layers, " << rounds << " rounds\n";
+    out << "cut figures, result texts and materials list, " << layerCount << " layers, " << rounds << " rounds\n";
     out << "  mean per run:              " << total / rounds / 1e6 << " ms\n";
     out << "  mean per thousand layers:  " << total / rounds / thousands / 1e3 << " us\n";
     out << "  best per thousand layers:  " << best / thousands / 1e3 << " us\n";

@@ -12,20 +12,19 @@
 #include "model/design.h"
 #include "model/plan.h"
 
-namespace
-{
+namespace {
 
-constexpr int layercount = 32767;
+constexpr int layerCount = 32767;
 
-Design benchdesign()
+Design benchDesign()
 {
     QList<Layer> layers;
-    layers.reserve(layercount);
-    for (int i = 0; i < layercount; ++i)
+    layers.reserve(layerCount);
+    for (int i = 0; i < layerCount; ++i)
         layers.append(Layer {QStringLiteral("Maple"), QString::number(0.25 + (i % 13) * 0.125)});
     Design design;
-    replacelayers(design, layers);
-    design.flipcheck = 1;
+    replaceLayers(design, layers);
+    design.flipEveryOtherStrip = 1;
     return design;
 }
 
@@ -56,13 +55,13 @@ bool measure(QTextStream& out, const char* what, int rounds, const std::function
 
 int main()
 {
-    const Design design = benchdesign();
+    const Design design = benchDesign();
     QTextStream out(stdout);
-    out << layercount << " layers, a panel 32764.375 in wide\n";
+    out << layerCount << " layers, a panel 32764.375 in wide\n";
     qsizetype sink = 0;
     const auto split = [&](double planer) {
         return [&, planer] {
-            const Result<PlanerSplit> result = planersplit(design, planer);
+            const Result<PlanerSplit> result = planerSplit(design, planer);
             if (!result || result->kind != SplitKind::Split)
                 return false;
             sink += result->panels.size();
@@ -73,10 +72,10 @@ int main()
                     && measure(out, "split into two panels", 50, split(16400))
                     && measure(out, "whole plan with a wanted length", 50, [&] {
                            const PlanSettings settings {13, QStringLiteral("30"), std::nullopt};
-                           const Result<Plan> plan = makeplan(design, settings);
+                           const Result<Plan> plan = makePlan(design, settings);
                            if (!plan)
                                return false;
-                           sink += planlines(*plan).size() + planjson(*plan).size();
+                           sink += planLines(*plan).size() + planJson(*plan).size();
                            return true;
                        });
     out << "  (checksum " << sink << ")\n";

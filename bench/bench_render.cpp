@@ -35,7 +35,7 @@ Design board(int layers)
 {
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciescatalogue().at(i % speciescount).name, QStringLiteral("1")});
+        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QStringLiteral("1")});
     return design;
 }
 
@@ -50,17 +50,17 @@ void regenerateOnce(const Design& design, double ratio)
 // canvases.
 void fillPooled(QSize edge, QSize end)
 {
-    QImage a = pooledimage(edge);
-    QImage b = pooledimage(end);
-    a.fill(BoardCanvas::facecolour);
-    b.fill(BoardCanvas::facecolour);
+    QImage a = pooledImage(edge);
+    QImage b = pooledImage(end);
+    a.fill(BoardCanvas::faceColour);
+    b.fill(BoardCanvas::faceColour);
 }
 
 // The same bytes written with memset on one thread.
 void memsetPooled(QSize edge, QSize end)
 {
-    QImage a = pooledimage(edge);
-    QImage b = pooledimage(end);
+    QImage a = pooledImage(edge);
+    QImage b = pooledImage(end);
     std::memset(a.bits(), 0x5a, std::size_t(a.sizeInBytes()));
     std::memset(b.bits(), 0x5a, std::size_t(b.sizeInBytes()));
 }
@@ -102,8 +102,8 @@ public:
 
     void run(QSize edge, QSize end)
     {
-        m_a = pooledimage(edge);
-        m_b = pooledimage(end);
+        m_a = pooledImage(edge);
+        m_b = pooledImage(end);
         m_a.bits(); // detached here, not on the threads
         m_b.bits();
         m_start.arrive_and_wait();
@@ -129,9 +129,9 @@ std::vector<QImage> holdIdle(QSize edge, QSize end)
     std::vector<QImage> held;
     for (QSize size : {edge, end}) {
         for (;;) {
-            const qint64 idle = pooledbytes();
-            held.push_back(pooledimage(size));
-            if (pooledbytes() == idle)
+            const qint64 idle = pooledBytes();
+            held.push_back(pooledImage(size));
+            if (pooledBytes() == idle)
                 break; // fresh: none left of that size
         }
     }
@@ -151,7 +151,7 @@ std::array<Timings, sizeof...(Work)> interleavedFresh(int count, QSize edge, QSi
         std::size_t i = 0;
         const auto once = [&](auto& each) {
             std::vector<QImage> held = holdIdle(edge, end);
-            const double milliseconds = interleavedmilliseconds(1, each)[0].milliseconds[0];
+            const double milliseconds = interleavedMilliseconds(1, each)[0].milliseconds[0];
             if (round == 0)
                 firstRound[i] = milliseconds;
             else
@@ -165,7 +165,7 @@ std::array<Timings, sizeof...(Work)> interleavedFresh(int count, QSize edge, QSi
 
 void printFigure(const char* what, const Timings& timings, double bytes)
 {
-    std::printf("    %-26s %-28s %5.1f GB/s\n", what, spreadtext(timings).c_str(),
+    std::printf("    %-26s %-28s %5.1f GB/s\n", what, spreadText(timings).c_str(),
                 bytes / (timings.median() / 1e3) / 1e9);
 }
 
@@ -184,12 +184,12 @@ void compare(const char* name, const Design& design, double ratio = 1, bool pool
         std::printf("%s: fails: %s\n", name, qPrintable(probe.failure().cause));
         return;
     }
-    const QSize edge = probe->edgegrain.size();
-    const QSize end = probe->endgrain.size();
+    const QSize edge = probe->edgeGrain.size();
+    const QSize end = probe->endGrain.size();
     const double megapixels = (qint64(edge.width()) * edge.height() + qint64(end.width()) * end.height()) / 1e6;
     const double bytes = megapixels * 4e6;
-    std::printf("%s\n  canvases %dx%d and %dx%d pixels (%.1f megapixels, %.0f MB), %.0f strips\n", name,
-                edge.width(), edge.height(), end.width(), end.height(), megapixels, bytes / 1048576,
+    std::printf("%s\n  canvases %dx%d and %dx%d pixels (%.1f megapixels, %.0f MB), %.0f strips\n", name, edge.width(),
+                edge.height(), end.width(), end.height(), megapixels, bytes / 1048576,
                 probe->evaluation.figures.strips);
 
     if (pooled) {
@@ -200,18 +200,18 @@ void compare(const char* name, const Design& design, double ratio = 1, bool pool
         const auto works = std::make_tuple([&] { regenerateOnce(design, ratio); }, [&] { fillPooled(edge, end); },
                                            [&] { memsetPooled(edge, end); }, [&] { team.run(edge, end); });
         std::apply([](auto&... work) { (work(), ...); }, works);
-        const auto [run, fill, memset1, memsetall] =
-            std::apply([count](auto&... work) { return interleavedmilliseconds(count, work...); }, works);
+        const auto [run, fill, memset1, memsetAll] =
+            std::apply([count](auto&... work) { return interleavedMilliseconds(count, work...); }, works);
         std::printf("  on pooled memory, median (fastest to slowest) of %d rounds:\n", count);
         printFigure("regenerate", run, bytes);
         printFigure("QImage::fill", fill, bytes);
         printFigure("memset, 1 thread", memset1, bytes);
         char threads[40];
         std::snprintf(threads, sizeof threads, "memset, %u threads", team.size());
-        printFigure(threads, memsetall, bytes);
+        printFigure(threads, memsetAll, bytes);
         printRatio("fill", run, fill);
         printRatio("memset", run, memset1);
-        printRatio("all cores", run, memsetall);
+        printRatio("all cores", run, memsetAll);
     }
     double first[2] = {};
     const auto [run, fill] = interleavedFresh(
@@ -231,24 +231,24 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv); // for the image plug-ins
 
     Design scale1000 = board(200);
-    scale1000.viewscale = 1000;
+    scale1000.viewScale = 1000;
     compare("200 layers at scale 1000, default settings", scale1000);
-    scale1000.flipcheck = 1;
-    scale1000.showstrip = 1;
+    scale1000.flipEveryOtherStrip = 1;
+    scale1000.showLeftoverStrip = 1;
     compare("the same, flipped, leftover shown", scale1000);
 
     Design strips = board(200);
-    strips.viewscale = 20;
+    strips.viewScale = 20;
     strips.length = QStringLiteral("20");
     strips.kerf = QStringLiteral("0");
-    strips.ripthickness = QStringLiteral("0.001");
+    strips.ripThickness = QStringLiteral("0.001");
     compare("200 layers, 20,000 strips at scale 20", strips);
-    strips.flipcheck = 1;
+    strips.flipEveryOtherStrip = 1;
     compare("the same, flipped", strips);
 
     // A 50-megapixel picture: 3751 x 13338 pixels.
     Design large = board(200);
-    large.viewscale = 1000;
+    large.viewScale = 1000;
     large.length = QStringLiteral("56.25");
     const Result<Regeneration> run = regenerate(large);
     QTemporaryDir dir;
@@ -260,12 +260,12 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!writejpeg(run->edgegrain, path, &error)) {
+    if (!writeJpeg(run->edgeGrain, path, &error)) {
         std::printf("%s\n", qPrintable(error));
         return 1;
     }
-    std::printf("JPEG of %dx%d pixels (%.1f megapixels): %.0f ms, %.1f MB\n", run->edgegrain.width(),
-                run->edgegrain.height(), run->edgegrain.width() * double(run->edgegrain.height()) / 1e6,
+    std::printf("JPEG of %dx%d pixels (%.1f megapixels): %.0f ms, %.1f MB\n", run->edgeGrain.width(),
+                run->edgeGrain.height(), run->edgeGrain.width() * double(run->edgeGrain.height()) / 1e6,
                 timer.nsecsElapsed() / 1e6, QFileInfo(path).size() / 1e6);
 
     rusage usage {};
@@ -274,10 +274,10 @@ int main(int argc, char** argv)
 
     // Last, as they hold four times the pixels: a screen of device pixel
     // ratio 2. 20,000 strips are too wide for twice the pixels; 10,000 are not.
-    scale1000.flipcheck = 0;
-    scale1000.showstrip = 0;
+    scale1000.flipEveryOtherStrip = 0;
+    scale1000.showLeftoverStrip = 0;
     compare("200 layers at scale 1000, device pixel ratio 2", scale1000, 2);
-    strips.flipcheck = 0;
+    strips.flipEveryOtherStrip = 0;
     strips.length = QStringLiteral("10");
     compare("200 layers, 10,000 strips at scale 20, device pixel ratio 2", strips, 2);
     getrusage(RUSAGE_SELF, &usage);
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
     // The largest drawable board: 255.6 megapixels, about 1 GB, fresh on
     // every run as the pool keeps no more than 640 MB.
     Design largest = board(200);
-    largest.viewscale = 1000;
+    largest.viewScale = 1000;
     largest.length = QStringLiteral("137.5");
     compare("the largest drawable board (200 layers at scale 1000, length 137.5)", largest, 1, false, 5);
     getrusage(RUSAGE_SELF, &usage);

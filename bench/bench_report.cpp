@@ -29,18 +29,18 @@ Design board(int layers, int scale, const char* length)
 {
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciescatalogue().at(i % speciescount).name, QStringLiteral("1")});
-    design.viewscale = scale;
+        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QStringLiteral("1")});
+    design.viewScale = scale;
     design.length = QString::fromLatin1(length);
     return design;
 }
 
-Child runreport(const QString& path)
+Child runReport(const QString& path)
 {
-    return runchild({"--report", path.toLocal8Bit()});
+    return runChild({"--report", path.toLocal8Bit()});
 }
 
-double peakmegabytes()
+double peakMegabytes()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 
     // The children first, while this process is small: a child's peak
     // counts the memory of the process it was started from.
-    std::printf("this process before the children: %.0f MB\n", peakmegabytes());
+    std::printf("this process before the children: %.0f MB\n", peakMegabytes());
     for (const Case& report : cases) {
         const QString path = folder.filePath(QStringLiteral("design.lmt"));
         DesignFileWriter writer;
@@ -81,26 +81,25 @@ int main(int argc, char** argv)
         }
         std::vector<Child> runs;
         for (int i = 0; i < rounds; ++i)
-            runs.push_back(runreport(path));
+            runs.push_back(runReport(path));
         std::sort(runs.begin(), runs.end(),
                   [](const Child& a, const Child& b) { return a.milliseconds < b.milliseconds; });
         const double peak = std::max_element(runs.begin(), runs.end(), [](const Child& a, const Child& b) {
                                 return a.megabytes < b.megabytes;
                             })->megabytes;
-        const double inprocess = medianmilliseconds(rounds, [&] {
-            const Result<QStringList> lines = reportlines(report.design);
+        const double inProcess = medianMilliseconds(rounds, [&] {
+            const Result<QStringList> lines = reportLines(report.design);
             if (lines.ok() != (runs.front().status == 0))
                 std::abort();
         });
         std::printf("%s\n  report function %.2f ms; lamellator --report %.1f ms, exit %d, peak memory %.1f MB\n",
-                    report.name, inprocess, runs[runs.size() / 2].milliseconds, runs.front().status, peak);
+                    report.name, inProcess, runs[runs.size() / 2].milliseconds, runs.front().status, peak);
     }
 
     QElapsedTimer timer;
     timer.start();
     const Result<Regeneration> drawn = regenerate(cases.front().design);
     std::printf("drawing the largest board instead: %.0f ms (%s), peak memory of this process %.0f MB\n",
-                timer.nsecsElapsed() / 1e6, drawn.ok() ? "drawn" : qPrintable(drawn.failure().cause),
-                peakmegabytes());
+                timer.nsecsElapsed() / 1e6, drawn.ok() ? "drawn" : qPrintable(drawn.failure().cause), peakMegabytes());
     return 0;
 }

@@ -28,14 +28,14 @@ Design alternating(int count, bool flip)
     for (int k = 0; k < count; ++k)
         layers.append({k % 2 == 0 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.02")});
     Design design;
-    design.flipcheck = flip ? 1 : 0;
-    replacelayers(design, layers);
+    design.flipEveryOtherStrip = flip ? 1 : 0;
+    replaceLayers(design, layers);
     return design;
 }
 
 // The page objects of the PDF, each written as "/Type /Page" (the page
 // tree itself is "/Type /Pages").
-int pagecount(const QString& path)
+int pageCount(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -88,12 +88,12 @@ int main(int argc, char** argv)
     const auto run = [&](Case& each) {
         return [&] {
             const Child child =
-                runchild({"--export-sheet", each.sheet.toLocal8Bit(), each.design.toLocal8Bit()}, environment);
+                runChild({"--export-sheet", each.sheet.toLocal8Bit(), each.design.toLocal8Bit()}, environment);
             each.status = child.status != 0 ? child.status : each.status;
             each.megabytes = std::max(each.megabytes, child.megabytes);
         };
     };
-    const auto timings = interleavedmilliseconds(rounds, run(cases[0]), run(cases[1]), run(cases[2]), run(cases[3]));
+    const auto timings = interleavedMilliseconds(rounds, run(cases[0]), run(cases[1]), run(cases[2]), run(cases[3]));
 
     std::printf("lamellator --export-sheet, %d rounds interleaved: median (fastest to slowest)\n", rounds);
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -101,8 +101,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: exit %d\n", cases[k].name, cases[k].status);
             return 1;
         }
-        std::printf("  %-40s %s, peak memory %.0f MB, pages %d\n", cases[k].name,
-                    spreadtext(timings[k], 0).c_str(), cases[k].megabytes, pagecount(cases[k].sheet));
+        std::printf("  %-40s %s, peak memory %.0f MB, pages %d\n", cases[k].name, spreadText(timings[k], 0).c_str(),
+                    cases[k].megabytes, pageCount(cases[k].sheet));
     }
     return 0;
 }

@@ -65,13 +65,13 @@ void report(const char* what, const Timing& timing)
 }
 
 // The process's resident memory now and at its peak, in MB.
-std::pair<double, double> residentmemory()
+std::pair<double, double> residentMemory()
 {
-    return {statusbytes("VmRSS:") / 1048576.0, statusbytes("VmHWM:") / 1048576.0};
+    return {statusBytes("VmRSS:") / 1048576.0, statusBytes("VmHWM:") / 1048576.0};
 }
 
 // A design of n layers of three species in turn, each `width` inches wide.
-QString writelongdesign(const QTemporaryDir& folder, int n, const QString& width)
+QString writeLongDesign(const QTemporaryDir& folder, int n, const QString& width)
 {
     Design design;
     const QStringList species {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
@@ -86,7 +86,7 @@ QString writelongdesign(const QTemporaryDir& folder, int n, const QString& width
 
 // Opens the file in a new window, as Open does after its dialog, until the
 // titled caption and the first picture are on screen; the median of three.
-std::unique_ptr<MainWindow> timedopen(const QString& path, const char* what)
+std::unique_ptr<MainWindow> timedOpen(const QString& path, const char* what)
 {
     std::vector<double> times;
     std::unique_ptr<MainWindow> window;
@@ -102,7 +102,7 @@ std::unique_ptr<MainWindow> timedopen(const QString& path, const char* what)
     }
     std::sort(times.begin(), times.end());
     timing.milliseconds = times[1];
-    const auto [now, peak] = residentmemory();
+    const auto [now, peak] = residentMemory();
     std::printf("%-34s %9.2f ms  %d regeneration(s), resident %.0f MB (peak %.0f MB)\n", what, timing.milliseconds,
                 timing.regenerations, now, peak);
     return window;
@@ -123,7 +123,7 @@ void drop(MainWindow& window, int k, int d)
     QCoreApplication::sendEvent(handle, &release);
 }
 
-void pressenter(QWidget* box)
+void pressEnter(QWidget* box)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &press);
@@ -138,17 +138,17 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true); // the user's recent files stay as they are
 
     QTemporaryDir folder;
-    const auto [start, startpeak] = residentmemory();
-    std::printf("%-34s %9s     resident %.0f MB (peak %.0f MB)\n", "Program started", "", start, startpeak);
+    const auto [start, startPeak] = residentMemory();
+    std::printf("%-34s %9s     resident %.0f MB (peak %.0f MB)\n", "Program started", "", start, startPeak);
     // 0.02 in a layer: even 32767 of them make a board of 655 in that is
     // drawn; at 1 in a layer the board is too large to draw and the run
     // fails after its checks, so the rest is the window's own cost.
     for (const char* width : {"0.02", "1"}) {
         std::printf("Layers %s in wide\n", width);
         std::unique_ptr<MainWindow> longest =
-            timedopen(writelongdesign(folder, 32767, QLatin1String(width)), "Open 32767 layers in the window");
-        timedopen(writelongdesign(folder, 2000, QLatin1String(width)), "Open 2000 layers in the window");
-        timedopen(writelongdesign(folder, 200, QLatin1String(width)), "Open 200 layers in the window");
+            timedOpen(writeLongDesign(folder, 32767, QLatin1String(width)), "Open 32767 layers in the window");
+        timedOpen(writeLongDesign(folder, 2000, QLatin1String(width)), "Open 2000 layers in the window");
+        timedOpen(writeLongDesign(folder, 200, QLatin1String(width)), "Open 200 layers in the window");
 
         MainWindow& window = *longest;
         report("Regenerate 32767 (big button)", timed(window, [&] { click(window, "generatecmd2"); }));
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         const QString digit = QString::number(1 + run % 2);
         QKeyEvent type(QEvent::KeyPress, Qt::Key_1 + run % 2, Qt::NoModifier, digit);
         QCoreApplication::sendEvent(width, &type);
-        enter = timed(window, [&] { pressenter(width); });
+        enter = timed(window, [&] { pressEnter(width); });
         enters.push_back(enter.milliseconds);
     }
     std::sort(enters.begin(), enters.end());

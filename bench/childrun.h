@@ -23,7 +23,7 @@ struct Child
 
 // Runs the program with `arguments`, in this process's environment unless
 // `environment` ("NAME=value" each) is given.
-inline Child runchild(const QList<QByteArray>& arguments, const QList<QByteArray>& environment = {})
+inline Child runChild(const QList<QByteArray>& arguments, const QList<QByteArray>& environment = {})
 {
     std::vector<char*> argv {const_cast<char*>(LAMELLATOR_BINARY)};
     for (const QByteArray& argument : arguments)
@@ -42,8 +42,7 @@ inline Child runchild(const QList<QByteArray>& arguments, const QList<QByteArray
     timer.start();
     pid_t pid = 0;
     Child child;
-    if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(),
-                    environment.isEmpty() ? environ : envp.data())
+    if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environment.isEmpty() ? environ : envp.data())
         == 0) {
         int status = 0;
         rusage usage {};

@@ -11,7 +11,7 @@
 // The median time of `rounds` runs of the work, in milliseconds: steadier
 // than a mean on a machine that is busy with other things.
 template <typename Work>
-double medianmilliseconds(int rounds, Work work)
+double medianMilliseconds(int rounds, Work work)
 {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
@@ -44,7 +44,7 @@ struct Timings
 
 // The median and the spread from the fastest to the slowest round, as
 // "12.30 ms (11.90 to 13.05)".
-inline std::string spreadtext(const Timings& timings, int decimals = 2)
+inline std::string spreadText(const Timings& timings, int decimals = 2)
 {
     char text[128];
     std::snprintf(text, sizeof text, "%.*f ms (%.*f to %.*f)", decimals, timings.median(), decimals,
@@ -55,7 +55,7 @@ inline std::string spreadtext(const Timings& timings, int decimals = 2)
 // Runs each work once a round, in turn (A, B, A, B), so that a change in the
 // machine's load falls on every figure alike.
 template <typename... Work>
-std::array<Timings, sizeof...(Work)> interleavedmilliseconds(int rounds, Work... work)
+std::array<Timings, sizeof...(Work)> interleavedMilliseconds(int rounds, Work... work)
 {
     std::array<Timings, sizeof...(Work)> timings;
     for (int round = 0; round < rounds; ++round) {

@@ -6,7 +6,7 @@
 
 // A figure of this process from /proc/self/status, in bytes: "VmRSS:" for
 // the resident memory now, "VmHWM:" for its peak. -1 when there is none.
-inline qint64 statusbytes(const char* name)
+inline qint64 statusBytes(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))

@@ -25,7 +25,7 @@ void require(bool condition, const char* what)
     }
 }
 
-DesignFileReader::Outcome readbytes(DesignFileReader& reader, const QByteArray& bytes)
+DesignFileReader::Outcome readBytes(DesignFileReader& reader, const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -34,16 +34,16 @@ DesignFileReader::Outcome readbytes(DesignFileReader& reader, const QByteArray& 
 }
 
 // The ranges a design takes in the window, whatever the file said.
-void checkdesign(const Design& design)
+void checkDesign(const Design& design)
 {
-    require(design.viewscale >= 0 && design.viewscale <= 1000, "the scale is out of its range");
-    require(design.flipcheck >= 0 && design.flipcheck <= 2, "the flip option is out of its range");
-    require(design.bordercheck >= 0 && design.bordercheck <= 2, "the border option is out of its range");
-    require(design.showstrip == 0, "a file turned the leftover strip on");
-    require(design.layerindex() <= 32767, "more layers than a 16-bit count");
+    require(design.viewScale >= 0 && design.viewScale <= 1000, "the scale is out of its range");
+    require(design.flipEveryOtherStrip >= 0 && design.flipEveryOtherStrip <= 2, "the flip option is out of its range");
+    require(design.blackBorders >= 0 && design.blackBorders <= 2, "the border option is out of its range");
+    require(design.showLeftoverStrip == 0, "a file turned the leftover strip on");
+    require(design.layerCount() <= 32767, "more layers than a 16-bit count");
 }
 
-QString withoutopeningblanks(const QString& text)
+QString withoutOpeningBlanks(const QString& text)
 {
     qsizetype blanks = 0;
     while (blanks < text.size() && text[blanks] == u' ')
@@ -53,12 +53,12 @@ QString withoutopeningblanks(const QString& text)
 
 // The design as its file keeps it: the values that open a line (thickness,
 // the first species and the first width) without their leading blanks.
-Design askept(Design design)
+Design asKept(Design design)
 {
-    design.thickness = withoutopeningblanks(design.thickness);
+    design.thickness = withoutOpeningBlanks(design.thickness);
     if (!design.layers.isEmpty()) {
-        design.layers[0].woodtype = withoutopeningblanks(design.layers[0].woodtype);
-        design.layers[0].width = withoutopeningblanks(design.layers[0].width);
+        design.layers[0].woodType = withoutOpeningBlanks(design.layers[0].woodType);
+        design.layers[0].width = withoutOpeningBlanks(design.layers[0].width);
     }
     return design;
 }
@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
 
     DesignFileReader first;
-    if (readbytes(first, input) != DesignFileReader::Outcome::Parsed)
+    if (readBytes(first, input) != DesignFileReader::Outcome::Parsed)
         return 0;
     const Design& design = first.design();
-    checkdesign(design);
+    checkDesign(design);
 
     DesignFileWriter writer;
     const std::optional<QByteArray> written = writer.encode(design);
@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     DesignFileReader second;
-    require(readbytes(second, *written) == DesignFileReader::Outcome::Parsed,
+    require(readBytes(second, *written) == DesignFileReader::Outcome::Parsed,
             "the reader does not take what the writer wrote");
-    require(second.design() == askept(design), "writing and reading back changes the design");
+    require(second.design() == asKept(design), "writing and reading back changes the design");
     require(writer.encode(second.design()) == written, "writing the design read back gives other bytes");
     return 0;
 }

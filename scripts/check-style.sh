@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Layout and names of the code under src/: clang-format in check mode, then
-# clang-tidy's naming rules (.clang-tidy) over every src/ file of a build's
-# compile_commands.json. Usage: scripts/check-style.sh [BUILD_FOLDER]
+# Layout and names of the code: clang-format in check mode over src/, tests/,
+# bench/ and fuzz/, then clang-tidy's naming rules (.clang-tidy, and
+# tests/.clang-tidy for the test slots) over every src/, tests/ and bench/
+# file of a build's compile_commands.json. Usage: scripts/check-style.sh [BUILD_FOLDER]
 # (default build; configured first when it has no compile_commands.json).
 # Runs both and exits 1 when either finds something.
 set -euo pipefail
@@ -18,7 +19,8 @@ done
 
 status=0
 echo "-- clang-format"
-git ls-files -z 'src/*.h' 'src/*.cpp' | xargs -0 clang-format --dry-run --Werror || status=1
+git ls-files -z 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 'fuzz/*.cpp' |
+    xargs -0 clang-format --dry-run --Werror || status=1
 
 echo "-- clang-tidy"
 if [ ! -f "$build/compile_commands.json" ]; then
@@ -27,8 +29,8 @@ fi
 # The generated headers (moc, uic, version.h) must exist for the sources to parse.
 cmake --build "$build" --target lamellator >/dev/null
 if command -v run-clang-tidy >/dev/null; then
-    run-clang-tidy -quiet -j 4 -p "$build" "^$root/src/" || status=1
+    run-clang-tidy -quiet -j 4 -p "$build" "^$root/(src|tests|bench)/" || status=1
 else
-    git ls-files -z 'src/*.cpp' | xargs -0 -n 8 -P 4 clang-tidy --quiet -p "$build" || status=1
+    git ls-files -z 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' | xargs -0 -n 8 -P 4 clang-tidy --quiet -p "$build" || status=1
 fi
 exit $status

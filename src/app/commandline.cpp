@@ -27,6 +27,7 @@
 #include "model/shopplan.h"
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
+#include "render/boards.h"
 #include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
@@ -40,12 +41,13 @@
 namespace {
 
 // Exit statuses of the window-less commands.
-constexpr int exitok = 0;
-constexpr int exitcalculation = 1;                // the design does not compute
-constexpr int exitfile = 2;                       // a file could not be read or written
-constexpr int exitusage = commandLineUsageStatus; // the command line itself is wrong
+constexpr int exitOk = 0;
+constexpr int exitCalculation = 1;                // the design does not compute
+constexpr int exitFile = 2;                       // a file could not be read or written
+constexpr int exitUsage = commandLineUsageStatus; // the command line itself is wrong
 
-const char* const calculationmessage = "Please put a number in the box(es)";
+const char* const calculationMessage = "Please put a number in the box(es)";
+const QString noFinalBoard = QStringLiteral("The design has no second glue-up, so it has no final board to export.");
 
 QTextStream& err()
 {
@@ -60,19 +62,19 @@ void tell(const QString& message)
     err() << printable(message, true) << Qt::endl;
 }
 
-const QString nomemory = QStringLiteral("There is not enough memory to go on.");
+const QString noMemory = QStringLiteral("There is not enough memory to go on.");
 
 using Command = CommandLineOptions::Command;
 
 // Reads the design file, printing why not on standard error.
-std::optional<Design> readdesign(const QString& path)
+std::optional<Design> readDesign(const QString& path)
 {
     DesignFileReader reader;
     switch (reader.readFile(path)) {
     case DesignFileReader::Outcome::Parsed:
         return reader.design();
     case DesignFileReader::Outcome::Rejected:
-        tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + rejectedfilemessage());
+        tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + rejectedFileMessage());
         return std::nullopt;
     case DesignFileReader::Outcome::Failed:
         tell(reader.errorString());
@@ -81,26 +83,26 @@ std::optional<Design> readdesign(const QString& path)
     return std::nullopt;
 }
 
-void printfailure(const Failure& failure)
+void printFailure(const Failure& failure)
 {
     if (!failure.cause.isEmpty()) {
         tell(failure.cause);
     }
     // A board too large to draw, or too large for the memory, is no matter
     // of a number in a box.
-    if (failure.cause != toolargecause && failure.cause != outofmemorycause) {
-        tell(QString::fromLatin1(calculationmessage));
+    if (failure.cause != tooLargeCause && failure.cause != outOfMemoryCause) {
+        tell(QString::fromLatin1(calculationMessage));
     }
 }
 
 // Standard output is written straight to its descriptor and every write
 // checked, so that a full device or a closed pipe is told, not lost.
-bool writestandardoutput(const QByteArray& bytes, const QString& what = QStringLiteral("the report"))
+bool writeStandardOutput(const QByteArray& bytes, const QString& what = QStringLiteral("the report"))
 {
     QFile output;
     QString cause;
     if (output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
-        && writeall(output, bytes, &cause)) {
+        && writeAll(output, bytes, &cause)) {
         return true;
     }
     if (cause.isEmpty()) {
@@ -120,94 +122,94 @@ struct Computed
     std::optional<Regeneration> run;
 };
 
-std::variant<Computed, int> computedesign(const QString& path, bool showstrip, bool drawn)
+std::variant<Computed, int> computeDesign(const QString& path, bool showLeftoverStrip, bool drawn)
 {
-    auto design = readdesign(path);
+    auto design = readDesign(path);
     if (!design) {
-        return exitfile;
+        return exitFile;
     }
-    design->showstrip = showstrip ? 1 : 0;
+    design->showLeftoverStrip = showLeftoverStrip ? 1 : 0;
     auto evaluation = evaluate(*design);
     if (!evaluation) {
-        printfailure(evaluation.failure());
-        return exitcalculation;
+        printFailure(evaluation.failure());
+        return exitCalculation;
     }
     if (!drawn) {
         return Computed {std::move(*design), std::move(evaluation).value(), std::nullopt};
     }
-    auto run = guardedregenerate(*evaluation);
+    auto run = guardedRegenerate(*evaluation);
     if (!run) {
-        printfailure(run.failure());
-        return exitcalculation;
+        printFailure(run.failure());
+        return exitCalculation;
     }
     return Computed {std::move(*design), std::move(evaluation).value(), std::move(run).value()};
 }
 
-int runreport(const CommandLineOptions& options)
+int runReport(const CommandLineOptions& options)
 {
-    const auto design = readdesign(options.report);
+    const auto design = readDesign(options.report);
     if (!design) {
-        return exitfile;
+        return exitFile;
     }
     // The figures and the size check, without drawing the pictures.
-    const auto lines = reportlines(*design);
+    const auto lines = reportLines(*design);
     if (!lines) {
-        printfailure(lines.failure());
-        return exitcalculation;
+        printFailure(lines.failure());
+        return exitCalculation;
     }
     QString report;
     for (const QString& line : *lines) {
         report += line + u'\n';
     }
-    return writestandardoutput(report.toUtf8()) ? exitok : exitfile;
+    return writeStandardOutput(report.toUtf8()) ? exitOk : exitFile;
 }
 
-int runcutlist(const CommandLineOptions& options)
+int runCutList(const CommandLineOptions& options)
 {
-    const auto design = readdesign(options.cutList);
+    const auto design = readDesign(options.cutList);
     if (!design) {
-        return exitfile;
+        return exitFile;
     }
     // The window shows no figures of a design it cannot draw, so neither
     // does the cut list; the size check needs no drawing.
     const auto evaluation = evaluate(*design);
     if (!evaluation) {
-        printfailure(evaluation.failure());
-        return exitcalculation;
+        printFailure(evaluation.failure());
+        return exitCalculation;
     }
-    const auto list = cutlist(*design, *evaluation, options.shopSettings);
+    const auto list = cutList(*design, *evaluation, options.shopSettings);
     if (!list) {
         // The boxes hold numbers: the cause alone says what is wrong.
         tell(list.failure().cause);
-        return exitcalculation;
+        return exitCalculation;
     }
     // A design that evaluates has figures, and so a plan.
-    const Plan plan = makeplan(*design, *evaluation, shopplansettings(options.shopSettings, options.targetLength));
+    const Plan plan = makePlan(*design, *evaluation, shopPlanSettings(options.shopSettings, options.targetLength));
     QByteArray output;
     if (options.format == QLatin1String("csv")) {
-        output = cutlistcsv(*list).toUtf8();
+        output = cutListCsv(*list).toUtf8();
     } else if (options.format == QLatin1String("json")) {
-        QJsonObject json = cutlistjson(*list, QFileInfo(options.cutList).fileName(), options.shopSettings);
-        json.insert(QStringLiteral("plan"), planjson(plan));
+        QJsonObject json = cutListJson(*list, QFileInfo(options.cutList).fileName(), options.shopSettings);
+        json.insert(QStringLiteral("plan"), planJson(plan));
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = cutlisttext(*list, planlines(plan)).toUtf8();
+        output = cutListText(*list, planLines(plan)).toUtf8();
     }
-    return writestandardoutput(output) ? exitok : exitfile;
+    return writeStandardOutput(output) ? exitOk : exitFile;
 }
 
 // The format a name asks for, JPEG for any other name.
-PictureFormat exportformat(const QString& path)
+PictureFormat exportFormat(const QString& path)
 {
-    return pictureformatof(path).value_or(PictureFormat::Jpeg);
+    return pictureFormatOf(path).value_or(PictureFormat::Jpeg);
 }
 
-bool isvector(PictureFormat format)
+bool isVector(PictureFormat format)
 {
     return format == PictureFormat::Svg || format == PictureFormat::Pdf;
 }
 
-int runexport(const CommandLineOptions& options)
+int runExport(const CommandLineOptions& options)
 {
     struct Export
     {
@@ -215,63 +217,82 @@ int runexport(const CommandLineOptions& options)
         BoardView view;
         QImage Regeneration::*picture;
     };
-    const Export exports[] = {{options.exportEdge, BoardView::EdgeGrain, &Regeneration::edgegrain},
-                              {options.exportEnd, BoardView::EndGrain, &Regeneration::endgrain}};
+    const Export exports[] = {{options.exportEdge, BoardView::EdgeGrain, &Regeneration::edgeGrain},
+                              {options.exportEnd, BoardView::EndGrain, &Regeneration::endGrain},
+                              {options.exportFinal, BoardView::Final, nullptr}};
     // SVG and PDF are painted from the numbers: the pictures are drawn only
     // for a JPEG or PNG.
     bool drawn = false;
     for (const Export& out : exports)
-        drawn = drawn || (!out.path.isEmpty() && !isvector(exportformat(out.path)));
-    const auto computed = computedesign(options.file, options.showStrip, drawn);
+        drawn = drawn || (!out.path.isEmpty() && !isVector(exportFormat(out.path)));
+    const auto computed = computeDesign(options.file, options.showStrip, drawn);
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
     const Computed& board = std::get<Computed>(computed);
+    // Told before any picture is written: the design lacks the board.
+    if (!options.exportFinal.isEmpty() && !board.evaluation.second) {
+        tell(noFinalBoard);
+        return exitCalculation;
+    }
     for (const Export& out : exports) {
         if (out.path.isEmpty())
             continue;
-        const PictureFormat format = exportformat(out.path);
+        const PictureFormat format = exportFormat(out.path);
         QString error;
-        const bool written = isvector(format) ? writevectorpicture(board.evaluation, out.view, format, out.path, &error)
-                                              : writepicture({board.design, out.view, (*board.run).*out.picture},
-                                                             format, out.path, &error);
+        bool written = false;
+        if (isVector(format)) {
+            written = writeVectorPicture(board.evaluation, out.view, format, out.path, &error);
+        } else if (out.picture) {
+            written = writePicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+        } else {
+            // The regeneration draws the two pictures of the window; the
+            // final board is drawn here, at one pixel per 15 twips.
+            BoardCanvas canvas;
+            drawFinal(board.evaluation, canvas);
+            if (canvas.snapshot().isNull()) {
+                tell(outOfMemoryCause);
+                return exitCalculation;
+            }
+            written = writePicture({board.design, out.view, canvas.snapshot()}, format, out.path, &error);
+        }
         if (!written) {
             tell(error);
-            return exitfile;
+            return exitFile;
         }
     }
-    return exitok;
+    return exitOk;
 }
 
-int runsheet(const CommandLineOptions& options)
+int runSheet(const CommandLineOptions& options)
 {
-    const auto design = readdesign(options.file);
+    const auto design = readDesign(options.file);
     if (!design) {
-        return exitfile;
+        return exitFile;
     }
     ShopSheet sheet;
     sheet.title = QFileInfo(options.file).fileName();
     sheet.date = QDate::currentDate();
     sheet.design = *design;
     sheet.settings = options.shopSettings;
-    sheet.planlines = shopplanlines(*design, options.shopSettings, options.targetLength);
+    sheet.planLines = shopPlanLines(*design, options.shopSettings, options.targetLength);
     // The same failures as a run, told before any file is written.
     if (const auto evaluation = evaluate(*design); !evaluation) {
-        printfailure(evaluation.failure());
-        return exitcalculation;
+        printFailure(evaluation.failure());
+        return exitCalculation;
     }
-    const auto content = sheetcontent(sheet);
+    const auto content = sheetContent(sheet);
     if (!content) {
         // Past the evaluation the boxes hold numbers: the cause alone.
         tell(content.failure().cause);
-        return exitcalculation;
+        return exitCalculation;
     }
     QString error;
-    if (!writeshopsheetpdf(sheet, *content, options.exportSheet, &error)) {
+    if (!writeShopSheetPdf(sheet, *content, options.exportSheet, &error)) {
         tell(error);
-        return exitfile;
+        return exitFile;
     }
-    return exitok;
+    return exitOk;
 }
 
 void describe(QCoreApplication& app)
@@ -280,11 +301,11 @@ void describe(QCoreApplication& app)
     app.setApplicationVersion(QStringLiteral(LAMELLATOR_VERSION));
 }
 
-int runcommand(int argc, char** argv);
+int runCommand(int argc, char** argv);
 
 } // namespace
 
-int runlamellator(int argc, char** argv)
+int runLamellator(int argc, char** argv)
 {
 #ifdef SIGXFSZ
     // Beyond a file size limit a write then fails with "File too large" and
@@ -295,10 +316,10 @@ int runlamellator(int argc, char** argv)
     // The commands end in a message on running out of memory, never in an
     // abort; the window catches it in its own commands and goes on.
     try {
-        return runcommand(argc, argv);
+        return runCommand(argc, argv);
     } catch (const std::bad_alloc&) {
-        tell(nomemory);
-        return exitfile;
+        tell(noMemory);
+        return exitFile;
     }
 }
 
@@ -307,9 +328,9 @@ namespace {
 // The command line read again once the application object has taken out
 // Qt's own options, with the user's stored settings: its options, or the exit
 // status when it cannot run (the usage error told).
-std::variant<CommandLineOptions, int> readcommandline(const QCoreApplication& app)
+std::variant<CommandLineOptions, int> readCommandLine(const QCoreApplication& app)
 {
-    auto parsed = parseCommandLine(app.arguments(), {.storedShopSettings = &SettingsStore::shopsettings});
+    auto parsed = parseCommandLine(app.arguments(), {.storedShopSettings = &SettingsStore::shopSettings});
     if (const auto* error = std::get_if<CommandLineUsageError>(&parsed)) {
         tell(error->message);
         return error->exitStatus;
@@ -318,41 +339,41 @@ std::variant<CommandLineOptions, int> readcommandline(const QCoreApplication& ap
 }
 
 // Reports, exports, help and usage errors, which need no display.
-int runwithoutwindow(const QCoreApplication& app)
+int runWithoutWindow(const QCoreApplication& app)
 {
-    const auto read = readcommandline(app);
+    const auto read = readCommandLine(app);
     if (const int* status = std::get_if<int>(&read))
         return *status;
     const CommandLineOptions& options = std::get<CommandLineOptions>(read);
     switch (options.command) {
     case Command::Report:
-        return runreport(options);
+        return runReport(options);
     case Command::CutList:
-        return runcutlist(options);
+        return runCutList(options);
     case Command::Export:
-        return runexport(options);
+        return runExport(options);
     // Written and checked here, so that output that cannot be written ends
     // in exit status 2 as a report does.
     case Command::Help:
-        return writestandardoutput(commandLineHelpText().toLocal8Bit(), QStringLiteral("the help")) ? exitok : exitfile;
+        return writeStandardOutput(commandLineHelpText().toLocal8Bit(), QStringLiteral("the help")) ? exitOk : exitFile;
     case Command::HelpAll:
         showCommandLineHelpAll(app.arguments()); // ends the program
-        return exitok;
+        return exitOk;
     case Command::Version:
-        return writestandardoutput(
+        return writeStandardOutput(
                    (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n')
                        .toLocal8Bit(),
                    QStringLiteral("the version"))
-                   ? exitok
-                   : exitfile;
+                   ? exitOk
+                   : exitFile;
     case Command::Sheet:
     case Command::Window:
         break;
     }
-    return exitusage;
+    return exitUsage;
 }
 
-int runcommand(int argc, char** argv)
+int runCommand(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -368,30 +389,30 @@ int runcommand(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
-        SettingsStore::settell(writeSettingsFaults);
-        const auto read = readcommandline(app);
+        SettingsStore::setTeller(writeSettingsFaults);
+        const auto read = readCommandLine(app);
         if (const int* status = std::get_if<int>(&read))
             return *status;
         const CommandLineOptions& options = std::get<CommandLineOptions>(read);
-        return options.command == Command::Sheet ? runsheet(options) : exitusage;
+        return options.command == Command::Sheet ? runSheet(options) : exitUsage;
     }
     if (!looked || looked->command != Command::Window) {
         QCoreApplication app(argc, argv);
         describe(app);
-        SettingsStore::settell(writeSettingsFaults);
-        return runwithoutwindow(app);
+        SettingsStore::setTeller(writeSettingsFaults);
+        return runWithoutWindow(app);
     }
 
     QApplication app(argc, argv);
     describe(app);
     // Ties the window to its desktop entry (icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lamellator.Lamellator"));
-    const auto read = readcommandline(app);
+    const auto read = readCommandLine(app);
     if (const int* status = std::get_if<int>(&read))
         return *status;
     const CommandLineOptions& options = std::get<CommandLineOptions>(read);
     if (options.command != Command::Window)
-        return exitusage;
+        return exitUsage;
     RecoveryStore recovery;
     MainWindow window;
     window.documents().setRecoveryStore(&recovery);

@@ -2,4 +2,4 @@
 
 // Runs what the command line asks (read by parseCommandLine()): a report,
 // cut list or picture export without a window, or the main window.
-int runlamellator(int argc, char** argv);
+int runLamellator(int argc, char** argv);

@@ -92,6 +92,10 @@ struct OptionTable
                                   QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
                                                  "name's extension as for --export-edge."),
                                   QStringLiteral("out")};
+    QCommandLineOption exportFinal {QStringLiteral("export-final"),
+                                    QStringLiteral("Write the final board of FILE's second glue-up to <out>, chosen "
+                                                   "by the name's extension as for --export-edge."),
+                                    QStringLiteral("out")};
     QCommandLineOption showStrip {QStringLiteral("show-strip"),
                                   QStringLiteral("Show the leftover strip in the exported end-grain picture.")};
     QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
@@ -119,7 +123,8 @@ struct OptionTable
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    parser.addOptions({report, exportEdge, exportEnd, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions(
+        {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 }
@@ -152,7 +157,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
     for (const QCommandLineOption* option :
-         {&table.report, &table.exportEdge, &table.exportEnd, &table.cutList, &table.exportSheet}) {
+         {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.cutList, &table.exportSheet}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -160,6 +165,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     options.report = parser.value(table.report);
     options.exportEdge = parser.value(table.exportEdge);
     options.exportEnd = parser.value(table.exportEnd);
+    options.exportFinal = parser.value(table.exportFinal);
     options.showStrip = parser.isSet(table.showStrip);
     options.exportSheet = parser.value(table.exportSheet);
     const QStringList files = parser.positionalArguments();
@@ -167,24 +173,35 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         return usage(QStringLiteral("Give at most one design file."));
     options.file = files.value(0);
     const bool reporting = parser.isSet(table.report);
-    const bool exporting = parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd);
+    const bool exporting =
+        parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd) || parser.isSet(table.exportFinal);
     const bool listing = parser.isSet(table.cutList);
     const bool sheet = parser.isSet(table.exportSheet);
     if (reporting && (exporting || !options.file.isEmpty()))
         return usage(QStringLiteral("--report takes its design file and no other option or file."));
-    if (exporting && options.file.isEmpty())
-        return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+    if (exporting && options.file.isEmpty()) {
+        if (parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd))
+            return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+        return usage(QStringLiteral("--export-final needs the design FILE to export."));
+    }
     if (options.showStrip && options.exportEnd.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
-    for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportSheet}) {
-        if (parser.isSet(*option) && !options.file.isEmpty() && samefile(parser.value(*option), options.file))
+    for (const QCommandLineOption* option :
+         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet}) {
+        if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
-    if (parser.isSet(table.exportEdge) && parser.isSet(table.exportEnd)
-        && samefile(options.exportEdge, options.exportEnd))
-        return usage(QStringLiteral("--export-edge and --export-end name the same file."));
+    const QCommandLineOption* pictures[] = {&table.exportEdge, &table.exportEnd, &table.exportFinal};
+    for (qsizetype a = 0; a < qsizetype(std::size(pictures)); ++a) {
+        for (qsizetype b = a + 1; b < qsizetype(std::size(pictures)); ++b) {
+            if (parser.isSet(*pictures[a]) && parser.isSet(*pictures[b])
+                && sameFile(parser.value(*pictures[a]), parser.value(*pictures[b])))
+                return usage(QStringLiteral("--%1 and --%2 name the same file.")
+                                 .arg(pictures[a]->names().constFirst(), pictures[b]->names().constFirst()));
+        }
+    }
     if (listing && (reporting || exporting || !options.file.isEmpty()))
         return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
                                     "--setting and --target-length."));
@@ -198,7 +215,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(table.format) == QLatin1String("csv"))
             return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
-        const std::optional<double> wanted = tonumber(length);
+        const std::optional<double> wanted = toNumber(length);
         if (!wanted)
             return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".").arg(length));
         if (!(*wanted > 0))
@@ -214,7 +231,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             if (equals < 0)
                 return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
             const Result<ShopSettings> changed =
-                withsetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
+                withSetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
             if (!changed)
                 return changed.failure().cause;
             options.shopSettings = *changed;

@@ -28,6 +28,7 @@ struct CommandLineOptions
     std::optional<QString> targetLength; // --target-length, the end-grain length wanted, for the plan
     QString exportEdge;                  // --export-edge: the picture to write
     QString exportEnd;                   // --export-end: the picture to write
+    QString exportFinal;                 // --export-final: the final board's picture to write
     bool showStrip = false;              // --show-strip, in the end-grain picture
     QString exportSheet;                 // --export-sheet: the PDF to write
     QString file;                        // the design FILE to open or export

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return runlamellator(argc, argv);
+    return runLamellator(argc, argv);
 }

@@ -115,11 +115,11 @@ enum class IntegerProblem { None, NotNumber, OutOfRange };
 
 IntegerProblem readInteger(const QString& text, qint32& value)
 {
-    if (const std::optional<qint32> integer = tointeger(text, IntegerWidth::Bits16)) {
+    if (const std::optional<qint32> integer = toInteger(text, IntegerWidth::Bits16)) {
         value = *integer;
         return IntegerProblem::None;
     }
-    return tonumber(text) ? IntegerProblem::OutOfRange : IntegerProblem::NotNumber;
+    return toNumber(text) ? IntegerProblem::OutOfRange : IntegerProblem::NotNumber;
 }
 
 // The records a design may have after the six of the layers, and the most
@@ -183,10 +183,10 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         const QByteArrayView keyword = mark < 0 ? record : record.first(mark);
         const bool known = keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword;
         if (!known) {
-            if (design.extrarecords.size() >= extraRecordMaximum)
+            if (design.extraRecords.size() >= extraRecordMaximum)
                 return tr("The file holds more than %1 records that this version does not know.")
                     .arg(extraRecordMaximum);
-            design.extrarecords.append(decodeWindows1252(record));
+            design.extraRecords.append(decodeWindows1252(record));
             continue;
         }
         const QString name = QString::fromLatin1(keyword);
@@ -203,8 +203,8 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
             for (qsizetype from = 0; mark >= 0;) {
                 const qsizetype next = body.indexOf(itemMark, from);
                 const QString text = decodeWindows1252(next < 0 ? body.sliced(from) : body.sliced(from, next - from));
-                const std::optional<qint32> strip = tointeger(text, IntegerWidth::Bits32);
-                if (!strip || *strip < 1 || tonumber(text) != double(*strip))
+                const std::optional<qint32> strip = toInteger(text, IntegerWidth::Bits32);
+                if (!strip || *strip < 1 || toNumber(text) != double(*strip))
                     return tr("The turns record holds \"%1\", which is not a strip number.").arg(shown(text));
                 strips.append(*strip);
                 if (next < 0)
@@ -213,7 +213,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
             }
             std::sort(strips.begin(), strips.end());
             strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
-            design.turnedstrips = std::move(strips);
+            design.turnedStrips = std::move(strips);
         } else if (keyword == slideKeyword) {
             if (std::exchange(seenSlide, true))
                 return twice(keyword);
@@ -233,7 +233,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
                 return tr("The second record does not hold a ripping thickness, a turn option, a slide kind "
                           "and an amount.");
             SecondGlueUp second;
-            second.ripthickness = decodeWindows1252(items[0]);
+            second.ripThickness = decodeWindows1252(items[0]);
             const QString turnText = decodeWindows1252(items[1]);
             qint32 turn = -1;
             if (readInteger(turnText, turn) != IntegerProblem::None || (turn != 0 && turn != 1))
@@ -252,14 +252,14 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
 
 } // namespace
 
-QString rejectedfilemessage()
+QString rejectedFileMessage()
 {
     return tr("This is not a valid Lamellator save file");
 }
 
 DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 {
-    m_design = Design{};
+    m_design = Design {};
     m_errorString = reason;
     return Outcome::Failed;
 }
@@ -267,13 +267,13 @@ DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
 {
     try {
-        return readdevice(device);
+        return readDevice(device);
     } catch (const std::bad_alloc&) {
         return fail(tr("There is not enough memory to read the file."));
     }
 }
 
-DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
+DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
 {
     if (!device || !device->isReadable())
         return fail(tr("The file is not open for reading."));
@@ -325,8 +325,8 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
         records.append(rest);
 
     if ((records.isEmpty() ? rest : records.first()) != magic) {
-        m_design = Design{};
-        m_errorString = rejectedfilemessage();
+        m_design = Design {};
+        m_errorString = rejectedFileMessage();
         return Outcome::Rejected;
     }
     if (records.size() < recordCount) {
@@ -352,31 +352,32 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     if (settings.size() < settingsCount)
         return fail(tr("The file holds only %1 of the %2 settings.").arg(settings.size()).arg(settingsCount));
     const QString scaleText = decodeWindows1252(settings[3]);
-    switch (readInteger(scaleText, design.viewscale)) {
+    switch (readInteger(scaleText, design.viewScale)) {
     case IntegerProblem::NotNumber:
         return fail(tr("The viewing scale \"%1\" is not a number.").arg(shown(scaleText)));
     case IntegerProblem::OutOfRange:
-        design.viewscale = -1;
+        design.viewScale = -1;
         break;
     case IntegerProblem::None:
         break;
     }
-    if (design.viewscale < 0 || design.viewscale > scaleMaximum)
+    if (design.viewScale < 0 || design.viewScale > scaleMaximum)
         return fail(tr("The viewing scale %1 is outside 0 to %2.").arg(shown(scaleText)).arg(scaleMaximum));
     design.thickness = decodeWindows1252(settings[0]);
     design.length = decodeWindows1252(settings[1]);
     design.kerf = decodeWindows1252(settings[2]);
-    design.ripthickness = decodeWindows1252(settings[4]);
+    design.ripThickness = decodeWindows1252(settings[4]);
 
     const QList<QByteArrayView> options = splitItems(records[2], optionsCount);
     if (options.size() < optionsCount)
         return fail(tr("The file holds only %1 of the %2 board options.").arg(options.size()).arg(optionsCount));
-    const struct {
+    const struct
+    {
         const char* name;
         int* value;
     } checks[optionsCount] = {
-        {QT_TRANSLATE_NOOP("DesignFile", "flip option"), &design.flipcheck},
-        {QT_TRANSLATE_NOOP("DesignFile", "border option"), &design.bordercheck},
+        {QT_TRANSLATE_NOOP("DesignFile", "flip option"), &design.flipEveryOtherStrip},
+        {QT_TRANSLATE_NOOP("DesignFile", "border option"), &design.blackBorders},
     };
     for (int i = 0; i < optionsCount; ++i) {
         const QString text = decodeWindows1252(options[i]);
@@ -387,7 +388,7 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
             return fail(tr("The %1 %2 is not 0, 1 or 2.").arg(tr(checks[i].name), shown(text)));
         *checks[i].value = value;
     }
-    design.showstrip = 0;
+    design.showLeftoverStrip = 0;
 
     const QString countText = decodeWindows1252(records[3]);
     qint32 count = 0;
@@ -419,8 +420,8 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     QList<Layer> layers;
     layers.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        layers.append(Layer{decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
-    replacelayers(design, layers);
+        layers.append(Layer {decodeWindows1252(species[i]), decodeWindows1252(widths[i])});
+    replaceLayers(design, layers);
 
     if (!widthsUnclosed) {
         if (const std::optional<QString> fault = readExtraRecords(QByteArrayView(joined).sliced(extrasFrom), design))
@@ -432,13 +433,12 @@ DesignFileReader::Outcome DesignFileReader::readdevice(QIODevice* device)
     return Outcome::Parsed;
 }
 
-QString notregularfilemessage(const QString& path)
+QString notRegularFileMessage(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists() || file.isFile())
         return QString();
-    return tr("Cannot read file %1:\n%2")
-        .arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
+    return tr("Cannot read file %1:\n%2").arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
 }
 
 DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
@@ -506,8 +506,8 @@ public:
             }
             const QString codePoint = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
             const QString what = QChar::isSurrogate(code)
-                ? codePoint
-                : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
+                                     ? codePoint
+                                     : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
             error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
                        "cannot hold.")
                         .arg(fieldSubject(field), what);
@@ -549,14 +549,14 @@ public:
 std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
 {
     try {
-        return encodedesign(design);
+        return encodeDesign(design);
     } catch (const std::bad_alloc&) {
         m_errorString = tr("There is not enough memory to write the design.");
         return std::nullopt;
     }
 }
 
-std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
+std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
 {
     m_errorString.clear();
     const auto refuse = [this](const QString& reason) -> std::optional<QByteArray> {
@@ -566,17 +566,17 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
 
     // The whole numbers are set by the program, but one the reader would
     // refuse must not reach a file either.
-    if (design.viewscale < 0 || design.viewscale > scaleMaximum)
-        return refuse(tr("The viewing scale %1 is outside 0 to %2.").arg(design.viewscale).arg(scaleMaximum));
-    if (design.flipcheck < 0 || design.flipcheck > optionMaximum)
-        return refuse(tr("The flip option %1 is not 0, 1 or 2.").arg(design.flipcheck));
-    if (design.bordercheck < 0 || design.bordercheck > optionMaximum)
-        return refuse(tr("The border option %1 is not 0, 1 or 2.").arg(design.bordercheck));
+    if (design.viewScale < 0 || design.viewScale > scaleMaximum)
+        return refuse(tr("The viewing scale %1 is outside 0 to %2.").arg(design.viewScale).arg(scaleMaximum));
+    if (design.flipEveryOtherStrip < 0 || design.flipEveryOtherStrip > optionMaximum)
+        return refuse(tr("The flip option %1 is not 0, 1 or 2.").arg(design.flipEveryOtherStrip));
+    if (design.blackBorders < 0 || design.blackBorders > optionMaximum)
+        return refuse(tr("The border option %1 is not 0, 1 or 2.").arg(design.blackBorders));
     const qsizetype count = design.layers.size();
-    if (count > layermaximum) {
+    if (count > layerMaximum) {
         return refuse(tr("The design has %1 layers, more than the %2 a Lamellator save file can hold.")
                           .arg(count)
-                          .arg(layermaximum));
+                          .arg(layerMaximum));
     }
 
     Encoder out;
@@ -593,22 +593,22 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     if (!out.text(design.kerf, FieldId::kerf(), false))
         return refuse(out.error);
     out.append(itemMark);
-    out.number(design.viewscale);
+    out.number(design.viewScale);
     out.append(itemMark);
-    if (!out.text(design.ripthickness, FieldId::ripThickness(), false))
+    if (!out.text(design.ripThickness, FieldId::ripThickness(), false))
         return refuse(out.error);
     out.endRecord();
 
-    out.number(design.flipcheck);
+    out.number(design.flipEveryOtherStrip);
     out.append(itemMark);
-    out.number(design.bordercheck);
+    out.number(design.blackBorders);
     out.endRecord();
 
     out.number(count);
     out.endRecord();
 
     for (qsizetype i = 0; i < count; ++i) {
-        if (!out.text(design.layers[i].woodtype, FieldId::layerSpecies(int(i + 1)), i == 0))
+        if (!out.text(design.layers[i].woodType, FieldId::layerSpecies(int(i + 1)), i == 0))
             return refuse(out.error);
         out.append(itemMark);
     }
@@ -620,11 +620,11 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
     }
     out.endRecord();
 
-    if (!design.turnedstrips.isEmpty()) {
+    if (!design.turnedStrips.isEmpty()) {
         out.append(turnsKeyword);
-        for (qsizetype i = 0; i < design.turnedstrips.size(); ++i) {
-            const int strip = design.turnedstrips[i];
-            if (strip < 1 || (i > 0 && strip <= design.turnedstrips[i - 1]))
+        for (qsizetype i = 0; i < design.turnedStrips.size(); ++i) {
+            const int strip = design.turnedStrips[i];
+            if (strip < 1 || (i > 0 && strip <= design.turnedStrips[i - 1]))
                 return refuse(tr("The turned strips are not strip numbers in ascending order."));
             out.append(itemMark);
             out.number(strip);
@@ -646,7 +646,7 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
             return refuse(tr("The second glue-up's turn option %1 is not 0 or 1.").arg(second.turn));
         out.append(secondKeyword);
         out.append(itemMark);
-        if (!out.text(second.ripthickness, FieldId::secondRipThickness(), false))
+        if (!out.text(second.ripThickness, FieldId::secondRipThickness(), false))
             return refuse(out.error);
         out.append(itemMark);
         out.number(second.turn);
@@ -657,14 +657,14 @@ std::optional<QByteArray> DesignFileWriter::encodedesign(const Design& design)
             return refuse(out.error);
         out.endRecord();
     }
-    for (const QString& record : design.extrarecords) {
+    for (const QString& record : design.extraRecords) {
         // Kept as read: it may hold item marks, but nothing that would end
         // it early or that the next reading would drop.
         const qsizetype start = out.bytes.size();
         const bool opensWithBlank = record.startsWith(u' ');
         const QString keyword = record.section(u'`', 0, 0);
         const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
-            || keyword == QLatin1StringView(secondKeyword);
+                           || keyword == QLatin1StringView(secondKeyword);
         if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0
@@ -688,7 +688,7 @@ bool DesignFileWriter::write(const Design& design, QIODevice* device)
         return false;
     }
     QString cause;
-    if (!writeall(*device, *bytes, &cause)) {
+    if (!writeAll(*device, *bytes, &cause)) {
         m_errorString = sentence(cause);
         return false;
     }
@@ -699,5 +699,5 @@ bool DesignFileWriter::writeFile(const Design& design, const QString& path)
 {
     // Refused before the file is opened, so that nothing on disk changes.
     const std::optional<QByteArray> bytes = encode(design);
-    return bytes && savefileatomically(path, *bytes, &m_errorString);
+    return bytes && saveFileAtomically(path, *bytes, &m_errorString);
 }

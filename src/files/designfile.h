@@ -21,12 +21,12 @@ public:
     Outcome readFile(const QString& path);
 
     // Valid after Parsed: the settings, options and layers of the file, with
-    // showstrip off and the command states as Open leaves them.
+    // showLeftoverStrip off and the command states as Open leaves them.
     const Design& design() const { return m_design; }
     QString errorString() const { return m_errorString; }
 
 private:
-    Outcome readdevice(QIODevice* device);
+    Outcome readDevice(QIODevice* device);
     Outcome fail(const QString& reason);
 
     Design m_design;
@@ -34,12 +34,12 @@ private:
 };
 
 // The text of the message shown for a rejected file.
-QString rejectedfilemessage();
+QString rejectedFileMessage();
 
 // "Cannot read file PATH:\nIt is not a regular file." for a path that is a
 // FIFO, a device or a folder, which the window must not open (a FIFO would
 // hold it until something writes); empty for any other path.
-QString notregularfilemessage(const QString& path);
+QString notRegularFileMessage(const QString& path);
 
 class DesignFileWriter
 {
@@ -50,7 +50,7 @@ public:
     std::optional<QByteArray> encode(const Design& design);
 
     bool write(const Design& design, QIODevice* device);
-    // Saved whole or not at all (savefileatomically): on failure the previous
+    // Saved whole or not at all (saveFileAtomically): on failure the previous
     // file stays byte for byte, and errorString() is "Cannot write file
     // PATH: CAUSE".
     bool writeFile(const Design& design, const QString& path);
@@ -58,7 +58,7 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
-    std::optional<QByteArray> encodedesign(const Design& design);
+    std::optional<QByteArray> encodeDesign(const Design& design);
 
     QString m_errorString;
 };

@@ -16,7 +16,7 @@ namespace {
 
 // The system's text for the error of the last failed call, when the device
 // itself has none to give ("Unknown error" is what Qt says then).
-QString causeof(const QIODevice& device, int error)
+QString causeOf(const QIODevice& device, int error)
 {
     const QString said = device.errorString();
     if (!said.isEmpty() && said != QLatin1String("Unknown error"))
@@ -39,12 +39,12 @@ QString sentence(const QString& text)
     return capitalised + u'.';
 }
 
-QString cannotwritemessage(const QString& path, const QString& cause)
+QString cannotWriteMessage(const QString& path, const QString& cause)
 {
     return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), sentence(cause));
 }
 
-bool samefile(const QString& a, const QString& b)
+bool sameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
@@ -53,12 +53,12 @@ bool samefile(const QString& a, const QString& b)
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
-QString designfilerefusal(const QString& path)
+QString designFileRefusal(const QString& path)
 {
     return QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path));
 }
 
-bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
+bool writeAll(QIODevice& device, QByteArrayView bytes, QString* cause)
 {
     const char* data = bytes.data();
     qint64 left = bytes.size();
@@ -67,7 +67,7 @@ bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
         const qint64 n = device.write(data, left);
         if (n <= 0) {
             if (cause)
-                *cause = causeof(device, errno);
+                *cause = causeOf(device, errno);
             return false;
         }
         data += n;
@@ -76,11 +76,11 @@ bool writeall(QIODevice& device, QByteArrayView bytes, QString* cause)
     return true;
 }
 
-bool savefileatomically(const QString& path, QByteArrayView bytes, QString* errorString)
+bool saveFileAtomically(const QString& path, QByteArrayView bytes, QString* errorString)
 {
     const auto failed = [&](const QString& cause) {
         if (errorString)
-            *errorString = cannotwritemessage(path, cause);
+            *errorString = cannotWriteMessage(path, cause);
         return false;
     };
 
@@ -90,8 +90,8 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
         // The refusal's own wording, a clause after the colon rather than a
         // system's sentence.
         if (errorString)
-            *errorString = QStringLiteral("Cannot write file %1: it is not a regular file.")
-                               .arg(QDir::toNativeSeparators(path));
+            *errorString =
+                QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path));
         return false;
     }
 
@@ -101,7 +101,7 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString cause = causeof(file, errno);
+        const QString cause = causeOf(file, errno);
         // A file the user may write, in a folder that takes no new file:
         // the system's "Permission denied" alone would puzzle.
         const QFileInfo folder(target.absolutePath());
@@ -112,7 +112,7 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
         return failed(cause);
     }
     QString cause;
-    if (!writeall(file, bytes, &cause)) {
+    if (!writeAll(file, bytes, &cause)) {
         file.cancelWriting();
         return failed(cause);
     }
@@ -127,11 +127,11 @@ bool savefileatomically(const QString& path, QByteArrayView bytes, QString* erro
 #endif
     errno = 0;
     if (!file.commit())
-        return failed(causeof(file, errno));
+        return failed(causeOf(file, errno));
     return true;
 }
 
-bool savefileatomically(const QString& path, const SaveContent& write, QString* errorString)
+bool saveFileAtomically(const QString& path, const SaveContent& write, QString* errorString)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -139,13 +139,13 @@ bool savefileatomically(const QString& path, const SaveContent& write, QString* 
         QString reason;
         if (!write(buffer, &reason)) {
             if (errorString)
-                *errorString = cannotwritemessage(path, reason.isEmpty() ? buffer.errorString() : reason);
+                *errorString = cannotWriteMessage(path, reason.isEmpty() ? buffer.errorString() : reason);
             return false;
         }
     } catch (const std::bad_alloc&) {
         if (errorString)
-            *errorString = cannotwritemessage(path, QStringLiteral("There is not enough memory to make its content."));
+            *errorString = cannotWriteMessage(path, QStringLiteral("There is not enough memory to make its content."));
         return false;
     }
-    return savefileatomically(path, QByteArrayView(buffer.data()), errorString);
+    return saveFileAtomically(path, QByteArrayView(buffer.data()), errorString);
 }

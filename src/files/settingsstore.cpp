@@ -31,7 +31,7 @@ Telling& telling()
 }
 
 // Each fault once per run: a failing disk must not bring a box every second.
-void tellonce(const QStringList& lines)
+void tellOnce(const QStringList& lines)
 {
     Telling& state = telling();
     QStringList fresh;
@@ -49,9 +49,9 @@ void tellonce(const QStringList& lines)
         state.pending << fresh;
 }
 
-QString nativepath()
+QString nativePath()
 {
-    return QDir::toNativeSeparators(SettingsStore::filepath());
+    return QDir::toNativeSeparators(SettingsStore::filePath());
 }
 
 // Why the file cannot be the settings file, or nothing when it can (an
@@ -59,17 +59,17 @@ QString nativepath()
 // opens it, which would wait for ever on a FIFO and read a huge file whole.
 std::optional<QString> unusable()
 {
-    const QFileInfo file(SettingsStore::filepath());
+    const QFileInfo file(SettingsStore::filePath());
     if (!file.exists())
         return std::nullopt;
     if (!file.isFile())
         return QStringLiteral("The settings file %1 is not a regular file: it is neither read nor written, and the "
                               "settings are the defaults.")
-            .arg(nativepath());
-    if (file.size() > SettingsStore::largestfile)
+            .arg(nativePath());
+    if (file.size() > SettingsStore::largestFile)
         return QStringLiteral("The settings file %1 is larger than 1 MB: it is neither read nor written, and the "
                               "settings are the defaults.")
-            .arg(nativepath());
+            .arg(nativePath());
     return std::nullopt;
 }
 
@@ -77,118 +77,119 @@ std::optional<QString> unusable()
 std::unique_ptr<QSettings> opened()
 {
     if (const auto problem = unusable()) {
-        tellonce({*problem});
+        tellOnce({*problem});
         return nullptr;
     }
-    return std::make_unique<QSettings>(SettingsStore::filepath(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(SettingsStore::filePath(), QSettings::IniFormat);
 }
 
 // A value as the file holds it: a list and its one item read back alike.
-QString astext(const QVariant& value)
+QString asText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u'\n') : value.toString();
 }
 
-void tellnotsaved(const QString& cause)
+void tellNotSaved(const QString& cause)
 {
-    tellonce({QStringLiteral("The settings could not be saved. ") + cannotwritemessage(SettingsStore::filepath(), cause)});
+    tellOnce(
+        {QStringLiteral("The settings could not be saved. ") + cannotWriteMessage(SettingsStore::filePath(), cause)});
 }
 
 // Makes the change on a draft of the file and saves that whole in its place,
 // or tells why not and leaves the file as it was. QSettings itself takes a
 // short write for success and leaves a file cut short: its draft is checked
 // against what it was to hold, and only the safe save touches the file.
-bool changefile(const std::function<void(QSettings&)>& change)
+bool changeFile(const std::function<void(QSettings&)>& change)
 {
     if (const auto problem = unusable()) {
-        tellonce({*problem});
+        tellOnce({*problem});
         return false;
     }
-    const QString path = SettingsStore::filepath();
+    const QString path = SettingsStore::filePath();
     QByteArray old;
     if (QFile file(path); file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            tellnotsaved(file.errorString());
+            tellNotSaved(file.errorString());
             return false;
         }
-        old = file.read(SettingsStore::largestfile + 1);
+        old = file.read(SettingsStore::largestFile + 1);
     }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        tellnotsaved(scratch.errorString());
+        tellNotSaved(scratch.errorString());
         return false;
     }
-    const QString draftpath = scratch.filePath(QStringLiteral("draft.ini"));
-    QFile draftfile(draftpath);
+    const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));
+    QFile draftFile(draftPath);
     QString cause;
-    if (!draftfile.open(QIODevice::WriteOnly) || !writeall(draftfile, old, &cause) || !draftfile.flush()) {
-        tellnotsaved(cause.isEmpty() ? draftfile.errorString() : cause);
+    if (!draftFile.open(QIODevice::WriteOnly) || !writeAll(draftFile, old, &cause) || !draftFile.flush()) {
+        tellNotSaved(cause.isEmpty() ? draftFile.errorString() : cause);
         return false;
     }
-    draftfile.close();
+    draftFile.close();
 
     std::map<QString, QString> meant;
     {
-        QSettings draft(draftpath, QSettings::IniFormat);
+        QSettings draft(draftPath, QSettings::IniFormat);
         change(draft);
         // Before the sync, which reads back what reached the file.
         for (const QString& key : draft.allKeys())
-            meant[key] = astext(draft.value(key));
+            meant[key] = asText(draft.value(key));
         draft.sync();
         if (draft.status() != QSettings::NoError) {
-            tellnotsaved(QStringLiteral("the disk is full or the file size limit is reached"));
+            tellNotSaved(QStringLiteral("the disk is full or the file size limit is reached"));
             return false;
         }
     }
     // Read back under another name: QSettings would give its cached values
     // for the draft's own.
-    const QString writtenpath = scratch.filePath(QStringLiteral("written.ini"));
-    if (!QFile::rename(draftpath, writtenpath)) {
-        tellnotsaved(QStringLiteral("the draft could not be read back"));
+    const QString writtenPath = scratch.filePath(QStringLiteral("written.ini"));
+    if (!QFile::rename(draftPath, writtenPath)) {
+        tellNotSaved(QStringLiteral("the draft could not be read back"));
         return false;
     }
     std::map<QString, QString> held;
-    const QSettings reread(writtenpath, QSettings::IniFormat);
+    const QSettings reread(writtenPath, QSettings::IniFormat);
     for (const QString& key : reread.allKeys())
-        held[key] = astext(reread.value(key));
+        held[key] = asText(reread.value(key));
     if (held != meant) {
-        tellnotsaved(QStringLiteral("the disk is full or the file size limit is reached"));
+        tellNotSaved(QStringLiteral("the disk is full or the file size limit is reached"));
         return false;
     }
-    QFile drafted(writtenpath);
+    QFile drafted(writtenPath);
     if (!drafted.open(QIODevice::ReadOnly)) {
-        tellnotsaved(drafted.errorString());
+        tellNotSaved(drafted.errorString());
         return false;
     }
     QString error;
     QDir().mkpath(QFileInfo(path).path()); // as QSettings would; a failure is told by the save
-    if (!savefileatomically(path, drafted.readAll(), &error)) {
-        tellonce({QStringLiteral("The settings could not be saved. ") + error});
+    if (!saveFileAtomically(path, drafted.readAll(), &error)) {
+        tellOnce({QStringLiteral("The settings could not be saved. ") + error});
         return false;
     }
     return true;
 }
 
-const QString shopgroup = QStringLiteral("shop/");
+const QString shopGroup = QStringLiteral("shop/");
 
-// Where a key of withsetting() is stored: "price.Cherry" as price/Cherry.
-QString storedkey(const QString& key)
+// Where a key of withSetting() is stored: "price.Cherry" as price/Cherry.
+QString storedKey(const QString& key)
 {
     QString stored = key;
-    if (pricekeyspecies(key) >= 0)
+    if (priceKeySpecies(key) >= 0)
         stored.replace(QStringLiteral("price."), QStringLiteral("price/"));
-    return shopgroup + stored;
+    return shopGroup + stored;
 }
 
 // The shortest text that reads back as exactly the same double.
-QString exacttext(double value)
+QString exactText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
 
-void SettingsStore::settell(Teller teller)
+void SettingsStore::setTeller(Teller teller)
 {
     // A new teller hears of every fault afresh.
     Telling& state = telling();
@@ -201,7 +202,7 @@ void SettingsStore::settell(Teller teller)
         state.teller(lines);
 }
 
-QString SettingsStore::filepath()
+QString SettingsStore::filePath()
 {
     // Where QSettings(IniFormat, UserScope, "Lamellator", "Lamellator") keeps
     // it, found without opening it (which would read it).
@@ -221,75 +222,75 @@ QVariant SettingsStore::value(const QString& key, const QVariant& fallback)
     return settings ? settings->value(key, fallback) : fallback;
 }
 
-bool SettingsStore::setvalue(const QString& key, const QVariant& value)
+bool SettingsStore::setValue(const QString& key, const QVariant& value)
 {
-    return changefile([&](QSettings& settings) { settings.setValue(key, value); });
+    return changeFile([&](QSettings& settings) { settings.setValue(key, value); });
 }
 
 bool SettingsStore::remove(const QString& key)
 {
-    return changefile([&](QSettings& settings) { settings.remove(key); });
+    return changeFile([&](QSettings& settings) { settings.remove(key); });
 }
 
 bool SettingsStore::clear()
 {
-    return changefile([](QSettings& settings) { settings.clear(); });
+    return changeFile([](QSettings& settings) { settings.clear(); });
 }
 
-ShopSettings SettingsStore::shopsettings()
+ShopSettings SettingsStore::shopSettings()
 {
     ShopSettings shop;
     const auto settings = opened();
     if (!settings)
         return shop;
     QStringList bad;
-    for (const QString& key : shopsettingkeys()) {
-        const QVariant stored = settings->value(storedkey(key));
+    for (const QString& key : shopSettingKeys()) {
+        const QVariant stored = settings->value(storedKey(key));
         if (!stored.isValid())
             continue;
         // A text with a comma reads back as a list.
-        const QString text = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',')
-                                                                        : stored.toString();
-        const Result<ShopSettings> changed = withsetting(shop, key, text);
+        const QString text =
+            stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',') : stored.toString();
+        const Result<ShopSettings> changed = withSetting(shop, key, text);
         if (changed) {
             shop = *changed;
             continue;
         }
-        const QString used = settingtext(shop, key);
+        const QString used = settingText(shop, key);
         bad << QStringLiteral("The settings file %1 has %2=\"%3\": %4 It is %5 instead.")
-                   .arg(nativepath(), key, text, changed.failure().cause,
+                   .arg(nativePath(), key, text, changed.failure().cause,
                         used.isEmpty() ? QStringLiteral("no price") : used);
     }
     if (!bad.isEmpty())
-        tellonce(bad);
+        tellOnce(bad);
     return shop;
 }
 
-bool SettingsStore::saveshopsettings(const ShopSettings& shop)
+bool SettingsStore::saveShopSettings(const ShopSettings& shop)
 {
-    return changefile([&](QSettings& settings) {
-        const std::pair<const char*, double> exact[] = {{"thicknessallowance", shop.thicknessallowance},
-                                                        {"lengthallowance", shop.lengthallowance},
+    return changeFile([&](QSettings& settings) {
+        const std::pair<const char*, double> exact[] = {{"thicknessallowance", shop.thicknessAllowance},
+                                                        {"lengthallowance", shop.lengthAllowance},
                                                         {"waste", shop.waste},
-                                                        {"planerwidth", shop.planerwidth},
-                                                        {"flattenallowance", shop.flattenallowance}};
-        for (const QString& key : shopsettingkeys()) {
-            const int species = pricekeyspecies(key);
+                                                        {"planerwidth", shop.planerWidth},
+                                                        {"flattenallowance", shop.flattenAllowance}};
+        for (const QString& key : shopSettingKeys()) {
+            const int species = priceKeySpecies(key);
             if (species >= 0) {
                 if (shop.prices[species])
-                    settings.setValue(storedkey(key), exacttext(*shop.prices[species]));
+                    settings.setValue(storedKey(key), exactText(*shop.prices[species]));
                 else
-                    settings.remove(storedkey(key));
+                    settings.remove(storedKey(key));
                 continue;
             }
             // Every digit where the field is known here, so that a value reads
             // back as the same double; any other key as its box shows it.
-            QString text = settingtext(shop, key);
+            QString text = settingText(shop, key);
             for (const auto& [name, number] : exact) {
                 if (key == QLatin1String(name))
-                    text = exacttext(number);
+                    text = exactText(number);
             }
-            settings.setValue(storedkey(key), text);
+            settings.setValue(storedKey(key), text);
         }
     });
 }

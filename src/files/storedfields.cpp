@@ -4,15 +4,15 @@
 
 namespace {
 
-auto storedvalues(const Design& design)
+auto storedValues(const Design& design)
 {
-    return std::tie(design.thickness, design.length, design.kerf, design.viewscale, design.ripthickness,
-                    design.flipcheck, design.bordercheck, design.layers);
+    return std::tie(design.thickness, design.length, design.kerf, design.viewScale, design.ripThickness,
+                    design.flipEveryOtherStrip, design.blackBorders, design.layers);
 }
 
 } // namespace
 
-bool samestoredvalues(const Design& a, const Design& b)
+bool sameStoredValues(const Design& a, const Design& b)
 {
-    return storedvalues(a) == storedvalues(b);
+    return storedValues(a) == storedValues(b);
 }

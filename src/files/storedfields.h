@@ -6,4 +6,4 @@
 // the settings, both options, the scale and every layer. What the file does
 // not keep (the leftover strip's check box, the Add command's state) is left
 // out, so that a change of it alone leaves a saved design unmodified.
-bool samestoredvalues(const Design& a, const Design& b);
+bool sameStoredValues(const Design& a, const Design& b);

@@ -48,16 +48,16 @@ Result<double> slideAmount(const StripSlide& slide, const FieldId& field)
     return *amount;
 }
 
-bool stripTurned(bool flip, const QList<int>& turnedstrips, qint64 k)
+bool stripTurned(bool flip, const QList<int>& turnedStrips, qint64 k)
 {
     const bool listed = k >= 1 && k <= std::numeric_limits<int>::max()
-        && std::binary_search(turnedstrips.cbegin(), turnedstrips.cend(), int(k));
+                        && std::binary_search(turnedStrips.cbegin(), turnedStrips.cend(), int(k));
     return (flip && k % 2 == 0) != listed;
 }
 
 void toggleTurnedStrip(Design& design, int k)
 {
-    QList<int>& list = design.turnedstrips;
+    QList<int>& list = design.turnedStrips;
     const auto at = std::lower_bound(list.begin(), list.end(), k);
     if (at != list.end() && *at == k)
         list.erase(at);
@@ -71,8 +71,8 @@ Result<EndGrainBoard> endGrainBoard(const Design& design, double thickness, doub
     EndGrainBoard board;
     board.strips = strips;
     board.thickness = thickness;
-    board.flip = design.flipcheck == 1;
-    board.turnedstrips = design.turnedstrips;
+    board.flip = design.flipEveryOtherStrip == 1;
+    board.turnedStrips = design.turnedStrips;
     board.bounds.reserve(widths.size() + 1);
     double total = 0;
     board.bounds.push_back(total);
@@ -87,11 +87,11 @@ Result<EndGrainBoard> endGrainBoard(const Design& design, double thickness, doub
         return amount.failure();
     board.slide = design.slide.kind;
     board.amount = *amount;
-    board.largestslide = largestSlide(board.slide, board.amount, strips);
-    if (!std::isfinite(board.largestslide))
+    board.largestSlide = largestSlide(board.slide, board.amount, strips);
+    if (!std::isfinite(board.largestSlide))
         return tooLargeFailure(FieldId::slideAmount(), Figure::Slide);
-    board.slidwidth = board.width - board.largestslide;
-    if (board.largestslide > 0 && !(board.slidwidth > 0))
+    board.slidWidth = board.width - board.largestSlide;
+    if (board.largestSlide > 0 && !(board.slidWidth > 0))
         return slidesLeaveNoBoardFailure(FieldId::slideAmount());
     return board;
 }
@@ -128,14 +128,14 @@ qint64 stripAt(double x, double width, double count)
 BoardSpot endGrainSpot(const EndGrainBoard& board, double x, double y)
 {
     BoardSpot spot;
-    if (y < 0 || !(y < board.slidwidth))
+    if (y < 0 || !(y < board.slidWidth))
         return spot;
     const qint64 k = stripAt(x, board.thickness, board.strips);
     if (k == 0)
         return spot;
     spot.strip = k;
-    spot.turned = stripTurned(board.flip, board.turnedstrips, k);
-    const double p = y + board.largestslide - slideOf(board.slide, board.amount, k);
+    spot.turned = stripTurned(board.flip, board.turnedStrips, k);
+    const double p = y + board.largestSlide - slideOf(board.slide, board.amount, k);
     spot.position = spot.turned ? board.width - p : p;
     spot.layer = layerAt(board.bounds, spot.position, spot.turned);
     return spot;
@@ -146,8 +146,8 @@ std::vector<StripPiece> endGrainStripPieces(const EndGrainBoard& board, qint64 k
     std::vector<StripPiece> pieces;
     if (k < 1 || k > board.strips || board.bounds.size() < 2)
         return pieces;
-    const bool turned = stripTurned(board.flip, board.turnedstrips, k);
-    const double offset = board.largestslide - slideOf(board.slide, board.amount, k);
+    const bool turned = stripTurned(board.flip, board.turnedStrips, k);
+    const double offset = board.largestSlide - slideOf(board.slide, board.amount, k);
     const qsizetype n = qsizetype(board.bounds.size()) - 1;
     pieces.reserve(size_t(n));
     for (qsizetype step = 0; step < n; ++step) {
@@ -161,7 +161,7 @@ std::vector<StripPiece> endGrainStripPieces(const EndGrainBoard& board, qint64 k
             hi = far;
         }
         const double y0 = std::max(lo - offset, 0.0);
-        const double y1 = std::min(hi - offset, board.slidwidth);
+        const double y1 = std::min(hi - offset, board.slidWidth);
         if (y0 < y1)
             pieces.push_back({int(i), y0, y1});
     }
@@ -169,23 +169,23 @@ std::vector<StripPiece> endGrainStripPieces(const EndGrainBoard& board, qint64 k
 }
 
 Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBoard& board, double kerf,
-                                    double ripthickness)
+                                    double ripThickness)
 {
     SecondFigures figures;
-    const Result<double> rip = fieldNumber(second.ripthickness, FieldId::secondRipThickness());
+    const Result<double> rip = fieldNumber(second.ripThickness, FieldId::secondRipThickness());
     if (!rip)
         return rip.failure();
     if (!(*rip > 0))
         return secondRipNotPositiveFailure();
-    figures.ripthickness = *rip;
+    figures.ripThickness = *rip;
     figures.kerf = kerf;
-    figures.thickness = ripthickness;
+    figures.thickness = ripThickness;
     figures.pitch = kerf + *rip;
     if (!std::isfinite(figures.pitch))
         return tooLargeFailure(FieldId::secondRipThickness(), Figure::Pitch);
     if (figures.pitch == 0)
         return zeroSecondPitchFailure();
-    const double quotient = board.slidwidth / figures.pitch;
+    const double quotient = board.slidWidth / figures.pitch;
     if (!std::isfinite(quotient))
         return tooLargeFailure(FieldId::secondRipThickness(), Figure::SecondStrips);
     figures.strips = std::trunc(quotient);
@@ -197,10 +197,10 @@ Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBo
     if (!std::isfinite(length))
         return tooLargeFailure(FieldId::thickness(), Figure::EndGrainLength);
 
-    figures.bladewaste = kerf * figures.strips;
-    figures.leftover = board.slidwidth - figures.pitch * figures.strips;
-    figures.width = figures.strips * figures.ripthickness;
-    if (!std::isfinite(figures.bladewaste) || !std::isfinite(figures.leftover) || !std::isfinite(figures.width))
+    figures.bladeWaste = kerf * figures.strips;
+    figures.leftover = board.slidWidth - figures.pitch * figures.strips;
+    figures.width = figures.strips * figures.ripThickness;
+    if (!std::isfinite(figures.bladeWaste) || !std::isfinite(figures.leftover) || !std::isfinite(figures.width))
         return tooLargeFailure(FieldId::secondRipThickness(), Figure::SecondStrips);
 
     const Result<double> amount = slideAmount(second.slide, FieldId::secondSlideAmount());
@@ -209,30 +209,30 @@ Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBo
     figures.turn = second.turn == 1;
     figures.slide = second.slide.kind;
     figures.amount = *amount;
-    figures.largestslide = largestSlide(figures.slide, figures.amount, figures.strips);
-    if (!std::isfinite(figures.largestslide))
+    figures.largestSlide = largestSlide(figures.slide, figures.amount, figures.strips);
+    if (!std::isfinite(figures.largestSlide))
         return tooLargeFailure(FieldId::secondSlideAmount(), Figure::Slide);
-    figures.length = length - figures.largestslide;
+    figures.length = length - figures.largestSlide;
     if (!(figures.length > 0))
         return slidesLeaveNoBoardFailure(FieldId::secondSlideAmount());
     return figures;
 }
 
-Result<SecondTexts> secondTexts(const SecondFigures& figures, const QString& ripthicknesstext)
+Result<SecondTexts> secondTexts(const SecondFigures& figures, const QString& ripThicknessText)
 {
-    const std::optional<double> bladewaste = roundthree(figures.bladewaste);
-    if (!bladewaste)
+    const std::optional<double> bladeWaste = roundToThreeDecimals(figures.bladeWaste);
+    if (!bladeWaste)
         return tooLargeFailure(FieldId::kerf(), Figure::BladeWaste);
-    const std::optional<double> leftover = roundthree(figures.leftover);
+    const std::optional<double> leftover = roundToThreeDecimals(figures.leftover);
     if (!leftover)
         return tooLargeFailure(FieldId::secondRipThickness(), Figure::Leftover);
     return SecondTexts {
-        QStringLiteral("Length = ") + totext(figures.length),
-        QStringLiteral("Width = ") + totext(figures.width),
-        QStringLiteral("Thickness = ") + ripthicknesstext,
-        QStringLiteral("# of strips able to be cut = ") + totext(figures.strips),
-        QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),
-        QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),
+        QStringLiteral("Length = ") + toText(figures.length),
+        QStringLiteral("Width = ") + toText(figures.width),
+        QStringLiteral("Thickness = ") + ripThicknessText,
+        QStringLiteral("# of strips able to be cut = ") + toText(figures.strips),
+        QStringLiteral("Amount wasted from blade = ") + toText(*bladeWaste),
+        QStringLiteral("Width of Leftover Strip = ") + toText(*leftover),
     };
 }
 
@@ -241,16 +241,16 @@ FinalSpot finalSpot(const SecondFigures& figures, const EndGrainBoard& board, do
     FinalSpot spot;
     if (x < 0 || !(x < figures.length))
         return spot;
-    const qint64 j = stripAt(y, figures.ripthickness, figures.strips);
+    const qint64 j = stripAt(y, figures.ripThickness, figures.strips);
     if (j == 0)
         return spot;
-    spot.secondstrip = j;
-    spot.secondturned = figures.turn && j % 2 == 0;
-    double v = y - double(j - 1) * figures.ripthickness;
-    double along = x + figures.largestslide - slideOf(figures.slide, figures.amount, j);
-    if (spot.secondturned) {
+    spot.secondStrip = j;
+    spot.secondTurned = figures.turn && j % 2 == 0;
+    double v = y - double(j - 1) * figures.ripThickness;
+    double along = x + figures.largestSlide - slideOf(figures.slide, figures.amount, j);
+    if (spot.secondTurned) {
         along = board.length() - along;
-        v = figures.ripthickness - v;
+        v = figures.ripThickness - v;
     }
     spot.x = along;
     spot.y = double(j - 1) * figures.pitch + v;
@@ -264,8 +264,8 @@ std::vector<FinalBox> finalStripBoxes(const SecondFigures& figures, const EndGra
     if (j < 1 || j > figures.strips || !(board.thickness > 0))
         return boxes;
     const bool turned = figures.turn && j % 2 == 0;
-    const double offset = figures.largestslide - slideOf(figures.slide, figures.amount, j);
-    const double r2 = figures.ripthickness;
+    const double offset = figures.largestSlide - slideOf(figures.slide, figures.amount, j);
+    const double r2 = figures.ripThickness;
     const double band = double(j - 1) * figures.pitch; // where the strip lies in the end-grain board
     const double top = double(j - 1) * r2;             // and where it lies in the final board
     const double length = board.length();

@@ -31,7 +31,7 @@
 
 // Whether strip k is turned end for end: the flip turns every even strip,
 // and being in the list turns it (once more).
-[[nodiscard]] bool stripTurned(bool flip, const QList<int>& turnedstrips, qint64 k);
+[[nodiscard]] bool stripTurned(bool flip, const QList<int>& turnedStrips, qint64 k);
 
 // The design's list with strip k added or taken out: one click on a strip.
 void toggleTurnedStrip(Design& design, int k);
@@ -42,17 +42,17 @@ struct EndGrainBoard
     double thickness = 0; // T, the width of each strip
     double width = 0;     // W, the panel width
     bool flip = false;
-    QList<int> turnedstrips;
+    QList<int> turnedStrips;
     SlideKind slide = SlideKind::None;
     double amount = 0;       // A
-    double largestslide = 0; // max s_k
-    double slidwidth = 0;    // W1 = W - max s_k
+    double largestSlide = 0; // max s_k
+    double slidWidth = 0;    // W1 = W - max s_k
     // Layer i (from 0) lies in [bounds[i], bounds[i + 1]) of an unturned
     // strip: the layer widths added in order from 0.
     std::vector<double> bounds;
 
     double length() const { return strips * thickness; } // L1
-    bool slid() const { return largestslide > 0; }
+    bool slid() const { return largestSlide > 0; }
 };
 
 // From the converted thickness, the strip count and the layer widths.
@@ -64,8 +64,8 @@ struct EndGrainBoard
 // What shows at one point of a board.
 struct BoardSpot
 {
-    int layer = -1;     // from 0; -1 outside the board or where no layer lies
-    qint64 strip = 0;   // the end-grain strip, from 1
+    int layer = -1;      // from 0; -1 outside the board or where no layer lies
+    qint64 strip = 0;    // the end-grain strip, from 1
     bool turned = false; // that strip turned end for end
     double position = 0; // across the unturned, unslid strip, 0 to W
 
@@ -92,16 +92,16 @@ struct StripPiece
 // The second glue-up's figures, like the first cut's.
 struct SecondFigures
 {
-    double ripthickness = 0; // R2
+    double ripThickness = 0; // R2
     double kerf = 0;
-    double pitch = 0;       // R2 + kerf
-    double strips = 0;      // m = int(W1 / pitch)
-    double bladewaste = 0;  // kerf x m
-    double leftover = 0;    // W1 - pitch x m
-    bool turn = false;      // every even second strip turned
+    double pitch = 0;      // R2 + kerf
+    double strips = 0;     // m = int(W1 / pitch)
+    double bladeWaste = 0; // kerf x m
+    double leftover = 0;   // W1 - pitch x m
+    bool turn = false;     // every even second strip turned
     SlideKind slide = SlideKind::None;
     double amount = 0;       // B
-    double largestslide = 0; // max t_j
+    double largestSlide = 0; // max t_j
     double length = 0;       // L2 = L1 - max t_j
     double width = 0;        // m x R2
     double thickness = 0;    // the first ripping thickness
@@ -112,22 +112,22 @@ struct SecondFigures
 // Fails on the second ripping thickness (no number, 0 or below, a pitch of
 // 0, no whole strip), an end-grain board without length, the second slide
 // amount (no number, below 0) and slides that leave no board (L2 <= 0).
-[[nodiscard]] Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBoard& board,
-                                                  double kerf, double ripthickness);
+[[nodiscard]] Result<SecondFigures> secondFigures(const SecondGlueUp& second, const EndGrainBoard& board, double kerf,
+                                                  double ripThickness);
 
 // The six texts of the final board, in the wording of the first cut's:
 // its length, width and thickness, the second strips, their blade waste
 // and the leftover strip.
 using SecondTexts = std::array<QString, 6>;
-[[nodiscard]] Result<SecondTexts> secondTexts(const SecondFigures& figures, const QString& ripthicknesstext);
+[[nodiscard]] Result<SecondTexts> secondTexts(const SecondFigures& figures, const QString& ripThicknessText);
 
 // What shows at (x, y) of the final board: second strip j = floor(y / R2) + 1
 // at v = y - (j - 1) R2 and x' = x + max(t) - t_j, both reversed when j is
 // turned, which is the end-grain board at (x', (j - 1)(R2 + kerf) + v).
 struct FinalSpot
 {
-    qint64 secondstrip = 0; // j, from 1; 0 outside the board
-    bool secondturned = false;
+    qint64 secondStrip = 0; // j, from 1; 0 outside the board
+    bool secondTurned = false;
     double x = 0; // in the end-grain board
     double y = 0;
     BoardSpot spot; // the end-grain board there
@@ -152,7 +152,7 @@ struct FinalBox
 
 // The colour (red + 256 x green + 65536 x blue) of the species that shows
 // at a point, none outside the boards: the sampled model of the pictures.
-[[nodiscard]] std::optional<qint32> endGrainColorAt(const EndGrainBoard& board,
-                                                    const std::vector<LayerValues>& layers, double x, double y);
+[[nodiscard]] std::optional<qint32> endGrainColorAt(const EndGrainBoard& board, const std::vector<LayerValues>& layers,
+                                                    double x, double y);
 [[nodiscard]] std::optional<qint32> finalColorAt(const SecondFigures& figures, const EndGrainBoard& board,
                                                  const std::vector<LayerValues>& layers, double x, double y);

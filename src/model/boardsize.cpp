@@ -5,19 +5,19 @@
 
 namespace {
 
-int clampedpixels(double pixels)
+int clampedPixels(double pixels)
 {
     if (!(pixels > 0)) // also NaN
         return 0;
     return pixels >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(pixels);
 }
 
-int pixelextent(double twips, double ratio)
+int pixelExtent(double twips, double ratio)
 {
-    const int pixels = clampedpixels(std::ceil((twips - 2 * canvasframetwips) / twipsperpixel));
+    const int pixels = clampedPixels(std::ceil((twips - 2 * canvasFrameTwips) / twipsPerPixel));
     if (ratio == 1)
         return pixels;
-    return clampedpixels(std::ceil(pixels * ratio));
+    return clampedPixels(std::ceil(pixels * ratio));
 }
 
 qint64 area(QSize pixels)
@@ -27,17 +27,17 @@ qint64 area(QSize pixels)
 
 } // namespace
 
-QSize canvaspixels(QSizeF outer, double ratio)
+QSize canvasPixels(QSizeF outer, double ratio)
 {
-    return QSize(pixelextent(outer.width(), ratio), pixelextent(outer.height(), ratio));
+    return QSize(pixelExtent(outer.width(), ratio), pixelExtent(outer.height(), ratio));
 }
 
-bool fitscanvaslimits(QSize pixels)
+bool fitsCanvasLimits(QSize pixels)
 {
-    return pixels.width() <= maxcanvasside && pixels.height() <= maxcanvasside && area(pixels) <= maxcanvaspixels;
+    return pixels.width() <= maxCanvasSide && pixels.height() <= maxCanvasSide && area(pixels) <= maxCanvasPixels;
 }
 
-bool fitscanvaslimits(QSize first, QSize second)
+bool fitsCanvasLimits(QSize first, QSize second)
 {
-    return fitscanvaslimits(first) && fitscanvaslimits(second) && area(first) + area(second) <= maxcanvaspixels;
+    return fitsCanvasLimits(first) && fitsCanvasLimits(second) && area(first) + area(second) <= maxCanvasPixels;
 }

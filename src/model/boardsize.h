@@ -9,24 +9,24 @@
 // checked without drawing it.
 
 // 1440 twips to the inch and 96 pixels to the inch at scale 1.
-inline constexpr double twipsperpixel = 15.0;
+inline constexpr double twipsPerPixel = 15.0;
 // Width of a canvas's frame on each side, in twips (2 pixels).
-inline constexpr double canvasframetwips = 30.0;
+inline constexpr double canvasFrameTwips = 30.0;
 
 // Margins of each canvas around the drawn board, in twips.
-inline constexpr double edgegrainmargin = 67.5;      // both directions
-inline constexpr double endgrainwidthmargin = 75;    // 67.6 + 7.4
-inline constexpr double endgrainheightmargin = 73.6; // 67.6 + 6
+inline constexpr double edgeGrainMargin = 67.5;      // both directions
+inline constexpr double endGrainWidthMargin = 75;    // 67.6 + 7.4
+inline constexpr double endGrainHeightMargin = 73.6; // 67.6 + 6
 // Gap between the last end-grain column and the leftover box.
-inline constexpr double leftovergap = 200;
+inline constexpr double leftoverGap = 200;
 
 // Limits of a drawable board: the JPEG format's largest side, and a memory
 // budget for both canvases together (4 bytes a pixel, so about 1 GB).
-inline constexpr int maxcanvasside = 65500;
-inline constexpr qint64 maxcanvaspixels = 256LL * 1000 * 1000;
+inline constexpr int maxCanvasSide = 65500;
+inline constexpr qint64 maxCanvasPixels = 256LL * 1000 * 1000;
 
 // The cause of a run whose pictures would break those limits.
-inline const QString toolargecause = QStringLiteral("The board is too large to draw at this scale.");
+inline const QString tooLargeCause = QStringLiteral("The board is too large to draw at this scale.");
 
 // Pixel size of the drawing area inside a canvas of that outer size: the
 // frame taken off both sides, a part of a pixel counted as a whole one, so
@@ -34,10 +34,10 @@ inline const QString toolargecause = QStringLiteral("The board is too large to d
 // device pixel ratio above 1 each of those pixels becomes `ratio` pixels
 // across (rounded up), so the picture keeps its size on screen. Never
 // negative.
-[[nodiscard]] QSize canvaspixels(QSizeF outer, double ratio = 1);
+[[nodiscard]] QSize canvasPixels(QSizeF outer, double ratio = 1);
 
 // Whether an area of that many pixels may be allocated on its own.
-[[nodiscard]] bool fitscanvaslimits(QSize pixels);
+[[nodiscard]] bool fitsCanvasLimits(QSize pixels);
 
 // Whether both areas may be allocated, each on its own and together.
-[[nodiscard]] bool fitscanvaslimits(QSize first, QSize second);
+[[nodiscard]] bool fitsCanvasLimits(QSize first, QSize second);

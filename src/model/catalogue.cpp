@@ -5,9 +5,9 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-const std::array<Species, speciescount>& speciescatalogue()
+const std::array<Species, speciesCount>& speciesCatalogue()
 {
-    static const std::array<Species, speciescount> catalogue = {{
+    static const std::array<Species, speciesCount> catalogue = {{
         {QStringLiteral("Purpleheart"), 91, 38, 66, QStringLiteral("Purpleheart = ")},
         {QStringLiteral("Maple"), 233, 202, 131, QStringLiteral("Maple = ")},
         {QStringLiteral("Cherry"), 187, 131, 89, QStringLiteral("Cherry = ")},
@@ -21,40 +21,40 @@ const std::array<Species, speciescount>& speciescatalogue()
     return catalogue;
 }
 
-int speciesindex(const QString& name)
+int speciesIndex(const QString& name)
 {
-    const auto& catalogue = speciescatalogue();
-    for (int i = 0; i < speciescount; ++i) {
+    const auto& catalogue = speciesCatalogue();
+    for (int i = 0; i < speciesCount; ++i) {
         if (catalogue[i].name == name) // exact: case and blanks count
             return i;
     }
     return -1;
 }
 
-QString getcolor(const QString& woodstring)
+QString colorText(const QString& woodString)
 {
-    const int index = speciesindex(woodstring);
+    const int index = speciesIndex(woodString);
     if (index < 0)
         return QString();
-    return QString::number(speciescatalogue()[index].colorvalue());
+    return QString::number(speciesCatalogue()[index].colorValue());
 }
 
 namespace {
 
-// Both forms of the stock widths: speciesof(i) is the catalogue position of
-// layer i (0-based) or -1, widthof(i) its width as Result<double>, kerfof()
+// Both forms of the stock widths: speciesOf(i) is the catalogue position of
+// layer i (0-based) or -1, widthOf(i) its width as Result<double>, kerfOf()
 // the kerf. A width is read only for a counted layer, and the kerf after
 // every width, as the list has always read them.
 template <typename SpeciesOf, typename WidthOf, typename KerfOf>
-Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, KerfOf kerfof)
+Result<StockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, KerfOf kerfOf)
 {
-    std::array<int, speciescount> counts {};
-    std::array<double, speciescount> sums {};
+    std::array<int, speciesCount> counts {};
+    std::array<double, speciesCount> sums {};
     for (int i = 0; i < count; ++i) {
-        const int index = speciesof(i);
+        const int index = speciesOf(i);
         if (index < 0)
             continue; // not counted, so its width is not read either
-        const Result<double> width = widthof(i);
+        const Result<double> width = widthOf(i);
         if (!width)
             return width.failure();
         counts[index] += 1;
@@ -63,12 +63,12 @@ Result<StockWidths> stocklist(int count, SpeciesOf speciesof, WidthOf widthof, K
             return tooLargeFailure(FieldId::layerWidth(i + 1), Figure::StockWidth);
     }
 
-    const Result<double> kerf = kerfof();
+    const Result<double> kerf = kerfOf();
     if (!kerf)
         return kerf.failure();
 
     StockWidths widths;
-    for (int k = 0; k < speciescount; ++k) {
+    for (int k = 0; k < speciesCount; ++k) {
         if (counts[k] == 0)
             continue;
         const double stock = sums[k] + *kerf * (counts[k] - 1);
@@ -84,37 +84,37 @@ Result<MaterialsList> captions(const Result<StockWidths>& widths)
     if (!widths)
         return widths.failure();
     MaterialsList list;
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k) {
+    const auto& catalogue = speciesCatalogue();
+    for (int k = 0; k < speciesCount; ++k) {
         if ((*widths)[k])
-            list[k] = {true, catalogue[k].captionprefix + totext(*(*widths)[k])};
+            list[k] = {true, catalogue[k].captionPrefix + toText(*(*widths)[k])};
     }
     return list;
 }
 
 } // namespace
 
-Result<StockWidths> stockwidths(const Design& design)
+Result<StockWidths> stockWidths(const Design& design)
 {
-    return stocklist(
-        design.layerindex(), [&](int i) { return speciesindex(design.layers.at(i).woodtype); },
+    return stockList(
+        design.layerCount(), [&](int i) { return speciesIndex(design.layers.at(i).woodType); },
         [&](int i) { return fieldNumber(design.layers.at(i).width, FieldId::layerWidth(i + 1)); },
         [&] { return fieldNumber(design.kerf, FieldId::kerf()); });
 }
 
-Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf)
+Result<StockWidths> stockWidths(const std::vector<LayerValues>& layers, double kerf)
 {
-    return stocklist(
+    return stockList(
         int(layers.size()), [&](int i) { return layers[i].species; },
         [&](int i) { return Result<double>(layers[i].width); }, [kerf] { return Result<double>(kerf); });
 }
 
-Result<MaterialsList> materialslist(const Design& design)
+Result<MaterialsList> materialsList(const Design& design)
 {
-    return captions(stockwidths(design));
+    return captions(stockWidths(design));
 }
 
-Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf)
+Result<MaterialsList> materialsList(const std::vector<LayerValues>& layers, double kerf)
 {
-    return captions(stockwidths(layers, kerf));
+    return captions(stockWidths(layers, kerf));
 }

@@ -15,22 +15,22 @@ struct Species
     int red;
     int green;
     int blue;
-    QString captionprefix; // "Purpleheart = " ...
+    QString captionPrefix; // "Purpleheart = " ...
 
     // red + 256 * green + 65536 * blue, the form the canvas takes
-    qint32 colorvalue() const { return red + 256 * green + 65536 * blue; }
+    qint32 colorValue() const { return red + 256 * green + 65536 * blue; }
 };
 
-inline constexpr int speciescount = 9;
+inline constexpr int speciesCount = 9;
 
 // The nine species in their fixed order; the first is every new layer's.
-const std::array<Species, speciescount>& speciescatalogue();
+const std::array<Species, speciesCount>& speciesCatalogue();
 
 // Catalogue position (0 to 8) of the name, compared exactly; -1 if none.
-int speciesindex(const QString& name);
+int speciesIndex(const QString& name);
 
 // The colour value as decimal digits, or the empty text for an unknown name.
-QString getcolor(const QString& woodstring);
+QString colorText(const QString& woodString);
 
 struct MaterialsLine
 {
@@ -40,7 +40,7 @@ struct MaterialsLine
     bool operator==(const MaterialsLine&) const = default;
 };
 
-using MaterialsList = std::array<MaterialsLine, speciescount>;
+using MaterialsList = std::array<MaterialsLine, speciesCount>;
 
 // A layer as checked numbers: its species' catalogue position (0 to 8) and
 // colour value, and its width.
@@ -57,18 +57,18 @@ struct LayerValues
 // layer uses: the widths plus one kerf between each two neighbouring strips.
 // Fails on a width of a counted layer, or the kerf, that is not a number,
 // and on a stock width too large for a double.
-using StockWidths = std::array<std::optional<double>, speciescount>;
-Result<StockWidths> stockwidths(const Design& design);
+using StockWidths = std::array<std::optional<double>, speciesCount>;
+Result<StockWidths> stockWidths(const Design& design);
 
 // The same from layers whose species and widths are numbers already.
-Result<StockWidths> stockwidths(const std::vector<LayerValues>& layers, double kerf);
+Result<StockWidths> stockWidths(const std::vector<LayerValues>& layers, double kerf);
 
 // One line per species in catalogue order; a line shows when a layer uses
 // the species and tells the width of stock: the widths plus one kerf
 // between each two neighbouring strips. Fails on a width of a counted
 // layer, or the kerf, that is not a number, and on a stock width too large
 // for a double.
-Result<MaterialsList> materialslist(const Design& design);
+Result<MaterialsList> materialsList(const Design& design);
 
 // The same from layers whose species and widths are numbers already.
-Result<MaterialsList> materialslist(const std::vector<LayerValues>& layers, double kerf);
+Result<MaterialsList> materialsList(const std::vector<LayerValues>& layers, double kerf);

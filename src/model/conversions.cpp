@@ -8,30 +8,29 @@
 #include <limits>
 #include <system_error>
 
-namespace
-{
+namespace {
 
-bool isdigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // Checks the whole grammar by hand, so that std::from_chars only ever sees
 // texts that are numbers here: it would take "inf", "nan" and hex forms.
-bool matchesgrammar(const char* s, const char* end)
+bool matchesGrammar(const char* s, const char* end)
 {
     const qsizetype n = end - s;
     qsizetype i = 0;
     if (i < n && (s[i] == '+' || s[i] == '-'))
         ++i;
     qsizetype digits = 0;
-    while (i < n && isdigit(s[i])) {
+    while (i < n && isDigit(s[i])) {
         ++i;
         ++digits;
     }
     if (i < n && s[i] == '.') {
         ++i;
-        while (i < n && isdigit(s[i])) {
+        while (i < n && isDigit(s[i])) {
             ++i;
             ++digits;
         }
@@ -42,12 +41,12 @@ bool matchesgrammar(const char* s, const char* end)
         ++i;
         if (i < n && (s[i] == '+' || s[i] == '-'))
             ++i;
-        qsizetype expdigits = 0;
-        while (i < n && isdigit(s[i])) {
+        qsizetype exponentDigits = 0;
+        while (i < n && isDigit(s[i])) {
             ++i;
-            ++expdigits;
+            ++exponentDigits;
         }
-        if (expdigits == 0)
+        if (exponentDigits == 0)
             return false;
     }
     return i == n;
@@ -55,22 +54,22 @@ bool matchesgrammar(const char* s, const char* end)
 
 // Whether a nonzero text of the grammar, without its sign, stands for a
 // magnitude below 1; only asked when the value is out of a double's range.
-bool isbelowone(const char* first, const char* last)
+bool isBelowOne(const char* first, const char* last)
 {
     // Decimal order of the first nonzero digit: 1 for "5", 0 for "0.5".
     qint64 order = 0;
-    bool seennonzero = false;
-    bool afterpoint = false;
+    bool seenNonZero = false;
+    bool afterPoint = false;
     const char* p = first;
     for (; p != last && *p != 'e' && *p != 'E'; ++p) {
         if (*p == '.') {
-            afterpoint = true;
-        } else if (!seennonzero && *p == '0') {
-            if (afterpoint)
+            afterPoint = true;
+        } else if (!seenNonZero && *p == '0') {
+            if (afterPoint)
                 --order;
         } else {
-            seennonzero = true;
-            if (!afterpoint)
+            seenNonZero = true;
+            if (!afterPoint)
                 ++order;
         }
     }
@@ -89,7 +88,7 @@ bool isbelowone(const char* first, const char* last)
 
 } // namespace
 
-double roundhalfeven(double value)
+double roundHalfEven(double value)
 {
     // Whatever the floating-point rounding mode happens to be.
     double rounded = std::round(value); // halves away from zero
@@ -98,7 +97,7 @@ double roundhalfeven(double value)
     return rounded;
 }
 
-std::optional<double> tonumber(const QString& text)
+std::optional<double> toNumber(const QString& text)
 {
     // Every layer's width goes through here on each regeneration: work on
     // the raw characters, and narrow short texts on the stack.
@@ -127,7 +126,7 @@ std::optional<double> tonumber(const QString& text)
     }
     const char* first = ascii;
     const char* last = ascii + size;
-    if (!matchesgrammar(first, last))
+    if (!matchesGrammar(first, last))
         return std::nullopt;
 
     const bool negative = *first == '-';
@@ -140,7 +139,7 @@ std::optional<double> tonumber(const QString& text)
     if (ec == std::errc::result_out_of_range) {
         // from_chars reports an underflow like an overflow; an underflow is
         // the nearest double, zero, and only an overflow fails.
-        if (!isbelowone(negative ? first + 1 : first, last))
+        if (!isBelowOne(negative ? first + 1 : first, last))
             return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
@@ -149,11 +148,11 @@ std::optional<double> tonumber(const QString& text)
     return value;
 }
 
-std::optional<qint32> tointeger(double value, IntegerWidth width)
+std::optional<qint32> toInteger(double value, IntegerWidth width)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double rounded = roundhalfeven(value);
+    const double rounded = roundHalfEven(value);
     const double low = width == IntegerWidth::Bits16 ? double(std::numeric_limits<qint16>::min())
                                                      : double(std::numeric_limits<qint32>::min());
     const double high = width == IntegerWidth::Bits16 ? double(std::numeric_limits<qint16>::max())
@@ -163,25 +162,25 @@ std::optional<qint32> tointeger(double value, IntegerWidth width)
     return qint32(rounded);
 }
 
-std::optional<qint32> tointeger(const QString& text, IntegerWidth width)
+std::optional<qint32> toInteger(const QString& text, IntegerWidth width)
 {
-    const std::optional<double> value = tonumber(text);
+    const std::optional<double> value = toNumber(text);
     if (!value)
         return std::nullopt;
-    return tointeger(*value, width);
+    return toInteger(*value, width);
 }
 
-QString totext(double value)
+QString toText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // negative zero too
     // Rounded to 15 digits, the top of the range would read back as an
-    // overflow; cut it toward zero instead so that tonumber takes it.
-    constexpr double largestwritable = 1.79769313486231e308;
-    if (std::isfinite(value) && std::fabs(value) > largestwritable)
+    // overflow; cut it toward zero instead so that toNumber takes it.
+    constexpr double largestWritable = 1.79769313486231e308;
+    if (std::isfinite(value) && std::fabs(value) > largestWritable)
         return value < 0 ? QStringLiteral("-1.79769313486231e+308") : QStringLiteral("1.79769313486231e+308");
     // printf's %.15g: at most 15 significant digits, no trailing zeros, and
-    // an exponent form ("1e+20", "1e-05") that tonumber reads back.
+    // an exponent form ("1e+20", "1e-05") that toNumber reads back.
     char buffer[64];
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (ec != std::errc())
@@ -189,12 +188,12 @@ QString totext(double value)
     return QString::fromLatin1(buffer, ptr - buffer);
 }
 
-QString countedtext(double number, const QString& one, const QString& many)
+QString countedText(double number, const QString& one, const QString& many)
 {
-    return totext(number) + QLatin1Char(' ') + (number == 1 ? one : many);
+    return toText(number) + QLatin1Char(' ') + (number == 1 ? one : many);
 }
 
-QString listedtext(const QStringList& items)
+QString listedText(const QStringList& items)
 {
     if (items.size() <= 1)
         return items.value(0);
@@ -202,11 +201,11 @@ QString listedtext(const QStringList& items)
            + items.last();
 }
 
-std::optional<double> roundthree(double value)
+std::optional<double> roundToThreeDecimals(double value)
 {
     // Beyond about 1e305 the product overflows, like any other figure too
     // large to compute.
     if (!std::isfinite(value * 1000.0))
         return std::nullopt;
-    return roundhalfeven(value * 1000.0) / 1000.0;
+    return roundHalfEven(value * 1000.0) / 1000.0;
 }

@@ -7,7 +7,7 @@
 #include "model/exactdecimal.h"
 #include "model/failures.h"
 
-Result<Measurements> convertmeasurements(const Design& design)
+Result<Measurements> convertMeasurements(const Design& design)
 {
     const Result<double> length = fieldNumber(design.length, FieldId::length());
     if (!length)
@@ -15,18 +15,18 @@ Result<Measurements> convertmeasurements(const Design& design)
     const Result<double> kerf = fieldNumber(design.kerf, FieldId::kerf());
     if (!kerf)
         return kerf.failure();
-    const Result<double> ripthickness = fieldNumber(design.ripthickness, FieldId::ripThickness());
-    if (!ripthickness)
-        return ripthickness.failure();
-    return Measurements {*length, *kerf, *ripthickness};
+    const Result<double> ripThickness = fieldNumber(design.ripThickness, FieldId::ripThickness());
+    if (!ripThickness)
+        return ripThickness.failure();
+    return Measurements {*length, *kerf, *ripThickness};
 }
 
-Result<LayerWidths> checkedwidths(const Design& design)
+Result<LayerWidths> checkedWidths(const Design& design)
 {
     LayerWidths result;
     result.widths.reserve(design.layers.size());
-    for (int i = 0; i < design.layerindex(); ++i) {
-        const std::optional<double> width = tonumber(design.layers.at(i).width);
+    for (int i = 0; i < design.layerCount(); ++i) {
+        const std::optional<double> width = design.layers.at(i).widthNumber();
         if (!width)
             return notNumberFailure(FieldId::layerWidth(i + 1));
         result.widths.push_back(*width);
@@ -37,15 +37,15 @@ Result<LayerWidths> checkedwidths(const Design& design)
     return result;
 }
 
-Result<double> totalwidth(const Design& design)
+Result<double> totalWidth(const Design& design)
 {
-    const Result<LayerWidths> widths = checkedwidths(design);
+    const Result<LayerWidths> widths = checkedWidths(design);
     if (!widths)
         return widths.failure();
     return widths->total;
 }
 
-Result<double> stripcount(double length, double pitch)
+Result<double> stripCount(double length, double pitch)
 {
     if (pitch == 0)
         return zeroPitchFailure();
@@ -55,26 +55,26 @@ Result<double> stripcount(double length, double pitch)
     return std::trunc(quotient);
 }
 
-Result<CutFigures> cutfigures(const Design& design, const Measurements& measurements)
+Result<CutFigures> cutFigures(const Design& design, const Measurements& measurements)
 {
-    const Result<double> width = totalwidth(design);
+    const Result<double> width = totalWidth(design);
     if (!width)
         return width.failure();
-    return cutfigures(*width, measurements);
+    return cutFigures(*width, measurements);
 }
 
-Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurements)
+Result<CutFigures> cutFigures(double totalWidth, const Measurements& measurements)
 {
     const double length = measurements.length;
     const double kerf = measurements.kerf;
 
     CutFigures figures;
-    figures.totalwidth = totalwidth;
+    figures.totalWidth = totalWidth;
 
-    figures.pitch = kerf + measurements.ripthickness;
+    figures.pitch = kerf + measurements.ripThickness;
     if (!std::isfinite(figures.pitch))
         return tooLargeFailure(FieldId::ripThickness(), Figure::Pitch);
-    const Result<double> strips = stripcount(length, figures.pitch);
+    const Result<double> strips = stripCount(length, figures.pitch);
     if (!strips)
         return strips.failure();
     figures.strips = *strips;
@@ -83,102 +83,102 @@ Result<CutFigures> cutfigures(double totalwidth, const Measurements& measurement
     if (!std::isfinite(figures.leftover))
         return tooLargeFailure(FieldId::length(), Figure::Leftover);
 
-    figures.bladewaste = kerf * figures.strips;
-    if (!std::isfinite(figures.bladewaste))
+    figures.bladeWaste = kerf * figures.strips;
+    if (!std::isfinite(figures.bladeWaste))
         return tooLargeFailure(FieldId::kerf(), Figure::BladeWaste);
     return figures;
 }
 
-Result<ResultTexts> resulttexts(const Design& design, const CutFigures& figures)
+Result<ResultTexts> resultTexts(const Design& design, const CutFigures& figures)
 {
     const Result<double> thickness = fieldNumber(design.thickness, FieldId::thickness());
     if (!thickness)
         return thickness.failure();
-    return resulttexts(design, *thickness, figures);
+    return resultTexts(design, *thickness, figures);
 }
 
-Result<ResultTexts> resulttexts(const Design& design, double thickness, const CutFigures& figures)
+Result<ResultTexts> resultTexts(const Design& design, double thickness, const CutFigures& figures)
 {
-    const double endgrainlength = thickness * figures.strips;
-    if (!std::isfinite(endgrainlength))
+    const double endGrainLength = thickness * figures.strips;
+    if (!std::isfinite(endGrainLength))
         return tooLargeFailure(FieldId::thickness(), Figure::EndGrainLength);
-    const std::optional<double> bladewaste = roundthree(figures.bladewaste);
-    if (!bladewaste)
+    const std::optional<double> bladeWaste = roundToThreeDecimals(figures.bladeWaste);
+    if (!bladeWaste)
         return tooLargeFailure(FieldId::kerf(), Figure::BladeWaste);
-    const std::optional<double> leftover = roundthree(figures.leftover);
+    const std::optional<double> leftover = roundToThreeDecimals(figures.leftover);
     if (!leftover)
         return tooLargeFailure(FieldId::length(), Figure::Leftover);
 
-    const QString width = QStringLiteral("Width = ") + totext(figures.totalwidth);
+    const QString width = QStringLiteral("Width = ") + toText(figures.totalWidth);
     return ResultTexts {
         QStringLiteral("Length = ") + design.length,
         width,
         QStringLiteral("Thickness = ") + design.thickness,
-        QStringLiteral("Length = ") + totext(endgrainlength),
+        QStringLiteral("Length = ") + toText(endGrainLength),
         width,
-        QStringLiteral("Thickness = ") + design.ripthickness,
-        QStringLiteral("# of strips able to be cut = ") + totext(figures.strips),
-        QStringLiteral("Amount wasted from blade = ") + totext(*bladewaste),
-        QStringLiteral("Width of Leftover Strip = ") + totext(*leftover),
+        QStringLiteral("Thickness = ") + design.ripThickness,
+        QStringLiteral("# of strips able to be cut = ") + toText(figures.strips),
+        QStringLiteral("Amount wasted from blade = ") + toText(*bladeWaste),
+        QStringLiteral("Width of Leftover Strip = ") + toText(*leftover),
     };
 }
 
 namespace {
 
-std::optional<ExactDecimal> exactpitch(const Measurements& measurements)
+std::optional<ExactDecimal> exactPitch(const Measurements& measurements)
 {
-    const std::optional<ExactDecimal> kerf = ExactDecimal::fromdouble(measurements.kerf);
-    const std::optional<ExactDecimal> ripthickness = ExactDecimal::fromdouble(measurements.ripthickness);
-    if (!kerf || !ripthickness)
+    const std::optional<ExactDecimal> kerf = ExactDecimal::fromDouble(measurements.kerf);
+    const std::optional<ExactDecimal> ripThickness = ExactDecimal::fromDouble(measurements.ripThickness);
+    if (!kerf || !ripThickness)
         return std::nullopt;
-    return kerf->plus(*ripthickness);
+    return kerf->plus(*ripThickness);
 }
 
 // Above this a count is no longer a whole double.
-constexpr double largestwhole = 9007199254740992.0; // 2^53
+constexpr double largestWhole = 9007199254740992.0; // 2^53
 
 } // namespace
 
-CutFigures exactcutfigures(const CutFigures& floating, const Measurements& measurements)
+CutFigures exactCutFigures(const CutFigures& floating, const Measurements& measurements)
 {
-    const std::optional<ExactDecimal> length = ExactDecimal::fromdouble(measurements.length);
-    const std::optional<ExactDecimal> kerf = ExactDecimal::fromdouble(measurements.kerf);
-    const std::optional<ExactDecimal> pitch = exactpitch(measurements);
+    const std::optional<ExactDecimal> length = ExactDecimal::fromDouble(measurements.length);
+    const std::optional<ExactDecimal> kerf = ExactDecimal::fromDouble(measurements.kerf);
+    const std::optional<ExactDecimal> pitch = exactPitch(measurements);
     if (!length || !kerf || !pitch)
         return floating;
-    const std::optional<ExactDecimal::Integer> strips = length->truncateddivision(*pitch);
-    if (!strips || *strips > ExactDecimal::Integer(largestwhole) || *strips < -ExactDecimal::Integer(largestwhole))
+    const std::optional<ExactDecimal::Integer> strips = length->truncatedDivision(*pitch);
+    if (!strips || *strips > ExactDecimal::Integer(largestWhole) || *strips < -ExactDecimal::Integer(largestWhole))
         return floating;
-    const ExactDecimal count = ExactDecimal::frominteger(*strips);
+    const ExactDecimal count = ExactDecimal::fromInteger(*strips);
     const std::optional<ExactDecimal> used = pitch->times(count);
     const std::optional<ExactDecimal> leftover = used ? length->minus(*used) : std::nullopt;
-    const std::optional<ExactDecimal> bladewaste = kerf->times(count);
-    if (!leftover || !bladewaste)
+    const std::optional<ExactDecimal> bladeWaste = kerf->times(count);
+    if (!leftover || !bladeWaste)
         return floating;
     CutFigures figures = floating;
     figures.strips = double(*strips);
-    figures.leftover = leftover->todouble();
-    figures.bladewaste = bladewaste->todouble();
+    figures.leftover = leftover->toDouble();
+    figures.bladeWaste = bladeWaste->toDouble();
     if (figures.leftover == 0)
         figures.leftover = 0; // no "-0"
-    if (figures.bladewaste == 0)
-        figures.bladewaste = 0;
+    if (figures.bladeWaste == 0)
+        figures.bladeWaste = 0;
     return figures;
 }
 
-std::optional<double> exactpanellength(double strips, const Measurements& measurements)
+std::optional<double> exactPanelLength(double strips, const Measurements& measurements)
 {
-    const std::optional<ExactDecimal> pitch = exactpitch(measurements);
-    const std::optional<ExactDecimal> count = ExactDecimal::fromdouble(std::max(strips, 0.0));
-    const std::optional<ExactDecimal> sixteen = ExactDecimal::fromdouble(16);
-    if (!pitch || !count || !(pitch->todouble() > 0))
+    const std::optional<ExactDecimal> pitch = exactPitch(measurements);
+    const std::optional<ExactDecimal> count = ExactDecimal::fromDouble(std::max(strips, 0.0));
+    const std::optional<ExactDecimal> sixteen = ExactDecimal::fromDouble(16);
+    if (!pitch || !count || !(pitch->toDouble() > 0))
         return std::nullopt;
     // The length L in sixteenths s gives trunc(L / pitch) >= strips exactly
     // when s >= 16 x strips x pitch.
     const std::optional<ExactDecimal> needed = count->times(*pitch);
-    const std::optional<ExactDecimal> insixteenths = needed ? needed->times(*sixteen) : std::nullopt;
-    const std::optional<ExactDecimal::Integer> sixteenths = insixteenths ? insixteenths->ceiling() : std::nullopt;
-    if (!sixteenths || *sixteenths > ExactDecimal::Integer(largestwhole))
+    const std::optional<ExactDecimal> inSixteenths = needed ? needed->times(*sixteen) : std::nullopt;
+    const std::optional<ExactDecimal::Integer> sixteenths = inSixteenths ? inSixteenths->ceiling() : std::nullopt;
+    if (!sixteenths || *sixteenths > ExactDecimal::Integer(largestWhole))
         return std::nullopt;
     return double(*sixteenths) / 16;
 }

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr double cubicinchesperboardfoot = 144; // 12 x 12 x 1
+constexpr double cubicInchesPerBoardFoot = 144; // 12 x 12 x 1
 
-QString stripstext(double strips)
+QString stripsText(double strips)
 {
-    return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
+    return countedText(strips, QStringLiteral("strip"), QStringLiteral("strips"));
 }
 
-QString layerstext(const Panel& panel)
+QString layersText(const Panel& panel)
 {
     if (panel.first == panel.last)
         return QStringLiteral("layer %1").arg(panel.first);
@@ -34,24 +34,47 @@ struct StepFigures
     const Evaluation& run;
     const ShopSettings& settings;
     const CutFigures& exact;
-    double stockthickness = 0;
-    double stocklength = 0;
+    double stockThickness = 0;
+    double stockLength = 0;
 };
 
-void gluesteps(QStringList& steps, const StepFigures& f)
+// "strip 4", "strips 2, 5 and 7": the listed strips the board has.
+QString turnedStripsText(const QList<int>& turnedStrips, double strips)
+{
+    QStringList numbers;
+    for (const int k : turnedStrips) {
+        if (k >= 1 && k <= strips)
+            numbers << QString::number(k);
+    }
+    if (numbers.isEmpty())
+        return {};
+    return (numbers.size() == 1 ? QStringLiteral("strip ") : QStringLiteral("strips ")) + listedText(numbers);
+}
+
+// The sliding of strips before a glue-up and the trim that evens the board
+// again, off `edges`.
+QString slideStep(SlideKind kind, double amount, double largest, const QString& edges)
+{
+    const QString slide = kind == SlideKind::Brick
+                              ? QStringLiteral("Slide every other strip %1 along its length")
+                              : QStringLiteral("Slide each strip %1 along its length past the one before it");
+    return (slide + QStringLiteral(", glue, then trim %2 off %3")).arg(shopText(amount), shopText(largest), edges);
+}
+
+void glueSteps(QStringList& steps, const StepFigures& f)
 {
     const Evaluation& run = f.run;
-    const QString thick = shoptext(run.thickness);
+    const QString thick = shopText(run.thickness);
     const auto panel = [&](double width, double thickness) {
         return QStringLiteral("%1 wide, %2 long and %3 thick")
-            .arg(shoptext(width), shoptext(f.stocklength), shoptext(thickness));
+            .arg(shopText(width), shopText(f.stockLength), shopText(thickness));
     };
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
         widths.push_back(layer.width);
-    const PlanerSplit split = planersplit(widths, run.figures.totalwidth, f.settings.planerwidth);
-    const QString length = shoptext(run.measurements.length);
+    const PlanerSplit split = planerSplit(widths, run.figures.totalWidth, f.settings.planerWidth);
+    const QString length = shopText(run.measurements.length);
 
     if (split.kind == SplitKind::Split) {
         // Each part goes through the planer alone; the full panel does not.
@@ -60,18 +83,18 @@ void gluesteps(QStringList& steps, const StepFigures& f)
             const QString name = QStringLiteral("panel %1").arg(i + 1);
             if (part.first == part.last)
                 steps << QStringLiteral("Layer %1 alone is %2, %3.")
-                             .arg(QString::number(part.first), name, panel(part.width, f.stockthickness));
+                             .arg(QString::number(part.first), name, panel(part.width, f.stockThickness));
             else
                 steps << QStringLiteral("Glue %1 up in order into %2, %3.")
-                             .arg(layerstext(part), name, panel(part.width, f.stockthickness));
+                             .arg(layersText(part), name, panel(part.width, f.stockThickness));
             steps << QStringLiteral("Plane %1 to %2 thick.").arg(name, thick);
         }
         steps << QStringLiteral("Join panels 1 to %1 in order into the full panel, %2.")
-                     .arg(QString::number(split.panels.size()), panel(run.figures.totalwidth, run.thickness));
+                     .arg(QString::number(split.panels.size()), panel(run.figures.totalWidth, run.thickness));
         steps << QStringLiteral("Trim the ends of the panel to a length of %1.").arg(length);
         return;
     }
-    const QString whole = panel(run.figures.totalwidth, f.stockthickness);
+    const QString whole = panel(run.figures.totalWidth, f.stockThickness);
     if (run.layers.size() == 1)
         steps << QStringLiteral("Layer 1 alone is the panel, %1.").arg(whole);
     else
@@ -80,15 +103,15 @@ void gluesteps(QStringList& steps, const StepFigures& f)
     if (split.kind == SplitKind::TooWide)
         steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
                                 "%3 planer, so bring the panel to %4 thick by other means.")
-                     .arg(length, QString::number(split.toowidelayer),
-                          shoptext(split.planerwidth) + QStringLiteral(" in"), thick);
+                     .arg(length, QString::number(split.tooWideLayer),
+                          shopText(split.planerWidth) + QStringLiteral(" in"), thick);
     else
         steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
                      .arg(length, thick);
 }
 
 // The stock thickness and length are every row's, and the panel's.
-QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
+QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
 {
     QStringList steps;
     const Evaluation& run = f.run;
@@ -98,17 +121,17 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
         QStringList widths;
         for (const LayerValues& layer : run.layers) {
             if (layer.species == row.species)
-                widths << shoptext(layer.width);
+                widths << shopText(layer.width);
         }
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(stripstext(row.strips), row.name, listedtext(widthgrouptexts(widthgroups(widths))),
-                          shoptext(row.stockthickness), shoptext(row.stocklength));
+                     .arg(stripsText(row.strips), row.name, listedText(widthGroupTexts(widthGroups(widths))),
+                          shopText(row.stockThickness), shopText(row.stockLength));
     }
-    gluesteps(steps, f);
+    glueSteps(steps, f);
     steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
                             "the leftover strip is %5 wide.")
-                 .arg(stripstext(f.exact.strips), shoptext(run.measurements.ripthickness),
-                      shoptext(run.measurements.kerf), shoptext(f.exact.bladewaste), shoptext(f.exact.leftover));
+                 .arg(stripsText(f.exact.strips), shopText(run.measurements.ripThickness),
+                      shopText(run.measurements.kerf), shopText(f.exact.bladeWaste), shopText(f.exact.leftover));
     if (run.flip) {
         // Turned end for end, a strip whose layers read the same both ways
         // looks as it did.
@@ -123,48 +146,73 @@ QStringList cutsteps(const StepFigures& f, const QList<CutListRow>& rows)
         else
             steps << QStringLiteral("Turn every other strip end for end.");
     }
-    const double endgrainlength = run.thickness * f.exact.strips;
-    steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
-                 .arg(shoptext(endgrainlength), shoptext(run.figures.totalwidth),
-                      shoptext(run.measurements.ripthickness));
-    const double finished = run.measurements.ripthickness - f.settings.flattenallowance;
+    const EndGrainBoard& board = run.endGrain;
+    if (const QString turned = turnedStripsText(board.turnedStrips, f.exact.strips); !turned.isEmpty())
+        steps << (run.flip ? QStringLiteral("Also turn %1 end for end.") : QStringLiteral("Turn %1 end for end."))
+                     .arg(turned);
+    const double endGrainLength = run.thickness * f.exact.strips;
+    const QString thick = shopText(run.measurements.ripThickness);
+    if (board.slid())
+        steps << slideStep(board.slide, board.amount, board.largestSlide, QStringLiteral("the long edges"))
+                     + QStringLiteral("; the end-grain board is %1 long, %2 wide and %3 thick.")
+                           .arg(shopText(endGrainLength), shopText(board.slidWidth), thick);
+    else
+        steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
+                     .arg(shopText(endGrainLength), shopText(run.figures.totalWidth), thick);
+    if (run.second) {
+        const SecondFigures& second = *run.second;
+        steps << QStringLiteral("Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 "
+                                "(%4 lost to the blade); the leftover strip is %5 wide.")
+                     .arg(stripsText(second.strips), shopText(second.ripThickness), shopText(second.kerf),
+                          shopText(second.bladeWaste), shopText(second.leftover));
+        if (second.turn && second.strips >= 2)
+            steps << QStringLiteral("Turn every other of these strips end for end.");
+        const QString size = QStringLiteral("%1 long, %2 wide and %3 thick.")
+                                 .arg(shopText(second.length), shopText(second.width), thick);
+        if (second.largestSlide > 0)
+            steps << slideStep(second.slide, second.amount, second.largestSlide, QStringLiteral("the ends"))
+                         + QStringLiteral("; the final board is ") + size;
+        else
+            steps << QStringLiteral("Glue the strips into the final board, ") + size;
+    }
+    const double finished = run.measurements.ripThickness - f.settings.flattenAllowance;
     if (finished > 0)
         steps << QStringLiteral("Flatten the board by sanding or routing to a finished thickness of %1.")
-                     .arg(shoptext(finished));
+                     .arg(shopText(finished));
     else
         steps << QStringLiteral("Flatten the board by sanding or routing: the flattening allowance of %1 leaves "
                                 "nothing of the %2 thick strips.")
-                     .arg(shoptext(f.settings.flattenallowance), shoptext(run.measurements.ripthickness));
+                     .arg(shopText(f.settings.flattenAllowance), shopText(run.measurements.ripThickness));
     return steps;
 }
 
 } // namespace
 
-Result<CutList> cutlist(const Design& design, const ShopSettings& settings)
+Result<CutList> cutList(const Design& design, const ShopSettings& settings)
 {
     const Result<Evaluation> run = evaluate(design);
     if (!run)
         return run.failure();
-    return cutlist(design, *run, settings);
+    return cutList(design, *run, settings);
 }
 
-Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopSettings& settings)
+Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings)
 {
     for (std::size_t k = 0; k < run.layers.size(); ++k) {
         if (!(run.layers[k].width > 0))
             return notRippableFailure(int(k + 1), run.layers[k].width);
     }
-    const Result<StockWidths> stock = stockwidths(run.layers, run.measurements.kerf);
+    const Result<StockWidths> stock = stockWidths(run.layers, run.measurements.kerf);
     if (!stock)
         return stock.failure();
 
-    const auto& catalogue = speciescatalogue();
-    const double stockthickness = run.thickness + settings.thicknessallowance;
-    const double stocklength = run.measurements.length + settings.lengthallowance;
+    const auto& catalogue = speciesCatalogue();
+    const double stockThickness = run.thickness + settings.thicknessAllowance;
+    const double stockLength = run.measurements.length + settings.lengthAllowance;
     const double share = 1 + settings.waste / 100;
     CutList list;
     QStringList unpriced;
-    for (int k = 0; k < speciescount; ++k) {
+    for (int k = 0; k < speciesCount; ++k) {
         if (!(*stock)[k])
             continue;
         CutListRow row;
@@ -175,19 +223,19 @@ Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopS
                 row.widths << design.layers.at(qsizetype(i)).width;
         }
         row.strips = int(row.widths.size());
-        row.stockthickness = stockthickness;
-        row.stockwidth = *(*stock)[k];
-        row.stocklength = stocklength;
-        row.boardfeet = stockthickness * row.stockwidth * stocklength / cubicinchesperboardfoot * share;
-        if (!std::isfinite(row.boardfeet))
+        row.stockThickness = stockThickness;
+        row.stockWidth = *(*stock)[k];
+        row.stockLength = stockLength;
+        row.boardFeet = stockThickness * row.stockWidth * stockLength / cubicInchesPerBoardFoot * share;
+        if (!std::isfinite(row.boardFeet))
             return tooLargeFailure(FieldId(), Figure::BoardFeet);
-        list.totalboardfeet += row.boardfeet;
-        if (!std::isfinite(list.totalboardfeet))
+        list.totalBoardFeet += row.boardFeet;
+        if (!std::isfinite(list.totalBoardFeet))
             return tooLargeFailure(FieldId(), Figure::BoardFeet);
         if (settings.prices[k]) {
-            row.cost = row.boardfeet * *settings.prices[k];
-            list.totalcost = list.totalcost.value_or(0) + *row.cost;
-            if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalcost))
+            row.cost = row.boardFeet * *settings.prices[k];
+            list.totalCost = list.totalCost.value_or(0) + *row.cost;
+            if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalCost))
                 return tooLargeFailure(FieldId(), Figure::Cost);
         } else {
             unpriced << row.name;
@@ -195,34 +243,34 @@ Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopS
         list.rows << row;
     }
     // A total over no price at all is no total; one over some names the rest.
-    if (list.totalcost)
+    if (list.totalCost)
         list.unpriced = unpriced;
-    list.finishedthickness = run.measurements.ripthickness - settings.flattenallowance;
+    list.finishedThickness = run.measurements.ripThickness - settings.flattenAllowance;
 
-    const CutFigures exact = exactcutfigures(run.figures, run.measurements);
+    const CutFigures exact = exactCutFigures(run.figures, run.measurements);
     if (exact.strips != run.figures.strips)
-        list.countnote = QStringLiteral("Counted exactly, the panel gives %1; the window shows %2, as its "
+        list.countNote = QStringLiteral("Counted exactly, the panel gives %1; the window shows %2, as its "
                                         "arithmetic rounds.")
-                             .arg(stripstext(exact.strips), totext(run.figures.strips));
-    list.steps = cutsteps(StepFigures {run, settings, exact, stockthickness, stocklength}, list.rows);
+                             .arg(stripsText(exact.strips), toText(run.figures.strips));
+    list.steps = cutSteps(StepFigures {run, settings, exact, stockThickness, stockLength}, list.rows);
     return list;
 }
 
-QString shoptext(double value)
+QString shopText(double value)
 {
     // A whole number of 64ths is what a tape measure reads: kept as it is.
     if (std::isfinite(value * 64) && value * 64 == std::trunc(value * 64))
-        return totext(value);
-    const std::optional<double> rounded = roundthree(value);
-    return totext(rounded ? *rounded : value);
+        return toText(value);
+    const std::optional<double> rounded = roundToThreeDecimals(value);
+    return toText(rounded ? *rounded : value);
 }
 
-QList<WidthGroup> widthgroups(const QStringList& widths)
+QList<WidthGroup> widthGroups(const QStringList& widths)
 {
     QList<WidthGroup> groups;
     QList<std::optional<double>> values;
     for (const QString& width : widths) {
-        const std::optional<double> value = tonumber(width);
+        const std::optional<double> value = toNumber(width);
         const qsizetype found = value ? values.indexOf(value) : -1;
         if (found >= 0) {
             ++groups[found].count;
@@ -234,7 +282,7 @@ QList<WidthGroup> widthgroups(const QStringList& widths)
     return groups;
 }
 
-QStringList widthgrouptexts(const QList<WidthGroup>& groups)
+QStringList widthGroupTexts(const QList<WidthGroup>& groups)
 {
     QStringList parts;
     for (const WidthGroup& group : groups)
@@ -242,64 +290,69 @@ QStringList widthgrouptexts(const QList<WidthGroup>& groups)
     return parts;
 }
 
-QString roundtwo(double value)
+QString roundToTwoDecimals(double value)
 {
     // Beyond about 1e306 the product overflows; such a value has no
     // decimals left to round.
-    double rounded = std::isfinite(value * 100) ? roundhalfeven(value * 100) / 100 : value;
+    double rounded = std::isfinite(value * 100) ? roundHalfEven(value * 100) / 100 : value;
     if (rounded == 0)
         rounded = 0; // no "-0.00"
     return QString::number(rounded, 'f', 2);
 }
 
-QStringList buylistheadings()
+QStringList buyListHeadings()
 {
-    return {QStringLiteral("Species"), QStringLiteral("Strips"),
-            QStringLiteral("Widths (in)"),  QStringLiteral("Stock (thickness x width x length, in)"),
-            QStringLiteral("Board feet"), QStringLiteral("Cost")};
+    return {QStringLiteral("Species"),     QStringLiteral("Strips"),
+            QStringLiteral("Widths (in)"), QStringLiteral("Stock (thickness x width x length, in)"),
+            QStringLiteral("Board feet"),  QStringLiteral("Cost")};
 }
 
-QStringList buylistcells(const CutListRow& row)
+QStringList buyListCells(const CutListRow& row)
 {
     // As a person reads them: a converted 19mm is 0.748 here.
-    QList<WidthGroup> groups = widthgroups(row.widths);
+    QList<WidthGroup> groups = widthGroups(row.widths);
     for (WidthGroup& group : groups) {
-        if (const std::optional<double> value = tonumber(group.width))
-            group.width = shoptext(*value);
+        if (const std::optional<double> value = toNumber(group.width))
+            group.width = shopText(*value);
     }
     return {row.name,
             QString::number(row.strips),
-            widthgrouptexts(groups).join(QStringLiteral(", ")),
+            widthGroupTexts(groups).join(QStringLiteral(", ")),
             QStringLiteral("%1 x %2 x %3")
-                .arg(shoptext(row.stockthickness), shoptext(row.stockwidth), shoptext(row.stocklength)),
-            roundtwo(row.boardfeet),
-            row.cost ? roundtwo(*row.cost) : QString()};
+                .arg(shopText(row.stockThickness), shopText(row.stockWidth), shopText(row.stockLength)),
+            roundToTwoDecimals(row.boardFeet),
+            row.cost ? roundToTwoDecimals(*row.cost) : QString()};
 }
 
-QStringList buylisttotals(const CutList& list)
+QStringList buyListTotals(const CutList& list)
 {
-    return {QStringLiteral("Total"), QString(), QString(), QString(), roundtwo(list.totalboardfeet),
-            list.totalcost ? roundtwo(*list.totalcost) : QString()};
+    return {QStringLiteral("Total"),
+            QString(),
+            QString(),
+            QString(),
+            roundToTwoDecimals(list.totalBoardFeet),
+            list.totalCost ? roundToTwoDecimals(*list.totalCost) : QString()};
 }
 
-QString unpricedline(const CutList& list)
+QString unpricedLine(const CutList& list)
 {
-    if (list.unpriced.isEmpty() || !list.totalcost)
+    if (list.unpriced.isEmpty() || !list.totalCost)
         return QString();
-    return QStringLiteral("Total %1; no price for %2").arg(roundtwo(*list.totalcost), listedtext(list.unpriced));
+    return QStringLiteral("Total %1; no price for %2")
+        .arg(roundToTwoDecimals(*list.totalCost), listedText(list.unpriced));
 }
 
-QString finishedline(const CutList& list)
+QString finishedLine(const CutList& list)
 {
-    return QStringLiteral("Finished thickness after flattening: %1").arg(shoptext(list.finishedthickness));
+    return QStringLiteral("Finished thickness after flattening: %1").arg(shopText(list.finishedThickness));
 }
 
-QList<int> buylistfigurecolumns()
+QList<int> buyListFigureColumns()
 {
     return {1, 4, 5};
 }
 
-QStringList numberedsteps(const CutList& list)
+QStringList numberedSteps(const CutList& list)
 {
     QStringList steps;
     for (qsizetype i = 0; i < list.steps.size(); ++i)
@@ -307,20 +360,20 @@ QStringList numberedsteps(const CutList& list)
     return steps;
 }
 
-QString cutlisttext(const CutList& list, const QStringList& planlines)
+QString cutListText(const CutList& list, const QStringList& planLines)
 {
     QList<QStringList> table;
-    table << buylistheadings();
+    table << buyListHeadings();
     for (const CutListRow& row : list.rows)
-        table << buylistcells(row);
-    table << buylisttotals(list);
+        table << buyListCells(row);
+    table << buyListTotals(list);
 
     QList<qsizetype> widths(table.first().size(), 0);
     for (const QStringList& line : table) {
         for (qsizetype c = 0; c < line.size(); ++c)
             widths[c] = std::max(widths[c], line[c].size());
     }
-    const QList<int> figures = buylistfigurecolumns();
+    const QList<int> figures = buyListFigureColumns();
     QString text = QStringLiteral("Buy list\n");
     for (const QStringList& line : table) {
         QString out;
@@ -333,22 +386,22 @@ QString cutlisttext(const CutList& list, const QStringList& planlines)
         }
         text += out.trimmed() + QLatin1Char('\n');
     }
-    if (const QString unpriced = unpricedline(list); !unpriced.isEmpty())
+    if (const QString unpriced = unpricedLine(list); !unpriced.isEmpty())
         text += unpriced + QLatin1Char('\n');
-    text += finishedline(list) + QLatin1Char('\n');
+    text += finishedLine(list) + QLatin1Char('\n');
     if (!list.steps.isEmpty()) {
         text += QStringLiteral("\nSteps\n");
-        for (const QString& step : numberedsteps(list))
+        for (const QString& step : numberedSteps(list))
             text += step + QLatin1Char('\n');
-        if (!list.countnote.isEmpty())
-            text += list.countnote + QLatin1Char('\n');
+        if (!list.countNote.isEmpty())
+            text += list.countNote + QLatin1Char('\n');
     }
-    if (!planlines.isEmpty())
-        text += QStringLiteral("\nPlan\n") + planlines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!planLines.isEmpty())
+        text += QStringLiteral("\nPlan\n") + planLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 
-QString cutlistcsv(const CutList& list)
+QString cutListCsv(const CutList& list)
 {
     // Names and widths hold no comma or quote, so no field needs quoting.
     QString csv = QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost\n");
@@ -356,58 +409,58 @@ QString cutlistcsv(const CutList& list)
         csv += QStringList {row.name,
                             QString::number(row.strips),
                             row.widths.join(QLatin1Char(' ')),
-                            totext(row.stockthickness),
-                            totext(row.stockwidth),
-                            totext(row.stocklength),
-                            totext(row.boardfeet),
-                            row.cost ? totext(*row.cost) : QString()}
+                            toText(row.stockThickness),
+                            toText(row.stockWidth),
+                            toText(row.stockLength),
+                            toText(row.boardFeet),
+                            row.cost ? toText(*row.cost) : QString()}
                    .join(QLatin1Char(','));
         csv += QLatin1Char('\n');
     }
     return csv;
 }
 
-QJsonObject cutlistjson(const CutList& list, const QString& designname, const ShopSettings& settings)
+QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings)
 {
     const auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
     QJsonObject prices;
-    const auto& catalogue = speciescatalogue();
-    for (int k = 0; k < speciescount; ++k) {
+    const auto& catalogue = speciesCatalogue();
+    for (int k = 0; k < speciesCount; ++k) {
         if (settings.prices[k])
             prices.insert(catalogue[k].name, *settings.prices[k]);
     }
     QJsonArray species;
     for (const CutListRow& row : list.rows) {
         QJsonArray groups;
-        for (const WidthGroup& group : widthgroups(row.widths))
+        for (const WidthGroup& group : widthGroups(row.widths))
             groups.append(QJsonObject {{QStringLiteral("width"), group.width}, {QStringLiteral("count"), group.count}});
         species.append(QJsonObject {
             {QStringLiteral("species"), row.name},
             {QStringLiteral("strips"), row.strips},
             {QStringLiteral("widths"), QJsonArray::fromStringList(row.widths)},
             {QStringLiteral("widthgroups"), groups},
-            {QStringLiteral("stockthickness"), row.stockthickness},
-            {QStringLiteral("stockwidth"), row.stockwidth},
-            {QStringLiteral("stocklength"), row.stocklength},
-            {QStringLiteral("boardfeet"), row.boardfeet},
+            {QStringLiteral("stockthickness"), row.stockThickness},
+            {QStringLiteral("stockwidth"), row.stockWidth},
+            {QStringLiteral("stocklength"), row.stockLength},
+            {QStringLiteral("boardfeet"), row.boardFeet},
             {QStringLiteral("cost"), optional(row.cost)},
         });
     }
     return QJsonObject {
-        {QStringLiteral("design"), designname},
+        {QStringLiteral("design"), designName},
         {QStringLiteral("settings"),
          QJsonObject {
-             {QStringLiteral("thicknessallowance"), settings.thicknessallowance},
-             {QStringLiteral("lengthallowance"), settings.lengthallowance},
+             {QStringLiteral("thicknessallowance"), settings.thicknessAllowance},
+             {QStringLiteral("lengthallowance"), settings.lengthAllowance},
              {QStringLiteral("waste"), settings.waste},
-             {QStringLiteral("flattenallowance"), settings.flattenallowance},
+             {QStringLiteral("flattenallowance"), settings.flattenAllowance},
              {QStringLiteral("prices"), prices},
          }},
         {QStringLiteral("species"), species},
-        {QStringLiteral("totalboardfeet"), list.totalboardfeet},
-        {QStringLiteral("totalcost"), optional(list.totalcost)},
+        {QStringLiteral("totalboardfeet"), list.totalBoardFeet},
+        {QStringLiteral("totalcost"), optional(list.totalCost)},
         {QStringLiteral("unpriced"), QJsonArray::fromStringList(list.unpriced)},
-        {QStringLiteral("finishedthickness"), list.finishedthickness},
+        {QStringLiteral("finishedthickness"), list.finishedThickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
     };
 }

@@ -15,14 +15,14 @@
 // What to buy of one species and how much of it goes into the board.
 struct CutListRow
 {
-    int species = 0;   // catalogue index
+    int species = 0; // catalogue index
     QString name;
-    int strips = 0;    // the layers of this species
-    QStringList widths; // their width texts in layer order
-    double stockthickness = 0; // thickness + thickness allowance
-    double stockwidth = 0;     // the materials list's width: the widths and a kerf between each two
-    double stocklength = 0;    // length + length allowance
-    double boardfeet = 0;      // thickness x width x length / 144, plus the waste
+    int strips = 0;             // the layers of this species
+    QStringList widths;         // their width texts in layer order
+    double stockThickness = 0;  // thickness + thickness allowance
+    double stockWidth = 0;      // the materials list's width: the widths and a kerf between each two
+    double stockLength = 0;     // length + length allowance
+    double boardFeet = 0;       // thickness x width x length / 144, plus the waste
     std::optional<double> cost; // none when the species has no price
 
     bool operator==(const CutListRow&) const = default;
@@ -31,14 +31,14 @@ struct CutListRow
 struct CutList
 {
     QList<CutListRow> rows; // catalogue order, species in use only
-    double totalboardfeet = 0;
-    std::optional<double> totalcost; // none when no species in use has a price
-    QStringList unpriced; // the species in use without a price, when some have one
-    QStringList steps; // the cut steps, one text each
-    double finishedthickness = 0; // the ripping thickness less the flattening allowance
+    double totalBoardFeet = 0;
+    std::optional<double> totalCost; // none when no species in use has a price
+    QStringList unpriced;            // the species in use without a price, when some have one
+    QStringList steps;               // the cut steps, one text each
+    double finishedThickness = 0;    // the ripping thickness less the flattening allowance
     // Said when the exact strip count of the steps differs from the
     // window's floating figure; empty otherwise.
-    QString countnote;
+    QString countNote;
 
     bool operator==(const CutList&) const = default;
 };
@@ -47,13 +47,13 @@ struct CutList
 // design gives the texts as typed). Counts strips exactly, splits the glue-up
 // as the planer needs, and fails on a layer of width 0 or below, which no
 // saw can rip, or on a figure too large.
-Result<CutList> cutlist(const Design& design, const Evaluation& run, const ShopSettings& settings);
+Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings);
 // The same, evaluating the design first.
-Result<CutList> cutlist(const Design& design, const ShopSettings& settings);
+Result<CutList> cutList(const Design& design, const ShopSettings& settings);
 
 // A measurement as the shop steps write it: as it is when a whole number
 // of 64ths of an inch, else rounded to three decimals ("19mm" is 0.748).
-QString shoptext(double value);
+QString shopText(double value);
 
 // Equal widths counted together, in the order they first appear: "111 x
 // 0.5, 111 x 0.25"; a width that appears once stands alone.
@@ -64,35 +64,35 @@ struct WidthGroup
 
     bool operator==(const WidthGroup&) const = default;
 };
-QList<WidthGroup> widthgroups(const QStringList& widths);
+QList<WidthGroup> widthGroups(const QStringList& widths);
 // "111 x 0.5", or the width alone for a group of one.
-QStringList widthgrouptexts(const QList<WidthGroup>& groups);
+QStringList widthGroupTexts(const QList<WidthGroup>& groups);
 
 // Two decimals, an exact half to the even neighbour: 0.125 gives "0.12",
 // 0.375 gives "0.38", 2 gives "2.00".
-QString roundtwo(double value);
+QString roundToTwoDecimals(double value);
 
 // The buy list as the text, the sheet and the Cut List window show it: the
 // column headings, one row's cells and the totals row, in column order.
-QStringList buylistheadings();
-QStringList buylistcells(const CutListRow& row);
-QStringList buylisttotals(const CutList& list);
+QStringList buyListHeadings();
+QStringList buyListCells(const CutListRow& row);
+QStringList buyListTotals(const CutList& list);
 // "Total 28.12; no price for Cherry and Bubinga" when a total cost leaves
 // out species without a price; empty otherwise.
-QString unpricedline(const CutList& list);
+QString unpricedLine(const CutList& list);
 // "Finished thickness after flattening: 1.238"
-QString finishedline(const CutList& list);
+QString finishedLine(const CutList& list);
 // The columns of counts and figures, which read best right-aligned.
-QList<int> buylistfigurecolumns();
+QList<int> buyListFigureColumns();
 // The cut steps as they are printed and shown: "1. Rip ...", one each.
-QStringList numberedsteps(const CutList& list);
+QStringList numberedSteps(const CutList& list);
 
 // The whole text as --cut-list prints it and Copy puts it on the
 // clipboard: the buy list, the steps, then a "Plan" section of the plan's
 // lines when there are any.
-QString cutlisttext(const CutList& list, const QStringList& planlines = {});
-// A header line and one line per species; numbers as totext writes them.
-QString cutlistcsv(const CutList& list);
+QString cutListText(const CutList& list, const QStringList& planLines = {});
+// A header line and one line per species; numbers as toText writes them.
+QString cutListCsv(const CutList& list);
 // design (its name), settings, species (with widths and widthgroups),
 // totalboardfeet, totalcost, unpriced, finishedthickness, steps.
-QJsonObject cutlistjson(const CutList& list, const QString& designname, const ShopSettings& settings);
+QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings);

@@ -15,8 +15,7 @@ Design withoutLayers(const Design& design)
 
 // Replaces the design's layers [first, first + out.size()), which must hold
 // `out`, by `in`; the settings, when given, replace the rest of the design.
-bool replace(Design& design, qsizetype first, const QList<Layer>& out, const QList<Layer>& in,
-             const Design* settings)
+bool replace(Design& design, qsizetype first, const QList<Layer>& out, const QList<Layer>& in, const Design* settings)
 {
     if (first < 0 || first + out.size() > design.layers.size()
         || !std::equal(out.begin(), out.end(), design.layers.cbegin() + first))
@@ -48,23 +47,23 @@ qint64 layerBytes(const QList<Layer>& layers)
 {
     qint64 bytes = layers.capacity() ? qint64(sizeof(QArrayData)) + layers.capacity() * qint64(sizeof(Layer)) : 0;
     for (const Layer& layer : layers)
-        bytes += textBytes(layer.woodtype) + textBytes(layer.width);
+        bytes += textBytes(layer.woodType) + textBytes(layer.width);
     return bytes;
 }
 
 qint64 settingsBytes(const Design& settings)
 {
     qint64 bytes = textBytes(settings.thickness) + textBytes(settings.length) + textBytes(settings.kerf)
-        + textBytes(settings.ripthickness) + layerBytes(settings.layers);
+                   + textBytes(settings.ripThickness) + layerBytes(settings.layers);
     // The moves and the kept records, which a file may make large.
-    if (settings.turnedstrips.capacity())
-        bytes += qint64(sizeof(QArrayData)) + settings.turnedstrips.capacity() * qint64(sizeof(int));
+    if (settings.turnedStrips.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.turnedStrips.capacity() * qint64(sizeof(int));
     bytes += textBytes(settings.slide.amount);
     if (settings.second)
-        bytes += textBytes(settings.second->ripthickness) + textBytes(settings.second->slide.amount);
-    if (settings.extrarecords.capacity())
-        bytes += qint64(sizeof(QArrayData)) + settings.extrarecords.capacity() * qint64(sizeof(QString));
-    for (const QString& record : settings.extrarecords)
+        bytes += textBytes(settings.second->ripThickness) + textBytes(settings.second->slide.amount);
+    if (settings.extraRecords.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.extraRecords.capacity() * qint64(sizeof(QString));
+    for (const QString& record : settings.extraRecords)
         bytes += textBytes(record);
     return bytes;
 }
@@ -113,7 +112,7 @@ qint64 changeBytes(const DesignChange& change)
     if (change.settings) {
         // The pair and the shared pointer's counts beside it.
         bytes += qint64(sizeof(DesignChange::Settings)) + 2 * qint64(sizeof(void*))
-            + settingsBytes(change.settings->before) + settingsBytes(change.settings->after);
+                 + settingsBytes(change.settings->before) + settingsBytes(change.settings->after);
     }
     return bytes;
 }

@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString edgegrain = QStringLiteral("edge-grain");
-const QString endgrain = QStringLiteral("end-grain");
+const QString edgeGrain = QStringLiteral("edge-grain");
+const QString endGrain = QStringLiteral("end-grain");
 
-Failure negativewidthfailure(const QString& board, const FieldId& culprit)
+Failure negativeWidthFailure(const QString& board, const FieldId& culprit)
 {
     return Failure {culprit, QStringLiteral("The %1 picture would have a negative width.").arg(board)};
 }
@@ -21,16 +21,16 @@ Failure negativewidthfailure(const QString& board, const FieldId& culprit)
 // A size that the canvas accepts and that the limits allow. Infinity and NaN
 // come only from numbers too large; a negative side names the field to blame
 // when one single field is.
-Result<Done> checkedsize(QSizeF size, const QString& board, const FieldId& widthculprit)
+Result<Done> checkedSize(QSizeF size, const QString& board, const FieldId& widthCulprit)
 {
     if (std::isnan(size.width()) || std::isnan(size.height()))
-        return Failure {FieldId(), toolargecause};
+        return Failure {FieldId(), tooLargeCause};
     if (size.width() < 0)
-        return negativewidthfailure(board, widthculprit);
+        return negativeWidthFailure(board, widthCulprit);
     if (size.height() < 0)
         return Failure {FieldId(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
-    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !fitscanvaslimits(canvaspixels(size)))
-        return Failure {FieldId(), toolargecause};
+    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !fitsCanvasLimits(canvasPixels(size)))
+        return Failure {FieldId(), tooLargeCause};
     return Done {};
 }
 
@@ -39,32 +39,32 @@ Result<Done> checkedsize(QSizeF size, const QString& board, const FieldId& width
 Result<Evaluation> evaluate(const Design& design)
 {
     Evaluation run;
-    const Result<Measurements> measurements = convertmeasurements(design);
+    const Result<Measurements> measurements = convertMeasurements(design);
     if (!measurements)
         return measurements.failure();
     run.measurements = *measurements;
-    Result<LayerWidths> widths = checkedwidths(design);
+    Result<LayerWidths> widths = checkedWidths(design);
     if (!widths)
         return widths.failure();
     const double total = widths->total;
-    const double scale = design.viewscale;
+    const double scale = design.viewScale;
     run.scale = scale;
 
     // Only the length can make the edge-grain width negative.
-    run.edgegrainsize = QSizeF(measurements->length * scale + edgegrainmargin, total * scale + edgegrainmargin);
-    if (const Result<Done> size = checkedsize(run.edgegrainsize, edgegrain, FieldId::length()); !size)
+    run.edgeGrainSize = QSizeF(measurements->length * scale + edgeGrainMargin, total * scale + edgeGrainMargin);
+    if (const Result<Done> size = checkedSize(run.edgeGrainSize, edgeGrain, FieldId::length()); !size)
         return size.failure();
 
-    const auto& catalogue = speciescatalogue();
+    const auto& catalogue = speciesCatalogue();
     run.layers.reserve(design.layers.size());
-    for (int k = 1; k <= design.layerindex(); ++k) {
-        const int species = speciesindex(design.layers.at(k - 1).woodtype);
+    for (int k = 1; k <= design.layerCount(); ++k) {
+        const int species = speciesIndex(design.layers.at(k - 1).woodType);
         if (species < 0)
             return unknownSpeciesFailure(k);
-        run.layers.push_back({species, catalogue[species].colorvalue(), widths->widths[k - 1]});
+        run.layers.push_back({species, catalogue[species].colorValue(), widths->widths[k - 1]});
     }
 
-    const Result<CutFigures> figures = cutfigures(total, *measurements);
+    const Result<CutFigures> figures = cutFigures(total, *measurements);
     if (!figures)
         return figures.failure();
     run.figures = *figures;
@@ -73,12 +73,12 @@ Result<Evaluation> evaluate(const Design& design)
         return thickness.failure();
     run.thickness = *thickness;
 
-    run.stripsText = totext(figures->strips);
-    run.totalWidthText = totext(total);
-    run.leftoverText = totext(figures->leftover);
-    const std::optional<double> shownLeftover = tonumber(run.leftoverText);
-    if (!shownLeftover) // totext writes every finite value so that it reads back
-        return Failure {FieldId(), toolargecause};
+    run.stripsText = toText(figures->strips);
+    run.totalWidthText = toText(total);
+    run.leftoverText = toText(figures->leftover);
+    const std::optional<double> shownLeftover = toNumber(run.leftoverText);
+    if (!shownLeftover) // toText writes every finite value so that it reads back
+        return Failure {FieldId(), tooLargeCause};
     run.shownLeftover = *shownLeftover;
 
     // A negative thickness over a positive strip count is the thickness's
@@ -86,52 +86,61 @@ Result<Evaluation> evaluate(const Design& design)
     // columns alone decide: the leftover strip shown beside them cannot
     // make up for a negative width.
     const FieldId culprit = *thickness < 0 && figures->strips > 0 ? FieldId::thickness() : FieldId();
-    double width = *thickness * figures->strips * scale + endgrainwidthmargin;
+    double width = *thickness * figures->strips * scale + endGrainWidthMargin;
     if (width < 0)
-        return negativewidthfailure(endgrain, culprit);
-    run.showstrip = design.showstrip == 1;
-    if (run.showstrip)
-        width = width + run.shownLeftover * scale + leftovergap;
-    run.endgrainsize = QSizeF(width, total * scale + endgrainheightmargin);
-    if (const Result<Done> size = checkedsize(run.endgrainsize, endgrain, culprit); !size)
+        return negativeWidthFailure(endGrain, culprit);
+    run.showLeftoverStrip = design.showLeftoverStrip == 1;
+    if (run.showLeftoverStrip)
+        width = width + run.shownLeftover * scale + leftoverGap;
+    run.endGrainSize = QSizeF(width, total * scale + endGrainHeightMargin);
+    if (const Result<Done> size = checkedSize(run.endGrainSize, endGrain, culprit); !size)
         return size.failure();
     // Each size alone has passed its limits; together they share one budget.
-    if (!fitscanvaslimits(canvaspixels(run.edgegrainsize), canvaspixels(run.endgrainsize)))
-        return Failure {FieldId(), toolargecause};
+    if (!fitsCanvasLimits(canvasPixels(run.edgeGrainSize), canvasPixels(run.endGrainSize)))
+        return Failure {FieldId(), tooLargeCause};
 
-    Result<ResultTexts> texts = resulttexts(design, *thickness, *figures);
+    Result<ResultTexts> texts = resultTexts(design, *thickness, *figures);
     if (!texts)
         return texts.failure();
     run.texts = std::move(texts).value();
-    Result<MaterialsList> materials = materialslist(run.layers, measurements->kerf);
+    Result<MaterialsList> materials = materialsList(run.layers, measurements->kerf);
     if (!materials)
         return materials.failure();
     run.materials = std::move(materials).value();
 
-    Result<EndGrainBoard> endgrain = endGrainBoard(design, *thickness, figures->strips, widths->widths);
-    if (!endgrain)
-        return endgrain.failure();
-    run.endgrain = std::move(endgrain).value();
-    if (run.endgrain.slid())
-        run.texts[4] = QStringLiteral("Width = ") + totext(run.endgrain.slidwidth);
+    Result<EndGrainBoard> endGrain = endGrainBoard(design, *thickness, figures->strips, widths->widths);
+    if (!endGrain)
+        return endGrain.failure();
+    run.endGrain = std::move(endGrain).value();
+    if (run.endGrain.slid()) {
+        run.texts[4] = QStringLiteral("Width = ") + toText(run.endGrain.slidWidth);
+        // The slid board is narrower than the panel: its canvas only
+        // shrinks, so it still fits the limits checked above.
+        run.endGrainSize.setHeight(run.endGrain.slidWidth * scale + endGrainHeightMargin);
+    }
     if (design.second) {
         const Result<SecondFigures> second =
-            secondFigures(*design.second, run.endgrain, measurements->kerf, measurements->ripthickness);
+            secondFigures(*design.second, run.endGrain, measurements->kerf, measurements->ripThickness);
         if (!second)
             return second.failure();
-        Result<SecondTexts> secondtexts = secondTexts(*second, design.ripthickness);
-        if (!secondtexts)
-            return secondtexts.failure();
+        Result<SecondTexts> secondGlueUpTexts = secondTexts(*second, design.ripThickness);
+        if (!secondGlueUpTexts)
+            return secondGlueUpTexts.failure();
         run.second = *second;
-        run.secondtexts = std::move(secondtexts).value();
+        run.secondGlueUpTexts = std::move(secondGlueUpTexts).value();
+        // Drawn like the end-grain board, at its scale and margins.
+        run.finalSize =
+            QSizeF(second->length * scale + endGrainWidthMargin, second->width * scale + endGrainHeightMargin);
+        if (const Result<Done> size = checkedSize(run.finalSize, QStringLiteral("final"), FieldId()); !size)
+            return size.failure();
     }
 
-    run.border = design.bordercheck == 1;
-    run.flip = design.flipcheck == 1;
+    run.border = design.blackBorders == 1;
+    run.flip = design.flipEveryOtherStrip == 1;
     return run;
 }
 
-Result<QStringList> reportlines(const Design& design)
+Result<QStringList> reportLines(const Design& design)
 {
     const Result<Evaluation> run = evaluate(design);
     if (!run)
@@ -141,5 +150,7 @@ Result<QStringList> reportlines(const Design& design)
         if (line.visible)
             lines.append(line.caption);
     }
+    if (run->second)
+        lines.append(QStringList(run->secondGlueUpTexts.begin(), run->secondGlueUpTexts.end()));
     return lines;
 }

@@ -18,29 +18,32 @@ struct Evaluation
 {
     Measurements measurements; // length, kerf, ripping thickness
     double thickness = 0;
-    double scale = 0; // the viewing scale, twips of picture per inch of wood
-    bool border = false;    // bordercheck is 1 (a dimmed box draws as off)
-    bool flip = false;      // flipcheck is 1
-    bool showstrip = false; // showstrip is 1
+    double scale = 0;                // the viewing scale, twips of picture per inch of wood
+    bool border = false;             // blackBorders is 1 (a dimmed box draws as off)
+    bool flip = false;               // flipEveryOtherStrip is 1
+    bool showLeftoverStrip = false;  // showLeftoverStrip is 1
     std::vector<LayerValues> layers; // position 1 first
     CutFigures figures;
     // The leftover width written as text and read back, so what is drawn
     // is the value shown to 15 digits.
     double shownLeftover = 0;
-    QString stripsText;     // strips, as text
-    QString totalWidthText; // total width, as text
-    QString leftoverText;   // leftover, as text
+    QString stripsText;      // strips, as text
+    QString totalWidthText;  // total width, as text
+    QString leftoverText;    // leftover, as text
     ResultTexts texts;       // the figures of both boards
     MaterialsList materials; // one line per species
     // Outer sizes of the two canvases in twips, within the limits of a
     // drawable board at one pixel per 15 twips.
-    QSizeF edgegrainsize;
-    QSizeF endgrainsize;
+    QSizeF edgeGrainSize;
+    QSizeF endGrainSize;
     // The end-grain board with its turns and slides, and the final board
     // of a second glue-up when the design has one.
-    EndGrainBoard endgrain;
+    EndGrainBoard endGrain;
     std::optional<SecondFigures> second;
-    SecondTexts secondtexts; // empty without a second glue-up
+    SecondTexts secondGlueUpTexts; // empty without a second glue-up
+    // Outer size of the final board's canvas in twips; empty without a
+    // second glue-up.
+    QSizeF finalSize;
 };
 
 // Reads the design in the order in which a drawing run meets its faults:
@@ -52,6 +55,7 @@ struct Evaluation
 // failure. With a slide, the end-grain width text shows the slid width.
 Result<Evaluation> evaluate(const Design& design);
 
-// The result texts and then the captions of the materials lines in use, as
-// --report prints them: no picture is drawn.
-Result<QStringList> reportlines(const Design& design);
+// The result texts, the captions of the materials lines in use and, with a
+// second glue-up, the final board's texts, as --report prints them: no
+// picture is drawn.
+Result<QStringList> reportLines(const Design& design);

@@ -10,7 +10,7 @@ namespace {
 using Integer = ExactDecimal::Integer;
 
 // value x 10^times, or false when it would not fit.
-bool scaledup(Integer value, int times, Integer& result)
+bool scaledUp(Integer value, int times, Integer& result)
 {
     result = value;
     for (int i = 0; i < times; ++i) {
@@ -20,7 +20,7 @@ bool scaledup(Integer value, int times, Integer& result)
     return true;
 }
 
-QString integertext(Integer value)
+QString integerText(Integer value)
 {
     if (value == 0)
         return QStringLiteral("0");
@@ -36,7 +36,7 @@ QString integertext(Integer value)
 
 } // namespace
 
-std::optional<ExactDecimal> ExactDecimal::fromdouble(double value)
+std::optional<ExactDecimal> ExactDecimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -76,10 +76,10 @@ bool ExactDecimal::aligned(const ExactDecimal& a, const ExactDecimal& b, Integer
         return true;
     }
     // Exponents far apart would take more digits than the integer holds.
-    constexpr int mostdigits = 38;
-    if (a.m_exponent - exponent > mostdigits || b.m_exponent - exponent > mostdigits)
+    constexpr int mostDigits = 38;
+    if (a.m_exponent - exponent > mostDigits || b.m_exponent - exponent > mostDigits)
         return false;
-    return scaledup(a.m_mantissa, a.m_exponent - exponent, ma) && scaledup(b.m_mantissa, b.m_exponent - exponent, mb);
+    return scaledUp(a.m_mantissa, a.m_exponent - exponent, ma) && scaledUp(b.m_mantissa, b.m_exponent - exponent, mb);
 }
 
 std::optional<ExactDecimal> ExactDecimal::plus(const ExactDecimal& other) const
@@ -112,7 +112,7 @@ std::optional<ExactDecimal> ExactDecimal::times(const ExactDecimal& other) const
     return ExactDecimal(product, m_exponent + other.m_exponent);
 }
 
-std::optional<Integer> ExactDecimal::truncateddivision(const ExactDecimal& divisor) const
+std::optional<Integer> ExactDecimal::truncatedDivision(const ExactDecimal& divisor) const
 {
     Integer a = 0;
     Integer b = 0;
@@ -126,12 +126,12 @@ std::optional<Integer> ExactDecimal::ceiling() const
 {
     if (m_exponent >= 0) {
         Integer whole = 0;
-        if (m_exponent > 38 || !scaledup(m_mantissa, m_exponent, whole))
+        if (m_exponent > 38 || !scaledUp(m_mantissa, m_exponent, whole))
             return std::nullopt;
         return whole;
     }
     Integer unit = 0;
-    if (-m_exponent > 38 || !scaledup(1, -m_exponent, unit))
+    if (-m_exponent > 38 || !scaledUp(1, -m_exponent, unit))
         return std::nullopt;
     Integer whole = m_mantissa / unit;
     if (m_mantissa % unit != 0 && m_mantissa > 0)
@@ -139,8 +139,8 @@ std::optional<Integer> ExactDecimal::ceiling() const
     return whole;
 }
 
-double ExactDecimal::todouble() const
+double ExactDecimal::toDouble() const
 {
     // Read back as text: the conversion rounds correctly.
-    return (integertext(m_mantissa) + QLatin1Char('e') + QString::number(m_exponent)).toDouble();
+    return (integerText(m_mantissa) + QLatin1Char('e') + QString::number(m_exponent)).toDouble();
 }

@@ -13,18 +13,18 @@ class ExactDecimal
 public:
     __extension__ using Integer = __int128;
 
-    static std::optional<ExactDecimal> fromdouble(double value);
-    static ExactDecimal frominteger(Integer value) { return ExactDecimal(value, 0); }
+    static std::optional<ExactDecimal> fromDouble(double value);
+    static ExactDecimal fromInteger(Integer value) { return ExactDecimal(value, 0); }
 
     std::optional<ExactDecimal> plus(const ExactDecimal& other) const;
     std::optional<ExactDecimal> minus(const ExactDecimal& other) const;
     std::optional<ExactDecimal> times(const ExactDecimal& other) const;
     // The quotient truncated toward zero; nothing for a divisor of 0.
-    std::optional<Integer> truncateddivision(const ExactDecimal& divisor) const;
+    std::optional<Integer> truncatedDivision(const ExactDecimal& divisor) const;
     // The smallest whole number at or above this value.
     std::optional<Integer> ceiling() const;
     // The nearest double.
-    double todouble() const;
+    double toDouble() const;
 
 private:
     ExactDecimal(Integer mantissa, int exponent) : m_mantissa(mantissa), m_exponent(exponent) {}

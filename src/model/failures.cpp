@@ -33,10 +33,9 @@ QString fieldSubject(const FieldId& field)
     return QStringLiteral("The value");
 }
 
-namespace
-{
+namespace {
 
-QString figurename(Figure figure)
+QString figureName(Figure figure)
 {
     switch (figure) {
     case Figure::TotalWidth:
@@ -74,7 +73,7 @@ Failure notNumberFailure(const FieldId& field)
 
 Result<double> fieldNumber(const QString& text, const FieldId& field)
 {
-    const std::optional<double> value = tonumber(text);
+    const std::optional<double> value = toNumber(text);
     if (!value)
         return notNumberFailure(field);
     return *value;
@@ -103,15 +102,14 @@ Failure zeroPitchFailure()
 
 Failure tooLargeFailure(const FieldId& field, Figure figure)
 {
-    return {field, figurename(figure) + QStringLiteral(" is too large to compute.")};
+    return {field, figureName(figure) + QStringLiteral(" is too large to compute.")};
 }
 
 Failure notRippableFailure(int position, double width)
 {
-    return {FieldId::layerWidth(position),
-            QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.")
-                .arg(position)
-                .arg(totext(width))};
+    return {
+        FieldId::layerWidth(position),
+        QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.").arg(position).arg(toText(width))};
 }
 
 Failure wantedLengthNotPositiveFailure()
@@ -132,7 +130,7 @@ Failure settingNotPositiveFailure(const QString& key, const QString& field)
 
 Failure settingTooLargeFailure(const QString& key, const QString& field, double bound)
 {
-    return {FieldId::shopSetting(key), field + QStringLiteral(" must be at most %1.").arg(totext(bound))};
+    return {FieldId::shopSetting(key), field + QStringLiteral(" must be at most %1.").arg(toText(bound))};
 }
 
 Failure negativeSlideFailure(const FieldId& field)

@@ -5,35 +5,32 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-namespace
-{
+namespace {
 
-Failure toomanylayers(qint64 count)
+Failure tooManyLayers(qint64 count)
 {
-    return {FieldId(), QStringLiteral("The result would have %1 layers; a design holds at most %2.")
-                           .arg(count)
-                           .arg(layermaximum)};
+    return {FieldId(),
+            QStringLiteral("The result would have %1 layers; a design holds at most %2.").arg(count).arg(layerMaximum)};
 }
 
 } // namespace
 
-Result<Done> repeatlayers(Design& design, int first, int last, int times)
+Result<Done> repeatLayers(Design& design, int first, int last, int times)
 {
-    const int n = design.layerindex();
+    const int n = design.layerCount();
     if (first > last)
-        return Failure {FieldId(), QStringLiteral("The first row to repeat (%1) comes after the last (%2).")
-                                       .arg(first)
-                                       .arg(last)};
+        return Failure {FieldId(),
+                        QStringLiteral("The first row to repeat (%1) comes after the last (%2).").arg(first).arg(last)};
     if (first < 1 || last > n)
         return Failure {FieldId(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
                                        .arg(first)
                                        .arg(last)
-                                       .arg(countedtext(n, QStringLiteral("layer"), QStringLiteral("layers")))};
+                                       .arg(countedText(n, QStringLiteral("layer"), QStringLiteral("layers")))};
     if (times < 0)
         return Failure {FieldId(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
     const qint64 count = n + qint64(times) * (last - first + 1);
-    if (count > layermaximum)
-        return toomanylayers(count);
+    if (count > layerMaximum)
+        return tooManyLayers(count);
 
     const QList<Layer> block = design.layers.mid(first - 1, last - first + 1);
     QList<Layer> layers;
@@ -42,33 +39,33 @@ Result<Done> repeatlayers(Design& design, int first, int last, int times)
     for (int i = 0; i < times; ++i)
         layers.append(block);
     layers.append(design.layers.mid(last));
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return Done();
 }
 
-Result<Done> mirrorlayers(Design& design)
+Result<Done> mirrorLayers(Design& design)
 {
-    const qint64 count = std::max<qint64>(2 * qint64(design.layerindex()) - 1, design.layerindex());
-    if (count > layermaximum)
-        return toomanylayers(count);
+    const qint64 count = std::max<qint64>(2 * qint64(design.layerCount()) - 1, design.layerCount());
+    if (count > layerMaximum)
+        return tooManyLayers(count);
     QList<Layer> layers = design.layers;
     layers.reserve(count);
     for (qsizetype i = design.layers.size() - 2; i >= 0; --i)
         layers.append(design.layers.at(i));
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return Done();
 }
 
-void reverselayers(Design& design)
+void reverseLayers(Design& design)
 {
     QList<Layer> layers = design.layers;
     std::reverse(layers.begin(), layers.end());
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
 }
 
-Result<Done> setallwidths(Design& design, const QString& width)
+Result<Done> setAllWidths(Design& design, const QString& width)
 {
-    const std::optional<double> value = tonumber(width);
+    const std::optional<double> value = toNumber(width);
     if (!value)
         return allWidthsNotNumberFailure(width);
     if (!(*value > 0))
@@ -76,6 +73,6 @@ Result<Done> setallwidths(Design& design, const QString& width)
     QList<Layer> layers = design.layers;
     for (Layer& layer : layers)
         layer.width = width;
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return Done();
 }

@@ -8,7 +8,7 @@ namespace {
 
 // How many layers from `from` on follow the cycle of the `period` layers
 // that begin there.
-qsizetype cyclereach(const QList<Layer>& layers, qsizetype from, qsizetype period)
+qsizetype cycleReach(const QList<Layer>& layers, qsizetype from, qsizetype period)
 {
     qsizetype end = std::min(from + period, layers.size());
     while (end < layers.size() && layers.at(end) == layers.at(end - period))
@@ -24,49 +24,49 @@ QStringList collapsed(const QStringList& texts)
     return texts;
 }
 
-QString turnword(qsizetype cycle)
+QString turnWord(qsizetype cycle)
 {
     return cycle == 2 ? QStringLiteral(" alternating") : QStringLiteral(" in turn");
 }
 
 } // namespace
 
-QList<LayerRun> layerruns(const QList<Layer>& layers)
+QList<LayerRun> layerRuns(const QList<Layer>& layers)
 {
     QList<LayerRun> runs;
     qsizetype at = 0;
     while (at < layers.size()) {
-        qsizetype bestperiod = 1;
-        qsizetype bestreach = 1;
-        for (qsizetype period = 1; period <= longestlayercycle; ++period) {
-            const qsizetype reach = cyclereach(layers, at, period);
-            if (reach >= shortestlayerrun && reach >= 3 * period && reach > bestreach) {
-                bestperiod = period;
-                bestreach = reach;
+        qsizetype bestPeriod = 1;
+        qsizetype bestReach = 1;
+        for (qsizetype period = 1; period <= longestLayerCycle; ++period) {
+            const qsizetype reach = cycleReach(layers, at, period);
+            if (reach >= shortestLayerRun && reach >= 3 * period && reach > bestReach) {
+                bestPeriod = period;
+                bestReach = reach;
             }
         }
         QStringList species;
         QStringList widths;
-        for (qsizetype k = at; k < at + bestperiod; ++k) {
-            species << layers.at(k).woodtype;
+        for (qsizetype k = at; k < at + bestPeriod; ++k) {
+            species << layers.at(k).woodType;
             widths << layers.at(k).width;
         }
-        runs.append({int(at + 1), int(at + bestreach), collapsed(species), collapsed(widths)});
-        at += bestreach;
+        runs.append({int(at + 1), int(at + bestReach), collapsed(species), collapsed(widths)});
+        at += bestReach;
     }
     return runs;
 }
 
-QString layerruntext(const LayerRun& run)
+QString layerRunText(const LayerRun& run)
 {
     const qsizetype cycle = std::max(run.species.size(), run.widths.size());
-    QString species = listedtext(run.species);
-    QString widths = listedtext(run.widths) + QStringLiteral(" wide");
+    QString species = listedText(run.species);
+    QString widths = listedText(run.widths) + QStringLiteral(" wide");
     // The turn is said of what changes from layer to layer: the species
     // when they do, else the widths.
     if (run.species.size() > 1)
-        species += turnword(cycle);
+        species += turnWord(cycle);
     else if (run.widths.size() > 1)
-        widths += turnword(cycle);
+        widths += turnWord(cycle);
     return QStringLiteral("Layers %1 to %2: %3, %4").arg(run.first).arg(run.last).arg(species, widths);
 }

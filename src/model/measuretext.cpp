@@ -6,21 +6,20 @@
 
 #include "model/conversions.h"
 
-namespace
-{
+namespace {
 
-constexpr double millimetresperinch = 25.4;
+constexpr double millimetresPerInch = 25.4;
 
 
-std::optional<QString> finitetext(double value)
+std::optional<QString> finiteText(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    return totext(value);
+    return toText(value);
 }
 
 // "3/4", "1 1/2", "1-1/2", each with an optional inch mark or "in".
-std::optional<double> fractionvalue(const QString& text)
+std::optional<double> fractionValue(const QString& text)
 {
     // Only spaces count as blanks, as around a plain number.
     static const QRegularExpression form(QStringLiteral(R"(^ *([+-]?)(?:(\d+)(?: +|-))?(\d+)/(\d+) *(?:"|in)? *$)"),
@@ -28,10 +27,10 @@ std::optional<double> fractionvalue(const QString& text)
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    // Runs of digits are numbers to tonumber; only too many of them fail.
-    const std::optional<double> whole = match.capturedLength(2) > 0 ? tonumber(match.captured(2)) : 0.0;
-    const std::optional<double> numerator = tonumber(match.captured(3));
-    const std::optional<double> denominator = tonumber(match.captured(4));
+    // Runs of digits are numbers to toNumber; only too many of them fail.
+    const std::optional<double> whole = match.capturedLength(2) > 0 ? toNumber(match.captured(2)) : 0.0;
+    const std::optional<double> numerator = toNumber(match.captured(3));
+    const std::optional<double> denominator = toNumber(match.captured(4));
     if (!whole || !numerator || !denominator || *denominator == 0)
         return std::nullopt;
     const double value = *whole + *numerator / *denominator;
@@ -39,33 +38,33 @@ std::optional<double> fractionvalue(const QString& text)
 }
 
 // A decimal number with a unit: "19mm", "1.9 cm", "1.5\"", "1.5in", "2 in".
-std::optional<double> unitvalue(const QString& text)
+std::optional<double> unitValue(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral(R"(^ *([^ ]+?) *(mm|cm|"|in) *$)"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const std::optional<double> number = tonumber(match.captured(1));
+    const std::optional<double> number = toNumber(match.captured(1));
     if (!number)
         return std::nullopt;
     const QString unit = match.captured(2).toLower();
     if (unit == u"mm")
-        return *number / millimetresperinch;
+        return *number / millimetresPerInch;
     if (unit == u"cm") // through millimetres, so that 1.9cm and 19mm read alike
-        return *number * 10 / millimetresperinch;
+        return *number * 10 / millimetresPerInch;
     return *number;
 }
 
 } // namespace
 
-std::optional<QString> convertedmeasurement(const QString& text)
+std::optional<QString> convertedMeasurement(const QString& text)
 {
-    if (tonumber(text))
+    if (toNumber(text))
         return std::nullopt;
-    if (const std::optional<double> value = fractionvalue(text))
-        return finitetext(*value);
-    if (const std::optional<double> value = unitvalue(text))
-        return finitetext(*value);
+    if (const std::optional<double> value = fractionValue(text))
+        return finiteText(*value);
+    if (const std::optional<double> value = unitValue(text))
+        return finiteText(*value);
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 // Inches as a woodworker writes them on a cut list, read into the plain
 // decimal text that every box holds: "3/4", "1 1/2", "1-1/2", "1 1/2\"",
 // "1.5in", "2 in", "19mm", "19 mm", "1.9cm", each optionally negative.
-// Gives the value in inches written by totext (25.4 mm to the inch), or
+// Gives the value in inches written by toText (25.4 mm to the inch), or
 // nothing when the text is a plain number (it stays as typed) or none of
 // these forms.
-[[nodiscard]] std::optional<QString> convertedmeasurement(const QString& text);
+[[nodiscard]] std::optional<QString> convertedMeasurement(const QString& text);

@@ -12,15 +12,14 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 
-namespace
-{
+namespace {
 
-// Layers [begin, end) added in layer order, as totalwidth adds them. With
+// Layers [begin, end) added in layer order, as totalWidth adds them. With
 // every width above 0 this never gets smaller when a panel takes in one more
 // layer at either end, since rounding keeps the order of sums; the searches
 // below rest on that, and never on differences of running sums, which can
 // round to another side of the planer width.
-double panelwidth(const std::vector<double>& widths, std::size_t begin, std::size_t end)
+double panelWidth(const std::vector<double>& widths, std::size_t begin, std::size_t end)
 {
     double sum = 0;
     for (std::size_t i = begin; i < end; ++i)
@@ -30,7 +29,7 @@ double panelwidth(const std::vector<double>& widths, std::size_t begin, std::siz
 
 // The fewest panels of at most `capacity` each, filling every panel from the
 // first layer on as far as it goes. Every width must be at most `capacity`.
-int fewestpanels(const std::vector<double>& widths, double capacity)
+int fewestPanels(const std::vector<double>& widths, double capacity)
 {
     int count = 0;
     std::size_t i = 0;
@@ -47,13 +46,13 @@ int fewestpanels(const std::vector<double>& widths, double capacity)
 // The narrowest widest panel for `count` panels: the smallest double that
 // still allows them. Positive doubles order as their bit patterns, so this is
 // a binary search over at most 64 bits, exact by construction.
-double narrowestcapacity(const std::vector<double>& widths, double planerwidth, int count)
+double narrowestCapacity(const std::vector<double>& widths, double planerWidth, int count)
 {
     std::uint64_t low = std::bit_cast<std::uint64_t>(*std::max_element(widths.begin(), widths.end()));
-    std::uint64_t high = std::bit_cast<std::uint64_t>(planerwidth);
+    std::uint64_t high = std::bit_cast<std::uint64_t>(planerWidth);
     while (low < high) {
         const std::uint64_t middle = low + (high - low) / 2;
-        if (fewestpanels(widths, std::bit_cast<double>(middle)) <= count)
+        if (fewestPanels(widths, std::bit_cast<double>(middle)) <= count)
             high = middle;
         else
             low = middle + 1;
@@ -65,7 +64,7 @@ double narrowestcapacity(const std::vector<double>& widths, double planerwidth, 
 // backwards. Counted from the end, each of its cuts lies at or before the
 // matching cut of any other split within the capacity, so it has the fewest
 // panels and, among splits of that many, the cuts that come first.
-QList<Panel> panelsfromtheend(const std::vector<double>& widths, double capacity)
+QList<Panel> panelsFromTheEnd(const std::vector<double>& widths, double capacity)
 {
     QList<Panel> panels;
     std::size_t end = widths.size();
@@ -73,25 +72,25 @@ QList<Panel> panelsfromtheend(const std::vector<double>& widths, double capacity
         // Longest panel ending at `end`: double the length while it fits,
         // then halve the gap between a length that fits and one that does not.
         std::size_t fits = 1;
-        std::size_t toolong = 0;
+        std::size_t tooLong = 0;
         while (fits < end) {
             const std::size_t trial = std::min<std::size_t>(fits * 2, end);
-            if (panelwidth(widths, end - trial, end) <= capacity) {
+            if (panelWidth(widths, end - trial, end) <= capacity) {
                 fits = trial;
             } else {
-                toolong = trial;
+                tooLong = trial;
                 break;
             }
         }
-        while (toolong > fits + 1) {
-            const std::size_t middle = fits + (toolong - fits) / 2;
-            if (panelwidth(widths, end - middle, end) <= capacity)
+        while (tooLong > fits + 1) {
+            const std::size_t middle = fits + (tooLong - fits) / 2;
+            if (panelWidth(widths, end - middle, end) <= capacity)
                 fits = middle;
             else
-                toolong = middle;
+                tooLong = middle;
         }
         const std::size_t begin = end - fits;
-        panels.prepend(Panel {int(begin + 1), int(end), panelwidth(widths, begin, end)});
+        panels.prepend(Panel {int(begin + 1), int(end), panelWidth(widths, begin, end)});
         end = begin;
     }
     return panels;
@@ -99,15 +98,15 @@ QList<Panel> panelsfromtheend(const std::vector<double>& widths, double capacity
 
 QString inches(double value)
 {
-    return totext(value) + QStringLiteral(" in");
+    return toText(value) + QStringLiteral(" in");
 }
 
-QString stripcounttext(double strips)
+QString stripCountText(double strips)
 {
-    return countedtext(strips, QStringLiteral("strip"), QStringLiteral("strips"));
+    return countedText(strips, QStringLiteral("strip"), QStringLiteral("strips"));
 }
 
-QString layerrange(const Panel& panel)
+QString layerRange(const Panel& panel)
 {
     if (panel.first == panel.last)
         return QString::number(panel.first);
@@ -115,16 +114,16 @@ QString layerrange(const Panel& panel)
 }
 
 // Above this, steps of 1/16 in or single strips are no longer whole doubles.
-constexpr double largestcount = 4503599627370496.0; // 2^52
+constexpr double largestCount = 4503599627370496.0; // 2^52
 
-Failure nosuggestion(const FieldId& field, const QString& why)
+Failure noSuggestion(const FieldId& field, const QString& why)
 {
     return {field, QStringLiteral("No length can be suggested: ") + why};
 }
 
-Failure toolargetoplan()
+Failure tooLargeToPlan()
 {
-    return nosuggestion(FieldId::wantedLength(), QStringLiteral("the end-grain length wanted is too large."));
+    return noSuggestion(FieldId::wantedLength(), QStringLiteral("the end-grain length wanted is too large."));
 }
 
 // From an arithmetic estimate, the smallest whole number at or above
@@ -134,39 +133,39 @@ Failure toolargetoplan()
 template <typename Reaches>
 std::optional<double> settle(double estimate, double lowest, Reaches reaches)
 {
-    constexpr int moststeps = 16;
+    constexpr int mostSteps = 16;
     double value = std::max(estimate, lowest);
     for (int step = 0; value > lowest && reaches(value - 1); ++step) {
-        if (step == moststeps)
+        if (step == mostSteps)
             return std::nullopt;
         --value;
     }
     for (int step = 0; !reaches(value); ++step) {
-        if (step == moststeps)
+        if (step == mostSteps)
             return std::nullopt;
         ++value;
     }
     return value;
 }
 
-Failure nopitch()
+Failure noPitch()
 {
-    return nosuggestion(FieldId::ripThickness(),
+    return noSuggestion(FieldId::ripThickness(),
                         QStringLiteral("the kerf and the ripping thickness need to add up to more than 0."));
 }
 
-bool iseven(double strips)
+bool isEven(double strips)
 {
     return std::fmod(strips, 2.0) == 0;
 }
 
-// The split from widths that checkedwidths has added up to `total`.
-PlanerSplit splitof(const std::vector<double>& widths, double total, double planerwidth)
+// The split from widths that checkedWidths has added up to `total`.
+PlanerSplit splitOf(const std::vector<double>& widths, double total, double planerWidth)
 {
     PlanerSplit split;
-    split.planerwidth = planerwidth;
-    split.panelwidth = total;
-    if (!(planerwidth > 0) || !std::isfinite(planerwidth)) {
+    split.planerWidth = planerWidth;
+    split.panelWidth = total;
+    if (!(planerWidth > 0) || !std::isfinite(planerWidth)) {
         split.kind = SplitKind::BadPlaner;
         return split;
     }
@@ -178,37 +177,37 @@ PlanerSplit splitof(const std::vector<double>& widths, double total, double plan
         split.kind = SplitKind::NotPositive;
         return split;
     }
-    if (total <= planerwidth) {
+    if (total <= planerWidth) {
         split.kind = SplitKind::Fits;
         split.panels = {Panel {1, int(widths.size()), total}};
         return split;
     }
-    const auto toowide = std::find_if(widths.begin(), widths.end(), [&](double width) { return width > planerwidth; });
-    if (toowide != widths.end()) {
+    const auto tooWide = std::find_if(widths.begin(), widths.end(), [&](double width) { return width > planerWidth; });
+    if (tooWide != widths.end()) {
         split.kind = SplitKind::TooWide;
-        split.toowidelayer = int(toowide - widths.begin()) + 1;
-        split.toowidewidth = *toowide;
+        split.tooWideLayer = int(tooWide - widths.begin()) + 1;
+        split.tooWideWidth = *tooWide;
         return split;
     }
     split.kind = SplitKind::Split;
-    const int count = fewestpanels(widths, planerwidth);
-    split.panels = panelsfromtheend(widths, narrowestcapacity(widths, planerwidth, count));
+    const int count = fewestPanels(widths, planerWidth);
+    split.panels = panelsFromTheEnd(widths, narrowestCapacity(widths, planerWidth, count));
     Q_ASSERT(split.panels.size() == count);
     return split;
 }
 
-SideSymmetry sidesof(const Design& design, const std::vector<double>& widths)
+SideSymmetry sidesOf(const Design& design, const std::vector<double>& widths)
 {
     SideSymmetry sides;
-    const int n = design.layerindex();
+    const int n = design.layerCount();
     for (int i = 0; i < n / 2; ++i) {
         const int j = n - 1 - i;
-        if (design.layers[i].woodtype != design.layers[j].woodtype || widths[i] != widths[j]) {
+        if (design.layers[i].woodType != design.layers[j].woodType || widths[i] != widths[j]) {
             sides.symmetric = false;
             sides.layer = i + 1;
             sides.facing = j + 1;
-            sides.layertexts = design.layers[i];
-            sides.facingtexts = design.layers[j];
+            sides.layerTexts = design.layers[i];
+            sides.facingTexts = design.layers[j];
             break;
         }
     }
@@ -217,35 +216,36 @@ SideSymmetry sidesof(const Design& design, const std::vector<double>& widths)
 
 } // namespace
 
-Result<PlanerSplit> planersplit(const Design& design, double planerwidth)
+Result<PlanerSplit> planerSplit(const Design& design, double planerWidth)
 {
-    const Result<LayerWidths> widths = checkedwidths(design);
+    const Result<LayerWidths> widths = checkedWidths(design);
     if (!widths)
         return widths.failure();
-    return splitof(widths->widths, widths->total, planerwidth);
+    return splitOf(widths->widths, widths->total, planerWidth);
 }
 
-PlanerSplit planersplit(const std::vector<double>& widths, double total, double planerwidth)
+PlanerSplit planerSplit(const std::vector<double>& widths, double total, double planerWidth)
 {
-    return splitof(widths, total, planerwidth);
+    return splitOf(widths, total, planerWidth);
 }
 
-QString splitsentence(const PlanerSplit& split)
+QString splitSentence(const PlanerSplit& split)
 {
     switch (split.kind) {
     case SplitKind::Fits:
-        return QStringLiteral("The %1 panel fits the %2 planer.").arg(inches(split.panelwidth), inches(split.planerwidth));
+        return QStringLiteral("The %1 panel fits the %2 planer.")
+            .arg(inches(split.panelWidth), inches(split.planerWidth));
     case SplitKind::Split: {
         QStringList parts;
         for (const Panel& panel : split.panels)
-            parts.append(QStringLiteral("%1 (%2)").arg(layerrange(panel), inches(panel.width)));
+            parts.append(QStringLiteral("%1 (%2)").arg(layerRange(panel), inches(panel.width)));
         const QString last = parts.takeLast();
         return QStringLiteral("Glue up in %1 panels: layers %2 and %3; plane each, then join them.")
             .arg(QString::number(split.panels.size()), parts.join(QStringLiteral(", ")), last);
     }
     case SplitKind::TooWide:
         return QStringLiteral("Layer %1 (%2) is wider than the %3 planer.")
-            .arg(QString::number(split.toowidelayer), inches(split.toowidewidth), inches(split.planerwidth));
+            .arg(QString::number(split.tooWideLayer), inches(split.tooWideWidth), inches(split.planerWidth));
     case SplitKind::NotPositive:
         return QStringLiteral("The split needs every width above 0.");
     case SplitKind::NoLayers:
@@ -256,224 +256,224 @@ QString splitsentence(const PlanerSplit& split)
     return QString();
 }
 
-Result<double> panellengthfor(double strips, double pitch)
+Result<double> panelLengthFor(double strips, double pitch)
 {
     if (!(pitch > 0))
-        return nopitch();
+        return noPitch();
     // Counted in sixteenths, whole numbers that doubles hold exactly; the
     // truncated quotient of the cut figures decides, not the arithmetic.
     const double estimate = std::ceil(strips * pitch * 16);
-    if (!(estimate <= largestcount))
-        return toolargetoplan();
+    if (!(estimate <= largestCount))
+        return tooLargeToPlan();
     const std::optional<double> sixteenths = settle(estimate, 0, [&](double count) {
-        const Result<double> cut = stripcount(count / 16, pitch);
+        const Result<double> cut = stripCount(count / 16, pitch);
         return cut && *cut >= strips;
     });
     if (!sixteenths)
-        return toolargetoplan();
+        return tooLargeToPlan();
     return *sixteenths / 16;
 }
 
-namespace
-{
+namespace {
 
 template <typename PanelLength>
-Result<Target> targetwith(double wanted, double thickness, double pitch, PanelLength panellength)
+Result<Target> targetWith(double wanted, double thickness, double pitch, PanelLength panelLength)
 {
     if (!(thickness > 0))
-        return nosuggestion(FieldId::thickness(), QStringLiteral("the thickness needs to be above 0."));
+        return noSuggestion(FieldId::thickness(), QStringLiteral("the thickness needs to be above 0."));
     if (!(pitch > 0))
-        return nopitch();
+        return noPitch();
     const double estimate = std::ceil(wanted / thickness);
-    if (!(estimate <= largestcount))
-        return toolargetoplan();
+    if (!(estimate <= largestCount))
+        return tooLargeToPlan();
     // The end-grain length is thickness times strips, as the result texts
     // work it out.
-    const std::optional<double> strips =
-        settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
+    const std::optional<double> strips = settle(estimate, 1, [&](double count) { return thickness * count >= wanted; });
     if (!strips)
-        return toolargetoplan();
-    const Result<double> length = panellength(*strips);
+        return tooLargeToPlan();
+    const Result<double> length = panelLength(*strips);
     if (!length)
         return length.failure();
     return Target {wanted, *strips, *length};
 }
 
 // Counted exactly where the numbers allow, else as the floating figures.
-Result<double> exactorfloating(double strips, const Measurements& measurements)
+Result<double> exactOrFloating(double strips, const Measurements& measurements)
 {
-    if (const std::optional<double> exact = exactpanellength(strips, measurements))
+    if (const std::optional<double> exact = exactPanelLength(strips, measurements))
         return *exact;
-    return panellengthfor(strips, measurements.kerf + measurements.ripthickness);
+    return panelLengthFor(strips, measurements.kerf + measurements.ripThickness);
 }
 
 } // namespace
 
-Result<Target> targetfor(double wanted, double thickness, double pitch)
+Result<Target> targetFor(double wanted, double thickness, double pitch)
 {
-    return targetwith(wanted, thickness, pitch, [pitch](double strips) { return panellengthfor(strips, pitch); });
+    return targetWith(wanted, thickness, pitch, [pitch](double strips) { return panelLengthFor(strips, pitch); });
 }
 
-Result<Target> targetfor(double wanted, double thickness, const Measurements& measurements)
+Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements)
 {
-    return targetwith(wanted, thickness, measurements.kerf + measurements.ripthickness,
-                      [&measurements](double strips) { return exactorfloating(strips, measurements); });
+    return targetWith(wanted, thickness, measurements.kerf + measurements.ripThickness,
+                      [&measurements](double strips) { return exactOrFloating(strips, measurements); });
 }
 
-QString targetsentence(const Target& target)
+QString targetSentence(const Target& target)
 {
     return QStringLiteral("For an end-grain board at least %1 long: %2 from a panel at least %3 long.")
-        .arg(totext(target.length), stripcounttext(target.strips), totext(target.panellength));
+        .arg(toText(target.length), stripCountText(target.strips), toText(target.panelLength));
 }
 
-namespace
-{
+namespace {
 
 template <typename PanelLength>
-EndSymmetry endswith(const Design& design, const CutFigures& figures, PanelLength panellength)
+EndSymmetry endsWith(const Design& design, const CutFigures& figures, PanelLength panelLength)
 {
     EndSymmetry ends;
     ends.strips = figures.strips;
     // A dimmed flip box draws as off.
-    ends.evenflip = design.flipcheck == 1 && figures.strips >= 2 && iseven(figures.strips);
-    if (!ends.evenflip || !(figures.pitch > 0))
+    ends.evenFlip = design.flipEveryOtherStrip == 1 && figures.strips >= 2 && isEven(figures.strips);
+    if (!ends.evenFlip || !(figures.pitch > 0))
         return ends;
-    if (const Result<double> fewer = panellength(figures.strips - 1))
-        ends.fewerlength = *fewer;
-    if (const Result<double> more = panellength(figures.strips + 1))
-        ends.morelength = *more;
+    if (const Result<double> fewer = panelLength(figures.strips - 1))
+        ends.fewerLength = *fewer;
+    if (const Result<double> more = panelLength(figures.strips + 1))
+        ends.moreLength = *more;
     return ends;
 }
 
 } // namespace
 
-EndSymmetry endsymmetry(const Design& design, const CutFigures& figures)
+EndSymmetry endSymmetry(const Design& design, const CutFigures& figures)
 {
-    return endswith(design, figures, [&figures](double strips) { return panellengthfor(strips, figures.pitch); });
+    return endsWith(design, figures, [&figures](double strips) { return panelLengthFor(strips, figures.pitch); });
 }
 
-EndSymmetry endsymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements)
+EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements)
 {
-    return endswith(design, exact, [&measurements](double strips) { return exactorfloating(strips, measurements); });
+    return endsWith(design, exact, [&measurements](double strips) { return exactOrFloating(strips, measurements); });
 }
 
-QString endsentence(const EndSymmetry& ends)
+QString endSentence(const EndSymmetry& ends)
 {
-    if (!ends.evenflip)
+    if (!ends.evenFlip)
         return QString();
-    const QString differ = QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(totext(ends.strips));
-    if (!ends.fewerlength || !ends.morelength)
+    const QString differ =
+        QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(toText(ends.strips));
+    if (!ends.fewerLength || !ends.moreLength)
         return differ + QStringLiteral("an odd number of strips makes the board the same from both ends.");
     return differ
            + QStringLiteral("%1 (length %2) or %3 (length %4) make the board the same from both ends.")
-                 .arg(stripcounttext(ends.strips - 1), totext(*ends.fewerlength), stripcounttext(ends.strips + 1),
-                      totext(*ends.morelength));
+                 .arg(stripCountText(ends.strips - 1), toText(*ends.fewerLength), stripCountText(ends.strips + 1),
+                      toText(*ends.moreLength));
 }
 
-Result<SideSymmetry> sidesymmetry(const Design& design)
+Result<SideSymmetry> sideSymmetry(const Design& design)
 {
-    const Result<LayerWidths> widths = checkedwidths(design);
+    const Result<LayerWidths> widths = checkedWidths(design);
     if (!widths)
         return widths.failure();
-    return sidesof(design, widths->widths);
+    return sidesOf(design, widths->widths);
 }
 
-QString sidesentence(const SideSymmetry& sides)
+QString sideSentence(const SideSymmetry& sides)
 {
     if (sides.symmetric)
         return QStringLiteral("The board is the same from both sides.");
     return QStringLiteral("Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.")
-        .arg(QString::number(sides.layer), sides.layertexts.woodtype, sides.layertexts.width,
-             QString::number(sides.facing), sides.facingtexts.woodtype, sides.facingtexts.width);
+        .arg(QString::number(sides.layer), sides.layerTexts.woodType, sides.layerTexts.width,
+             QString::number(sides.facing), sides.facingTexts.woodType, sides.facingTexts.width);
 }
 
-Plan makeplan(const Design& design, const Evaluation& run, const PlanSettings& settings)
+Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings)
 {
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
         widths.push_back(layer.width);
-    const CutFigures exact = exactcutfigures(run.figures, run.measurements);
+    const CutFigures exact = exactCutFigures(run.figures, run.measurements);
 
     Plan plan;
-    plan.layercount = int(run.layers.size());
-    plan.split = splitof(widths, run.figures.totalwidth, settings.planerwidth);
-    plan.sides = sidesof(design, widths);
+    plan.layerCount = int(run.layers.size());
+    plan.split = splitOf(widths, run.figures.totalWidth, settings.planerWidth);
+    plan.sides = sidesOf(design, widths);
     // A board that reads the same both ways looks the same with every
-    // other strip turned: its ends cannot differ.
-    plan.ends = plan.sides.symmetric ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
-                                     : endsymmetry(design, exact, run.measurements);
-    if (settings.wantedlength) {
-        const Result<double> wanted = fieldNumber(*settings.wantedlength, FieldId::wantedLength());
+    // other strip turned: its ends cannot differ. Strips turned one by one,
+    // slid or glued up again make ends that no count of flipped strips
+    // evens out, so the count is not advised for them.
+    const bool patterned = !run.endGrain.turnedStrips.isEmpty() || run.endGrain.slid() || run.second;
+    plan.ends = plan.sides.symmetric || patterned ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
+                                                  : endSymmetry(design, exact, run.measurements);
+    if (settings.wantedLength) {
+        const Result<double> wanted = fieldNumber(*settings.wantedLength, FieldId::wantedLength());
         if (wanted && !(*wanted > 0))
             plan.target = Result<Target>(wantedLengthNotPositiveFailure());
         else if (wanted)
-            plan.target = targetfor(*wanted, run.thickness, run.measurements);
+            plan.target = targetFor(*wanted, run.thickness, run.measurements);
         else
             plan.target = Result<Target>(wanted.failure());
     }
-    plan.flattenallowance = settings.flattenallowance;
+    plan.flattenAllowance = settings.flattenAllowance;
     return plan;
 }
 
-Result<Plan> makeplan(const Design& design, const PlanSettings& settings)
+Result<Plan> makePlan(const Design& design, const PlanSettings& settings)
 {
     const Result<Evaluation> run = evaluate(design);
     if (!run)
         return run.failure();
-    return makeplan(design, *run, settings);
+    return makePlan(design, *run, settings);
 }
 
-QString fencesentence(double flattenallowance)
+QString fenceSentence(double flattenAllowance)
 {
     return QStringLiteral("Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.")
-        .arg(totext(flattenallowance));
+        .arg(toText(flattenAllowance));
 }
 
-QStringList planlines(const Plan& plan)
+QStringList planLines(const Plan& plan)
 {
-    QStringList lines {splitsentence(plan.split)};
+    QStringList lines {splitSentence(plan.split)};
     if (plan.target)
-        lines.append(*plan.target ? targetsentence(**plan.target) : plan.target->failure().cause);
-    if (plan.ends.evenflip)
-        lines.append(endsentence(plan.ends));
+        lines.append(*plan.target ? targetSentence(**plan.target) : plan.target->failure().cause);
+    if (plan.ends.evenFlip)
+        lines.append(endSentence(plan.ends));
     // No layers: no sides to compare.
-    if (plan.layercount > 0)
-        lines.append(sidesentence(plan.sides));
-    if (plan.flattenallowance)
-        lines.append(fencesentence(*plan.flattenallowance));
+    if (plan.layerCount > 0)
+        lines.append(sideSentence(plan.sides));
+    if (plan.flattenAllowance)
+        lines.append(fenceSentence(*plan.flattenAllowance));
     return lines;
 }
 
-QJsonObject planjson(const Plan& plan)
+QJsonObject planJson(const Plan& plan)
 {
     QJsonArray panels;
     for (const Panel& panel : plan.split.panels)
         panels.append(QJsonObject {{QStringLiteral("first"), panel.first},
                                    {QStringLiteral("last"), panel.last},
                                    {QStringLiteral("width"), panel.width}});
-    const QJsonValue toowide = plan.split.kind == SplitKind::TooWide
-                                   ? QJsonValue(QJsonObject {{QStringLiteral("layer"), plan.split.toowidelayer},
-                                                             {QStringLiteral("width"), plan.split.toowidewidth}})
+    const QJsonValue tooWide = plan.split.kind == SplitKind::TooWide
+                                   ? QJsonValue(QJsonObject {{QStringLiteral("layer"), plan.split.tooWideLayer},
+                                                             {QStringLiteral("width"), plan.split.tooWideWidth}})
                                    : QJsonValue(QJsonValue::Null);
-    const QJsonValue asymmetry = plan.sides.symmetric
-                                     ? QJsonValue(QJsonValue::Null)
-                                     : QJsonValue(QJsonArray {plan.sides.layer, plan.sides.facing});
+    const QJsonValue asymmetry = plan.sides.symmetric ? QJsonValue(QJsonValue::Null)
+                                                      : QJsonValue(QJsonArray {plan.sides.layer, plan.sides.facing});
     QJsonValue target(QJsonValue::Null);
     if (plan.target && *plan.target) {
         const Target& suggestion = **plan.target;
         target = QJsonObject {{QStringLiteral("length"), suggestion.length},
                               {QStringLiteral("strips"), suggestion.strips},
-                              {QStringLiteral("panellength"), suggestion.panellength}};
+                              {QStringLiteral("panellength"), suggestion.panelLength}};
     }
     return QJsonObject {
-        {QStringLiteral("planerwidth"), std::isfinite(plan.split.planerwidth) ? QJsonValue(plan.split.planerwidth)
-                                                                              : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("planerwidth"),
+         std::isfinite(plan.split.planerWidth) ? QJsonValue(plan.split.planerWidth) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("panels"), panels},
-        {QStringLiteral("toowide"), toowide},
+        {QStringLiteral("toowide"), tooWide},
         {QStringLiteral("symmetric"), plan.sides.symmetric},
         {QStringLiteral("asymmetry"), asymmetry},
-        {QStringLiteral("evenflip"), plan.ends.evenflip},
+        {QStringLiteral("evenflip"), plan.ends.evenFlip},
         {QStringLiteral("target"), target},
     };
 }

@@ -18,10 +18,10 @@
 // whether the board reads the same from both ends and both sides. Nothing
 // here changes the design.
 
-inline constexpr double defaultplanerwidth = 13; // inches
+inline constexpr double defaultPlanerWidth = 13; // inches
 
 // Consecutive layers first to last (positions 1 to n), glued up and planed
-// together; width is their widths added in layer order, as totalwidth adds.
+// together; width is their widths added in layer order, as totalWidth adds.
 struct Panel
 {
     int first = 0;
@@ -37,17 +37,17 @@ enum class SplitKind {
     TooWide,     // one layer alone is wider than the planer
     NotPositive, // a layer width of 0 or below
     NoLayers,
-    BadPlaner,   // a planer width of 0 or below
+    BadPlaner, // a planer width of 0 or below
 };
 
 struct PlanerSplit
 {
     SplitKind kind = SplitKind::NoLayers;
-    double planerwidth = defaultplanerwidth;
-    double panelwidth = 0;  // totalwidth of the design
-    QList<Panel> panels;    // one when it fits, two or more when split, else none
-    int toowidelayer = 0;   // TooWide: the first layer wider than the planer
-    double toowidewidth = 0;
+    double planerWidth = defaultPlanerWidth;
+    double panelWidth = 0; // totalWidth of the design
+    QList<Panel> panels;   // one when it fits, two or more when split, else none
+    int tooWideLayer = 0;  // TooWide: the first layer wider than the planer
+    double tooWideWidth = 0;
 
     bool operator==(const PlanerSplit&) const = default;
 };
@@ -58,20 +58,20 @@ struct PlanerSplit
 // number or a panel width too large. At most 64 passes over the layers find
 // the narrowest widest panel, then one logarithmic search per panel places
 // the cuts: O(n log n) in all.
-Result<PlanerSplit> planersplit(const Design& design, double planerwidth);
+Result<PlanerSplit> planerSplit(const Design& design, double planerWidth);
 // The same from widths already converted, position 1 first, and their sum.
-PlanerSplit planersplit(const std::vector<double>& widths, double total, double planerwidth);
+PlanerSplit planerSplit(const std::vector<double>& widths, double total, double planerWidth);
 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
-QString splitsentence(const PlanerSplit& split);
+QString splitSentence(const PlanerSplit& split);
 
 // An end-grain board of at least `length`: `strips` strips (thickness times
-// strips reaching the length), cut from a panel at least `panellength` long.
+// strips reaching the length), cut from a panel at least `panelLength` long.
 struct Target
 {
     double length = 0;
     double strips = 0;
-    double panellength = 0;
+    double panelLength = 0;
 
     bool operator==(const Target&) const = default;
 };
@@ -79,65 +79,65 @@ struct Target
 // The smallest length in steps of 1/16 in whose cut figures give at least
 // `strips` strips at the pitch. A pitch of 0 or below, or a length too large
 // to compute, gives no length; the failure's cause says why.
-Result<double> panellengthfor(double strips, double pitch);
+Result<double> panelLengthFor(double strips, double pitch);
 
 // The suggestion for a wanted end-grain length; a thickness or pitch of 0
 // or below gives no suggestion, and the failure tells why.
-Result<Target> targetfor(double wanted, double thickness, double pitch);
+Result<Target> targetFor(double wanted, double thickness, double pitch);
 // The same with the panel length counted exactly from the measurements, as
 // the shop steps count strips.
-Result<Target> targetfor(double wanted, double thickness, const Measurements& measurements);
+Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements);
 
 // "For an end-grain board at least X long: S strips from a panel at least L long."
-QString targetsentence(const Target& target);
+QString targetSentence(const Target& target);
 
 // End to end: with flip on and an even count of strips the two ends of the
 // end-grain board differ. The lengths for one strip fewer and one more are
 // missing only when too large to compute.
 struct EndSymmetry
 {
-    bool evenflip = false;
+    bool evenFlip = false;
     double strips = 0;
-    std::optional<double> fewerlength;
-    std::optional<double> morelength;
+    std::optional<double> fewerLength;
+    std::optional<double> moreLength;
 
     bool operator==(const EndSymmetry&) const = default;
 };
 
-EndSymmetry endsymmetry(const Design& design, const CutFigures& figures);
-// The same from exact figures (exactcutfigures()), with the lengths
+EndSymmetry endSymmetry(const Design& design, const CutFigures& figures);
+// The same from exact figures (exactCutFigures()), with the lengths
 // counted exactly, as the shop steps count.
-EndSymmetry endsymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
+EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
 
 // Empty when the ends do not differ.
-QString endsentence(const EndSymmetry& ends);
+QString endSentence(const EndSymmetry& ends);
 
 // Side to side: layer i faces layer n + 1 - i; they match with the same
-// species text and the same width by tonumber.
+// species text and the same width by toNumber.
 struct SideSymmetry
 {
     bool symmetric = true;
     int layer = 0; // the first pair that differs, layer < facing
     int facing = 0;
-    Layer layertexts;
-    Layer facingtexts;
+    Layer layerTexts;
+    Layer facingTexts;
 
     bool operator==(const SideSymmetry&) const = default;
 };
 
 // Fails on a width that is not a number.
-Result<SideSymmetry> sidesymmetry(const Design& design);
+Result<SideSymmetry> sideSymmetry(const Design& design);
 
-QString sidesentence(const SideSymmetry& sides);
+QString sideSentence(const SideSymmetry& sides);
 
 struct PlanSettings
 {
-    double planerwidth = defaultplanerwidth;
+    double planerWidth = defaultPlanerWidth;
     // The end-grain length wanted as typed; none when no suggestion is asked.
-    std::optional<QString> wantedlength;
+    std::optional<QString> wantedLength;
     // Taken off the end-grain board when it is flattened; none leaves the
     // fence advice out.
-    std::optional<double> flattenallowance;
+    std::optional<double> flattenAllowance;
 };
 
 struct Plan
@@ -145,28 +145,28 @@ struct Plan
     PlanerSplit split;
     EndSymmetry ends;
     SideSymmetry sides;
-    int layercount = 0;
+    int layerCount = 0;
     // Asked for by a wanted length: the suggestion, or why there is none.
     std::optional<Result<Target>> target;
-    std::optional<double> flattenallowance;
+    std::optional<double> flattenAllowance;
 };
 
 // From the design's one evaluation; strips are counted exactly, and a
 // board whose layers read the same reversed gets no end-to-end advice,
 // since turning its strips changes nothing.
-Plan makeplan(const Design& design, const Evaluation& run, const PlanSettings& settings);
+Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings);
 // The same, evaluating first: fails exactly when the evaluation does.
-Result<Plan> makeplan(const Design& design, const PlanSettings& settings);
+Result<Plan> makePlan(const Design& design, const PlanSettings& settings);
 
 // "Flattening takes 0.0625 off: set the fence to the finished thickness
 // wanted plus 0.0625."
-QString fencesentence(double flattenallowance);
+QString fenceSentence(double flattenAllowance);
 
 // The Plan section, one sentence a line: the planer split, the suggestion
 // when asked, the end-to-end note when the ends differ, the side-to-side note.
-QStringList planlines(const Plan& plan);
+QStringList planLines(const Plan& plan);
 
 // planerwidth, panels [{first, last, width}], toowide null or {layer, width},
 // symmetric, asymmetry null or [layer, facing], evenflip, target null or
 // {length, strips, panellength}.
-QJsonObject planjson(const Plan& plan);
+QJsonObject planJson(const Plan& plan);

@@ -1,14 +1,14 @@
 #include "model/printable.h"
 
-QString printable(QStringView text, bool keeplinefeeds)
+QString printable(QStringView text, bool keepLineFeeds)
 {
     QString shown;
     shown.reserve(text.size());
     for (const QChar c : text) {
         const QChar::Category category = c.category();
         const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        if (!hidden || (keeplinefeeds && c == u'\n')) {
+                            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+        if (!hidden || (keepLineFeeds && c == u'\n')) {
             shown += c;
             continue;
         }

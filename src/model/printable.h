@@ -7,5 +7,5 @@
 // as itself written as an escape: "\r", "\t", "\x1b", "\u200e" and the like,
 // so that a stray control character in a value or a file name is seen and
 // cannot move the cursor or recolour a terminal. Line feeds stay when
-// keeplinefeeds is set (a message's own line breaks).
-[[nodiscard]] QString printable(QStringView text, bool keeplinefeeds = false);
+// keepLineFeeds is set (a message's own line breaks).
+[[nodiscard]] QString printable(QStringView text, bool keepLineFeeds = false);

@@ -1,17 +1,17 @@
 #include "model/shopplan.h"
 
-PlanSettings shopplansettings(const ShopSettings& settings, const std::optional<QString>& wantedlength)
+PlanSettings shopPlanSettings(const ShopSettings& settings, const std::optional<QString>& wantedLength)
 {
     PlanSettings plan;
-    plan.planerwidth = settings.planerwidth;
-    plan.wantedlength = wantedlength;
-    plan.flattenallowance = settings.flattenallowance;
+    plan.planerWidth = settings.planerWidth;
+    plan.wantedLength = wantedLength;
+    plan.flattenAllowance = settings.flattenAllowance;
     return plan;
 }
 
-QStringList shopplanlines(const Design& design, const ShopSettings& settings,
-                          const std::optional<QString>& wantedlength)
+QStringList shopPlanLines(const Design& design, const ShopSettings& settings,
+                          const std::optional<QString>& wantedLength)
 {
-    const Result<Plan> plan = makeplan(design, shopplansettings(settings, wantedlength));
-    return plan ? planlines(*plan) : QStringList();
+    const Result<Plan> plan = makePlan(design, shopPlanSettings(settings, wantedLength));
+    return plan ? planLines(*plan) : QStringList();
 }

@@ -11,10 +11,10 @@
 
 // The plan of a design in the shop: the planer is the shop's, and the
 // end-grain length wanted is asked only when given.
-[[nodiscard]] PlanSettings shopplansettings(const ShopSettings& settings,
-                                            const std::optional<QString>& wantedlength = std::nullopt);
+[[nodiscard]] PlanSettings shopPlanSettings(const ShopSettings& settings,
+                                            const std::optional<QString>& wantedLength = std::nullopt);
 
 // The Plan section's lines as the cut list and the shop sheet print them;
 // none for a design whose figures do not compute.
-[[nodiscard]] QStringList shopplanlines(const Design& design, const ShopSettings& settings,
-                                        const std::optional<QString>& wantedlength = std::nullopt);
+[[nodiscard]] QStringList shopPlanLines(const Design& design, const ShopSettings& settings,
+                                        const std::optional<QString>& wantedLength = std::nullopt);

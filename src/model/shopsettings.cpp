@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString pricekeyprefix = QStringLiteral("price.");
+const QString priceKeyPrefix = QStringLiteral("price.");
 
-QString fieldname(const QString& key)
+QString fieldName(const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
         return QStringLiteral("The thickness allowance");
@@ -21,7 +21,7 @@ QString fieldname(const QString& key)
         return QStringLiteral("The planer width");
     if (key == QLatin1String("flattenallowance"))
         return QStringLiteral("The flattening allowance");
-    return QStringLiteral("The price of %1").arg(key.mid(pricekeyprefix.size()));
+    return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
 
 // The field a key names: a number, or the price of a species; neither
@@ -32,24 +32,24 @@ struct SettingField
     int species = -1;
 };
 
-SettingField settingfield(ShopSettings& settings, const QString& key)
+SettingField settingField(ShopSettings& settings, const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
-        return {&settings.thicknessallowance};
+        return {&settings.thicknessAllowance};
     if (key == QLatin1String("lengthallowance"))
-        return {&settings.lengthallowance};
+        return {&settings.lengthAllowance};
     if (key == QLatin1String("waste"))
         return {&settings.waste};
     if (key == QLatin1String("planerwidth"))
-        return {&settings.planerwidth};
+        return {&settings.planerWidth};
     if (key == QLatin1String("flattenallowance"))
-        return {&settings.flattenallowance};
-    return {nullptr, pricekeyspecies(key)};
+        return {&settings.flattenAllowance};
+    return {nullptr, priceKeySpecies(key)};
 }
 
 // The largest value a key takes: generous for any shop, and small enough
 // that the board feet and costs of any design that computes stay finite.
-double upperbound(const QString& key)
+double upperBound(const QString& key)
 {
     if (key == QLatin1String("waste"))
         return 1000; // percent
@@ -62,34 +62,34 @@ double upperbound(const QString& key)
 
 } // namespace
 
-QStringList shopsettingkeys()
+QStringList shopSettingKeys()
 {
     QStringList keys {QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"), QStringLiteral("waste"),
                       QStringLiteral("planerwidth"), QStringLiteral("flattenallowance")};
-    for (const Species& species : speciescatalogue())
-        keys << pricekeyprefix + species.name;
+    for (const Species& species : speciesCatalogue())
+        keys << priceKeyPrefix + species.name;
     return keys;
 }
 
-int pricekeyspecies(const QString& key)
+int priceKeySpecies(const QString& key)
 {
-    return key.startsWith(pricekeyprefix) ? speciesindex(key.mid(pricekeyprefix.size())) : -1;
+    return key.startsWith(priceKeyPrefix) ? speciesIndex(key.mid(priceKeyPrefix.size())) : -1;
 }
 
-QString settingtext(const ShopSettings& settings, const QString& key)
+QString settingText(const ShopSettings& settings, const QString& key)
 {
     ShopSettings read = settings; // the field is only read
-    const SettingField field = settingfield(read, key);
+    const SettingField field = settingField(read, key);
     if (field.number)
-        return totext(*field.number);
+        return toText(*field.number);
     if (field.species >= 0 && read.prices[field.species])
-        return totext(*read.prices[field.species]);
+        return toText(*read.prices[field.species]);
     return QString();
 }
 
-Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text)
+Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, const QString& text)
 {
-    const SettingField found = settingfield(settings, key);
+    const SettingField found = settingField(settings, key);
     double* const field = found.number;
     const int species = found.species;
     if (!field && species < 0)
@@ -99,14 +99,14 @@ Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, cons
         settings.prices[species].reset();
         return settings;
     }
-    const std::optional<double> value = tonumber(text);
+    const std::optional<double> value = toNumber(text);
     // A planer of no width takes no board.
     if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
-        return settingNotPositiveFailure(key, fieldname(key));
+        return settingNotPositiveFailure(key, fieldName(key));
     if (!value || *value < 0)
-        return Failure {FieldId::shopSetting(key), fieldname(key) + QStringLiteral(" must be a number of 0 or more.")};
-    if (*value > upperbound(key))
-        return settingTooLargeFailure(key, fieldname(key), upperbound(key));
+        return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be a number of 0 or more.")};
+    if (*value > upperBound(key))
+        return settingTooLargeFailure(key, fieldName(key), upperBound(key));
     if (field)
         *field = *value;
     else

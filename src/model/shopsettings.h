@@ -14,12 +14,12 @@
 // user's settings, never in a design file.
 struct ShopSettings
 {
-    double thicknessallowance = 0.25; // in, planed away after the glue-up
-    double lengthallowance = 2;       // in, trimmed off the ends
-    double waste = 10;                // percent added to the board feet
-    std::array<std::optional<double>, speciescount> prices {}; // per board foot, catalogue order; none by default
-    double planerwidth = defaultplanerwidth; // in, the widest board the planer takes
-    double flattenallowance = 0.0625; // in, sanded or routed off the end-grain board
+    double thicknessAllowance = 0.25;                          // in, planed away after the glue-up
+    double lengthAllowance = 2;                                // in, trimmed off the ends
+    double waste = 10;                                         // percent added to the board feet
+    std::array<std::optional<double>, speciesCount> prices {}; // per board foot, catalogue order; none by default
+    double planerWidth = defaultPlanerWidth;                   // in, the widest board the planer takes
+    double flattenAllowance = 0.0625;                          // in, sanded or routed off the end-grain board
 
     bool operator==(const ShopSettings&) const = default;
 };
@@ -32,14 +32,14 @@ struct ShopSettings
 // made from it stays finite; the failure's cause names the field in words
 // ("The waste must be a number of 0 or more.", "The waste must be at most
 // 1000.").
-Result<ShopSettings> withsetting(ShopSettings settings, const QString& key, const QString& text);
+Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, const QString& text);
 
-// The keys withsetting() takes, in the dialog's order; the dialog builds
+// The keys withSetting() takes, in the dialog's order; the dialog builds
 // its boxes from them.
-QStringList shopsettingkeys();
+QStringList shopSettingKeys();
 // The catalogue index of the species a price key names ("price.Cherry"),
 // -1 for any other key.
-int pricekeyspecies(const QString& key);
-// A field's value as its box shows it: the number as totext writes it, an
+int priceKeySpecies(const QString& key);
+// A field's value as its box shows it: the number as toText writes it, an
 // empty text for no price and for a key that is no setting.
-QString settingtext(const ShopSettings& settings, const QString& key);
+QString settingText(const ShopSettings& settings, const QString& key);

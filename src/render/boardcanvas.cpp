@@ -11,7 +11,7 @@ namespace {
 
 // Far beyond any canvas that fitsLimits() accepts, and small enough that a
 // QRect between two clamped pixels never overflows.
-constexpr double pixelclamp = 1 << 29;
+constexpr double pixelClamp = 1 << 29;
 
 } // namespace
 
@@ -23,7 +23,7 @@ Result<Done> BoardCanvas::checkSize(QSizeF outer)
     return Done {};
 }
 
-Result<Done> BoardCanvas::setsize(QSizeF size)
+Result<Done> BoardCanvas::setSize(QSizeF size)
 {
     Result<Done> checked = checkSize(size);
     if (checked)
@@ -33,24 +33,24 @@ Result<Done> BoardCanvas::setsize(QSizeF size)
 
 QSize BoardCanvas::pixelSizeFor(QSizeF outer)
 {
-    return canvaspixels(outer);
+    return canvasPixels(outer);
 }
 
 bool BoardCanvas::fitsLimits(QSize pixels)
 {
-    return fitscanvaslimits(pixels);
+    return fitsCanvasLimits(pixels);
 }
 
 void BoardCanvas::clear()
 {
     allocate();
     if (!m_image.isNull())
-        m_image.fill(facecolour);
+        m_image.fill(faceColour);
 }
 
 void BoardCanvas::allocate()
 {
-    const QSize pixels = pixelsize();
+    const QSize pixels = pixelSize();
     if (pixels.isEmpty() || !fitsLimits(pixels)) {
         m_image = QImage();
         return;
@@ -58,40 +58,40 @@ void BoardCanvas::allocate()
     // A snapshot may share the present pixels; then fresh ones are needed
     // anyway, and painting them directly saves copying what is overwritten.
     if (m_image.size() != pixels || !m_image.isDetached())
-        m_image = pooledimage(pixels);
+        m_image = pooledImage(pixels);
     if (!m_image.isNull())
-        m_image.setDevicePixelRatio(m_pixelratio);
+        m_image.setDevicePixelRatio(m_pixelRatio);
 }
 
-void BoardCanvas::fillbox(double x, double y, double w, double h, qint32 colour)
+void BoardCanvas::fillBox(double x, double y, double w, double h, qint32 colour)
 {
-    fillpixels(m_image, boxpixels(x, y, w, h, m_pixelratio), torgb(colour));
+    fillPixels(m_image, boxPixels(x, y, w, h, m_pixelRatio), toRgb(colour));
 }
 
-void BoardCanvas::outlinebox(double x, double y, double w, double h, qint32 colour)
+void BoardCanvas::outlineBox(double x, double y, double w, double h, qint32 colour)
 {
-    outlinepixels(m_image, boxpixels(x, y, w, h, m_pixelratio), torgb(colour));
+    outlinePixels(m_image, boxPixels(x, y, w, h, m_pixelRatio), toRgb(colour));
 }
 
 QImage BoardCanvas::framedSnapshot() const
 {
-    const QSize area = pixelsize();
-    const int frame = int(std::lround(frametwips / twipsperpixel * m_pixelratio));
+    const QSize area = pixelSize();
+    const int frame = int(std::lround(frameTwips / twipsPerPixel * m_pixelRatio));
     QImage framed(area + QSize(2 * frame, 2 * frame), QImage::Format_RGB32);
-    framed.setDevicePixelRatio(m_pixelratio);
-    framed.fill(facecolour);
+    framed.setDevicePixelRatio(m_pixelRatio);
+    framed.fill(faceColour);
     const int right = framed.width() - 1;
     const int bottom = framed.height() - 1;
     // A sunken edge: shadow above and to the left, light below and to the
     // right, the outer ring paler than the inner one.
-    fillpixels(framed, QRect(0, 0, right + 1, 1), qRgb(160, 160, 160));
-    fillpixels(framed, QRect(0, 0, 1, bottom + 1), qRgb(160, 160, 160));
-    fillpixels(framed, QRect(0, bottom, right + 1, 1), qRgb(255, 255, 255));
-    fillpixels(framed, QRect(right, 0, 1, bottom + 1), qRgb(255, 255, 255));
-    fillpixels(framed, QRect(1, 1, right - 1, 1), qRgb(105, 105, 105));
-    fillpixels(framed, QRect(1, 1, 1, bottom - 1), qRgb(105, 105, 105));
-    fillpixels(framed, QRect(1, bottom - 1, right - 1, 1), qRgb(227, 227, 227));
-    fillpixels(framed, QRect(right - 1, 1, 1, bottom - 1), qRgb(227, 227, 227));
+    fillPixels(framed, QRect(0, 0, right + 1, 1), qRgb(160, 160, 160));
+    fillPixels(framed, QRect(0, 0, 1, bottom + 1), qRgb(160, 160, 160));
+    fillPixels(framed, QRect(0, bottom, right + 1, 1), qRgb(255, 255, 255));
+    fillPixels(framed, QRect(right, 0, 1, bottom + 1), qRgb(255, 255, 255));
+    fillPixels(framed, QRect(1, 1, right - 1, 1), qRgb(105, 105, 105));
+    fillPixels(framed, QRect(1, 1, 1, bottom - 1), qRgb(105, 105, 105));
+    fillPixels(framed, QRect(1, bottom - 1, right - 1, 1), qRgb(227, 227, 227));
+    fillPixels(framed, QRect(right - 1, 1, 1, bottom - 1), qRgb(227, 227, 227));
     if (!m_image.isNull()) {
         for (int row = 0; row < m_image.height(); ++row)
             std::memcpy(framed.scanLine(row + frame) + frame * sizeof(QRgb), m_image.constScanLine(row),
@@ -100,28 +100,28 @@ QImage BoardCanvas::framedSnapshot() const
     return framed;
 }
 
-int BoardCanvas::topixel(double twips, double ratio)
+int BoardCanvas::toPixel(double twips, double ratio)
 {
     // Pixel p of ratio 1 reaches from 15p - 7.5 (excluded) to 15p + 7.5
     // twips; the finer grid splits each of them into `ratio` pixels.
-    const double pixels = std::ceil(twips * ratio / twipsperpixel + (ratio / 2 - 1));
+    const double pixels = std::ceil(twips * ratio / twipsPerPixel + (ratio / 2 - 1));
     if (std::isnan(pixels))
         return 0;
-    return int(std::clamp(pixels, -pixelclamp, pixelclamp));
+    return int(std::clamp(pixels, -pixelClamp, pixelClamp));
 }
 
-QRect BoardCanvas::boxpixels(double x, double y, double w, double h, double ratio)
+QRect BoardCanvas::boxPixels(double x, double y, double w, double h, double ratio)
 {
     if (std::isnan(x) || std::isnan(y) || std::isnan(w) || std::isnan(h) || w == 0 || h == 0)
         return QRect();
-    const int left = topixel(std::min(x, x + w), ratio);
-    const int right = topixel(std::max(x, x + w), ratio);
-    const int top = topixel(std::min(y, y + h), ratio);
-    const int bottom = topixel(std::max(y, y + h), ratio);
+    const int left = toPixel(std::min(x, x + w), ratio);
+    const int right = toPixel(std::max(x, x + w), ratio);
+    const int top = toPixel(std::min(y, y + h), ratio);
+    const int bottom = toPixel(std::max(y, y + h), ratio);
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void BoardCanvas::fillpixels(QImage& image, const QRect& box, QRgb rgb)
+void BoardCanvas::fillPixels(QImage& image, const QRect& box, QRgb rgb)
 {
     const QRect clipped = box & image.rect();
     if (clipped.isEmpty())
@@ -133,12 +133,12 @@ void BoardCanvas::fillpixels(QImage& image, const QRect& box, QRgb rgb)
     }
 }
 
-void BoardCanvas::outlinepixels(QImage& image, const QRect& box, QRgb rgb)
+void BoardCanvas::outlinePixels(QImage& image, const QRect& box, QRgb rgb)
 {
     if (box.isEmpty())
         return;
-    fillpixels(image, QRect(box.left(), box.top(), box.width(), 1), rgb);
-    fillpixels(image, QRect(box.left(), box.bottom(), box.width(), 1), rgb);
-    fillpixels(image, QRect(box.left(), box.top(), 1, box.height()), rgb);
-    fillpixels(image, QRect(box.right(), box.top(), 1, box.height()), rgb);
+    fillPixels(image, QRect(box.left(), box.top(), box.width(), 1), rgb);
+    fillPixels(image, QRect(box.left(), box.bottom(), box.width(), 1), rgb);
+    fillPixels(image, QRect(box.left(), box.top(), 1, box.height()), rgb);
+    fillPixels(image, QRect(box.right(), box.top(), 1, box.height()), rgb);
 }

@@ -13,15 +13,15 @@
 // of a run that breaks them are in model/boardsize.h.
 
 // The cause of a run whose pictures fit those limits but not the memory left.
-inline const QString outofmemorycause = QStringLiteral("There is not enough memory to draw the board at this scale.");
+inline const QString outOfMemoryCause = QStringLiteral("There is not enough memory to draw the board at this scale.");
 
 // An off-screen drawing surface measured in twips: an outer size with a thin
 // sunken frame, and a drawing area inside it whose origin is its top-left
 // corner. Whatever falls outside the drawing area is clipped. Colours are
 // red + 256 * green + 65536 * blue.
 //
-// A box from (x, y) with extent (w, h) covers the pixels from topixel(x) to
-// topixel(x + w) with both ends included, so boxes that meet share their edge
+// A box from (x, y) with extent (w, h) covers the pixels from toPixel(x) to
+// toPixel(x + w) with both ends included, so boxes that meet share their edge
 // line and an outline sits on the box's own edge pixels. A box with a zero
 // width or height paints nothing.
 //
@@ -33,27 +33,27 @@ class BoardCanvas
 {
 public:
     // Width of the frame on each side, in twips (2 pixels).
-    static constexpr double frametwips = canvasframetwips;
+    static constexpr double frameTwips = canvasFrameTwips;
 
-    explicit BoardCanvas(double pixelratio = 1) : m_pixelratio(pixelratio) {}
-    double pixelratio() const { return m_pixelratio; }
+    explicit BoardCanvas(double pixelRatio = 1) : m_pixelRatio(pixelRatio) {}
+    double pixelRatio() const { return m_pixelRatio; }
 
     // There is no widget palette here: the face colour is the light grey of
     // a desktop's buttons and dialogs.
-    static constexpr QRgb facecolour = qRgb(240, 240, 240);
+    static constexpr QRgb faceColour = qRgb(240, 240, 240);
 
     QPointF position() const { return m_position; } // left, top in the panel
-    void setposition(QPointF position) { m_position = position; }
-    void setleft(double left) { m_position.setX(left); }
-    void settop(double top) { m_position.setY(top); }
+    void setPosition(QPointF position) { m_position = position; }
+    void setLeft(double left) { m_position.setX(left); }
+    void setTop(double top) { m_position.setY(top); }
 
     QSizeF size() const { return m_size; } // outer size, frame included
     // Refuses a negative width or height (the size stays as it was). The
-    // pixels are allocated by the next clear(); see pixelsize().
-    Result<Done> setsize(QSizeF size);
+    // pixels are allocated by the next clear(); see pixelSize().
+    Result<Done> setSize(QSizeF size);
 
     // Pixel size of the drawing area for the present outer size.
-    QSize pixelsize() const { return canvaspixels(m_size, m_pixelratio); }
+    QSize pixelSize() const { return canvasPixels(m_size, m_pixelRatio); }
 
     // Erases the drawing area to the face colour, allocating it at the
     // present size. A size beyond fitsLimits() allocates nothing and leaves
@@ -62,8 +62,8 @@ public:
     // The same allocation without the erasing: the pixels are undefined,
     // for a drawing that paints every one of them.
     void allocate();
-    void fillbox(double x, double y, double w, double h, qint32 colour);
-    void outlinebox(double x, double y, double w, double h, qint32 colour);
+    void fillBox(double x, double y, double w, double h, qint32 colour);
+    void outlineBox(double x, double y, double w, double h, qint32 colour);
 
     // The drawing area as it is now, carrying the canvas's pixel ratio;
     // later drawing never changes it. Null for an area of no pixels.
@@ -88,24 +88,24 @@ public:
     // going down so that a box's far edge never falls outside an area sized
     // by pixelSizeFor(); at a higher ratio the one of the finer grid inside
     // it. Clamped far outside any canvas.
-    static int topixel(double twips, double ratio = 1);
+    static int toPixel(double twips, double ratio = 1);
     // The pixels a box covers, both edges included; an empty rectangle for a
     // zero extent or a coordinate that is not a number. A negative extent
     // counts from the other corner.
-    static QRect boxpixels(double x, double y, double w, double h, double ratio = 1);
+    static QRect boxPixels(double x, double y, double w, double h, double ratio = 1);
     // Colour value to a pixel of the image.
-    static constexpr QRgb torgb(qint32 colour)
+    static constexpr QRgb toRgb(qint32 colour)
     {
         return qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
     }
 
     // Painting of pixel rectangles on any 32-bit image, clipped to it; the
     // canvas and the column images of the end-grain drawing share them.
-    static void fillpixels(QImage& image, const QRect& box, QRgb rgb);
-    static void outlinepixels(QImage& image, const QRect& box, QRgb rgb);
+    static void fillPixels(QImage& image, const QRect& box, QRgb rgb);
+    static void outlinePixels(QImage& image, const QRect& box, QRgb rgb);
 
 private:
-    double m_pixelratio = 1;
+    double m_pixelRatio = 1;
     QPointF m_position;
     QSizeF m_size;
     QImage m_image;

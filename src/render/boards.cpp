@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,7 +16,7 @@ constexpr qint32 black = 0;
 // pixels, leaving them to the drawing: erased only when it paints none.
 void resize(BoardCanvas& canvas, QSizeF size)
 {
-    [[maybe_unused]] const bool sized = canvas.setsize(size).ok();
+    [[maybe_unused]] const bool sized = canvas.setSize(size).ok();
     Q_ASSERT(sized);
     canvas.allocate();
 }
@@ -26,12 +28,12 @@ struct Cell
     QRgb rgb = 0;
 };
 
-std::vector<Cell> columncells(const Evaluation& run)
+std::vector<Cell> columnCells(const Evaluation& run)
 {
     std::vector<Cell> cells;
     cells.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
-        cells.push_back({layer.width * run.scale, BoardCanvas::torgb(layer.colour)});
+        cells.push_back({layer.width * run.scale, BoardCanvas::toRgb(layer.colour)});
     return cells;
 }
 
@@ -45,33 +47,53 @@ struct ColumnPixels
     std::vector<QRgb> inside;
 };
 
-// Each box as fillpixels() and outlinepixels() would paint it on a column
+// One box of a column: where it starts and its height in twips, its colour.
+struct ColumnBox
+{
+    double start = 0;
+    double height = 0;
+    QRgb rgb = 0;
+};
+
+// The cells stacked from 0 down, in order or reversed.
+std::vector<ColumnBox> stackedBoxes(const std::vector<Cell>& cells, bool reversed)
+{
+    std::vector<ColumnBox> boxes;
+    boxes.reserve(cells.size());
+    double y = 0;
+    const std::size_t count = cells.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell& cell = cells[reversed ? count - 1 - i : i];
+        boxes.push_back({y, cell.height, cell.rgb});
+        y += cell.height;
+    }
+    return boxes;
+}
+
+// Each box as fillPixels() and outlinePixels() would paint it on a column
 // three pixels wide, clipped to `height` rows; kept are the `count` rows from
 // row `first` on.
-ColumnPixels columnpixels(const std::vector<Cell>& cells, bool reversed, int height, int first, int count,
-                          bool border, double ratio)
+ColumnPixels columnPixels(const std::vector<ColumnBox>& boxes, int height, int first, int count, bool border,
+                          double ratio)
 {
     ColumnPixels column {std::vector<QRgb>(count, 0), std::vector<QRgb>(count, 0)};
     QRgb* const edge = column.edge.data();
     QRgb* const inside = column.inside.data();
     const int last = first + count - 1;
-    const QRgb outline = BoardCanvas::torgb(black);
+    const QRgb outline = BoardCanvas::toRgb(black);
     // Twips well before the first kept row and well after the last: a box
     // wholly beyond them paints no kept row, and is passed over without
     // working out its pixels, so that a few rows of many layers cost little.
-    const double margin = 2 * twipsperpixel;
-    const double abovetwips = (first - ratio / 2) * twipsperpixel / ratio - margin;
-    const double belowtwips = (last + 1) * twipsperpixel / ratio + margin;
-    double y = 0;
-    const int cellcount = int(cells.size());
-    for (int i = 0; i < cellcount; ++i) {
-        const Cell& cell = cells[reversed ? cellcount - 1 - i : i];
-        const double start = y;
-        y += cell.height;
-        if (std::max(start, y) < abovetwips || std::min(start, y) > belowtwips)
+    const double margin = 2 * twipsPerPixel;
+    const double aboveTwips = (first - ratio / 2) * twipsPerPixel / ratio - margin;
+    const double belowTwips = (last + 1) * twipsPerPixel / ratio + margin;
+    for (const ColumnBox& cell : boxes) {
+        const double start = cell.start;
+        const double y = start + cell.height;
+        if (std::max(start, y) < aboveTwips || std::min(start, y) > belowTwips)
             continue;
         // The rows of the box; across, one inside column between the two edges.
-        const QRect rows = BoardCanvas::boxpixels(0, start, 1, cell.height, ratio);
+        const QRect rows = BoardCanvas::boxPixels(0, start, 1, cell.height, ratio);
         if (rows.isEmpty())
             continue;
         const int top = std::max(rows.top(), 0);
@@ -115,39 +137,39 @@ struct Span
     Kind kind = Background;
 };
 
-// Draws `strips` columns `columnwidth` twips wide (negative for leftward) as
-// drawing each of their boxes would: column k spans from (k - 1) * columnwidth
-// to that plus columnwidth and paints over column k - 1's far edge. Works per
+// Draws `strips` columns `columnWidth` twips wide (negative for leftward) as
+// drawing each of their boxes would: column k spans from (k - 1) * columnWidth
+// to that plus columnWidth and paints over column k - 1's far edge. Works per
 // pixel column, so a strip count far above the pixel width costs nothing.
 // The image holds the pixels of a picture of `picture` pixels from `origin`
 // on, and lies inside it. Paints every pixel of the image, the background
 // too, and says so; draws nothing and says not when there is no column to
 // draw.
-bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, double columnwidth,
+bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, double columnWidth,
                  const std::vector<Cell>& cells, bool border, bool flip, double ratio)
 {
-    if (image.isNull() || !(strips >= 1) || columnwidth == 0 || !std::isfinite(columnwidth) || cells.empty())
+    if (image.isNull() || !(strips >= 1) || columnWidth == 0 || !std::isfinite(columnWidth) || cells.empty())
         return false;
     Q_ASSERT(QRect(QPoint(0, 0), picture).contains(QRect(origin, image.size())));
     // Beyond 2^53 a double no longer tells one strip from the next.
     const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
-    const bool rightward = columnwidth > 0;
-    auto boundary = [columnwidth, ratio](qint64 j) { return BoardCanvas::topixel(double(j) * columnwidth, ratio); };
-    const int faredge = BoardCanvas::topixel(double(count - 1) * columnwidth + columnwidth, ratio);
+    const bool rightward = columnWidth > 0;
+    auto boundary = [columnWidth, ratio](qint64 j) { return BoardCanvas::toPixel(double(j) * columnWidth, ratio); };
+    const int farEdge = BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth, ratio);
 
     const int width = image.width();
     std::vector<Kind> kinds(width, Background);
     auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
     // The last column whose near edge is at or before p, and the near edge
     // of the one after it. Both only move on as p grows.
-    const int firstedge = boundary(0);
+    const int firstEdge = boundary(0);
     qint64 last = 0;
-    int nearedge = firstedge;
-    int nextedge = count > 1 ? boundary(1) : 0;
+    int nearEdge = firstEdge;
+    int nextEdge = count > 1 ? boundary(1) : 0;
     for (int p = origin.x(); p < origin.x() + width; ++p) {
-        if (!reached(firstedge, p)) // before the first column
+        if (!reached(firstEdge, p)) // before the first column
             continue;
-        if (last + 1 < count && reached(nextedge, p)) {
+        if (last + 1 < count && reached(nextEdge, p)) {
             qint64 low = last + 1;
             // Columns narrower than a pixel: search the many passed at once.
             qint64 high = low + 1 < count && reached(boundary(low + 1), p) ? count - 1 : low;
@@ -159,20 +181,20 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
                     high = middle - 1;
             }
             last = low;
-            nearedge = boundary(last);
-            nextedge = last + 1 < count ? boundary(last + 1) : 0;
+            nearEdge = boundary(last);
+            nextEdge = last + 1 < count ? boundary(last + 1) : 0;
         }
         const qint64 column = last + 1;
         const bool flipped = flip && column % 2 == 0;
         Kind& kind = kinds[p - origin.x()];
-        if (p == nearedge) {
+        if (p == nearEdge) {
             if (flip && column >= 2)
                 kind = flipped ? EdgeFlippedOverPlain : EdgePlainOverFlipped;
             else
                 kind = flipped ? EdgeFlipped : EdgePlain;
-        } else if (column == count && p == faredge) {
+        } else if (column == count && p == farEdge) {
             kind = flipped ? EdgeFlipped : EdgePlain;
-        } else if (column == count && reached(faredge, p)) { // beyond it
+        } else if (column == count && reached(farEdge, p)) { // beyond it
             kind = Background;
         } else {
             kind = flipped ? InsideFlipped : InsidePlain;
@@ -185,29 +207,31 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
         ++spans.back().length;
     }
     // Wide spans fill faster than a look-up per pixel; narrow ones do not.
-    const bool byspans = spans.size() * 8 <= std::size_t(width);
+    const bool bySpans = spans.size() * 8 <= std::size_t(width);
 
     const int height = image.height();
-    const ColumnPixels plain = columnpixels(cells, false, picture.height(), origin.y(), height, border, ratio);
+    const ColumnPixels plain =
+        columnPixels(stackedBoxes(cells, false), picture.height(), origin.y(), height, border, ratio);
     const ColumnPixels reversed =
-        flip ? columnpixels(cells, true, picture.height(), origin.y(), height, border, ratio) : ColumnPixels {};
+        flip ? columnPixels(stackedBoxes(cells, true), picture.height(), origin.y(), height, border, ratio)
+             : ColumnPixels {};
     const ColumnPixels& second = flip ? reversed : plain;
-    const QRgb face = BoardCanvas::facecolour;
+    const QRgb face = BoardCanvas::faceColour;
     auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
     std::array<QRgb, Kinds> previous {};
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int row = 0; row < height; ++row) {
-        const QRgb plainedge = plain.edge[row];
-        const QRgb reversededge = second.edge[row];
+        const QRgb plainEdge = plain.edge[row];
+        const QRgb reversedEdge = second.edge[row];
         const std::array<QRgb, Kinds> colours {
             face,
             over(plain.inside[row], face),
             over(second.inside[row], face),
-            over(plainedge, face),
-            over(reversededge, face),
-            over(plainedge, over(reversededge, face)),
-            over(reversededge, over(plainedge, face)),
+            over(plainEdge, face),
+            over(reversedEdge, face),
+            over(plainEdge, over(reversedEdge, face)),
+            over(reversedEdge, over(plainEdge, face)),
         };
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         // Rows inside the same cells repeat the row above.
@@ -215,7 +239,7 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
             std::memcpy(line, bits + (row - 1) * stride, width * sizeof(QRgb));
             continue;
         }
-        if (byspans) {
+        if (bySpans) {
             for (const Span& span : spans)
                 std::fill_n(line + span.start, span.length, colours[span.kind]);
         } else {
@@ -229,36 +253,244 @@ bool drawcolumns(QImage& image, QPoint origin, QSize picture, double strips, dou
 
 // The pixels of a picture of `picture` pixels from `origin` on, into an
 // image that lies inside it.
-void paintedgegrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+void paintEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
 {
     // Every layer's box spans the board's length: the board is one column
     // of them, as wide as the board is long.
     const double length = run.measurements.length * run.scale;
-    if (!drawcolumns(image, origin, picture, 1, length, columncells(run), run.border, false, ratio))
-        image.fill(BoardCanvas::facecolour);
+    if (!drawColumns(image, origin, picture, 1, length, columnCells(run), run.border, false, ratio))
+        image.fill(BoardCanvas::faceColour);
 }
 
-void paintendgrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+// One box of a board in the picture's pixels, moved to the image from
+// `origin` on: filled, and outlined when borders are on, clipped to the
+// image as drawing it on the whole picture would.
+void paintbox(QImage& image, QPoint origin, const QRect& pixels, QRgb rgb, bool border)
 {
-    const double columnwidth = run.thickness * run.scale;
+    if (pixels.isEmpty())
+        return;
+    const QRect box = pixels.translated(-origin);
+    BoardCanvas::fillPixels(image, box, rgb);
+    if (border)
+        BoardCanvas::outlinePixels(image, box, BoardCanvas::toRgb(black));
+}
+
+// The strips from `first` to `last` (counted from 1) that may reach pixel
+// columns from `from` to `to`, of strips `width` twips wide.
+std::pair<qint64, qint64> stripsReaching(int from, int to, double width, qint64 count, double ratio)
+{
+    if (!(width > 0))
+        return {1, count};
+    // A pixel's reach in twips, a pixel more either way.
+    const double lo = (from - 1 - ratio) * twipsPerPixel / ratio;
+    const double hi = (to + 1 + ratio) * twipsPerPixel / ratio;
+    const double first = std::clamp(std::floor(lo / width), 1.0, double(count));
+    const double last = std::clamp(std::ceil(hi / width) + 1, 1.0, double(count));
+    return {qint64(first), qint64(last)};
+}
+
+// Turned and slid strips: drawn as drawColumns() draws the plain ones, a
+// pixel row at a time, but with a column kind for each different strip (a
+// strip's turn and slide decide its pieces, so brick has at most four and
+// step one per strip), made only for the strips that show in the image.
+// Paints every pixel of the image.
+void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+{
+    const EndGrainBoard& board = run.endGrain;
+    const double columnWidth = run.thickness * run.scale;
+    if (image.isNull() || !(board.strips >= 1) || columnWidth == 0 || !std::isfinite(columnWidth)
+        || run.layers.empty()) {
+        image.fill(BoardCanvas::faceColour);
+        return;
+    }
+    const qint64 count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
+    const bool rightward = columnWidth > 0;
+    auto boundary = [columnWidth, ratio](qint64 j) { return BoardCanvas::toPixel(double(j) * columnWidth, ratio); };
+    const int farEdge = BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth, ratio);
+    auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
+
+    // What each pixel column shows: the background, the inside or the near
+    // (or last far) edge of a strip, or a strip's near edge over the far
+    // edge of the one before it.
+    enum PixelKind : quint8 { Background, Inside, Edge, EdgeOver };
+    struct Pixel
+    {
+        PixelKind kind = Background;
+        qint64 strip = 0;
+        bool operator==(const Pixel&) const = default;
+    };
+    const int width = image.width();
+    std::vector<Pixel> pixels(width);
+    const int firstEdge = boundary(0);
+    qint64 last = 0;
+    int nearEdge = firstEdge;
+    int nextEdge = count > 1 ? boundary(1) : 0;
+    for (int p = origin.x(); p < origin.x() + width; ++p) {
+        if (!reached(firstEdge, p))
+            continue;
+        if (last + 1 < count && reached(nextEdge, p)) {
+            qint64 low = last + 1;
+            qint64 high = low + 1 < count && reached(boundary(low + 1), p) ? count - 1 : low;
+            while (low < high) {
+                const qint64 middle = low + (high - low + 1) / 2;
+                if (reached(boundary(middle), p))
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            last = low;
+            nearEdge = boundary(last);
+            nextEdge = last + 1 < count ? boundary(last + 1) : 0;
+        }
+        const qint64 column = last + 1;
+        Pixel& pixel = pixels[p - origin.x()];
+        pixel.strip = column;
+        if (p == nearEdge)
+            pixel.kind = column >= 2 ? EdgeOver : Edge;
+        else if (column == count && p == farEdge)
+            pixel.kind = Edge;
+        else if (column == count && reached(farEdge, p))
+            pixel = Pixel {};
+        else
+            pixel.kind = Inside;
+    }
+
+    // The column kinds of the strips in view, one per turn and slide.
+    std::vector<QRgb> colours;
+    colours.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        colours.push_back(BoardCanvas::toRgb(layer.colour));
+    const int height = image.height();
+    std::map<std::pair<bool, double>, std::size_t> kindof;
+    std::vector<ColumnPixels> kinds;
+    auto kindOfStrip = [&](qint64 k) {
+        const bool turned = stripTurned(board.flip, board.turnedStrips, k);
+        const double offset = board.largestSlide - slideOf(board.slide, board.amount, k);
+        const auto [at, added] = kindof.try_emplace({turned, offset}, kinds.size());
+        if (added) {
+            std::vector<ColumnBox> boxes;
+            for (const StripPiece& piece : endGrainStripPieces(board, k))
+                boxes.push_back(
+                    {piece.y0 * run.scale, (piece.y1 - piece.y0) * run.scale, colours[std::size_t(piece.layer)]});
+            kinds.push_back(columnPixels(boxes, picture.height(), origin.y(), height, run.border, ratio));
+        }
+        return at->second;
+    };
+
+    // Pixels of one kind of one strip side by side in a row, with the
+    // column kinds they read.
+    struct PatternSpan
+    {
+        int start = 0;
+        int length = 0;
+        PixelKind kind = Background;
+        std::size_t own = 0;
+        std::size_t under = 0;
+    };
+    std::vector<PatternSpan> spans;
+    for (int p = 0; p < width; ++p) {
+        if (!spans.empty() && p > 0 && pixels[p] == pixels[p - 1]) {
+            ++spans.back().length;
+            continue;
+        }
+        PatternSpan span {p, 1, pixels[p].kind};
+        if (span.kind != Background)
+            span.own = kindOfStrip(pixels[p].strip);
+        if (span.kind == EdgeOver)
+            span.under = kindOfStrip(pixels[p].strip - 1);
+        spans.push_back(span);
+    }
+
+    const QRgb face = BoardCanvas::faceColour;
+    auto over = [](QRgb top, QRgb under) { return qAlpha(top) ? top : under; };
+    auto colourof = [&](const PatternSpan& span, int row) {
+        switch (span.kind) {
+        case Background:
+            break;
+        case Inside:
+            return over(kinds[span.own].inside[row], face);
+        case Edge:
+            return over(kinds[span.own].edge[row], face);
+        case EdgeOver:
+            return over(kinds[span.own].edge[row], over(kinds[span.under].edge[row], face));
+        }
+        return face;
+    };
+    // The spans that read each column kind, so that a row where only some
+    // kinds change repaints only their spans over a copy of the row above.
+    std::vector<std::vector<std::size_t>> spansOfKind(kinds.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (spans[i].kind == Background)
+            continue;
+        spansOfKind[spans[i].own].push_back(i);
+        if (spans[i].kind == EdgeOver)
+            spansOfKind[spans[i].under].push_back(i);
+    }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int row = 0; row < height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (row == 0) {
+            for (const PatternSpan& span : spans)
+                std::fill_n(line + span.start, span.length, colourof(span, row));
+            continue;
+        }
+        std::memcpy(line, bits + (row - 1) * stride, width * sizeof(QRgb));
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const ColumnPixels& kind = kinds[k];
+            if (kind.edge[row] == kind.edge[row - 1] && kind.inside[row] == kind.inside[row - 1])
+                continue;
+            for (const std::size_t i : spansOfKind[k])
+                std::fill_n(line + spans[i].start, spans[i].length, colourof(spans[i], row));
+        }
+    }
+}
+
+void paintEndGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+{
+    const double columnWidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
-    if (!drawcolumns(image, origin, picture, figures.strips, columnwidth, columncells(run), run.border, run.flip,
-                     ratio))
-        image.fill(BoardCanvas::facecolour);
+    if (endGrainPatterned(run)) {
+        paintPatternedColumns(run, image, origin, picture, ratio);
+    } else if (!drawColumns(image, origin, picture, figures.strips, columnWidth, columnCells(run), run.border, run.flip,
+                            ratio)) {
+        image.fill(BoardCanvas::faceColour);
+    }
     if (run.layers.empty())
         return;
 
     // The right end of the last column, or 0 when there is none.
-    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    const QRect box = BoardCanvas::boxpixels(x + leftovergap, 0, run.shownLeftover * run.scale,
-                                             figures.totalwidth * run.scale, ratio)
+    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnWidth + columnWidth : 0;
+    const QRect box = BoardCanvas::boxPixels(x + leftoverGap, 0, run.shownLeftover * run.scale,
+                                             endGrainLeftoverHeight(run) * run.scale, ratio)
                       & QRect(QPoint(0, 0), picture);
-    BoardCanvas::fillpixels(image, box.translated(-origin), BoardCanvas::torgb(black));
+    BoardCanvas::fillPixels(image, box.translated(-origin), BoardCanvas::toRgb(black));
+}
+
+// The final board: each second strip's boxes, in strip order, over the
+// strips that may show in the image.
+void paintFinal(const Evaluation& run, QImage& image, QPoint origin, QSize, double ratio)
+{
+    image.fill(BoardCanvas::faceColour);
+    if (image.isNull() || !run.second || run.layers.empty())
+        return;
+    const SecondFigures& second = *run.second;
+    const double scale = run.scale;
+    const qint64 count = qint64(std::min(second.strips, 9007199254740992.0));
+    const auto [first, last] =
+        stripsReaching(origin.y(), origin.y() + image.height() - 1, second.ripThickness * scale, count, ratio);
+    for (qint64 j = first; j <= last; ++j) {
+        for (const FinalBox& box : finalStripBoxes(second, run.endGrain, j)) {
+            const QRect pixels = BoardCanvas::boxPixels(box.x0 * scale, box.y0 * scale, (box.x1 - box.x0) * scale,
+                                                        (box.y1 - box.y0) * scale, ratio);
+            paintbox(image, origin, pixels, BoardCanvas::toRgb(run.layers[size_t(box.layer)].colour), run.border);
+        }
+    }
 }
 
 using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double);
 
-QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
+QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
 {
     if (region.isEmpty())
         return {};
@@ -271,7 +503,7 @@ QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSiz
         paint(run, image, region.topLeft(), picture, ratio);
         return image;
     }
-    image.fill(BoardCanvas::facecolour);
+    image.fill(BoardCanvas::faceColour);
     if (inside.isEmpty())
         return image;
     QImage part(inside.size(), QImage::Format_RGB32);
@@ -287,34 +519,55 @@ QImage drawregion(const Evaluation& run, const QRect& region, double ratio, QSiz
 
 } // namespace
 
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas)
+EdgeGrainPlaces drawEdgeGrain(const Evaluation& run, BoardCanvas& canvas)
 {
-    resize(canvas, run.edgegrainsize);
-    paintedgegrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+    resize(canvas, run.edgeGrainSize);
+    paintEdgeGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 
     EdgeGrainPlaces places;
-    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endgrainheadinggap;
+    places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endGrainHeadingGap;
     places.endGrainExportTop = places.endGrainHeadingTop;
     return places;
 }
 
-EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas)
+EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas& canvas)
 {
-    canvas.settop(headingtop + endgraincanvasgap);
-    resize(canvas, run.endgrainsize);
-    paintendgrain(run, canvas.image(), QPoint(0, 0), canvas.pixelsize(), canvas.pixelratio());
+    canvas.setTop(headingTop + endGrainCanvasGap);
+    resize(canvas, run.endGrainSize);
+    paintEndGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 
     EndGrainDrawn drawn;
     drawn.noLayers = run.layers.empty();
     return drawn;
 }
 
-QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio)
+void drawFinal(const Evaluation& run, BoardCanvas& canvas)
 {
-    return drawregion(run, region, ratio, canvaspixels(run.edgegrainsize, ratio), paintedgegrain);
+    resize(canvas, run.finalSize);
+    paintFinal(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 }
 
-QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawEdgeGrainRegion(const Evaluation& run, const QRect& region, double ratio)
 {
-    return drawregion(run, region, ratio, canvaspixels(run.endgrainsize, ratio), paintendgrain);
+    return drawRegion(run, region, ratio, canvasPixels(run.edgeGrainSize, ratio), paintEdgeGrain);
+}
+
+QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio)
+{
+    return drawRegion(run, region, ratio, canvasPixels(run.endGrainSize, ratio), paintEndGrain);
+}
+
+QImage drawFinalRegion(const Evaluation& run, const QRect& region, double ratio)
+{
+    return drawRegion(run, region, ratio, canvasPixels(run.finalSize, ratio), paintFinal);
+}
+
+bool endGrainPatterned(const Evaluation& run)
+{
+    return run.endGrain.slid() || !run.endGrain.turnedStrips.isEmpty();
+}
+
+double endGrainLeftoverHeight(const Evaluation& run)
+{
+    return run.endGrain.slid() ? run.endGrain.slidWidth : run.figures.totalWidth;
 }

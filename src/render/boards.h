@@ -8,8 +8,8 @@
 
 // The end-grain heading stands this far below the edge-grain canvas, and the
 // end-grain canvas this far below the heading's top.
-inline constexpr double endgrainheadinggap = 200;
-inline constexpr double endgraincanvasgap = 500;
+inline constexpr double endGrainHeadingGap = 200;
+inline constexpr double endGrainCanvasGap = 500;
 
 // Where the edge-grain drawing puts what follows it: the end-grain heading
 // and the end-grain export button beside it.
@@ -24,7 +24,7 @@ struct EdgeGrainPlaces
 // black when borders are on. The canvas's position is the caller's. Drawn as
 // one column of the end-grain drawing, each pixel once, so that layers far
 // thinner than a pixel cost no more than wide ones.
-EdgeGrainPlaces drawedgegrain(const Evaluation& run, BoardCanvas& canvas);
+EdgeGrainPlaces drawEdgeGrain(const Evaluation& run, BoardCanvas& canvas);
 
 struct EndGrainDrawn
 {
@@ -36,13 +36,29 @@ struct EndGrainDrawn
 // leftover box 200 twips right of the last column. Draws each of the two
 // column kinds once and copies it per column, so the cost follows the
 // pixels, not strips x layers.
-EndGrainDrawn drawendgrain(const Evaluation& run, double headingtop, BoardCanvas& canvas);
+EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas& canvas);
 
 // The pixels of `region` of the edge-grain or end-grain picture drawn at
 // `ratio` device pixels to a pixel of 15 twips, in an image of the region's
 // size carrying that ratio: pixel for pixel the same rectangle of the whole
-// picture that drawedgegrain() or drawendgrain() paints, at a cost that
+// picture that drawEdgeGrain() or drawEndGrain() paints, at a cost that
 // follows the region, not the board. What lies outside the picture is the
 // face colour. Null for an empty region or when memory runs out.
-QImage drawedgegrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
-QImage drawendgrainregion(const Evaluation& run, const QRect& region, double ratio = 1);
+QImage drawEdgeGrainRegion(const Evaluation& run, const QRect& region, double ratio = 1);
+QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio = 1);
+
+// The end-grain picture with turned or slid strips beyond the flip's: each
+// strip drawn from its own pieces, at the columns' places and the layers'
+// rows of the slid board, so that it follows the board's colour model.
+[[nodiscard]] bool endGrainPatterned(const Evaluation& run);
+// The leftover box's height in inches: the board's, trimmed when slid.
+[[nodiscard]] double endGrainLeftoverHeight(const Evaluation& run);
+
+// Sizes, clears and draws the final board of a second glue-up (an empty
+// canvas without one): its boxes at the end-grain picture's scale, from
+// the canvas's top-left corner, with its borders, so that a box at (x, y)
+// inches stands where it would in the end-grain picture. The canvas's
+// position is the caller's.
+void drawFinal(const Evaluation& run, BoardCanvas& canvas);
+// A region of it, as drawEdgeGrainRegion() is of the edge-grain picture.
+QImage drawFinalRegion(const Evaluation& run, const QRect& region, double ratio = 1);

@@ -8,26 +8,26 @@
 namespace {
 
 template <typename Input>
-Result<Regeneration> guarded(Input&& input, const BoardPlacement& placement, double devicepixelratio,
+Result<Regeneration> guarded(Input&& input, const BoardPlacement& placement, double devicePixelRatio,
                              WholePictures pictures)
 {
     try {
-        return regenerate(std::forward<Input>(input), placement, devicepixelratio, pictures);
+        return regenerate(std::forward<Input>(input), placement, devicePixelRatio, pictures);
     } catch (const std::bad_alloc&) {
-        return Failure {FieldId(), outofmemorycause};
+        return Failure {FieldId(), outOfMemoryCause};
     }
 }
 
 } // namespace
 
-Result<Regeneration> guardedregenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio,
+Result<Regeneration> guardedRegenerate(const Design& design, const BoardPlacement& placement, double devicePixelRatio,
                                        WholePictures pictures)
 {
-    return guarded(design, placement, devicepixelratio, pictures);
+    return guarded(design, placement, devicePixelRatio, pictures);
 }
 
-Result<Regeneration> guardedregenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio,
+Result<Regeneration> guardedRegenerate(Evaluation evaluation, const BoardPlacement& placement, double devicePixelRatio,
                                        WholePictures pictures)
 {
-    return guarded(std::move(evaluation), placement, devicepixelratio, pictures);
+    return guarded(std::move(evaluation), placement, devicePixelRatio, pictures);
 }

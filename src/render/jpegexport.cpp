@@ -10,7 +10,7 @@ namespace {
 
 // High enough that the one-pixel outlines stay crisp; the pictures are flat
 // colour, so the files stay small anyway.
-constexpr int jpegquality = 95;
+constexpr int jpegQuality = 95;
 
 // While it lives, what the JPEG library says through Qt's warnings is kept
 // here instead of reaching standard error; everything else goes on to the
@@ -57,15 +57,15 @@ bool refusedAsEmpty(QSize pixels, const QString& path, QString* errorString)
     if (!pixels.isEmpty())
         return false;
     if (errorString)
-        *errorString = cannotwritemessage(path, QStringLiteral("The picture is empty."));
+        *errorString = cannotWriteMessage(path, QStringLiteral("The picture is empty."));
     return true;
 }
 
-bool writejpeg(const QImage& image, const QString& path, QString* errorString)
+bool writeJpeg(const QImage& image, const QString& path, QString* errorString)
 {
     const auto fail = [&](const QString& cause) {
         if (errorString)
-            *errorString = cannotwritemessage(path, cause);
+            *errorString = cannotWriteMessage(path, cause);
         return false;
     };
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
@@ -76,13 +76,13 @@ bool writejpeg(const QImage& image, const QString& path, QString* errorString)
     // Encoded in memory first: the JPEG library never meets a failing file
     // (its messages on one mean nothing to a user), and the file is then
     // saved whole or not at all.
-    return savefileatomically(
+    return saveFileAtomically(
         path,
         [&image](QIODevice& device, QString* reason) {
             JpegMessages messages;
             // The format is given, so the name's extension plays no part.
             QImageWriter writer(&device, "jpeg");
-            writer.setQuality(jpegquality);
+            writer.setQuality(jpegQuality);
             writer.setOptimizedWrite(true);        // optimal Huffman tables: smaller, same picture
             writer.setProgressiveScanWrite(false); // baseline, readable everywhere
             if (writer.write(image))

@@ -17,10 +17,10 @@ namespace {
 
 // A picture's pixels are shown at 96 to the inch, the screen's measure,
 // unless the page would be larger than a PDF reader takes (200 inches).
-constexpr double screendpi = 96;
-constexpr double largestpageinches = 200;
+constexpr double screenDpi = 96;
+constexpr double largestPageInches = 200;
 
-QString appname()
+QString appName()
 {
     return QStringLiteral("Lamellator");
 }
@@ -34,13 +34,13 @@ struct VectorPicture
     QSize pixels;
 };
 
-bool paintvector(QPainter& painter, const VectorPicture& picture, QString* reason)
+bool paintVector(QPainter& painter, const VectorPicture& picture, QString* reason)
 {
     if (!painter.isActive()) {
         *reason = QStringLiteral("The drawing could not be started.");
         return false;
     }
-    const Result<QSizeF> painted = paintboard(painter, picture.evaluation, picture.view);
+    const Result<QSizeF> painted = paintBoard(painter, picture.evaluation, picture.view);
     if (!painter.end() && reason->isEmpty())
         *reason = QStringLiteral("The drawing could not be finished.");
     if (!painted) {
@@ -50,48 +50,48 @@ bool paintvector(QPainter& painter, const VectorPicture& picture, QString* reaso
     return reason->isEmpty();
 }
 
-bool writesvg(QIODevice& device, const VectorPicture& picture, QString* reason)
+bool writeSvg(QIODevice& device, const VectorPicture& picture, QString* reason)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(picture.pixels);
     generator.setViewBox(QRect(QPoint(0, 0), picture.pixels));
-    generator.setResolution(int(screendpi));
-    generator.setTitle(picture.view == BoardView::EdgeGrain ? QStringLiteral("Edge-grain board")
-                                                            : QStringLiteral("End-grain board"));
-    generator.setDescription(appname());
+    generator.setResolution(int(screenDpi));
+    generator.setTitle(picture.view == BoardView::EdgeGrain  ? QStringLiteral("Edge-grain board")
+                       : picture.view == BoardView::EndGrain ? QStringLiteral("End-grain board")
+                                                             : QStringLiteral("Final board"));
+    generator.setDescription(appName());
     QPainter painter(&generator);
-    return paintvector(painter, picture, reason);
+    return paintVector(painter, picture, reason);
 }
 
-bool writepdf(QIODevice& device, const VectorPicture& picture, QString* reason)
+bool writePdf(QIODevice& device, const VectorPicture& picture, QString* reason)
 {
     const QSize pixels = picture.pixels;
     const double side = std::max(pixels.width(), pixels.height());
-    const double dpi = std::max(screendpi, std::ceil(side / largestpageinches));
+    const double dpi = std::max(screenDpi, std::ceil(side / largestPageInches));
     QPdfWriter writer(&device);
-    writer.setCreator(appname());
+    writer.setCreator(appName());
     writer.setResolution(int(dpi));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setPageSize(QPageSize(QSizeF(pixels.width() / dpi * 72, pixels.height() / dpi * 72), QPageSize::Point,
                                  QString(), QPageSize::ExactMatch));
     QPainter painter(&writer);
-    return paintvector(painter, picture, reason);
+    return paintVector(painter, picture, reason);
 }
 
 // SVG or PDF, once the picture is known to have pixels.
-bool writevector(const VectorPicture& picture, PictureFormat format, const QString& path, QString* errorString)
+bool writeVector(const VectorPicture& picture, PictureFormat format, const QString& path, QString* errorString)
 {
-    return savefileatomically(
+    return saveFileAtomically(
         path,
         [&](QIODevice& device, QString* reason) {
-            return format == PictureFormat::Svg ? writesvg(device, picture, reason)
-                                                : writepdf(device, picture, reason);
+            return format == PictureFormat::Svg ? writeSvg(device, picture, reason) : writePdf(device, picture, reason);
         },
         errorString);
 }
 
-bool writepng(QIODevice& device, const QImage& image, QString* reason)
+bool writePng(QIODevice& device, const QImage& image, QString* reason)
 {
     QImageWriter writer(&device, "png");
     if (writer.write(image))
@@ -102,7 +102,7 @@ bool writepng(QIODevice& device, const QImage& image, QString* reason)
 
 } // namespace
 
-std::optional<PictureFormat> pictureformatof(const QString& path)
+std::optional<PictureFormat> pictureFormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
@@ -116,15 +116,15 @@ std::optional<PictureFormat> pictureformatof(const QString& path)
     return std::nullopt;
 }
 
-QStringList picturefilters()
+QStringList pictureFilters()
 {
     return {QStringLiteral("JPG (*.jpg)"), QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
             QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
 }
 
-std::optional<PictureFormat> pictureformatoffilter(const QString& filter)
+std::optional<PictureFormat> pictureFormatOfFilter(const QString& filter)
 {
-    const QStringList filters = picturefilters();
+    const QStringList filters = pictureFilters();
     static constexpr PictureFormat formats[] = {PictureFormat::Jpeg, PictureFormat::Png, PictureFormat::Svg,
                                                 PictureFormat::Pdf};
     const qsizetype index = filters.indexOf(filter);
@@ -133,31 +133,31 @@ std::optional<PictureFormat> pictureformatoffilter(const QString& filter)
     return formats[index];
 }
 
-bool writepicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString)
+bool writePicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString)
 {
     if (format == PictureFormat::Jpeg)
-        return writejpeg(picture.snapshot, path, errorString);
+        return writeJpeg(picture.snapshot, path, errorString);
     if (refusedAsEmpty(picture.snapshot.size(), path, errorString))
         return false;
     if (format == PictureFormat::Png) {
-        return savefileatomically(
-            path, [&](QIODevice& device, QString* reason) { return writepng(device, picture.snapshot, reason); },
+        return saveFileAtomically(
+            path, [&](QIODevice& device, QString* reason) { return writePng(device, picture.snapshot, reason); },
             errorString);
     }
     const Result<Evaluation> evaluation = evaluate(picture.design);
     if (!evaluation) {
         if (errorString)
-            *errorString = cannotwritemessage(path, evaluation.failure().cause);
+            *errorString = cannotWriteMessage(path, evaluation.failure().cause);
         return false;
     }
-    return writevector({*evaluation, picture.view, picture.snapshot.size()}, format, path, errorString);
+    return writeVector({*evaluation, picture.view, picture.snapshot.size()}, format, path, errorString);
 }
 
-bool writevectorpicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
+bool writeVectorPicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
                         QString* errorString)
 {
-    const QSize pixels = boardpicturesize(evaluation, view);
+    const QSize pixels = boardPictureSize(evaluation, view);
     if (refusedAsEmpty(pixels, path, errorString))
         return false;
-    return writevector({evaluation, view, pixels}, format, path, errorString);
+    return writeVector({evaluation, view, pixels}, format, path, errorString);
 }

@@ -15,12 +15,12 @@ enum class PictureFormat { Jpeg, Png, Svg, Pdf };
 
 // The format a name's extension asks for, in any case: .jpg and .jpeg,
 // .png, .svg, .pdf; nothing for any other name.
-std::optional<PictureFormat> pictureformatof(const QString& path);
+std::optional<PictureFormat> pictureFormatOf(const QString& path);
 
 // The export dialogs' filters, one per format in the order above, then
 // "All files (*)"; and the format of one of them (nothing for All files).
-QStringList picturefilters();
-std::optional<PictureFormat> pictureformatoffilter(const QString& filter);
+QStringList pictureFilters();
+std::optional<PictureFormat> pictureFormatOfFilter(const QString& filter);
 
 // One board picture of a design that has regenerated: snapshot is its
 // picture from that run.
@@ -31,14 +31,14 @@ struct BoardPicture
     QImage snapshot;
 };
 
-// Writes the picture in the format, through savefileatomically: JPEG and
+// Writes the picture in the format, through saveFileAtomically: JPEG and
 // PNG hold the snapshot's pixels (PNG exactly), SVG and PDF the vector
 // drawing at the snapshot's pixel size. On failure sets errorString to the
 // path and the reason.
-bool writepicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString);
+bool writePicture(const BoardPicture& picture, PictureFormat format, const QString& path, QString* errorString);
 
-// An SVG or PDF picture of an evaluated design, as writepicture writes it,
+// An SVG or PDF picture of an evaluated design, as writePicture writes it,
 // at the pixel size its snapshot would have: no raster picture is drawn
 // (unless the board has more boxes than a vector drawing holds).
-bool writevectorpicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
+bool writeVectorPicture(const Evaluation& evaluation, BoardView view, PictureFormat format, const QString& path,
                         QString* errorString);

@@ -12,7 +12,7 @@
 
 // An RGB32 image of that size with undefined pixels, on recycled memory when
 // some fits; a null image when memory runs out.
-QImage pooledimage(QSize size);
+QImage pooledImage(QSize size);
 
 // Between runs idle memory sits beside the pictures on screen. Fresh memory
 // costs several times the drawing, so the limit holds both pictures of a
@@ -21,4 +21,4 @@ QImage pooledimage(QSize size);
 inline constexpr qint64 pooledBytesLimit = 640LL << 20;
 
 // Idle memory kept for reuse, in bytes; for tests and benchmarks.
-qint64 pooledbytes();
+qint64 pooledBytes();

@@ -7,89 +7,88 @@
 namespace {
 
 // The content panel reaches 50 twips beyond its rightmost and lowest content.
-constexpr double panelmargin = 50;
+constexpr double panelMargin = 50;
 
-QSizeF panelsize(const BoardPlacement& placement, const QRectF& edgegrain, const QRectF& endgrain)
+QSizeF contentPanelSize(const BoardPlacement& placement, const QRectF& edgeGrain, const QRectF& endGrain)
 {
-    const double right = std::max({placement.contentRight, edgegrain.right(), endgrain.right()});
-    const double bottom = std::max(placement.contentBottom, endgrain.bottom());
-    return QSizeF(right + panelmargin, bottom + panelmargin);
+    const double right = std::max({placement.contentRight, edgeGrain.right(), endGrain.right()});
+    const double bottom = std::max(placement.contentBottom, endGrain.bottom());
+    return QSizeF(right + panelMargin, bottom + panelMargin);
 }
 
 // The ratio at which both pictures fit the limits: the one asked for, or 1.
-double drawableratio(const Evaluation& run, double ratio)
+double drawableRatio(const Evaluation& run, double ratio)
 {
     if (!(ratio > 1))
         return 1;
-    return fitscanvaslimits(canvaspixels(run.edgegrainsize, ratio), canvaspixels(run.endgrainsize, ratio)) ? ratio
-                                                                                                          : 1;
+    return fitsCanvasLimits(canvasPixels(run.edgeGrainSize, ratio), canvasPixels(run.endGrainSize, ratio)) ? ratio : 1;
 }
 
 } // namespace
 
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicepixelratio,
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement, double devicePixelRatio,
                                 WholePictures pictures)
 {
     Result<Evaluation> evaluation = evaluate(design);
     if (!evaluation)
         return evaluation.failure();
-    return regenerate(std::move(evaluation).value(), placement, devicepixelratio, pictures);
+    return regenerate(std::move(evaluation).value(), placement, devicePixelRatio, pictures);
 }
 
-Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicepixelratio,
+Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement, double devicePixelRatio,
                                 WholePictures pictures)
 {
-    const double ratio = drawableratio(evaluation, devicepixelratio);
+    const double ratio = drawableRatio(evaluation, devicePixelRatio);
     if (pictures == WholePictures::Left) {
         // The places and sizes the drawings would give the canvases.
         Regeneration run;
-        run.pixelratio = ratio;
-        run.edgeGrainRect = QRectF(placement.edgeGrainTopLeft, evaluation.edgegrainsize);
-        run.endGrainHeadingTop = run.edgeGrainRect.bottom() + endgrainheadinggap;
+        run.pixelRatio = ratio;
+        run.edgeGrainRect = QRectF(placement.edgeGrainTopLeft, evaluation.edgeGrainSize);
+        run.endGrainHeadingTop = run.edgeGrainRect.bottom() + endGrainHeadingGap;
         run.endGrainExportTop = run.endGrainHeadingTop;
-        run.endGrainRect = QRectF(QPointF(placement.endGrainLeft, run.endGrainHeadingTop + endgraincanvasgap),
-                                  evaluation.endgrainsize);
+        run.endGrainRect = QRectF(QPointF(placement.endGrainLeft, run.endGrainHeadingTop + endGrainCanvasGap),
+                                  evaluation.endGrainSize);
         run.noLayers = evaluation.layers.empty();
-        run.panelSize = panelsize(placement, run.edgeGrainRect, run.endGrainRect);
+        run.panelSize = contentPanelSize(placement, run.edgeGrainRect, run.endGrainRect);
         run.evaluation = std::move(evaluation);
         return run;
     }
-    BoardCanvas edgegrain(ratio);
-    edgegrain.setposition(placement.edgeGrainTopLeft);
-    const EdgeGrainPlaces places = drawedgegrain(evaluation, edgegrain);
-    BoardCanvas endgrain(ratio);
-    endgrain.setleft(placement.endGrainLeft);
-    const EndGrainDrawn drawn = drawendgrain(evaluation, places.endGrainHeadingTop, endgrain);
+    BoardCanvas edgeGrain(ratio);
+    edgeGrain.setPosition(placement.edgeGrainTopLeft);
+    const EdgeGrainPlaces places = drawEdgeGrain(evaluation, edgeGrain);
+    BoardCanvas endGrain(ratio);
+    endGrain.setLeft(placement.endGrainLeft);
+    const EndGrainDrawn drawn = drawEndGrain(evaluation, places.endGrainHeadingTop, endGrain);
 
     // Memory can run out below the budget: a picture that could not be had
     // fails the run rather than pass as an empty board.
-    for (const BoardCanvas* canvas : {&edgegrain, &endgrain}) {
-        if (!canvas->pixelsize().isEmpty() && canvas->snapshot().isNull())
-            return Failure {FieldId(), outofmemorycause};
+    for (const BoardCanvas* canvas : {&edgeGrain, &endGrain}) {
+        if (!canvas->pixelSize().isEmpty() && canvas->snapshot().isNull())
+            return Failure {FieldId(), outOfMemoryCause};
     }
 
     Regeneration run;
-    run.edgegrain = edgegrain.snapshot();
-    run.endgrain = endgrain.snapshot();
-    run.pixelratio = ratio;
-    run.edgeGrainRect = QRectF(edgegrain.position(), edgegrain.size());
-    run.endGrainRect = QRectF(endgrain.position(), endgrain.size());
+    run.edgeGrain = edgeGrain.snapshot();
+    run.endGrain = endGrain.snapshot();
+    run.pixelRatio = ratio;
+    run.edgeGrainRect = QRectF(edgeGrain.position(), edgeGrain.size());
+    run.endGrainRect = QRectF(endGrain.position(), endGrain.size());
     run.endGrainHeadingTop = places.endGrainHeadingTop;
     run.endGrainExportTop = places.endGrainExportTop;
     run.noLayers = drawn.noLayers;
-    run.panelSize = panelsize(placement, run.edgeGrainRect, run.endGrainRect);
+    run.panelSize = contentPanelSize(placement, run.edgeGrainRect, run.endGrainRect);
     run.evaluation = std::move(evaluation);
     return run;
 }
 
-QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture)
+QImage oneScalePicture(const Regeneration& run, QImage Regeneration::*picture)
 {
-    if (run.pixelratio == 1 && !(run.*picture).isNull())
+    if (run.pixelRatio == 1 && !(run.*picture).isNull())
         return run.*picture;
     BoardCanvas canvas;
-    if (picture == &Regeneration::edgegrain)
-        drawedgegrain(run.evaluation, canvas);
+    if (picture == &Regeneration::edgeGrain)
+        drawEdgeGrain(run.evaluation, canvas);
     else
-        drawendgrain(run.evaluation, run.endGrainHeadingTop, canvas);
+        drawEndGrain(run.evaluation, run.endGrainHeadingTop, canvas);
     return canvas.snapshot();
 }

@@ -30,12 +30,12 @@ enum class WholePictures { Drawn, Left };
 // Everything one completed run puts on screen.
 struct Regeneration
 {
-    // Snapshots of the canvases' drawing areas, drawn at pixelratio device
+    // Snapshots of the canvases' drawing areas, drawn at pixelRatio device
     // pixels to a pixel of 15 twips and carrying it as their ratio; null
     // when the run left them.
-    QImage edgegrain;
-    QImage endgrain;
-    double pixelratio = 1;
+    QImage edgeGrain;
+    QImage endGrain;
+    double pixelRatio = 1;
     QRectF edgeGrainRect; // place and outer size of each canvas, in twips
     QRectF endGrainRect;
     double endGrainHeadingTop = 0; // top of "End-Grain Cutting Board"
@@ -47,8 +47,8 @@ struct Regeneration
     Evaluation evaluation;
 };
 
-// The limits of a drawable board, maxcanvasside and maxcanvaspixels, and the
-// cause of a run that breaks them, toolargecause, are in model/boardsize.h.
+// The limits of a drawable board, maxCanvasSide and maxCanvasPixels, and the
+// cause of a run that breaks them, tooLargeCause, are in model/boardsize.h.
 
 // One pass from the design to both pictures and every result text. Pure: on
 // a failure nothing of the run escapes, and the caller keeps what it showed.
@@ -56,14 +56,14 @@ struct Regeneration
 // canvas is allocated. The pictures are drawn at the device pixel ratio
 // asked for when both fit the limits at it, otherwise at ratio 1 (and
 // scaled on screen).
-Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
+Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {}, double devicePixelRatio = 1,
+                                WholePictures pictures = WholePictures::Drawn);
 
 // The same from a design evaluated already.
 Result<Regeneration> regenerate(Evaluation evaluation, const BoardPlacement& placement = {},
-                                double devicepixelratio = 1, WholePictures pictures = WholePictures::Drawn);
+                                double devicePixelRatio = 1, WholePictures pictures = WholePictures::Drawn);
 
 // A picture of the run at one pixel per 15 twips, as exports write it: the
-// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgegrain or &Regeneration::endgrain.
-// Null when the picture has no pixels or memory runs out.
-QImage onescalepicture(const Regeneration& run, QImage Regeneration::*picture);
+// run's own when it was drawn at ratio 1, otherwise drawn from its numbers. `picture` is &Regeneration::edgeGrain or
+// &Regeneration::endGrain. Null when the picture has no pixels or memory runs out.
+QImage oneScalePicture(const Regeneration& run, QImage Regeneration::*picture);

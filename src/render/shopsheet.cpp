@@ -23,7 +23,7 @@
 
 namespace {
 
-QString titleof(const ShopSheet& sheet)
+QString titleOf(const ShopSheet& sheet)
 {
     return sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
 }
@@ -32,9 +32,9 @@ struct Table
 {
     QStringList headings;
     QList<QStringList> rows;
-    QList<int> rightaligned; // columns of figures
-    int wrapcolumn = -1;     // takes the width left over and wraps
-    bool boldlastrow = false;
+    QList<int> rightAligned; // columns of figures
+    int wrapColumn = -1;     // takes the width left over and wraps
+    bool boldLastRow = false;
     QSet<qsizetype> spanning; // rows of one cell that runs across the page
 };
 
@@ -49,8 +49,7 @@ public:
     SheetPainter(QPagedPaintDevice& device, QPainter& painter, int pages)
         : m_device(device), m_painter(painter),
           m_area(device.pageLayout().paintRectPixels(device.logicalDpiY()).size()), m_pages(pages)
-    {
-    }
+    {}
 
     int page() const { return m_page; }
 
@@ -59,7 +58,7 @@ public:
     void footer()
     {
         const QFont small = font(8);
-        const double height = linespacing(small);
+        const double height = lineSpacing(small);
         m_painter.save();
         m_painter.setFont(small);
         m_painter.drawText(QRectF(0, m_area.height() + points(4), width(), height), Qt::AlignRight | Qt::AlignVCenter,
@@ -69,12 +68,12 @@ public:
 
     double points(double value) const { return value * m_device.logicalDpiY() / 72.0; }
     double width() const { return m_area.width(); }
-    double pageheight() const { return m_area.height(); }
+    double pageHeight() const { return m_area.height(); }
 
-    QFont font(double pointsize, bool bold = false) const
+    QFont font(double pointSize, bool bold = false) const
     {
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(pointsize);
+        font.setPointSizeF(pointSize);
         font.setBold(bold);
         // No ligatures: "finished" stays six letters that a search of the
         // PDF finds and a copy from it gives back.
@@ -82,22 +81,22 @@ public:
         return font;
     }
 
-    double linespacing(const QFont& font) const { return QFontMetricsF(font, &m_device).lineSpacing(); }
+    double lineSpacing(const QFont& font) const { return QFontMetricsF(font, &m_device).lineSpacing(); }
 
-    double textwidth(const QString& text, const QFont& font) const
+    double textWidth(const QString& text, const QFont& font) const
     {
         return QFontMetricsF(font, &m_device).horizontalAdvance(text);
     }
 
-    // The lines the text breaks into at word boundaries within textwidth;
+    // The lines the text breaks into at word boundaries within textWidth;
     // one empty line for an empty text.
-    QStringList wrap(const QString& text, const QFont& font, double textwidth) const
+    QStringList wrap(const QString& text, const QFont& font, double textWidth) const
     {
         QTextLayout layout(text, font, &m_device);
         QStringList lines;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(textwidth);
+            line.setLineWidth(textWidth);
             lines << text.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
@@ -106,9 +105,9 @@ public:
         return lines;
     }
 
-    void gap(double pointsize) { m_y += points(pointsize); }
+    void gap(double pointSize) { m_y += points(pointSize); }
 
-    void newpage()
+    void newPage()
     {
         footer();
         m_device.newPage();
@@ -119,16 +118,16 @@ public:
     // Moves to a new page unless height fits below the current place.
     void room(double height)
     {
-        if (m_y > 0 && m_y + height > pageheight())
-            newpage();
+        if (m_y > 0 && m_y + height > pageHeight())
+            newPage();
     }
 
     // A paragraph across the page, kept on one page when it fits one.
     void paragraph(const QString& text, const QFont& font, double indent = 0)
     {
         const QStringList lines = wrap(text, font, width() - indent);
-        const double line = linespacing(font);
-        if (line * double(lines.size()) <= pageheight())
+        const double line = lineSpacing(font);
+        if (line * double(lines.size()) <= pageHeight())
             room(line * double(lines.size()));
         m_painter.setFont(font);
         for (const QString& piece : lines) {
@@ -143,7 +142,7 @@ public:
     {
         const QFont bold = font(12, true);
         gap(6);
-        room(linespacing(bold) + following);
+        room(lineSpacing(bold) + following);
         paragraph(text, bold);
         gap(2);
     }
@@ -152,7 +151,7 @@ public:
     void title(const QString& left, const QString& right)
     {
         const QFont big = font(18, true);
-        const double height = linespacing(big);
+        const double height = lineSpacing(big);
         room(height);
         m_painter.setFont(big);
         m_painter.drawText(QRectF(0, m_y, width(), height), Qt::AlignLeft | Qt::AlignBottom, left);
@@ -165,17 +164,17 @@ public:
     // on the page for the rest.
     Result<Done> picture(const Evaluation& evaluation, BoardView view)
     {
-        const QSizeF size = boardpicturesize(evaluation, view);
+        const QSizeF size = boardPictureSize(evaluation, view);
         // A board with no pixels at this scale has nothing to show.
         if (size.isEmpty())
             return Done {};
-        const double scale = std::min(width() / size.width(), pageheight() * 0.27 / size.height());
+        const double scale = std::min(width() / size.width(), pageHeight() * 0.27 / size.height());
         const double height = size.height() * scale;
         room(height);
         // Counting pages needs only the picture's height, and the picture
         // only where painting it may fail, so that it fails before the
         // real pages begin.
-        if (m_pages == 0 && !paintsboardasimage(evaluation, view)) {
+        if (m_pages == 0 && !paintsBoardAsImage(evaluation, view)) {
             m_y += height;
             return Done {};
         }
@@ -184,7 +183,7 @@ public:
         m_painter.scale(scale, scale);
         m_painter.setClipRect(QRectF(QPointF(0, 0), size));
         // Outlines closer than two device pixels would merge into black.
-        const Result<QSizeF> painted = paintboard(m_painter, evaluation, view, OutlineSpacing {2});
+        const Result<QSizeF> painted = paintBoard(m_painter, evaluation, view, OutlineSpacing {2});
         m_painter.restore();
         if (!painted)
             return painted.failure();
@@ -203,78 +202,78 @@ public:
         // what is left, and every column shrinks alike when even that fails.
         QList<double> widths(columns, 0);
         for (qsizetype c = 0; c < columns; ++c) {
-            widths[c] = textwidth(table.headings.at(c), bold);
+            widths[c] = textWidth(table.headings.at(c), bold);
             for (qsizetype r = 0; r < table.rows.size(); ++r) {
                 if (!table.spanning.contains(r))
-                    widths[c] = std::max(widths[c], textwidth(table.rows.at(r).value(c), bold));
+                    widths[c] = std::max(widths[c], textWidth(table.rows.at(r).value(c), bold));
             }
             // A point to spare: wrapping measures a little wider than one line.
             widths[c] += 2 * padding + points(1);
         }
-        if (table.wrapcolumn >= 0) {
-            const double others = std::accumulate(widths.begin(), widths.end(), 0.0) - widths[table.wrapcolumn];
-            widths[table.wrapcolumn] = std::max(width() - others, points(60));
+        if (table.wrapColumn >= 0) {
+            const double others = std::accumulate(widths.begin(), widths.end(), 0.0) - widths[table.wrapColumn];
+            widths[table.wrapColumn] = std::max(width() - others, points(60));
         }
         const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
         if (total > width()) {
             for (double& w : widths)
                 w *= width() / total;
         }
-        const double tablewidth = std::min(total, width());
+        const double tableWidth = std::min(total, width());
 
-        std::function<void()> drawheadings;
+        std::function<void()> drawHeadings;
         // A row is as high as its tallest cell; one taller than a page (the
         // widths of a species of thousands of strips) goes on line by line
         // over the pages it needs, each page under the headings again.
-        const auto drawrow = [&](const QStringList& cells, const QFont& rowfont, bool isheading, bool spans) {
-            const QList<double> cellwidths = spans ? QList<double> {width()} : widths;
+        const auto drawRow = [&](const QStringList& cells, const QFont& rowFont, bool isHeading, bool spans) {
+            const QList<double> cellWidths = spans ? QList<double> {width()} : widths;
             QList<QStringList> lines;
             qsizetype count = 0;
-            for (qsizetype c = 0; c < cellwidths.size(); ++c) {
-                lines << wrap(cells.value(c), rowfont, cellwidths[c] - 2 * padding);
+            for (qsizetype c = 0; c < cellWidths.size(); ++c) {
+                lines << wrap(cells.value(c), rowFont, cellWidths[c] - 2 * padding);
                 count = std::max(count, lines.last().size());
             }
-            const double line = linespacing(rowfont);
+            const double line = lineSpacing(rowFont);
             const double height = line * double(count) + padding;
-            const auto breakpage = [&] {
-                newpage();
-                if (!isheading)
-                    drawheadings();
-                m_painter.setFont(rowfont);
+            const auto breakPage = [&] {
+                newPage();
+                if (!isHeading)
+                    drawHeadings();
+                m_painter.setFont(rowFont);
                 m_y += padding / 2;
             };
-            if (m_y + height > pageheight() && height <= pageheight())
-                breakpage();
-            m_painter.setFont(rowfont);
+            if (m_y + height > pageHeight() && height <= pageHeight())
+                breakPage();
+            m_painter.setFont(rowFont);
             m_y += padding / 2;
             for (qsizetype k = 0; k < count; ++k) {
-                if (m_y + line > pageheight())
-                    breakpage();
+                if (m_y + line > pageHeight())
+                    breakPage();
                 double x = 0;
-                for (qsizetype c = 0; c < cellwidths.size(); ++c) {
-                    const bool right = !spans && table.rightaligned.contains(int(c));
-                    m_painter.drawText(QRectF(x + padding, m_y, cellwidths[c] - 2 * padding, line),
+                for (qsizetype c = 0; c < cellWidths.size(); ++c) {
+                    const bool right = !spans && table.rightAligned.contains(int(c));
+                    m_painter.drawText(QRectF(x + padding, m_y, cellWidths[c] - 2 * padding, line),
                                        (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, lines[c].value(k));
-                    x += cellwidths[c];
+                    x += cellWidths[c];
                 }
                 m_y += line;
             }
             m_y += padding / 2;
-            if (isheading) {
+            if (isHeading) {
                 m_painter.save();
                 m_painter.setPen(QPen(Qt::black, points(0.75)));
-                m_painter.drawLine(QPointF(0, m_y), QPointF(tablewidth, m_y));
+                m_painter.drawLine(QPointF(0, m_y), QPointF(tableWidth, m_y));
                 m_painter.restore();
             }
         };
-        drawheadings = [&] { drawrow(table.headings, bold, true, false); };
+        drawHeadings = [&] { drawRow(table.headings, bold, true, false); };
 
         // The headings stay with the first row.
-        room(linespacing(bold) * 2 + padding * 2);
-        drawheadings();
+        room(lineSpacing(bold) * 2 + padding * 2);
+        drawHeadings();
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             const bool last = r == table.rows.size() - 1;
-            drawrow(table.rows.at(r), last && table.boldlastrow ? bold : plain, false, table.spanning.contains(r));
+            drawRow(table.rows.at(r), last && table.boldLastRow ? bold : plain, false, table.spanning.contains(r));
         }
     }
 
@@ -294,7 +293,7 @@ QString joined(const ResultTexts& texts, std::size_t from)
 
 // Paints the sheet; `pages` is the page count for the footers, and the
 // count painted is put in `painted`.
-Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content, int pages,
+Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content, int pages,
                         int* painted)
 {
     QPainter painter;
@@ -306,7 +305,7 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     const ResultTexts& texts = content.evaluation.texts;
     const QFont body = page.font(10);
 
-    page.title(titleof(sheet), sheet.date.toString(Qt::ISODate));
+    page.title(titleOf(sheet), sheet.date.toString(Qt::ISODate));
 
     // Each picture keeps its heading and its dimensions on its own page.
     page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
@@ -321,56 +320,66 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.gap(2);
     // The board as it leaves the sander, beside its glued-up figures.
     page.paragraph(joined(texts, 3) + QStringLiteral("     Finished thickness = ")
-                       + shoptext(content.list.finishedthickness),
+                       + shopText(content.list.finishedThickness),
                    body);
 
-    page.heading(QStringLiteral("Cutting"), page.linespacing(body));
+    if (const Evaluation& run = content.evaluation; run.second) {
+        page.heading(QStringLiteral("Final Board"), 0);
+        if (Result<Done> drawn = page.picture(run, BoardView::Final); !drawn)
+            return drawn.failure();
+        page.gap(2);
+        const SecondTexts& second = run.secondGlueUpTexts;
+        page.paragraph(QStringList(second.begin(), second.begin() + 3).join(QStringLiteral("     ")), body);
+        page.paragraph(QStringList(second.begin() + 3, second.end()).join(QStringLiteral("     ")), body);
+    }
+
+    page.heading(QStringLiteral("Cutting"), page.lineSpacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
         page.paragraph(texts[k], body);
 
-    page.heading(QStringLiteral("Layers"), page.linespacing(body) * 2);
+    page.heading(QStringLiteral("Layers"), page.lineSpacing(body) * 2);
     Table layers;
     layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
-    layers.rightaligned = {0, 2};
+    layers.rightAligned = {0, 2};
     // A long repeated list reads in a few lines, one line a run.
-    for (const LayerRun& run : layerruns(sheet.design.layers)) {
+    for (const LayerRun& run : layerRuns(sheet.design.layers)) {
         if (run.single()) {
             layers.rows.append({QString::number(run.first), run.species.front(), run.widths.front()});
         } else {
             layers.spanning.insert(layers.rows.size());
-            layers.rows.append({layerruntext(run)});
+            layers.rows.append({layerRunText(run)});
         }
     }
     page.table(layers);
 
-    page.heading(QStringLiteral("Buy List"), page.linespacing(body) * 3);
+    page.heading(QStringLiteral("Buy List"), page.lineSpacing(body) * 3);
     page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
                                   "%3 % waste.")
-                       .arg(totext(sheet.settings.thicknessallowance), totext(sheet.settings.lengthallowance),
-                            totext(sheet.settings.waste)),
+                       .arg(toText(sheet.settings.thicknessAllowance), toText(sheet.settings.lengthAllowance),
+                            toText(sheet.settings.waste)),
                    page.font(9));
     page.gap(2);
     Table buy;
-    buy.headings = buylistheadings();
-    buy.rightaligned = buylistfigurecolumns();
-    buy.wrapcolumn = 2;
-    buy.boldlastrow = true;
+    buy.headings = buyListHeadings();
+    buy.rightAligned = buyListFigureColumns();
+    buy.wrapColumn = 2;
+    buy.boldLastRow = true;
     for (const CutListRow& row : content.list.rows)
-        buy.rows.append(buylistcells(row));
-    buy.rows.append(buylisttotals(content.list));
+        buy.rows.append(buyListCells(row));
+    buy.rows.append(buyListTotals(content.list));
     page.table(buy);
-    if (const QString unpriced = unpricedline(content.list); !unpriced.isEmpty())
+    if (const QString unpriced = unpricedLine(content.list); !unpriced.isEmpty())
         page.paragraph(unpriced, page.font(9));
 
-    page.heading(QStringLiteral("Steps"), page.linespacing(body) * 2);
-    for (const QString& step : numberedsteps(content.list))
+    page.heading(QStringLiteral("Steps"), page.lineSpacing(body) * 2);
+    for (const QString& step : numberedSteps(content.list))
         page.paragraph(step, body);
-    if (!content.list.countnote.isEmpty())
-        page.paragraph(content.list.countnote, page.font(9));
+    if (!content.list.countNote.isEmpty())
+        page.paragraph(content.list.countNote, page.font(9));
 
-    if (!sheet.planlines.isEmpty()) {
-        page.heading(QStringLiteral("Plan"), page.linespacing(body) * 2);
-        for (const QString& line : sheet.planlines)
+    if (!sheet.planLines.isEmpty()) {
+        page.heading(QStringLiteral("Plan"), page.lineSpacing(body) * 2);
+        for (const QString& line : sheet.planLines)
             page.paragraph(line, body);
     }
 
@@ -384,7 +393,7 @@ Result<Done> paintpages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 
 // Twice: once into a PDF of the same page to count the pages, then for real
 // with "Page N of M" on each.
-Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+Result<Done> paintContent(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
 {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
@@ -392,64 +401,63 @@ Result<Done> paintcontent(QPagedPaintDevice& device, const ShopSheet& sheet, con
     counter.setResolution(device.logicalDpiY());
     counter.setPageLayout(device.pageLayout());
     int pages = 0;
-    if (const Result<Done> counted = paintpages(counter, sheet, content, 0, &pages); !counted)
+    if (const Result<Done> counted = paintPages(counter, sheet, content, 0, &pages); !counted)
         return counted.failure();
-    return paintpages(device, sheet, content, pages, nullptr);
+    return paintPages(device, sheet, content, pages, nullptr);
 }
 
 // Letter where inches are the rule, A4 elsewhere.
-QPageSize defaultpagesize()
+QPageSize defaultPageSize()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                        : QPageSize(QPageSize::A4);
+                                                                      : QPageSize(QPageSize::A4);
 }
 
 } // namespace
 
-Result<SheetContent> sheetcontent(const ShopSheet& sheet)
+Result<SheetContent> sheetContent(const ShopSheet& sheet)
 {
     Result<Evaluation> evaluation = evaluate(sheet.design);
     if (!evaluation)
         return evaluation.failure();
-    Result<CutList> list = cutlist(sheet.design, *evaluation, sheet.settings);
+    Result<CutList> list = cutList(sheet.design, *evaluation, sheet.settings);
     if (!list)
         return list.failure();
     return SheetContent {std::move(evaluation).value(), std::move(list).value()};
 }
 
-Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet)
+Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet)
 {
-    const Result<SheetContent> content = sheetcontent(sheet);
+    const Result<SheetContent> content = sheetContent(sheet);
     if (!content)
         return content.failure();
-    return paintcontent(device, sheet, *content);
+    return paintContent(device, sheet, *content);
 }
 
-bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString)
+bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* errorString)
 {
     // A design that does not compute leaves the file system as it was.
-    const Result<SheetContent> content = sheetcontent(sheet);
+    const Result<SheetContent> content = sheetContent(sheet);
     if (!content) {
         if (errorString)
             *errorString = content.failure().cause;
         return false;
     }
-    return writeshopsheetpdf(sheet, *content, path, errorString);
+    return writeShopSheetPdf(sheet, *content, path, errorString);
 }
 
-bool writeshopsheetpdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
-                       QString* errorString)
+bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path, QString* errorString)
 {
-    return savefileatomically(
+    return saveFileAtomically(
         path,
         [&](QIODevice& device, QString* reason) {
             QPdfWriter writer(&device);
             writer.setResolution(300);
-            writer.setPageSize(defaultpagesize());
+            writer.setPageSize(defaultPageSize());
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            writer.setTitle(titleof(sheet));
+            writer.setTitle(titleOf(sheet));
             writer.setCreator(QStringLiteral("Lamellator"));
-            const Result<Done> painted = paintcontent(writer, sheet, content);
+            const Result<Done> painted = paintContent(writer, sheet, content);
             if (!painted && reason)
                 *reason = painted.failure().cause;
             return bool(painted);

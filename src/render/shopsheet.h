@@ -19,7 +19,7 @@ struct ShopSheet
     QDate date;
     Design design;
     ShopSettings settings;
-    QStringList planlines; // extra lines at the end, none when empty
+    QStringList planLines; // extra lines at the end, none when empty
 };
 
 // What a sheet shows that is computed from its design: the design evaluated
@@ -34,7 +34,7 @@ struct SheetContent
 // The sheet's content, or the cause when its design does not compute: the
 // failures of an evaluation, the too-large board included, and of the cut
 // list.
-Result<SheetContent> sheetcontent(const ShopSheet& sheet);
+Result<SheetContent> sheetContent(const ShopSheet& sheet);
 
 // Paints the shop sheet on a paged device (a printer or a PDF writer), page
 // after page as it needs: the title (or Untitled) and the date; both board
@@ -42,12 +42,11 @@ Result<SheetContent> sheetcontent(const ShopSheet& sheet);
 // dimensions; the layer table; the strips, blade waste and leftover; the buy
 // list with its totals; the cut steps; the extra lines. Every text is real
 // text. A design that does not compute fails before anything is painted.
-Result<Done> paintshopsheet(QPagedPaintDevice& device, const ShopSheet& sheet);
+Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet);
 
 // The sheet as a PDF file, written whole or not at all. False with a sentence
 // in errorString when the design does not compute (its cause) or the file
 // cannot be written ("Cannot write file PATH: CAUSE.").
-bool writeshopsheetpdf(const ShopSheet& sheet, const QString& path, QString* errorString);
+bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* errorString);
 // The same from the sheet's content computed already: fails only on writing.
-bool writeshopsheetpdf(const ShopSheet& sheet, const SheetContent& content, const QString& path,
-                       QString* errorString);
+bool writeShopSheetPdf(const ShopSheet& sheet, const SheetContent& content, const QString& path, QString* errorString);

@@ -9,13 +9,14 @@
 
 class QPainter;
 
-enum class BoardView { EdgeGrain, EndGrain };
+// Final is the final board of a second glue-up: no pixels without one.
+enum class BoardView { EdgeGrain, EndGrain, Final };
 
 // The pixel size of a board's picture, the same as the regeneration's
-// snapshot of it at one pixel per 15 twips (the design's showstrip widens
+// snapshot of it at one pixel per 15 twips (the design's showLeftoverStrip widens
 // the end-grain picture for the leftover strip); empty for a picture of no
 // pixels.
-QSize boardpicturesize(const Evaluation& evaluation, BoardView view);
+QSize boardPictureSize(const Evaluation& evaluation, BoardView view);
 
 // Paints the edge-grain or end-grain picture as vector shapes on any painter,
 // in the picture's own pixel coordinates from (0, 0) to its size: a filled
@@ -27,11 +28,11 @@ QSize boardpicturesize(const Evaluation& evaluation, BoardView view);
 // shapes (millions of strips narrower than a pixel) is painted as its
 // picture instead, drawn for the purpose: only then can it fail, when the
 // memory for that picture runs out. Returns the size painted.
-Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view);
+Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, BoardView view);
 
-// Whether paintboard paints the view as a picture drawn for the purpose
+// Whether paintBoard paints the view as a picture drawn for the purpose
 // (the only way it can fail) rather than as shapes.
-bool paintsboardasimage(const Evaluation& evaluation, BoardView view);
+bool paintsBoardAsImage(const Evaluation& evaluation, BoardView view);
 
 // How far apart, in pixels of the device painted on, two outline lines must
 // stay for a box to keep its outline; 0 outlines every box. Smaller boxes
@@ -39,9 +40,9 @@ bool paintsboardasimage(const Evaluation& evaluation, BoardView view);
 // paper is not solid black.
 struct OutlineSpacing
 {
-    double devicepixels = 0;
+    double devicePixels = 0;
 };
-Result<QSizeF> paintboard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing);
+Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing);
 
 // The same of a design, evaluated first: fails as its regeneration would.
-Result<QSizeF> paintboard(QPainter& painter, const Design& design, BoardView view);
+Result<QSizeF> paintBoard(QPainter& painter, const Design& design, BoardView view);

@@ -122,7 +122,7 @@ void buildMiddleColumn(MainForm& form)
 
     auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel),
                              controlnames::materialsFrame, 3240, 3120, 1815, 3615);
-    for (int k = 0; k < speciescount; ++k) {
+    for (int k = 0; k < speciesCount; ++k) {
         const QByteArray name = materialsLineName(k).toLatin1();
         // Each species keeps its own line; the list is never closed up.
         form.materialLabels[std::size_t(k)] =
@@ -335,16 +335,16 @@ void showSettings(MainForm& form, const Design& design)
     showText(form.thickness, design.thickness);
     showText(form.length, design.length);
     showText(form.kerf, design.kerf);
-    showText(form.ripThickness, design.ripthickness);
+    showText(form.ripThickness, design.ripThickness);
     for (auto [box, value] :
-         {std::pair {form.flipStrips, design.flipcheck}, std::pair {form.blackBorders, design.bordercheck},
-          std::pair {form.showLeftoverStrip, design.showstrip}}) {
+         {std::pair {form.flipStrips, design.flipEveryOtherStrip}, std::pair {form.blackBorders, design.blackBorders},
+          std::pair {form.showLeftoverStrip, design.showLeftoverStrip}}) {
         const QSignalBlocker blocker(box);
         box->setCheckState(checkState(value));
     }
     {
         const QSignalBlocker blocker(form.viewingScale);
-        form.viewingScale->setValue(design.viewscale);
+        form.viewingScale->setValue(design.viewScale);
     }
 }
 
@@ -352,10 +352,10 @@ void showRun(MainForm& form, const Regeneration& run)
 {
     // The pictures at their natural size from the top left, in the canvases' places.
     const auto evaluation = std::make_shared<const Evaluation>(run.evaluation);
-    form.edgeGrainPicture->setPicture(evaluation, run.pixelratio);
+    form.edgeGrainPicture->setPicture(evaluation, run.pixelRatio);
     form.edgeGrainPicture->setGeometry(twipsRect(run.edgeGrainRect));
     form.edgeGrainPlace->setGeometry(twipsRect(run.edgeGrainRect));
-    form.endGrainPicture->setPicture(evaluation, run.pixelratio);
+    form.endGrainPicture->setPicture(evaluation, run.pixelRatio);
     form.endGrainPicture->setGeometry(twipsRect(run.endGrainRect));
     form.endGrainPlace->setGeometry(twipsRect(run.endGrainRect));
 

@@ -144,10 +144,10 @@ void MainWindow::bindControls()
     m_editing->watchField(m_form.thickness, &Design::thickness, QStringLiteral("Thickness"));
     m_editing->watchField(m_form.length, &Design::length, QStringLiteral("Length"));
     m_editing->watchField(m_form.kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
-    m_editing->watchField(m_form.ripThickness, &Design::ripthickness, QStringLiteral("Ripping Thickness"));
-    m_editing->watchOption(m_form.flipStrips, &Design::flipcheck, QStringLiteral("Flip Every Other Strip"));
-    m_editing->watchOption(m_form.blackBorders, &Design::bordercheck, QStringLiteral("Black Borders"));
-    m_editing->watchOption(m_form.showLeftoverStrip, &Design::showstrip, QStringLiteral("Show Leftover Strip"));
+    m_editing->watchField(m_form.ripThickness, &Design::ripThickness, QStringLiteral("Ripping Thickness"));
+    m_editing->watchOption(m_form.flipStrips, &Design::flipEveryOtherStrip, QStringLiteral("Flip Every Other Strip"));
+    m_editing->watchOption(m_form.blackBorders, &Design::blackBorders, QStringLiteral("Black Borders"));
+    m_editing->watchOption(m_form.showLeftoverStrip, &Design::showLeftoverStrip, QStringLiteral("Show Leftover Strip"));
 
     connect(m_form.generate, &QPushButton::clicked, this, [this] {
         // The button takes no focus from the box being typed in, whose
@@ -285,14 +285,14 @@ void MainWindow::scaleChanged(int value)
 {
     // Without tracking, a drag of the slider changes the value once, when
     // it is let go: one step.
-    m_document->history().apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewscale = value; });
+    m_document->history().apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewScale = value; });
     showScaleLabel(value);
     m_document->regenerate();
 }
 
 void MainWindow::showScaleLabel(int value)
 {
-    m_form.viewingScaleLabel->setText(totext(value / 10.0) + QLatin1Char('%'));
+    m_form.viewingScaleLabel->setText(toText(value / 10.0) + QLatin1Char('%'));
 }
 
 double MainWindow::endGrainOffset() const

@@ -17,7 +17,7 @@ void writeSettingsFaults(const QStringList& lines)
 
 void tellSettingsFaultsIn(QWidget* window, Prompter& prompter)
 {
-    SettingsStore::settell([window, &prompter](const QStringList& lines) {
+    SettingsStore::setTeller([window, &prompter](const QStringList& lines) {
         writeSettingsFaults(lines);
         prompter.ask(window, QStringLiteral("Lamellator"), lines.join(u'\n'), Prompter::Buttons::Ok);
     });
@@ -25,5 +25,5 @@ void tellSettingsFaultsIn(QWidget* window, Prompter& prompter)
 
 void stopTellingSettingsFaults()
 {
-    SettingsStore::settell({});
+    SettingsStore::setTeller({});
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QByteArray twolayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n2|\r\n"
+const QByteArray twoLayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n2|\r\n"
                              "Purpleheart`Purpleheart`|\r\n1`1`|\r\n";
 
 // The home and settings folder of every run: the user's own settings are
@@ -37,7 +37,7 @@ const QTemporaryDir& home()
     return dir;
 }
 
-QString settingsfile()
+QString settingsFile()
 {
     return home().filePath(QStringLiteral("config/Lamellator/Lamellator.ini"));
 }
@@ -49,17 +49,17 @@ struct Run
     QString err;
 };
 
-const QString numberhint = QStringLiteral("Please put a number in the box(es)");
+const QString numberHint = QStringLiteral("Please put a number in the box(es)");
 
 // The program under a shell that first runs `setup` (a limit, say), then
 // execs it with the arguments; standard output goes to `output` when given.
-// `inchild` runs in the child before the program starts (a limit set there).
+// `inChild` runs in the child before the program starts (a limit set there).
 Run lamellator(const QStringList& arguments, const QString& setup = QString(), const QString& output = QString(),
-               const std::function<void()>& inchild = {})
+               const std::function<void()>& inChild = {})
 {
     QProcess process;
-    if (inchild)
-        process.setChildProcessModifier(inchild);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     if (!output.isEmpty())
         process.setStandardOutputFile(output);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,9 +73,10 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
     if (setup.isEmpty()) {
         process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
     } else {
-        process.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""),
-                                                         QStringLiteral(LAMELLATOR_BINARY)}
-                                                + arguments);
+        process.start(QStringLiteral("sh"),
+                      QStringList {QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""),
+                                   QStringLiteral(LAMELLATOR_BINARY)}
+                          + arguments);
     }
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -90,7 +91,7 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
 
 // A design file of 1.5 thick strips ripped 1.25 with a 0.125 kerf: a pitch
 // of 1.375, so that a length of 20 gives 14 strips and 20.625 gives 15.
-QByteArray designfile(const char* length, int flip, const QStringList& species, const QStringList& widths)
+QByteArray designFile(const char* length, int flip, const QStringList& species, const QStringList& widths)
 {
     return QStringLiteral("Lamellator|\r\n1.5`%1`0.125`300`1.25|\r\n%2`0|\r\n%3|\r\n%4`|\r\n%5`|\r\n")
         .arg(QLatin1String(length))
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void underAnAddressSpaceLimit();
     void messagesShowControlCharactersAsEscapes();
     void exportPictures();
+    void finalBoardExportAndReport_data();
+    void finalBoardExportAndReport();
     void vectorExportsOfARasteredBoard();
     void cutListFormats();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -137,7 +140,7 @@ private Q_SLOTS:
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
-    QString largestboard();
+    QString largestBoard();
 
     QTemporaryDir m_dir;
 };
@@ -163,15 +166,16 @@ void TestCommandLine::report_data()
     QTest::addColumn<QStringList>("before");
     QTest::newRow("alone") << QStringList();
     // Qt's own options, meant for a window, are let through.
-    QTest::newRow("with Qt's -platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
-    QTest::newRow("with Qt's -reverse and -style=") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style=fusion")};
+    QTest::newRow("with Qt's -platform") << QStringList {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("with Qt's -reverse and -style=")
+        << QStringList {QStringLiteral("-reverse"), QStringLiteral("-style=fusion")};
 }
 
 void TestCommandLine::report()
 {
     QFETCH(QStringList, before);
-    const QString path = write(QStringLiteral("two.lmt"), twolayers);
-    const Run run = lamellator(before + QStringList{QStringLiteral("--report"), path});
+    const QString path = write(QStringLiteral("two.lmt"), twoLayers);
+    const Run run = lamellator(before + QStringList {QStringLiteral("--report"), path});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     // Label12 to Label20 in label order, then the materials lines in use.
@@ -193,7 +197,7 @@ void TestCommandLine::report()
 
 // The largest board the limits let be drawn: 200 layers at scale 1000,
 // whose pictures take 1 GB.
-QString TestCommandLine::largestboard()
+QString TestCommandLine::largestBoard()
 {
     const QStringList species = {"Purpleheart", "Maple",     "Cherry",  "Walnut", "Mahogany",
                                  "Yellowheart", "White Oak", "Bubinga", "Jatoba"};
@@ -203,8 +207,8 @@ QString TestCommandLine::largestboard()
         names += species[i % 9].toLatin1() + '`';
         widths += "1`";
     }
-    return write(QStringLiteral("largest.lmt"), "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names
-                                                    + "|\r\n" + widths + "|\r\n");
+    return write(QStringLiteral("largest.lmt"),
+                 "Lamellator|\r\n1.5`137.5`0.125`1000`1.25|\r\n0`1|\r\n200|\r\n" + names + "|\r\n" + widths + "|\r\n");
 }
 
 void TestCommandLine::reportDrawsNothing()
@@ -215,7 +219,7 @@ void TestCommandLine::reportDrawsNothing()
     // In 200 MB of address space the largest drawable board, whose
     // pictures take 1 GB, is reported all the same, since a report draws
     // nothing.
-    const QString path = largestboard();
+    const QString path = largestBoard();
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -258,7 +262,7 @@ void TestCommandLine::cutListDrawsNothing()
 #endif
     // The cut list checks the board's size as the report does, without
     // drawing it.
-    const Run run = lamellator({QStringLiteral("--cut-list"), largestboard()}, QStringLiteral("ulimit -v 200000"));
+    const Run run = lamellator({QStringLiteral("--cut-list"), largestBoard()}, QStringLiteral("ulimit -v 200000"));
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(QStringLiteral("\nPlan\n")), qPrintable(run.out));
@@ -271,22 +275,22 @@ void TestCommandLine::reportFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("hint"); // followed by the request for a number
 
-    QByteArray badlength = twolayers;
-    badlength.replace("`20`", "`twenty`");
-    QByteArray unknownspecies = twolayers;
-    unknownspecies.replace("Purpleheart`Purpleheart`", "Purpleheart`Oak`");
-    QByteArray huge = twolayers;
+    QByteArray badLength = twoLayers;
+    badLength.replace("`20`", "`twenty`");
+    QByteArray unknownSpecies = twoLayers;
+    unknownSpecies.replace("Purpleheart`Purpleheart`", "Purpleheart`Oak`");
+    QByteArray huge = twoLayers;
     huge.replace("`20`0.125`300`", "`100000`0.125`1000`");
 
-    QTest::newRow("length not a number") << badlength << 1 << QStringLiteral("The length is not a number.") << true;
-    QTest::newRow("unknown species") << unknownspecies << 1 << QStringLiteral("layer 2") << true;
+    QTest::newRow("length not a number") << badLength << 1 << QStringLiteral("The length is not a number.") << true;
+    QTest::newRow("unknown species") << unknownSpecies << 1 << QStringLiteral("layer 2") << true;
     // No box holds a wrong number: the board is only too large.
     QTest::newRow("too large to draw") << huge << 1 << QStringLiteral("The board is too large to draw at this scale.")
                                        << false;
-    QByteArray badthickness = twolayers;
-    badthickness.replace("1.5`20`", "1/2`20`");
+    QByteArray badThickness = twoLayers;
+    badThickness.replace("1.5`20`", "1/2`20`");
     QTest::newRow("thickness not a number")
-        << badthickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n")
+        << badThickness << 1 << QStringLiteral("The thickness is not a number.\nPlease put a number in the box(es)\n")
         << true;
     QTest::newRow("rejected") << QByteArray("Lamellator 2|\r\n") << 2
                               << QStringLiteral("This is not a valid Lamellator save file") << false;
@@ -303,13 +307,13 @@ void TestCommandLine::reportFailures()
     const QString path = write(QStringLiteral("case.lmt"), bytes);
     // The cut list fails as the report does: no figures of a design that
     // does not compute, or that the window could not draw.
-    for (const QStringList& command : {QStringList {QStringLiteral("--report"), path},
-                                       QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
-                                                    QStringLiteral("json")}}) {
+    for (const QStringList& command :
+         {QStringList {QStringLiteral("--report"), path},
+          QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QStringLiteral("json")}}) {
         const Run run = lamellator(command);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
-        QVERIFY2(run.err.contains(numberhint) == hint, qPrintable(run.err));
+        QVERIFY2(run.err.contains(numberHint) == hint, qPrintable(run.err));
         QCOMPARE(run.out, QString());
         if (status == 2) {
             QVERIFY2(run.err.contains(path), qPrintable(run.err));
@@ -321,9 +325,12 @@ void TestCommandLine::reportThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("what");
-    QTest::newRow("report") << "--report" << "the report";
-    QTest::newRow("help") << "--help" << "the help";
-    QTest::newRow("version") << "--version" << "the version";
+    QTest::newRow("report") << "--report"
+                            << "the report";
+    QTest::newRow("help") << "--help"
+                          << "the help";
+    QTest::newRow("version") << "--version"
+                             << "the version";
 }
 
 void TestCommandLine::reportThatCannotBeWritten()
@@ -334,7 +341,7 @@ void TestCommandLine::reportThatCannotBeWritten()
         QSKIP("needs /dev/full");
     QStringList arguments {option};
     if (option == QLatin1String("--report"))
-        arguments << write(QStringLiteral("full.lmt"), twolayers);
+        arguments << write(QStringLiteral("full.lmt"), twoLayers);
     const Run run = lamellator(arguments, QString(), QStringLiteral("/dev/full"));
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, QStringLiteral("Cannot write %1 to standard output: No space left on device.\n").arg(what));
@@ -350,15 +357,16 @@ void TestCommandLine::underAnAddressSpaceLimit_data()
 
     // 63 MB of item marks after the two widths that are used: read item by
     // item, they are some 66 million items and more than a gigabyte.
-    QByteArray marks = twolayers;
+    QByteArray marks = twoLayers;
     marks.insert(marks.lastIndexOf('|'), QByteArray(63 * 1024 * 1024, '`'));
-    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString() << QStringLiteral("Length = 20\nWidth = 2\n");
+    QTest::newRow("63 MB of item marks") << marks << false << 0 << QString()
+                                         << QStringLiteral("Length = 20\nWidth = 2\n");
     // Within the drawing limits, beyond the memory: no box is to blame.
     QByteArray large = "Lamellator|\r\n1.5`900`0.125`1000`1.25|\r\n0`1|\r\n30|\r\n" + QByteArray("Maple`").repeated(30)
-        + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
-    QTest::newRow("board beyond the memory") << large << true << 1
-                                             << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
-                                             << QString();
+                       + "|\r\n" + QByteArray("1`").repeated(30) + "|\r\n";
+    QTest::newRow("board beyond the memory")
+        << large << true << 1 << QStringLiteral("There is not enough memory to draw the board at this scale.\n")
+        << QString();
 }
 
 void TestCommandLine::underAnAddressSpaceLimit()
@@ -374,8 +382,8 @@ void TestCommandLine::underAnAddressSpaceLimit()
     const QString path = write(QStringLiteral("limited.lmt"), bytes);
     QVERIFY(!path.isEmpty());
     const QString picture = m_dir.filePath(QStringLiteral("limited.jpg"));
-    const QStringList arguments = exporting ? QStringList{QStringLiteral("--export-edge"), picture, path}
-                                            : QStringList{QStringLiteral("--report"), path};
+    const QStringList arguments = exporting ? QStringList {QStringLiteral("--export-edge"), picture, path}
+                                            : QStringList {QStringLiteral("--report"), path};
     const Run run = lamellator(arguments, QStringLiteral("ulimit -v 1048576"));
     QFile::remove(path);
     QCOMPARE(run.err, err);
@@ -401,12 +409,13 @@ void TestCommandLine::vectorExportsOfARasteredBoard()
     // a billion strips, more boxes than a vector picture holds, so both
     // pictures carry the raster drawing. Its JPEG in the PDF once took the
     // sanitizers' leak check down at exit.
-    const QString design = write(QStringLiteral("rastered.lmt"),
-                                 "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
+    const QString design =
+        write(QStringLiteral("rastered.lmt"),
+              "Lamellator|\r\n1.5`1e6`0`1e-3081000`0.001|\r\n0`1|\r\n2|\r\nMaple`Maple`|\r\n0.1`1`o");
     const QString svg = m_dir.filePath(QStringLiteral("rastered.svg"));
     const QString pdf = m_dir.filePath(QStringLiteral("rastered.pdf"));
-    const Run run = lamellator(
-        {QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf, QStringLiteral("--show-strip"), design});
+    const Run run = lamellator({QStringLiteral("--export-edge"), svg, QStringLiteral("--export-end"), pdf,
+                                QStringLiteral("--show-strip"), design});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QFile written(pdf);
@@ -420,26 +429,27 @@ void TestCommandLine::vectorExportsOfARasteredBoard()
 
 void TestCommandLine::exportPictures()
 {
-    const QString design = write(QStringLiteral("export.lmt"), twolayers);
+    const QString design = write(QStringLiteral("export.lmt"), twoLayers);
     const QString edge = m_dir.filePath(QStringLiteral("edge.jpg"));
     const QString end = m_dir.filePath(QStringLiteral("end-no-extension"));
-    const QString endstrip = m_dir.filePath(QStringLiteral("endstrip.jpg"));
+    const QString endStrip = m_dir.filePath(QStringLiteral("endstrip.jpg"));
 
-    QCOMPARE(lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-end"), end, design}).status, 0);
-    QCOMPARE(lamellator({QStringLiteral("--export-end"), endstrip, QStringLiteral("--show-strip"), design}).status, 0);
+    QCOMPARE(lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-end"), end, design}).status,
+             0);
+    QCOMPARE(lamellator({QStringLiteral("--export-end"), endStrip, QStringLiteral("--show-strip"), design}).status, 0);
 
-    QImageReader edgereader(edge);
-    QCOMPARE(edgereader.format(), QByteArray("jpeg"));
-    QImageReader endreader(end);
-    QCOMPARE(endreader.format(), QByteArray("jpeg"));
-    QImageReader stripreader(endstrip);
+    QImageReader edgeReader(edge);
+    QCOMPARE(edgeReader.format(), QByteArray("jpeg"));
+    QImageReader endReader(end);
+    QCOMPARE(endReader.format(), QByteArray("jpeg"));
+    QImageReader stripReader(endStrip);
     // Showing the leftover strip widens the end-grain canvas by
     // 0.75 * 300 + 200 = 425 twips, a little over 28 pixels.
-    const int widening = stripreader.size().width() - endreader.size().width();
+    const int widening = stripReader.size().width() - endReader.size().width();
     QVERIFY2(widening >= 28 && widening <= 29, qPrintable(QString::number(widening)));
-    QCOMPARE(stripreader.size().height(), endreader.size().height());
+    QCOMPARE(stripReader.size().height(), endReader.size().height());
     // Two one-inch layers at 300 twips to the inch are 40 pixels high.
-    QVERIFY(qAbs(edgereader.size().height() - 40) <= 1);
+    QVERIFY(qAbs(edgeReader.size().height() - 40) <= 1);
 
     // Other formats by the name's extension, in any case.
     const QString png = m_dir.filePath(QStringLiteral("edge.PNG"));
@@ -447,43 +457,103 @@ void TestCommandLine::exportPictures()
     const QString pdf = m_dir.filePath(QStringLiteral("end.Pdf"));
     QCOMPARE(lamellator({QStringLiteral("--export-edge"), png, QStringLiteral("--export-end"), svg, design}).status, 0);
     QCOMPARE(lamellator({QStringLiteral("--export-end"), pdf, design}).status, 0);
-    QImageReader pngreader(png);
-    QCOMPARE(pngreader.format(), QByteArray("png"));
-    QCOMPARE(pngreader.size(), edgereader.size());
-    QFile svgfile(svg);
-    QVERIFY(svgfile.open(QIODevice::ReadOnly));
-    const QByteArray svgbytes = svgfile.readAll();
-    QVERIFY(svgbytes.contains("<svg"));
-    QVERIFY(svgbytes.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
-                                  .arg(endreader.size().width())
-                                  .arg(endreader.size().height())
+    QImageReader pngReader(png);
+    QCOMPARE(pngReader.format(), QByteArray("png"));
+    QCOMPARE(pngReader.size(), edgeReader.size());
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgBytes = svgFile.readAll();
+    QVERIFY(svgBytes.contains("<svg"));
+    QVERIFY(svgBytes.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                  .arg(endReader.size().width())
+                                  .arg(endReader.size().height())
                                   .toLatin1()));
-    QFile pdffile(pdf);
-    QVERIFY(pdffile.open(QIODevice::ReadOnly));
-    QVERIFY(pdffile.read(5) == "%PDF-");
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.read(5) == "%PDF-");
+}
+
+void TestCommandLine::finalBoardExportAndReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "final.png" << QByteArray("png");
+    QTest::newRow("jpeg, no extension") << "final" << QByteArray("jpeg");
+    QTest::newRow("svg") << "final.SVG" << QByteArray("svg");
+    QTest::newRow("pdf") << "final.pdf" << QByteArray("pdf");
+}
+
+// A second glue-up of the two layers: 14 strips of 1.5 make a board 21
+// long; ripped again at 0.5 with the 0.125 kerf, 3 strips, each other one
+// slid by 0.25, give a final board 20.75 long and 1.5 wide.
+void TestCommandLine::finalBoardExportAndReport()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString design = write(QStringLiteral("second.lmt"), twoLayers + "second`0.5`1`brick`0.25|\r\n");
+    const QString out = m_dir.filePath(name);
+    QFile::remove(out);
+    const Run run = lamellator({QStringLiteral("--export-final"), out, design});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (format == "pdf") {
+        QVERIFY(bytes.startsWith("%PDF-"));
+    } else if (format == "svg") {
+        QVERIFY(bytes.contains("<title>Final board</title>"));
+    } else {
+        QImageReader reader(out);
+        QCOMPARE(reader.format(), format);
+        // 20.75 x 300 + 75 twips by 1.5 x 300 + 73.6, less the frame, in
+        // pixels of 15.
+        QCOMPARE(reader.size(), QSize(416, 31));
+    }
+
+    // The report's lines go on with the final board's after the materials.
+    const Run report = lamellator({QStringLiteral("--report"), design});
+    QCOMPARE(report.status, 0);
+    QCOMPARE(report.out.split(QLatin1Char('\n')).mid(9),
+             QStringList({QStringLiteral("Purpleheart = 2.125"), QStringLiteral("Length = 20.75"),
+                          QStringLiteral("Width = 1.5"), QStringLiteral("Thickness = 1.25"),
+                          QStringLiteral("# of strips able to be cut = 3"),
+                          QStringLiteral("Amount wasted from blade = 0.375"),
+                          QStringLiteral("Width of Leftover Strip = 0.125"), QString()}));
+
+    // A design without a second glue-up has no final board: the design's
+    // fault, told before any picture is written.
+    const QString plain = write(QStringLiteral("plain.lmt"), twoLayers);
+    const QString edge = m_dir.filePath(QStringLiteral("plain-edge.png"));
+    const Run refused = lamellator({QStringLiteral("--export-edge"), edge, QStringLiteral("--export-final"),
+                                    m_dir.filePath(QStringLiteral("plain-final.png")), plain});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
+    QVERIFY(!QFile::exists(edge));
 }
 
 void TestCommandLine::cutListFormats()
 {
-    const QString design = write(QStringLiteral("two.lmt"), twolayers);
+    const QString design = write(QStringLiteral("two.lmt"), twoLayers);
     // The user's own settings, of which one is changed for one run only.
-    QVERIFY(QDir().mkpath(QFileInfo(settingsfile()).path()));
-    QFile settings(settingsfile());
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile settings(settingsFile());
     QVERIFY(settings.open(QIODevice::WriteOnly));
     const QByteArray stored = "[shop]\nwaste=20\nprice\\Purpleheart=10\nprice\\Maple=3\n";
     QVERIFY(settings.write(stored) == stored.size());
     settings.close();
-    const QStringList cutlist = {QStringLiteral("--cut-list"), design, QStringLiteral("--setting"),
-                                 QStringLiteral("waste=0"), QStringLiteral("--setting"), QStringLiteral("price.Maple=")};
+    const QStringList cutList = {QStringLiteral("--cut-list"), design,
+                                 QStringLiteral("--setting"),  QStringLiteral("waste=0"),
+                                 QStringLiteral("--setting"),  QStringLiteral("price.Maple=")};
 
     // 1.75 x 2.125 x 22 cubic inches of Purpleheart at 10 a board foot.
-    const Run csv = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("csv")});
+    const Run csv = lamellator(cutList + QStringList {QStringLiteral("--format"), QStringLiteral("csv")});
     QCOMPARE(csv.status, 0);
     QCOMPARE(csv.err, QString());
     QCOMPARE(csv.out, QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost\n"
                                      "Purpleheart,2,1 1,1.75,2.125,22,0.568142361111111,5.68142361111111\n"));
 
-    const Run json = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
+    const Run json = lamellator(cutList + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
     QCOMPARE(json.status, 0);
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
@@ -509,12 +579,13 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(object.value("totalcost").toDouble(), 81.8125 / 144 * 10);
     const QJsonArray steps = object.value("steps").toArray();
     QCOMPARE(steps.size(), 6);
-    QCOMPARE(steps.at(0).toString(), QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
+    QCOMPARE(steps.at(0).toString(),
+             QStringLiteral("Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1.75 thick and 22 long."));
 
     // Text is the default: the table with its totals, then the numbered steps.
-    const Run text = lamellator(cutlist);
+    const Run text = lamellator(cutList);
     QCOMPARE(text.status, 0);
-    QCOMPARE(lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
+    QCOMPARE(lamellator(cutList + QStringList {QStringLiteral("--format"), QStringLiteral("text")}).out, text.out);
     const QStringList lines = text.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Buy list"));
     QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +2 x 1 +1.75 x 2.125 x 22 +0.57 +5.68$")),
@@ -531,15 +602,15 @@ void TestCommandLine::cutListFormats()
 
 void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
 {
-    QByteArray zero = twolayers;
+    QByteArray zero = twoLayers;
     zero.replace("Purpleheart`|\r\n1`1`|", "Purpleheart`|\r\n1`0`|");
-    QVERIFY(zero != twolayers);
+    QVERIFY(zero != twoLayers);
     const QString path = write(QStringLiteral("zero.lmt"), zero);
     // The board is drawn and reported as ever; only the shop refuses it.
     QCOMPARE(lamellator({QStringLiteral("--report"), path}).status, 0);
     for (const char* format : {"text", "json", "csv"}) {
-        const Run run = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"),
-                                    QString::fromLatin1(format)});
+        const Run run =
+            lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, QStringLiteral("Layer 2 is 0 wide: a strip to rip must be wider than 0.\n"));
         QCOMPARE(run.out, QString());
@@ -550,11 +621,11 @@ void TestCommandLine::cutListPlan_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QByteArray>("plan");  // the JSON's plan
+    QTest::addColumn<QByteArray>("plan");   // the JSON's plan
     QTest::addColumn<QStringList>("lines"); // the text's Plan section
 
-    const QStringList twentyones(20, QStringLiteral("1"));
-    QTest::newRow("split") << designfile("20.625", 0, QStringList(20, QStringLiteral("Maple")), twentyones)
+    const QStringList twentyOnes(20, QStringLiteral("1"));
+    QTest::newRow("split") << designFile("20.625", 0, QStringList(20, QStringLiteral("Maple")), twentyOnes)
                            << QStringList()
                            << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 10, "width": 10},
                                  {"first": 11, "last": 20, "width": 10}], "toowide": null, "symmetric": true,
@@ -563,23 +634,23 @@ void TestCommandLine::cutListPlan_data()
                                                           "plane each, then join them."),
                                            QStringLiteral("The board is the same from both sides.")};
     QTest::newRow("too wide for the planer set")
-        << designfile("20.625", 0, {"Maple", "Walnut", "Maple"}, {"1", "12.5", "1"})
+        << designFile("20.625", 0, {"Maple", "Walnut", "Maple"}, {"1", "12.5", "1"})
         << QStringList {QStringLiteral("--setting"), QStringLiteral("planerwidth=12")}
         << QByteArray(R"({"planerwidth": 12, "panels": [], "toowide": {"layer": 2, "width": 12.5},
               "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})")
         << QStringList {QStringLiteral("Layer 2 (12.5 in) is wider than the 12 in planer."),
-                                           QStringLiteral("The board is the same from both sides.")};
+                        QStringLiteral("The board is the same from both sides.")};
     // 15 strips with flip on: the ends match.
-    QTest::newRow("symmetric") << designfile("20.625", 1, {"Walnut", "Maple", "Walnut"}, {"1", "2", "1.0"})
+    QTest::newRow("symmetric") << designFile("20.625", 1, {"Walnut", "Maple", "Walnut"}, {"1", "2", "1.0"})
                                << QStringList()
                                << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 3, "width": 4}],
                                      "toowide": null, "symmetric": true, "asymmetry": null, "evenflip": false,
                                      "target": null})")
                                << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
-                                           QStringLiteral("The board is the same from both sides.")};
+                                               QStringLiteral("The board is the same from both sides.")};
     // 8 strips of 1.5 reach 12; 11 / 1.375 gives the 8.
     QTest::newRow("asymmetric, 14 strips flipped, a target")
-        << designfile("20", 1, {"Walnut", "Maple", "Cherry"}, {"1", "2", "1"})
+        << designFile("20", 1, {"Walnut", "Maple", "Cherry"}, {"1", "2", "1"})
         << QStringList {QStringLiteral("--target-length"), QStringLiteral("12")}
         << QByteArray(R"({"planerwidth": 13, "panels": [{"first": 1, "last": 3, "width": 4}], "toowide": null,
               "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
@@ -598,9 +669,9 @@ void TestCommandLine::cutListPlan()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, options);
     const QString design = write(QStringLiteral("plan.lmt"), file);
-    const QStringList cutlist = QStringList {QStringLiteral("--cut-list"), design} + options;
+    const QStringList cutList = QStringList {QStringLiteral("--cut-list"), design} + options;
 
-    const Run json = lamellator(cutlist + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
+    const Run json = lamellator(cutList + QStringList {QStringLiteral("--format"), QStringLiteral("json")});
     QCOMPARE(json.err, QString());
     QCOMPARE(json.status, 0);
     const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
@@ -612,7 +683,7 @@ void TestCommandLine::cutListPlan()
     QVERIFY(object.contains("species")); // the plan comes with the list, not instead of it
 
     // The text ends with the Plan section, after the steps.
-    const Run text = lamellator(cutlist);
+    const Run text = lamellator(cutList);
     QCOMPARE(text.status, 0);
     QFETCH(QStringList, lines);
     const qsizetype section = text.out.indexOf(QStringLiteral("\n\nPlan\n"));
@@ -629,11 +700,11 @@ void TestCommandLine::exportFailures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    QByteArray badwidth = twolayers;
-    badwidth.replace("1`1`", "1`1,5`");
-    QTest::newRow("width not a number") << badwidth << QStringLiteral("out.jpg") << 1
+    QByteArray badWidth = twoLayers;
+    badWidth.replace("1`1`", "1`1,5`");
+    QTest::newRow("width not a number") << badWidth << QStringLiteral("out.jpg") << 1
                                         << QStringLiteral("Please put a number in the box(es)");
-    QTest::newRow("missing folder") << twolayers << QStringLiteral("no/such/folder/out.jpg") << 2
+    QTest::newRow("missing folder") << twoLayers << QStringLiteral("no/such/folder/out.jpg") << 2
                                     << QStringLiteral("no/such/folder/out.jpg");
 }
 
@@ -676,10 +747,10 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     QFETCH(QString, setup);
     QFETCH(bool, limitinchild);
     QFETCH(QString, cause);
-    std::function<void()> inchild;
+    std::function<void()> inChild;
     if (limitinchild) {
 #ifdef Q_OS_LINUX
-        inchild = [] {
+        inChild = [] {
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit {};
             getrlimit(RLIMIT_FSIZE, &limit);
@@ -694,7 +765,7 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     QVERIFY(folder.isValid());
     const QString old = folder.filePath(target);
     if (target == QLatin1String("fifo")) {
-        QVERIFY(makefifo(old));
+        QVERIFY(makeFifo(old));
     } else {
         QFile file(old);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);
@@ -702,13 +773,13 @@ void TestCommandLine::failedExportKeepsWhatWasThere()
     const QString fresh = folder.filePath(QStringLiteral("new.jpg"));
     const QString design = QStringLiteral(LAMELLATOR_SOURCE_DIR "/examples/wide-flipped.lmt");
 
-    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design}, setup,
-                               QString(), inchild);
+    const Run run = lamellator({QStringLiteral("--export-edge"), old, QStringLiteral("--export-end"), fresh, design},
+                               setup, QString(), inChild);
     QCOMPARE(run.status, 2);
     // The cause alone: no word from the JPEG library, no second message.
     QCOMPARE(run.err, QStringLiteral("Cannot write file %1: %2\n").arg(QDir::toNativeSeparators(old), cause));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList{target});
+             QStringList {target});
     const QFileInfo kept(old);
     if (target == QLatin1String("fifo")) {
         QVERIFY(kept.exists() && !kept.isFile());
@@ -728,10 +799,10 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(help.out.contains(QStringLiteral("--cut-list")));
     QVERIFY(help.out.contains(QStringLiteral("--setting")));
     // Without a display, so it must not make a window.
-    const Run helpall = lamellator({QStringLiteral("--help-all")});
-    QCOMPARE(helpall.status, 0);
-    QVERIFY(helpall.out.contains(QStringLiteral("--report")));
-    QVERIFY(helpall.out.contains(QStringLiteral("--help-all")));
+    const Run helpAll = lamellator({QStringLiteral("--help-all")});
+    QCOMPARE(helpAll.status, 0);
+    QVERIFY(helpAll.out.contains(QStringLiteral("--report")));
+    QVERIFY(helpAll.out.contains(QStringLiteral("--help-all")));
 
     const Run version = lamellator({QStringLiteral("--version")});
     QCOMPARE(version.status, 0);
@@ -743,13 +814,14 @@ void TestCommandLine::settingsFileFaults_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("message");
-    const QString file = QDir::toNativeSeparators(settingsfile());
+    const QString file = QDir::toNativeSeparators(settingsFile());
     QTest::newRow("FIFO") << "fifo" << QString()
                           << "The settings file " + file
                                  + " is not a regular file: it is neither read nor written, and the settings are the "
                                    "defaults.";
     // Read whole, 140 MB would not fit in what the limit leaves.
-    QTest::newRow("huge") << "huge" << "ulimit -v 262144"
+    QTest::newRow("huge") << "huge"
+                          << "ulimit -v 262144"
                           << "The settings file " + file
                                  + " is larger than 1 MB: it is neither read nor written, and the settings are the "
                                    "defaults.";
@@ -768,12 +840,12 @@ void TestCommandLine::settingsFileFaults()
     if (!setup.isEmpty())
         QSKIP("AddressSanitizer needs more address space than the limit leaves");
 #endif
-    const QString path = settingsfile();
+    const QString path = settingsFile();
     QDir().mkpath(QFileInfo(path).path());
     QFile::remove(path);
     const auto removed = qScopeGuard([&] { QFile::remove(path); });
     if (kind == QLatin1String("fifo")) {
-        if (!makefifo(path))
+        if (!makeFifo(path))
             QSKIP("No FIFO can be made here.");
     } else {
         QFile file(path);
@@ -782,10 +854,10 @@ void TestCommandLine::settingsFileFaults()
         if (kind == QLatin1String("huge"))
             QVERIFY(file.resize(140LL * 1024 * 1024)); // sparse: no disk is used for it
     }
-    const QString design = write(QStringLiteral("settingsfault.lmt"), twolayers);
+    const QString design = write(QStringLiteral("settingsfault.lmt"), twoLayers);
     // Bounded: a program that waits for the FIFO is killed, and fails here.
-    const Run run = lamellator({QStringLiteral("--cut-list"), design, QStringLiteral("--format"), QStringLiteral("json")},
-                               setup);
+    const Run run =
+        lamellator({QStringLiteral("--cut-list"), design, QStringLiteral("--format"), QStringLiteral("json")}, setup);
     QCOMPARE(run.err, message + u'\n');
     QCOMPARE(run.status, 0);
     // The defaults' 10 % waste, whatever the file said.
@@ -805,28 +877,29 @@ void TestCommandLine::usageErrors_data()
     };
     QTest::newRow("unknown option") << args({"--report", "a.lmt", "--frobnicate"})
                                     << QStringLiteral("Unknown option 'frobnicate'.");
-    QTest::newRow("report without its file") << args({"--report"})
-                                             << QStringLiteral("Missing value after '--report'.");
-    QTest::newRow("report with a second file") << args({"--report", "a.lmt", "b.lmt"})
-                                               << QStringLiteral("--report takes its design file and no other option or file.");
-    QTest::newRow("export without a design") << args({"--export-edge", "out.jpg"})
-                                             << QStringLiteral("--export-edge and --export-end need the design FILE to export.");
+    QTest::newRow("report without its file") << args({"--report"}) << QStringLiteral("Missing value after '--report'.");
+    QTest::newRow("report with a second file")
+        << args({"--report", "a.lmt", "b.lmt"})
+        << QStringLiteral("--report takes its design file and no other option or file.");
+    QTest::newRow("export without a design")
+        << args({"--export-edge", "out.jpg"})
+        << QStringLiteral("--export-edge and --export-end need the design FILE to export.");
     QTest::newRow("show-strip with the edge-grain export only")
         << args({"--show-strip", "--export-edge", "out.jpg", "a.lmt"})
         << QStringLiteral("--show-strip goes with --export-end.");
     // Mistakes on a window's command line are told without needing a display.
     QTest::newRow("two files to open") << args({"a.lmt", "b.lmt"}) << QStringLiteral("Give at most one design file.");
     QTest::newRow("unknown option alone") << args({"--frobnicate"}) << QStringLiteral("Unknown option 'frobnicate'.");
-    QTest::newRow("show-strip without an export") << args({"--show-strip", "a.lmt"})
-                                                  << QStringLiteral("--show-strip goes with --export-end.");
+    QTest::newRow("show-strip without an export")
+        << args({"--show-strip", "a.lmt"}) << QStringLiteral("--show-strip goes with --export-end.");
     QTest::newRow("cut list with a second file")
         << args({"--cut-list", "a.lmt", "b.lmt"})
         << QStringLiteral("--cut-list takes its design file and no other option or file but --format, --setting "
                           "and --target-length.");
     QTest::newRow("unknown format") << args({"--cut-list", "a.lmt", "--format", "xml"})
                                     << QStringLiteral("--format is text, csv or json, not \"xml\".");
-    QTest::newRow("format without a cut list") << args({"--report", "a.lmt", "--format", "csv"})
-                                               << QStringLiteral("--format goes with --cut-list.");
+    QTest::newRow("format without a cut list")
+        << args({"--report", "a.lmt", "--format", "csv"}) << QStringLiteral("--format goes with --cut-list.");
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
                                                 << QStringLiteral("--setting goes with --cut-list or --export-sheet.");
     QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
@@ -856,9 +929,8 @@ void TestCommandLine::usageErrors_data()
                                             << QStringLiteral("--export-edge would write over the design file a.lmt.");
     QTest::newRow("sheet over its design") << args({"--export-sheet", "./a.lmt", "a.lmt"})
                                            << QStringLiteral("--export-sheet would write over the design file a.lmt.");
-    QTest::newRow("two exports to one file")
-        << args({"--export-edge", "b.png", "--export-end", "./b.png", "a.lmt"})
-        << QStringLiteral("--export-edge and --export-end name the same file.");
+    QTest::newRow("two exports to one file") << args({"--export-edge", "b.png", "--export-end", "./b.png", "a.lmt"})
+                                             << QStringLiteral("--export-edge and --export-end name the same file.");
     QTest::newRow("target not a number") << args({"--cut-list", "a.lmt", "--target-length", "3/4"})
                                          << QStringLiteral("--target-length takes a number of inches, not \"3/4\".");
     QTest::newRow("target of 0") << args({"--cut-list", "a.lmt", "--target-length", "0"})
@@ -866,18 +938,17 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("negative target") << args({"--export-sheet", "a.pdf", "a.lmt", "--target-length", "-12"})
                                      << QStringLiteral("--target-length takes a length above 0, not \"-12\".");
     // Bounded where it is set, so no figure made from it runs out of range.
-    QTest::newRow("huge thickness allowance")
-        << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
-        << QStringLiteral("The thickness allowance must be at most 100.");
+    QTest::newRow("huge thickness allowance") << args({"--cut-list", "a.lmt", "--setting", "thicknessallowance=1e308"})
+                                              << QStringLiteral("The thickness allowance must be at most 100.");
     QTest::newRow("huge waste") << args({"--cut-list", "a.lmt", "--setting", "waste=1e308"})
                                 << QStringLiteral("The waste must be at most 1000.");
     QTest::newRow("planer of 0") << args({"--cut-list", "a.lmt", "--setting", "planerwidth=0"})
                                  << QStringLiteral("The planer width must be a number above 0.");
     QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
                                          << QStringLiteral("The flattening allowance must be a number of 0 or more.");
-    QTest::newRow("sheet not a pdf")
-        << args({"--export-sheet", "sheet.png", "a.lmt"})
-        << QStringLiteral("--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
+    QTest::newRow("sheet not a pdf") << args({"--export-sheet", "sheet.png", "a.lmt"})
+                                     << QStringLiteral(
+                                            "--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");
 }
 
 void TestCommandLine::usageErrors()

@@ -45,18 +45,19 @@ QString describe(const CommandLineOptions& options)
         QStringLiteral("targetLength %1").arg(options.targetLength.value_or(QStringLiteral("(none)"))),
         QStringLiteral("exportEdge %1").arg(options.exportEdge),
         QStringLiteral("exportEnd %1").arg(options.exportEnd),
+        QStringLiteral("exportFinal %1").arg(options.exportFinal),
         QStringLiteral("showStrip %1").arg(options.showStrip),
         QStringLiteral("exportSheet %1").arg(options.exportSheet),
         QStringLiteral("file %1").arg(options.file),
     };
-    for (const QString& key : shopsettingkeys())
-        lines << key + u' ' + settingtext(options.shopSettings, key);
+    for (const QString& key : shopSettingKeys())
+        lines << key + u' ' + settingText(options.shopSettings, key);
     return lines.join(u'\n');
 }
 
 ShopSettings changed(ShopSettings settings, const QString& key, const QString& value)
 {
-    const Result<ShopSettings> result = withsetting(settings, key, value);
+    const Result<ShopSettings> result = withSetting(settings, key, value);
     return result ? *result : settings;
 }
 
@@ -99,6 +100,12 @@ void TestCommandLineOptions::validForms_data()
                                               o.exportEdge = QStringLiteral("out.png");
                                               o.file = QStringLiteral("a.lmt");
                                           });
+    QTest::newRow("final board export") << args({"a.lmt", "--export-final", "final.svg", "--export-end", "end.png"})
+                                        << expect(Command::Export, [](auto& o) {
+                                               o.exportFinal = QStringLiteral("final.svg");
+                                               o.exportEnd = QStringLiteral("end.png");
+                                               o.file = QStringLiteral("a.lmt");
+                                           });
     QTest::newRow("both exports, the strip shown")
         << args({"a.lmt", "--export-end", "end.pdf", "--show-strip", "--export-edge", "edge.svg"})
         << expect(Command::Export, [](auto& o) {
@@ -137,7 +144,7 @@ void TestCommandLineOptions::validForms_data()
         << expect(Command::Sheet, [](auto& o) {
                o.exportSheet = QStringLiteral("OUT");
                o.file = QStringLiteral("a.lmt");
-               o.shopSettings.planerwidth = 6;
+               o.shopSettings.planerWidth = 6;
                o.targetLength = QStringLiteral("18");
            });
     QTest::newRow("sheet named .PDF") << args({"--export-sheet", "OUT.PDF", "a.lmt"})
@@ -214,6 +221,19 @@ void TestCommandLineOptions::wrongForms_data()
                                                               "file a.lmt.");
     QTest::newRow("sheet over its design") << args({"--export-sheet", "a.lmt", "a.lmt"})
                                            << QStringLiteral("--export-sheet would write over the design file a.lmt.");
+    QTest::newRow("final export without a design")
+        << args({"--export-final", "out.jpg"}) << QStringLiteral("--export-final needs the design FILE to export.");
+    QTest::newRow("final export over its design") << args({"--export-final", "a.lmt", "a.lmt"})
+                                                  << QStringLiteral("--export-final would write over the design "
+                                                                    "file a.lmt.");
+    QTest::newRow("final and end-grain exports to one file")
+        << args({"--export-final", "out.png", "--export-end", "./out.png", "a.lmt"})
+        << QStringLiteral("--export-end and --export-final name the same file.");
+    QTest::newRow("empty final export name")
+        << args({"--export-final", "", "a.lmt"}) << QStringLiteral("--export-final needs a file name.");
+    QTest::newRow("final export with a report") << args({"--report", "a.lmt", "--export-final", "f.png"})
+                                                << QStringLiteral("--report takes its design file and no other "
+                                                                  "option or file.");
     QTest::newRow("two exports to one file")
         << args({"--export-edge", "out.png", "--export-end", "sub/../out.png", "a.lmt"})
         << QStringLiteral("--export-edge and --export-end name the same file.");

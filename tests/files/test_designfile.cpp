@@ -20,29 +20,29 @@ Q_DECLARE_METATYPE(Mutation)
 char* toString(const Design& design)
 {
     QString text = QStringLiteral("{%1 | %2 | %3 | %4 | %5 | %6 %7 %8 | add %9 remove %10 |")
-                       .arg(design.thickness, design.length, design.kerf, design.ripthickness)
-                       .arg(design.viewscale)
-                       .arg(design.flipcheck)
-                       .arg(design.bordercheck)
-                       .arg(design.showstrip)
-                       .arg(design.addlayerenabled)
-                       .arg(design.removelayerenabled());
+                       .arg(design.thickness, design.length, design.kerf, design.ripThickness)
+                       .arg(design.viewScale)
+                       .arg(design.flipEveryOtherStrip)
+                       .arg(design.blackBorders)
+                       .arg(design.showLeftoverStrip)
+                       .arg(design.canAddLayer)
+                       .arg(design.canRemoveLayer());
     for (const Layer& layer : design.layers.first(qMin<qsizetype>(design.layers.size(), 8)))
-        text += QStringLiteral(" [%1 / %2]").arg(layer.woodtype, layer.width);
+        text += QStringLiteral(" [%1 / %2]").arg(layer.woodType, layer.width);
     if (design.layers.size() > 8)
         text += QStringLiteral(" ... %1 layers").arg(design.layers.size());
-    if (!design.turnedstrips.isEmpty() || design.slide != StripSlide {} || design.second
-        || !design.extrarecords.isEmpty()) {
+    if (!design.turnedStrips.isEmpty() || design.slide != StripSlide {} || design.second
+        || !design.extraRecords.isEmpty()) {
         QStringList turns;
-        for (const int k : design.turnedstrips)
+        for (const int k : design.turnedStrips)
             turns.append(QString::number(k));
         text += QStringLiteral(" | turns %1 slide %2 %3")
                     .arg(turns.join(u','), QString::number(int(design.slide.kind)), design.slide.amount);
         if (design.second)
             text += QStringLiteral(" second %1 %2 %3 %4")
-                        .arg(design.second->ripthickness, QString::number(design.second->turn),
+                        .arg(design.second->ripThickness, QString::number(design.second->turn),
                              QString::number(int(design.second->slide.kind)), design.second->slide.amount);
-        text += QStringLiteral(" extra [%1]").arg(design.extrarecords.join(u'|'));
+        text += QStringLiteral(" extra [%1]").arg(design.extraRecords.join(u'|'));
     }
     return QTest::toString(text + u'}');
 }
@@ -62,18 +62,18 @@ Design designWith(const QList<Layer>& layers, const Mutation& settings = {})
     Design design;
     if (settings)
         settings(design);
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return design;
 }
 
 Design exampleDesign()
 {
-    return designWith({Layer{}, Layer{}});
+    return designWith({Layer {}, Layer {}});
 }
 
 QList<Layer> defaultLayers(int n)
 {
-    return QList<Layer>(n, Layer{});
+    return QList<Layer>(n, Layer {});
 }
 
 // A QBuffer that fails like a broken disk: reads fail once readLimit bytes
@@ -161,8 +161,7 @@ bool putFile(const QString& path, const QByteArray& bytes)
 // A file with the given count and list records, the rest as in the example.
 QByteArray withLayers(const QByteArray& count, const QByteArray& species, const QByteArray& widths)
 {
-    return "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n" + count + "|\r\n" + species + "|\r\n"
-        + widths + "|\r\n";
+    return "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n" + count + "|\r\n" + species + "|\r\n" + widths + "|\r\n";
 }
 
 } // namespace
@@ -228,27 +227,26 @@ void TestDesignFile::writesExample()
     QCOMPARE(buffer.data(), example);
 
     // Never saved by the window, but encoding must stay sound.
-    QCOMPARE(writer.encode(Design{}).value_or("<refused>"),
+    QCOMPARE(writer.encode(Design {}).value_or("<refused>"),
              QByteArray("Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n0|\r\n|\r\n|\r\n"));
 }
 
 void TestDesignFile::readsExample()
 {
     DesignFileReader reader;
-    QCOMPARE(reader.readFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")),
-             DesignFileReader::Outcome::Parsed);
+    QCOMPARE(reader.readFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")), DesignFileReader::Outcome::Parsed);
     const Design& design = reader.design();
     QCOMPARE(design.thickness, QStringLiteral("1.5"));
     QCOMPARE(design.length, QStringLiteral("20"));
     QCOMPARE(design.kerf, QStringLiteral("0.125"));
-    QCOMPARE(design.viewscale, 300);
-    QCOMPARE(design.ripthickness, QStringLiteral("1.25"));
-    QCOMPARE(design.flipcheck, 0);
-    QCOMPARE(design.bordercheck, 1);
-    QCOMPARE(design.showstrip, 0);
-    QCOMPARE(design.layers, QList<Layer>({Layer{}, Layer{}}));
-    QVERIFY(design.addlayerenabled);
-    QVERIFY(design.removelayerenabled());
+    QCOMPARE(design.viewScale, 300);
+    QCOMPARE(design.ripThickness, QStringLiteral("1.25"));
+    QCOMPARE(design.flipEveryOtherStrip, 0);
+    QCOMPARE(design.blackBorders, 1);
+    QCOMPARE(design.showLeftoverStrip, 0);
+    QCOMPARE(design.layers, QList<Layer>({Layer {}, Layer {}}));
+    QVERIFY(design.canAddLayer);
+    QVERIFY(design.canRemoveLayer());
     QVERIFY(reader.errorString().isEmpty());
 }
 
@@ -259,8 +257,8 @@ void TestDesignFile::readsSameDesign_data()
     QTest::newRow("blank lines between records")
         << QByteArray("Lamellator|\r\n\r\n1.5`20`0.125`300`1.25|\r\n\r\n\r\n0`1|\r\n2|\r\n   \r\n"
                       "Purpleheart`Purpleheart`|\r\n1`1`|\r\n\r\n");
-    QTest::newRow("lone LF line ends")
-        << QByteArray("Lamellator|\n1.5`20`0.125`300`1.25|\n0`1|\n2|\nPurpleheart`Purpleheart`|\n1`1`|\n");
+    QTest::newRow("lone LF line ends") << QByteArray(
+        "Lamellator|\n1.5`20`0.125`300`1.25|\n0`1|\n2|\nPurpleheart`Purpleheart`|\n1`1`|\n");
     QTest::newRow("records broken across lines")
         << QByteArray("Lamel\r\nlator|1.5`20`0.1\r\n25`300`1.25|0`1|2|Purple\nheart`Purpleheart`|1`1`|");
     QTest::newRow("blanks at the very start") << "   " + example;
@@ -309,9 +307,9 @@ void TestDesignFile::rejects()
     QFETCH(QByteArray, bytes);
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Rejected);
-    QCOMPARE(reader.errorString(), rejectedfilemessage());
-    QCOMPARE(rejectedfilemessage(), QStringLiteral("This is not a valid Lamellator save file"));
-    QCOMPARE(reader.design(), Design{});
+    QCOMPARE(reader.errorString(), rejectedFileMessage());
+    QCOMPARE(rejectedFileMessage(), QStringLiteral("This is not a valid Lamellator save file"));
+    QCOMPARE(reader.design(), Design {});
 }
 
 void TestDesignFile::readsCount_data()
@@ -329,9 +327,9 @@ void TestDesignFile::readsCount_data()
     QTest::newRow("2.5 is 2") << withLayers("2.5", two, twoWidths) << walnutMaple << true;
     QTest::newRow("1.5 is 2") << withLayers("1.5", two, twoWidths) << walnutMaple << true;
     QTest::newRow("3.5 is 4") << withLayers("3.5", "A`B`C`D`", "1`2`3`4`")
-                              << QList<Layer>{{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}} << true;
+                              << QList<Layer> {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}} << true;
     QTest::newRow("3 with two-layer lists")
-        << withLayers("3", two, twoWidths) << (walnutMaple + QList<Layer>{{"", ""}}) << true;
+        << withLayers("3", two, twoWidths) << (walnutMaple + QList<Layer> {{"", ""}}) << true;
     QTest::newRow("exponent") << withLayers("2e0", two, twoWidths) << walnutMaple << true;
 
     QByteArray species;
@@ -355,8 +353,8 @@ void TestDesignFile::readsCount()
     QCOMPARE(reader.design().layers, layers);
     // The command states are those Open leaves: Add is off only when the
     // appends passed exactly 200, Remove is on whenever there are layers.
-    QCOMPARE(reader.design().addlayerenabled, addEnabled);
-    QCOMPARE(reader.design().removelayerenabled(), !layers.isEmpty());
+    QCOMPARE(reader.design().canAddLayer, addEnabled);
+    QCOMPARE(reader.design().canRemoveLayer(), !layers.isEmpty());
     QCOMPARE(reader.design().thickness, QStringLiteral("1.5"));
 }
 
@@ -374,11 +372,11 @@ void TestDesignFile::fails_data()
     QTest::newRow("inside the settings") << QByteArray("Lamellator|\r\n1.5`20`0.1")
                                          << "The file ends within its settings.";
     QTest::newRow("before the count") << example.first(example.indexOf("2|"))
-        << "The file ends before its layer count.";
-    QTest::newRow("without the last bar, cut inside a width") << example.first(example.lastIndexOf('|') - 1)
-                                                              << "The file ends within its layer widths.";
-    QTest::newRow("without the last bar, a width short") << withLayers("3", "A`B`C`", "1`2`3`").chopped(4)
-                                                         << "The file ends within its layer widths.";
+                                      << "The file ends before its layer count.";
+    QTest::newRow("without the last bar, cut inside a width")
+        << example.first(example.lastIndexOf('|') - 1) << "The file ends within its layer widths.";
+    QTest::newRow("without the last bar, a width short")
+        << withLayers("3", "A`B`C`", "1`2`3`").chopped(4) << "The file ends within its layer widths.";
     QTest::newRow("before the widths") << example.first(example.lastIndexOf('1') - 2)
                                        << "The file ends before its layer widths.";
 
@@ -396,11 +394,11 @@ void TestDesignFile::fails_data()
     QTest::newRow("flip on") << replaced("0`1|", "on`1|") << "The flip option \"on\" is not a number.";
     QTest::newRow("border -1") << replaced("0`1|", "0`-1|") << "The border option -1 is not 0, 1 or 2.";
     // A control character is shown as an escape, never as itself.
-    QTest::newRow("flip with a terminal escape") << replaced("0`1|", "\x1b[31m\t`1|")
-                                                 << "The flip option \"\\x1b[31m\\t\" is not a number.";
+    QTest::newRow("flip with a terminal escape")
+        << replaced("0`1|", "\x1b[31m\t`1|") << "The flip option \"\\x1b[31m\\t\" is not a number.";
 
     QTest::newRow("count 40000") << replaced("\r\n2|", "\r\n40000|")
-        << "The layer count 40000 is outside -32768 to 32767.";
+                                 << "The layer count 40000 is outside -32768 to 32767.";
     QTest::newRow("count abc") << replaced("\r\n2|", "\r\nabc|") << "The layer count \"abc\" is not a number.";
     QTest::newRow("count empty") << replaced("\r\n2|", "\r\n|") << "The layer count \"\" is not a number.";
     // Commas are data now: 2,5 is no number rather than a silent 25.
@@ -419,29 +417,31 @@ void TestDesignFile::fails_data()
 
     // The records after the layers: each fault names its record.
     QTest::newRow("turns 0") << example + "turns`2`0|\r\n"
-        << "The turns record holds \"0\", which is not a strip number.";
+                             << "The turns record holds \"0\", which is not a strip number.";
     QTest::newRow("turns 2.5") << example + "turns`2.5|\r\n"
-        << "The turns record holds \"2.5\", which is not a strip number.";
+                               << "The turns record holds \"2.5\", which is not a strip number.";
     QTest::newRow("turns empty item") << example + "turns`3`|\r\n"
-        << "The turns record holds \"\", which is not a strip number.";
+                                      << "The turns record holds \"\", which is not a strip number.";
     QTest::newRow("turns twice") << example + "turns`1|\r\nturns`2|\r\n"
-        << "The file holds more than one turns record.";
-    QTest::newRow("turns cut short") << example + "turns`2`4" << "The file ends within its turns record.";
+                                 << "The file holds more than one turns record.";
+    QTest::newRow("turns cut short") << example + "turns`2`4"
+                                     << "The file ends within its turns record.";
     QTest::newRow("slide zigzag") << example + "slide`zigzag`0.5|\r\n"
-        << "The slide record's kind \"zigzag\" is not brick or step.";
+                                  << "The slide record's kind \"zigzag\" is not brick or step.";
     QTest::newRow("slide without amount") << example + "slide`brick|\r\n"
-        << "The slide record does not hold a kind and an amount.";
+                                          << "The slide record does not hold a kind and an amount.";
     QTest::newRow("slide with more") << example + "slide`brick`0.5`1|\r\n"
-        << "The slide record does not hold a kind and an amount.";
+                                     << "The slide record does not hold a kind and an amount.";
     QTest::newRow("second short") << example + "second`0.75`1`brick|\r\n"
                                   << "The second record does not hold a ripping thickness, a turn option, "
                                      "a slide kind and an amount.";
     QTest::newRow("second turn 2") << example + "second`0.75`2`none`0|\r\n"
-        << "The second record's turn option \"2\" is not 0 or 1.";
+                                   << "The second record's turn option \"2\" is not 0 or 1.";
     QTest::newRow("second slide wave") << example + "second`0.75`0`wave`0|\r\n"
                                        << "The second record's slide kind \"wave\" is not none, brick or step.";
-    QTest::newRow("unknown records without end") << example + QByteArray(1001 * 2, '|').replace("||", "x|")
-                                                 << "The file holds more than 1000 records that this version does not know.";
+    QTest::newRow("unknown records without end")
+        << example + QByteArray(1001 * 2, '|').replace("||", "x|")
+        << "The file holds more than 1000 records that this version does not know.";
 }
 
 void TestDesignFile::fails()
@@ -453,7 +453,7 @@ void TestDesignFile::fails()
     QCOMPARE(readBytes(reader, withLayers("1", "Walnut`", "4`")), DesignFileReader::Outcome::Parsed);
     QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Failed);
     QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
-    QCOMPARE(reader.design(), Design{});
+    QCOMPARE(reader.design(), Design {});
 }
 
 void TestDesignFile::failsOnEveryTruncation()
@@ -465,9 +465,9 @@ void TestDesignFile::failsOnEveryTruncation()
     for (qsizetype size = 0; size <= example.size(); ++size) {
         DesignFileReader reader;
         const DesignFileReader::Outcome outcome = readBytes(reader, example.first(size));
-        const auto expected = size >= complete ? DesignFileReader::Outcome::Parsed
-            : size > 0 && size < 10            ? DesignFileReader::Outcome::Rejected
-                                               : DesignFileReader::Outcome::Failed;
+        const auto expected = size >= complete        ? DesignFileReader::Outcome::Parsed
+                              : size > 0 && size < 10 ? DesignFileReader::Outcome::Rejected
+                                                      : DesignFileReader::Outcome::Failed;
         QVERIFY2(outcome == expected, qPrintable(QStringLiteral("size %1: %2").arg(size).arg(reader.errorString())));
         QCOMPARE(reader.errorString().isEmpty(), outcome == DesignFileReader::Outcome::Parsed);
     }
@@ -496,7 +496,8 @@ void TestDesignFile::failsOnFailingDevice_data()
     QTest::newRow("at once") << example << qint64(0);
     QTest::newRow("inside the magic") << example << qint64(4);
     QTest::newRow("just before the end") << example << qint64(example.size() - 1);
-    QByteArray large = withLayers("32767", QByteArray("Purpleheart`").repeated(32767), QByteArray("1`").repeated(32767));
+    QByteArray large =
+        withLayers("32767", QByteArray("Purpleheart`").repeated(32767), QByteArray("1`").repeated(32767));
     QTest::newRow("far into a large file") << large << qint64(300000);
 }
 
@@ -539,7 +540,7 @@ void TestDesignFile::failsWhenMemoryRunsOut()
     }
     QCOMPARE(outcome, DesignFileReader::Outcome::Failed);
     QCOMPARE(reader.errorString(), QStringLiteral("There is not enough memory to read the file."));
-    QCOMPARE(reader.design(), Design{});
+    QCOMPARE(reader.design(), Design {});
 }
 
 void TestDesignFile::roundTrip_data()
@@ -549,16 +550,15 @@ void TestDesignFile::roundTrip_data()
     QTest::newRow("example") << exampleDesign();
     QTest::newRow("commas") << designWith({{"Oak, red", "1,5"}, {"Maple", "2,25"}},
                                           [](Design& d) { d.length = "20,5"; });
-    QTest::newRow("double quotes") << designWith({{"\"Walnut\"", "1\""}, {"Cherry \"B\"", "\"2\""}},
-                                                 [](Design& d) {
-                                                     d.thickness = "\"1.5\"";
-                                                     d.kerf = "1/8\"";
-                                                 });
+    QTest::newRow("double quotes") << designWith({{"\"Walnut\"", "1\""}, {"Cherry \"B\"", "\"2\""}}, [](Design& d) {
+        d.thickness = "\"1.5\"";
+        d.kerf = "1/8\"";
+    });
     QTest::newRow("inner and trailing blanks")
         << designWith({{"Purple heart  ", "1 1/2 "}, {"  Maple", "  2"}}, [](Design& d) {
                d.thickness = "1.5   ";
                d.length = "  20";
-               d.ripthickness = " 1.25 ";
+               d.ripThickness = " 1.25 ";
            });
     QTest::newRow("Windows-1252 letters")
         << designWith({{QStringLiteral("Érable é"), QStringLiteral("1‚5")}, {QStringLiteral("Ÿew € ‰ œ"), "2"}},
@@ -566,19 +566,18 @@ void TestDesignFile::roundTrip_data()
     QTest::newRow("undefined Windows-1252 bytes")
         << designWith({{QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), "1"}});
     QTest::newRow("empty texts") << designWith({{"", ""}, {"", ""}, {"", "3"}}, [](Design& d) {
-        d.thickness = d.length = d.kerf = d.ripthickness = QString();
+        d.thickness = d.length = d.kerf = d.ripThickness = QString();
     });
     QTest::newRow("tabs and other controls")
         << designWith({{"\tWalnut", QStringLiteral("1\t\u0000\u0007")}}, [](Design& d) { d.thickness = "\t1.5"; });
-    QTest::newRow("dimmed options, scale limits")
-        << designWith({Layer{}}, [](Design& d) {
-               d.flipcheck = 2;
-               d.bordercheck = 2;
-               d.viewscale = 0;
-           });
-    QTest::newRow("scale 1000") << designWith({Layer{}}, [](Design& d) {
-        d.viewscale = 1000;
-        d.bordercheck = 0;
+    QTest::newRow("dimmed options, scale limits") << designWith({Layer {}}, [](Design& d) {
+        d.flipEveryOtherStrip = 2;
+        d.blackBorders = 2;
+        d.viewScale = 0;
+    });
+    QTest::newRow("scale 1000") << designWith({Layer {}}, [](Design& d) {
+        d.viewScale = 1000;
+        d.blackBorders = 0;
     });
     QTest::newRow("no layers") << designWith({});
     QTest::newRow("201 layers") << designWith(QList<Layer>(201, {"Wenge", "0.75"}));
@@ -605,26 +604,25 @@ void TestDesignFile::boardRecords_data()
     QTest::addColumn<QByteArray>("records");
 
     QTest::newRow("none") << exampleDesign() << QByteArray();
-    QTest::newRow("turned strips") << designWith({Layer{}, Layer{}}, [](Design& d) { d.turnedstrips = {2, 5, 40000}; })
-                                   << QByteArray("turns`2`5`40000|\r\n");
-    QTest::newRow("brick slide") << designWith({Layer{}, Layer{}}, [](Design& d) {
+    QTest::newRow("turned strips") << designWith({Layer {}, Layer {}}, [](Design& d) {
+        d.turnedStrips = {2, 5, 40000};
+    }) << QByteArray("turns`2`5`40000|\r\n");
+    QTest::newRow("brick slide") << designWith({Layer {}, Layer {}}, [](Design& d) {
         d.slide = {SlideKind::Brick, "0.5"};
     }) << QByteArray("slide`brick`0.5|\r\n");
     // An amount kept while no slide is chosen is kept in the file too.
-    QTest::newRow("no slide, an amount") << designWith({Layer{}, Layer{}}, [](Design& d) {
+    QTest::newRow("no slide, an amount") << designWith({Layer {}, Layer {}}, [](Design& d) {
         d.slide = {SlideKind::None, "3/8"};
     }) << QByteArray("slide`none`3/8|\r\n");
-    QTest::newRow("second glue-up") << designWith({Layer{}, Layer{}}, [](Design& d) {
+    QTest::newRow("second glue-up") << designWith({Layer {}, Layer {}}, [](Design& d) {
         d.second = SecondGlueUp {"0.75", 1, {SlideKind::None, "0"}};
     }) << QByteArray("second`0.75`1`none`0|\r\n");
-    QTest::newRow("everything, texts as typed")
-        << designWith({Layer{}, Layer{}}, [](Design& d) {
-               d.turnedstrips = {1};
-               d.slide = {SlideKind::Step, " 1 1/4 "};
-               d.second = SecondGlueUp {"", 0, {SlideKind::Brick, "half"}};
-               d.extrarecords = {"colour`blue`2", "notes"};
-           })
-        << QByteArray("turns`1|\r\nslide`step` 1 1/4 |\r\nsecond``0`brick`half|\r\ncolour`blue`2|\r\nnotes|\r\n");
+    QTest::newRow("everything, texts as typed") << designWith({Layer {}, Layer {}}, [](Design& d) {
+        d.turnedStrips = {1};
+        d.slide = {SlideKind::Step, " 1 1/4 "};
+        d.second = SecondGlueUp {"", 0, {SlideKind::Brick, "half"}};
+        d.extraRecords = {"colour`blue`2", "notes"};
+    }) << QByteArray("turns`1|\r\nslide`step` 1 1/4 |\r\nsecond``0`brick`half|\r\ncolour`blue`2|\r\nnotes|\r\n");
 }
 
 void TestDesignFile::boardRecords()
@@ -649,11 +647,11 @@ void TestDesignFile::keepsUnknownRecords_data()
     QTest::addColumn<QByteArray>("written");
 
     QTest::newRow("after the sixth") << QByteArray("extra|Lamellator|\r\nmore")
-        << QStringList {"extra", "Lamellator", "more"}
+                                     << QStringList {"extra", "Lamellator", "more"}
                                      << QByteArray("extra|\r\nLamellator|\r\nmore|\r\n");
     QTest::newRow("with item marks, among known ones")
-        << QByteArray("grain`end`1|\r\n  second`1`0`step`0.25|\r\nturns`3|\r\n| |\r\n")
-        << QStringList {"grain`end`1"} << QByteArray("turns`3|\r\nsecond`1`0`step`0.25|\r\ngrain`end`1|\r\n");
+        << QByteArray("grain`end`1|\r\n  second`1`0`step`0.25|\r\nturns`3|\r\n| |\r\n") << QStringList {"grain`end`1"}
+        << QByteArray("turns`3|\r\nsecond`1`0`step`0.25|\r\ngrain`end`1|\r\n");
     QTest::newRow("a keyword's look-alike") << QByteArray("turnsX`a|slides|\r\n") << QStringList {"turnsX`a", "slides"}
                                             << QByteArray("turnsX`a|\r\nslides|\r\n");
 }
@@ -665,7 +663,7 @@ void TestDesignFile::keepsUnknownRecords()
     QFETCH(QByteArray, written);
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, example + records), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().extrarecords, kept);
+    QCOMPARE(reader.design().extraRecords, kept);
     DesignFileWriter writer;
     QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), example + written);
 }
@@ -696,7 +694,7 @@ void TestDesignFile::keepsWindows1252Bytes()
 
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, *written), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().layers.value(0).woodtype, text);
+    QCOMPARE(reader.design().layers.value(0).woodType, text);
 }
 
 void TestDesignFile::keepsEveryByte()
@@ -711,7 +709,7 @@ void TestDesignFile::keepsEveryByte()
     const QByteArray bytes = withLayers("1", "Walnut" + all + '`', "1`");
     DesignFileReader reader;
     QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Parsed);
-    QCOMPARE(reader.design().layers.value(0).woodtype.size(), 6 + all.size());
+    QCOMPARE(reader.design().layers.value(0).woodType.size(), 6 + all.size());
     DesignFileWriter writer;
     QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), bytes);
 }
@@ -722,15 +720,19 @@ void TestDesignFile::refuses_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("what");
 
-    QTest::newRow("bar in a width") << Mutation([](Design& d) { d.layers[2].width = "1|5"; })
-                                    << "The width of layer 3" << "\"|\"";
-    QTest::newRow("item mark in a species") << Mutation([](Design& d) { d.layers[1].woodtype = "Oak`s"; })
-                                            << "The species of layer 2" << "\"`\"";
-    QTest::newRow("CR in the kerf") << Mutation([](Design& d) { d.kerf = "0.1\r25"; }) << "The kerf" << "CR";
-    QTest::newRow("LF in the length") << Mutation([](Design& d) { d.length = "20\n"; }) << "The length" << "LF";
-    QTest::newRow("bar in the ripping thickness") << Mutation([](Design& d) { d.ripthickness = "|"; })
-                                                  << "The ripping thickness" << "\"|\"";
-    QTest::newRow("CJK letter") << Mutation([](Design& d) { d.layers[0].woodtype = QStringLiteral("Oak 木"); })
+    QTest::newRow("bar in a width") << Mutation([](Design& d) { d.layers[2].width = "1|5"; }) << "The width of layer 3"
+                                    << "\"|\"";
+    QTest::newRow("item mark in a species")
+        << Mutation([](Design& d) { d.layers[1].woodType = "Oak`s"; }) << "The species of layer 2"
+        << "\"`\"";
+    QTest::newRow("CR in the kerf") << Mutation([](Design& d) { d.kerf = "0.1\r25"; }) << "The kerf"
+                                    << "CR";
+    QTest::newRow("LF in the length") << Mutation([](Design& d) { d.length = "20\n"; }) << "The length"
+                                      << "LF";
+    QTest::newRow("bar in the ripping thickness")
+        << Mutation([](Design& d) { d.ripThickness = "|"; }) << "The ripping thickness"
+        << "\"|\"";
+    QTest::newRow("CJK letter") << Mutation([](Design& d) { d.layers[0].woodType = QStringLiteral("Oak 木"); })
                                 << "The species of layer 1" << QStringLiteral("\"木\" (U+6728)");
     QTest::newRow("emoji") << Mutation([](Design& d) { d.thickness = QStringLiteral("1.5 😀"); }) << "The thickness"
                            << QStringLiteral("\"😀\" (U+1F600)");
@@ -740,28 +742,37 @@ void TestDesignFile::refuses_data()
     // The species come before the widths in the file.
     QTest::newRow("first in file order") << Mutation([](Design& d) {
         d.layers[0].width = "|";
-        d.layers[2].woodtype = "|";
-    }) << "The species of layer 3" << "\"|\"";
-    QTest::newRow("scale out of range") << Mutation([](Design& d) { d.viewscale = 1001; }) << "viewing scale 1001"
+        d.layers[2].woodType = "|";
+    }) << "The species of layer 3"
+                                         << "\"|\"";
+    QTest::newRow("scale out of range") << Mutation([](Design& d) { d.viewScale = 1001; }) << "viewing scale 1001"
                                         << "0 to 1000";
-    QTest::newRow("option out of range") << Mutation([](Design& d) { d.bordercheck = 3; }) << "border option 3"
+    QTest::newRow("option out of range") << Mutation([](Design& d) { d.blackBorders = 3; }) << "border option 3"
                                          << "0, 1 or 2";
     QTest::newRow("more layers than a count can hold")
-        << Mutation([](Design& d) { d.layers.resize(32768); }) << "32768 layers" << "32767";
-    QTest::newRow("item mark in the slide amount")
-        << Mutation([](Design& d) { d.slide = {SlideKind::Brick, "1`2"}; }) << "The slide amount" << "\"`\"";
-    QTest::newRow("bar in the second ripping thickness")
-        << Mutation([](Design& d) { d.second = SecondGlueUp {"0|5", 0, {}}; }) << "The second ripping thickness"
-        << "\"|\"";
-    QTest::newRow("LF in the second slide amount")
-        << Mutation([](Design& d) { d.second = SecondGlueUp {"1", 0, {SlideKind::Step, "1\n"}}; })
-        << "The second slide amount" << "LF";
-    QTest::newRow("turned strips out of order") << Mutation([](Design& d) { d.turnedstrips = {4, 2}; })
-                                                << "turned strips" << "ascending order";
-    QTest::newRow("a known record kept as unknown") << Mutation([](Design& d) { d.extrarecords = {"turns`3"}; })
-                                                    << "does not know" << "cannot be written back";
-    QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extrarecords = {"a|b"}; })
-                                          << "does not know" << "cannot be written back";
+        << Mutation([](Design& d) { d.layers.resize(32768); }) << "32768 layers"
+        << "32767";
+    QTest::newRow("item mark in the slide amount") << Mutation([](Design& d) {
+        d.slide = {SlideKind::Brick, "1`2"};
+    }) << "The slide amount"
+                                                   << "\"`\"";
+    QTest::newRow("bar in the second ripping thickness") << Mutation([](Design& d) {
+        d.second = SecondGlueUp {"0|5", 0, {}};
+    }) << "The second ripping thickness"
+                                                         << "\"|\"";
+    QTest::newRow("LF in the second slide amount") << Mutation([](Design& d) {
+        d.second = SecondGlueUp {"1", 0, {SlideKind::Step, "1\n"}};
+    }) << "The second slide amount"
+                                                   << "LF";
+    QTest::newRow("turned strips out of order") << Mutation([](Design& d) {
+        d.turnedStrips = {4, 2};
+    }) << "turned strips"
+                                                << "ascending order";
+    QTest::newRow("a known record kept as unknown")
+        << Mutation([](Design& d) { d.extraRecords = {"turns`3"}; }) << "does not know"
+        << "cannot be written back";
+    QTest::newRow("bar in a kept record") << Mutation([](Design& d) { d.extraRecords = {"a|b"}; }) << "does not know"
+                                          << "cannot be written back";
 }
 
 void TestDesignFile::refuses()
@@ -795,7 +806,7 @@ void TestDesignFile::refuses()
     const QString fresh = folder.filePath(QStringLiteral("new.lmt"));
     QVERIFY(!writer.writeFile(design, fresh));
     QVERIFY(!QFile::exists(fresh));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.lmt"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"old.lmt"});
 }
 
 void TestDesignFile::savesWithoutOpeningBlanks_data()
@@ -805,8 +816,8 @@ void TestDesignFile::savesWithoutOpeningBlanks_data()
 
     QTest::newRow("thickness") << Mutation([](Design& d) { d.thickness = "  1.5"; })
                                << Mutation([](Design& d) { d.thickness = "1.5"; });
-    QTest::newRow("first species") << Mutation([](Design& d) { d.layers[0].woodtype = " Walnut "; })
-                                   << Mutation([](Design& d) { d.layers[0].woodtype = "Walnut "; });
+    QTest::newRow("first species") << Mutation([](Design& d) { d.layers[0].woodType = " Walnut "; })
+                                   << Mutation([](Design& d) { d.layers[0].woodType = "Walnut "; });
     QTest::newRow("first width, blanks only") << Mutation([](Design& d) { d.layers[0].width = "   "; })
                                               << Mutation([](Design& d) { d.layers[0].width = ""; });
     // A tab is kept by reading, and so by writing; values inside a line keep
@@ -900,19 +911,20 @@ void TestDesignFile::readFileNamesPath()
     const QString other = folder.filePath(QStringLiteral("other.lmt"));
     QVERIFY(putFile(other, "lamellator|"));
     QCOMPARE(reader.readFile(other), DesignFileReader::Outcome::Rejected);
-    QCOMPARE(reader.errorString(), rejectedfilemessage());
+    QCOMPARE(reader.errorString(), rejectedFileMessage());
 
     // A stray huge file is refused by its size, before anything is read
     // (a sparse file: it takes no room on the disk).
     const QString huge = folder.filePath(QStringLiteral("huge.lmt"));
-    QFile hugefile(huge);
-    QVERIFY(hugefile.open(QIODevice::WriteOnly));
-    QVERIFY(hugefile.write(example) == example.size());
-    QVERIFY(hugefile.resize(65LL * 1024 * 1024));
-    hugefile.close();
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly));
+    QVERIFY(hugeFile.write(example) == example.size());
+    QVERIFY(hugeFile.resize(65LL * 1024 * 1024));
+    hugeFile.close();
     QCOMPARE(reader.readFile(huge), DesignFileReader::Outcome::Failed);
-    QCOMPARE(reader.errorString(), QStringLiteral("Cannot read file %1:\nThe file is too large to be a Lamellator save file.")
-                                       .arg(QDir::toNativeSeparators(huge)));
+    QCOMPARE(reader.errorString(),
+             QStringLiteral("Cannot read file %1:\nThe file is too large to be a Lamellator save file.")
+                 .arg(QDir::toNativeSeparators(huge)));
 }
 
 void TestDesignFile::writeFileReplaces()
@@ -930,7 +942,7 @@ void TestDesignFile::writeFileReplaces()
     DesignFileReader reader;
     QCOMPARE(reader.readFile(path), DesignFileReader::Outcome::Parsed);
     QCOMPARE(reader.design(), design);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"board"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"board"});
 }
 
 void TestDesignFile::writeFileFails_data()
@@ -993,7 +1005,7 @@ void TestDesignFile::writeFileKeepsOldFileOnFullDisk()
     QCOMPARE(writer.errorString(),
              QStringLiteral("Cannot write file %1: File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(fileBytes(path), example);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"design.lmt"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"design.lmt"});
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

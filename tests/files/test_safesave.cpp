@@ -20,7 +20,7 @@
 
 namespace {
 
-const QByteArray oldbytes = QByteArrayLiteral("the old file\r\n");
+const QByteArray oldBytes = QByteArrayLiteral("the old file\r\n");
 
 // A device that takes at most `chunk` bytes a call and fails, with its own
 // error text, once `limit` bytes are in; a chunk of 0 takes nothing at all.
@@ -106,7 +106,7 @@ void TestSafeSave::writeallGoesOnAfterShortWrites()
     const QByteArray bytes = QByteArray("0123456789").repeated(10);
     FailingBuffer device(chunk, limit);
     QString said;
-    QCOMPARE(writeall(device, bytes, &said), cause.isEmpty());
+    QCOMPARE(writeAll(device, bytes, &said), cause.isEmpty());
     QCOMPARE(said, cause);
     if (cause.isEmpty())
         QCOMPARE(device.data(), bytes);
@@ -119,9 +119,9 @@ void TestSafeSave::replacesTheWholeFile()
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
     QVERIFY(put(path, QByteArray(5000, 'x'))); // longer than the new content: none may linger
     QString error;
-    QVERIFY2(savefileatomically(path, QByteArrayView(oldbytes), &error), qPrintable(error));
-    QCOMPARE(contents(path), oldbytes);
-    QVERIFY2(savefileatomically(
+    QVERIFY2(saveFileAtomically(path, QByteArrayView(oldBytes), &error), qPrintable(error));
+    QCOMPARE(contents(path), oldBytes);
+    QVERIFY2(saveFileAtomically(
                  path,
                  [](QIODevice& device, QString*) {
                      device.write("made ");
@@ -131,7 +131,7 @@ void TestSafeSave::replacesTheWholeFile()
                  &error),
              qPrintable(error));
     QCOMPARE(contents(path), QByteArray("made in parts"));
-    QCOMPARE(entries(folder.path()), QStringList{"board.lmt"});
+    QCOMPARE(entries(folder.path()), QStringList {"board.lmt"});
 }
 
 void TestSafeSave::writesThroughASymlink()
@@ -140,10 +140,10 @@ void TestSafeSave::writesThroughASymlink()
     QVERIFY(folder.isValid());
     const QString target = folder.filePath(QStringLiteral("target.jpg"));
     const QString link = folder.filePath(QStringLiteral("link.jpg"));
-    QVERIFY(put(target, oldbytes));
+    QVERIFY(put(target, oldBytes));
     QVERIFY(QFile::link(target, link));
     QString error;
-    QVERIFY2(savefileatomically(link, QByteArrayView("new"), &error), qPrintable(error));
+    QVERIFY2(saveFileAtomically(link, QByteArrayView("new"), &error), qPrintable(error));
     QCOMPARE(contents(target), QByteArray("new"));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(entries(folder.path()), QStringList({"link.jpg", "target.jpg"}));
@@ -168,7 +168,7 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
         QVERIFY(QDir(folder.path()).mkdir(kind));
         path = folder.filePath(kind);
     } else {
-        QVERIFY(makefifo(fifo));
+        QVERIFY(makeFifo(fifo));
         if (kind == QLatin1String("link")) {
             path = folder.filePath(kind);
             QVERIFY(QFile::link(fifo, path));
@@ -177,8 +177,9 @@ void TestSafeSave::refusesWhatIsNotARegularFile()
     const QStringList before = entries(folder.path());
 
     QString error;
-    QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!saveFileAtomically(path, QByteArrayView(oldBytes), &error));
+    QCOMPARE(error,
+             QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(entries(folder.path()), before);
     const QFileInfo node(path);
     QVERIFY(node.exists() && !node.isFile());
@@ -202,7 +203,7 @@ void TestSafeSave::keepsTheOldFileWhenTheDiskIsFull()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
-    QVERIFY(put(path, oldbytes));
+    QVERIFY(put(path, oldBytes));
 
     QString error;
     bool saved = true;
@@ -210,12 +211,12 @@ void TestSafeSave::keepsTheOldFileWhenTheDiskIsFull()
         FileSizeLimit limited(limit);
         if (!limited.active())
             QSKIP("needs a per-process file size limit");
-        saved = savefileatomically(path, QByteArrayView(QByteArray(size, 'j')), &error);
+        saved = saveFileAtomically(path, QByteArrayView(QByteArray(size, 'j')), &error);
     }
     QVERIFY(!saved);
     QCOMPARE(error, QStringLiteral("Cannot write file %1: File too large.").arg(QDir::toNativeSeparators(path)));
-    QCOMPARE(contents(path), oldbytes);
-    QCOMPARE(entries(folder.path()), QStringList{"old.jpg"});
+    QCOMPARE(contents(path), oldBytes);
+    QCOMPARE(entries(folder.path()), QStringList {"old.jpg"});
 }
 
 void TestSafeSave::contentThatCannotBeMadeWritesNothing()
@@ -223,9 +224,9 @@ void TestSafeSave::contentThatCannotBeMadeWritesNothing()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("old.pdf"));
-    QVERIFY(put(path, oldbytes));
+    QVERIFY(put(path, oldBytes));
     QString error;
-    QVERIFY(!savefileatomically(
+    QVERIFY(!saveFileAtomically(
         path,
         [](QIODevice& device, QString* reason) {
             device.write(QByteArray(100000, 'p'));
@@ -234,8 +235,8 @@ void TestSafeSave::contentThatCannotBeMadeWritesNothing()
         },
         &error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: The page is too large.").arg(QDir::toNativeSeparators(path)));
-    QCOMPARE(contents(path), oldbytes);
-    QCOMPARE(entries(folder.path()), QStringList{"old.pdf"});
+    QCOMPARE(contents(path), oldBytes);
+    QCOMPARE(entries(folder.path()), QStringList {"old.pdf"});
 }
 
 void TestSafeSave::missingFolderTellsTheCause()
@@ -244,8 +245,9 @@ void TestSafeSave::missingFolderTellsTheCause()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("missing/board.lmt"));
     QString error;
-    QVERIFY(!savefileatomically(path, QByteArrayView(oldbytes), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!saveFileAtomically(path, QByteArrayView(oldBytes), &error));
+    QCOMPARE(error,
+             QStringLiteral("Cannot write file %1: No such file or directory.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(entries(folder.path()).isEmpty());
 
     // A writable file in a folder that takes no new file.
@@ -254,9 +256,9 @@ void TestSafeSave::missingFolderTellsTheCause()
         QSKIP("root makes files in any folder");
 #endif
     const QString kept = folder.filePath(QStringLiteral("board.lmt"));
-    QVERIFY(savefileatomically(kept, QByteArrayView(oldbytes), &error));
+    QVERIFY(saveFileAtomically(kept, QByteArrayView(oldBytes), &error));
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const bool saved = savefileatomically(kept, QByteArrayView("new"), &error);
+    const bool saved = saveFileAtomically(kept, QByteArrayView("new"), &error);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(error, QStringLiteral("Cannot write file %1: The folder %2 cannot take a new file (Permission denied); "
@@ -269,7 +271,8 @@ void TestSafeSave::causeReadsAsASentence_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("shown");
     // A library's lower-case text without a stop, as a PNG writer gives it.
-    QTest::newRow("lower case, no stop") << QStringLiteral("unable to write image") << QStringLiteral("Unable to write image.");
+    QTest::newRow("lower case, no stop") << QStringLiteral("unable to write image")
+                                         << QStringLiteral("Unable to write image.");
     QTest::newRow("a sentence already") << QStringLiteral("File too large.") << QStringLiteral("File too large.");
     QTest::newRow("a question") << QStringLiteral("is the disk there?") << QStringLiteral("Is the disk there?");
 }
@@ -278,8 +281,9 @@ void TestSafeSave::causeReadsAsASentence()
 {
     QFETCH(QString, cause);
     QFETCH(QString, shown);
-    QCOMPARE(cannotwritemessage(QStringLiteral("/tmp/board.png"), cause),
-             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(QStringLiteral("/tmp/board.png")), shown));
+    QCOMPARE(cannotWriteMessage(QStringLiteral("/tmp/board.png"), cause),
+             QStringLiteral("Cannot write file %1: %2")
+                 .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/board.png")), shown));
 }
 
 QTEST_GUILESS_MAIN(TestSafeSave)

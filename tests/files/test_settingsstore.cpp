@@ -34,57 +34,58 @@ void TestSettingsStore::initTestCase()
 
 void TestSettingsStore::init()
 {
-    QDir().mkpath(QFileInfo(SettingsStore::filepath()).path());
+    QDir().mkpath(QFileInfo(SettingsStore::filePath()).path());
     QVERIFY(SettingsStore::clear());
     m_told.clear();
-    SettingsStore::settell([this](const QStringList& lines) { m_told << lines; });
+    SettingsStore::setTeller([this](const QStringList& lines) { m_told << lines; });
 }
 
 void TestSettingsStore::cleanup()
 {
-    SettingsStore::settell({});
-    const QString folder = QFileInfo(SettingsStore::filepath()).path();
+    SettingsStore::setTeller({});
+    const QString folder = QFileInfo(SettingsStore::filePath()).path();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(SettingsStore::filepath()).removeRecursively(); // a folder in its place
-    QFile::remove(SettingsStore::filepath());
+    QDir(SettingsStore::filePath()).removeRecursively(); // a folder in its place
+    QFile::remove(SettingsStore::filePath());
 }
 
 void TestSettingsStore::savedAndLoaded()
 {
-    QCOMPARE(SettingsStore::shopsettings() == ShopSettings(), true);
+    QCOMPARE(SettingsStore::shopSettings() == ShopSettings(), true);
 
     ShopSettings settings;
-    settings.thicknessallowance = 0.1;
-    settings.lengthallowance = 1.0 / 3; // needs every digit of the double
+    settings.thicknessAllowance = 0.1;
+    settings.lengthAllowance = 1.0 / 3; // needs every digit of the double
     settings.waste = 0;
-    settings.planerwidth = 12.5;
+    settings.planerWidth = 12.5;
     settings.prices[0] = 12;
     settings.prices[8] = 0;
-    QVERIFY(SettingsStore::saveshopsettings(settings));
-    QCOMPARE(SettingsStore::shopsettings().lengthallowance, settings.lengthallowance);
-    QCOMPARE(SettingsStore::shopsettings() == settings, true);
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings().lengthAllowance, settings.lengthAllowance);
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
 
     // A price taken away again is gone from the store too.
     settings.prices[0].reset();
-    QVERIFY(SettingsStore::saveshopsettings(settings));
-    QCOMPARE(SettingsStore::shopsettings() == settings, true);
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
 
-    QVERIFY(SettingsStore::setvalue("input/convertmeasurements", true));
+    QVERIFY(SettingsStore::setValue("input/convertmeasurements", true));
     QCOMPARE(SettingsStore::value("input/convertmeasurements").toBool(), true);
     QCOMPARE(SettingsStore::value("nothing", 7).toInt(), 7);
     QVERIFY(m_told.isEmpty());
 
     // The file QSettings itself would take for the program, in the test folder.
-    const QString file = SettingsStore::filepath();
+    const QString file = SettingsStore::filePath();
     QCOMPARE(file, QSettings(QSettings::IniFormat, QSettings::UserScope, "Lamellator", "Lamellator").fileName());
-    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), qPrintable(file));
+    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+             qPrintable(file));
     QVERIFY2(file.contains("qttest"), qPrintable(file));
 }
 
 void TestSettingsStore::badStoredValuesAreToldOnce()
 {
     {
-        QSettings store(SettingsStore::filepath(), QSettings::IniFormat);
+        QSettings store(SettingsStore::filePath(), QSettings::IniFormat);
         store.setValue("shop/thicknessallowance", "thick");
         store.setValue("shop/waste", "-5");
         store.setValue("shop/lengthallowance", "3");
@@ -93,14 +94,14 @@ void TestSettingsStore::badStoredValuesAreToldOnce()
         store.setValue("shop/price/Maple", "$4");
     }
     ShopSettings expected;
-    expected.lengthallowance = 3;
+    expected.lengthAllowance = 3;
     expected.prices[3] = 7.25;
-    QCOMPARE(SettingsStore::shopsettings() == expected, true);
-    QCOMPARE(SettingsStore::shopsettings() == expected, true);
+    QCOMPARE(SettingsStore::shopSettings() == expected, true);
+    QCOMPARE(SettingsStore::shopSettings() == expected, true);
 
     // One report of every bad key, with the value used in its place; the
     // second load tells nothing new.
-    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    const QString file = QDir::toNativeSeparators(SettingsStore::filePath());
     QCOMPARE(m_told.size(), 1);
     QCOMPARE(m_told[0],
              QStringList({"The settings file " + file
@@ -117,27 +118,31 @@ void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("FIFO") << "fifo" << "is not a regular file";
-    QTest::newRow("folder") << "folder" << "is not a regular file";
+    QTest::newRow("FIFO") << "fifo"
+                          << "is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is not a regular file";
     // Read whole, it would not fit the memory left.
-    QTest::newRow("huge") << "huge" << "is larger than 1 MB";
-    QTest::newRow("just over 1 MB") << "over" << "is larger than 1 MB";
+    QTest::newRow("huge") << "huge"
+                          << "is larger than 1 MB";
+    QTest::newRow("just over 1 MB") << "over"
+                                    << "is larger than 1 MB";
 }
 
 void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone()
 {
     QFETCH(QString, kind);
     QFETCH(QString, cause);
-    const QString path = SettingsStore::filepath();
+    const QString path = SettingsStore::filePath();
     QFile::remove(path);
     qint64 size = 0;
     if (kind == "fifo") {
-        if (!makefifo(path))
+        if (!makeFifo(path))
             QSKIP("No FIFO can be made here.");
     } else if (kind == "folder") {
         QVERIFY(QDir().mkdir(path));
     } else {
-        size = kind == "huge" ? 140LL * 1024 * 1024 : SettingsStore::largestfile + 1;
+        size = kind == "huge" ? 140LL * 1024 * 1024 : SettingsStore::largestFile + 1;
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[shop]\nwaste=20\n") > 0);
@@ -147,10 +152,10 @@ void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone()
 
     {
         const MemoryLimit limit(64 * 1024 * 1024);
-        QCOMPARE(SettingsStore::shopsettings() == ShopSettings(), true);
+        QCOMPARE(SettingsStore::shopSettings() == ShopSettings(), true);
         QCOMPARE(SettingsStore::value("recentFiles", "none").toString(), QStringLiteral("none"));
-        QVERIFY(!SettingsStore::setvalue("input/convertmeasurements", true));
-        QVERIFY(!SettingsStore::saveshopsettings(ShopSettings()));
+        QVERIFY(!SettingsStore::setValue("input/convertmeasurements", true));
+        QVERIFY(!SettingsStore::saveShopSettings(ShopSettings()));
     }
 
     const QFileInfo after(path);
@@ -165,19 +170,19 @@ void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone()
 
 void TestSettingsStore::failedWriteIsToldOnce()
 {
-    QVERIFY(SettingsStore::setvalue("waste", "12"));
+    QVERIFY(SettingsStore::setValue("waste", "12"));
     {
         // A disk that takes no more, for this process alone.
         const FileSizeLimit limit(100);
         if (!limit.active())
             QSKIP("No file size limit here.");
         const QStringList recent(20, QString(100, 'x'));
-        QVERIFY(!SettingsStore::setvalue("recentFiles", recent));
-        QVERIFY(!SettingsStore::setvalue("recentFiles", recent));
+        QVERIFY(!SettingsStore::setValue("recentFiles", recent));
+        QVERIFY(!SettingsStore::setValue("recentFiles", recent));
         QCOMPARE(m_told.size(), 1);
-        QCOMPARE(m_told[0],
-                 QStringList({"The settings could not be saved. Cannot write file "
-                              + QDir::toNativeSeparators(SettingsStore::filepath()) + ": The disk is full or the file size limit is reached."}));
+        QCOMPARE(m_told[0], QStringList({"The settings could not be saved. Cannot write file "
+                                         + QDir::toNativeSeparators(SettingsStore::filePath())
+                                         + ": The disk is full or the file size limit is reached."}));
     }
     // What was there stays.
     QCOMPARE(SettingsStore::value("waste").toString(), QStringLiteral("12"));

@@ -26,25 +26,23 @@ void TestStoredFields::sameExactlyWhenTheFileIsTheSame_data()
     QTest::newRow("thickness") << Change([](Design& d) { d.thickness = QStringLiteral("2"); }) << false;
     QTest::newRow("length") << Change([](Design& d) { d.length = QStringLiteral("20.0"); }) << false;
     QTest::newRow("kerf") << Change([](Design& d) { d.kerf = QStringLiteral("0.1"); }) << false;
-    QTest::newRow("ripping thickness") << Change([](Design& d) { d.ripthickness = QStringLiteral("1"); }) << false;
-    QTest::newRow("viewing scale") << Change([](Design& d) { d.viewscale = 350; }) << false;
-    QTest::newRow("flip") << Change([](Design& d) { d.flipcheck = 1; }) << false;
-    QTest::newRow("borders dimmed") << Change([](Design& d) { d.bordercheck = 2; }) << false;
-    QTest::newRow("a species") << Change([](Design& d) { d.layers[1].woodtype = QStringLiteral("Walnut"); }) << false;
+    QTest::newRow("ripping thickness") << Change([](Design& d) { d.ripThickness = QStringLiteral("1"); }) << false;
+    QTest::newRow("viewing scale") << Change([](Design& d) { d.viewScale = 350; }) << false;
+    QTest::newRow("flip") << Change([](Design& d) { d.flipEveryOtherStrip = 1; }) << false;
+    QTest::newRow("borders dimmed") << Change([](Design& d) { d.blackBorders = 2; }) << false;
+    QTest::newRow("a species") << Change([](Design& d) { d.layers[1].woodType = QStringLiteral("Walnut"); }) << false;
     QTest::newRow("a width") << Change([](Design& d) { d.layers[0].width = QStringLiteral("1.5"); }) << false;
-    QTest::newRow("a layer more") << Change([](Design& d) { appendlayer(d); }) << false;
-    QTest::newRow("two layers swapped") << Change([](Design& d) { movelayer(d, 2, 0); }) << false;
-    QTest::newRow("leftover strip shown") << Change([](Design& d) { d.showstrip = 1; }) << true;
-    QTest::newRow("Add disabled") << Change([](Design& d) { d.addlayerenabled = false; }) << true;
-    QTest::newRow("width changed and typed back")
-        << Change([](Design& d) {
-               d.layers[0].width = QStringLiteral("3");
-               d.layers[0].width = QStringLiteral("1");
-           })
-        << true;
+    QTest::newRow("a layer more") << Change([](Design& d) { appendLayer(d); }) << false;
+    QTest::newRow("two layers swapped") << Change([](Design& d) { moveLayer(d, 2, 0); }) << false;
+    QTest::newRow("leftover strip shown") << Change([](Design& d) { d.showLeftoverStrip = 1; }) << true;
+    QTest::newRow("Add disabled") << Change([](Design& d) { d.canAddLayer = false; }) << true;
+    QTest::newRow("width changed and typed back") << Change([](Design& d) {
+        d.layers[0].width = QStringLiteral("3");
+        d.layers[0].width = QStringLiteral("1");
+    }) << true;
     QTest::newRow("layer added and removed") << Change([](Design& d) {
-        appendlayer(d);
-        removelastlayer(d);
+        appendLayer(d);
+        removeLastLayer(d);
     }) << true;
 }
 
@@ -57,8 +55,8 @@ void TestStoredFields::sameExactlyWhenTheFileIsTheSame()
     Design edited = saved;
     change(edited);
 
-    QCOMPARE(samestoredvalues(saved, edited), same);
-    QCOMPARE(samestoredvalues(edited, saved), same);
+    QCOMPARE(sameStoredValues(saved, edited), same);
+    QCOMPARE(sameStoredValues(edited, saved), same);
     // The file itself agrees.
     DesignFileWriter writer;
     QCOMPARE(writer.encode(saved) == writer.encode(edited), same);

@@ -69,10 +69,9 @@ void TestWindows1252::decodesThePublishedTable()
     for (int b = 0; b < 256; ++b) {
         const auto it = differing.find(b);
         const char16_t expected = it == differing.end() ? char16_t(b) : it->second;
-        QVERIFY2(ours[b].unicode() == expected,
-                 qPrintable(QStringLiteral("byte 0x%1: %2, not %3")
-                                .arg(b, 2, 16, QLatin1Char('0'))
-                                .arg(hex(ours[b].unicode()), hex(expected))));
+        QVERIFY2(ours[b].unicode() == expected, qPrintable(QStringLiteral("byte 0x%1: %2, not %3")
+                                                               .arg(b, 2, 16, QLatin1Char('0'))
+                                                               .arg(hex(ours[b].unicode()), hex(expected))));
     }
 }
 

@@ -15,10 +15,9 @@ Q_DECLARE_METATYPE(FieldId)
 
 inline char* toString(const FieldId& field)
 {
-    static const std::array<const char*, 12> kinds {"None",       "Thickness",    "Length",
-                                                    "Kerf",       "RipThickness", "WantedLength",
-                                                    "LayerWidth", "LayerSpecies", "ShopSetting",
-                                                    "SlideAmount", "SecondRipThickness", "SecondSlideAmount"};
+    static const std::array<const char*, 12> kinds {
+        "None",       "Thickness",    "Length",      "Kerf",        "RipThickness",       "WantedLength",
+        "LayerWidth", "LayerSpecies", "ShopSetting", "SlideAmount", "SecondRipThickness", "SecondSlideAmount"};
     QString text = QString::fromLatin1(kinds.at(std::size_t(field.kind)));
     if (field.position != 0)
         text += QStringLiteral("(%1)").arg(field.position);

@@ -18,7 +18,7 @@ Design threeLayers(int strips)
     Design design;
     design.thickness = QStringLiteral("1");
     design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("1");
+    design.ripThickness = QStringLiteral("1");
     design.length = QString::number(strips);
     for (const char* species : {"Maple", "Walnut", "Cherry"})
         design.layers.append(Layer {QString::fromLatin1(species), QStringLiteral("1")});
@@ -30,7 +30,7 @@ std::optional<qint32> colourOf(char layer)
     if (layer == '-')
         return std::nullopt;
     const QString names[] = {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
-    return speciescatalogue().at(speciesindex(names[layer - 'A'])).colorvalue();
+    return speciesCatalogue().at(speciesIndex(names[layer - 'A'])).colorValue();
 }
 
 StripSlide slide(SlideKind kind, const char* amount)
@@ -65,8 +65,8 @@ void TestBoardPattern::endGrain_data()
 
     const auto with = [](int strips, int flip, const QList<int>& turns, StripSlide slid) {
         Design design = threeLayers(strips);
-        design.flipcheck = flip;
-        design.turnedstrips = turns;
+        design.flipEveryOtherStrip = flip;
+        design.turnedStrips = turns;
         design.slide = std::move(slid);
         return design;
     };
@@ -92,8 +92,8 @@ void TestBoardPattern::endGrain_data()
     QTest::newRow("brick over one strip slides nothing") << with(1, 0, {}, brick) << 0.5 << 2.9 << 'C';
     // Over 3 strips by 1: the slides are 0, 1, 0 and the board 2 wide.
     QTest::newRow("brick, odd count") << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 2.5 << 0.5 << 'B';
-    QTest::newRow("brick, odd count, middle strip") << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 1.5 << 1.5
-                                                    << 'B';
+    QTest::newRow("brick, odd count, middle strip")
+        << with(3, 0, {}, slide(SlideKind::Brick, "1")) << 1.5 << 1.5 << 'B';
     QTest::newRow("brick of 0 slides nothing") << with(4, 0, {}, slide(SlideKind::Brick, "0")) << 0.5 << 2.9 << 'C';
     // Steps of 0.5 over 4 strips: slides 0, 0.5, 1, 1.5; the board 1.5 wide.
     const StripSlide step = slide(SlideKind::Step, "0.5");
@@ -122,13 +122,13 @@ void TestBoardPattern::endGrain()
 
     const Result<Evaluation> run = evaluate(design);
     QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
-    QCOMPARE(endGrainColorAt(run->endgrain, run->layers, x, y), colourOf(layer));
+    QCOMPARE(endGrainColorAt(run->endGrain, run->layers, x, y), colourOf(layer));
 
     // The pieces a drawing fills say the same of that strip.
-    const BoardSpot spot = endGrainSpot(run->endgrain, x, y);
+    const BoardSpot spot = endGrainSpot(run->endGrain, x, y);
     int pieceLayer = -1;
-    for (const StripPiece& piece : endGrainStripPieces(run->endgrain, spot.strip)) {
-        QVERIFY(piece.y0 >= 0 && piece.y0 < piece.y1 && piece.y1 <= run->endgrain.slidwidth);
+    for (const StripPiece& piece : endGrainStripPieces(run->endGrain, spot.strip)) {
+        QVERIFY(piece.y0 >= 0 && piece.y0 < piece.y1 && piece.y1 <= run->endGrain.slidWidth);
         if (piece.y0 <= y && y < piece.y1)
             pieceLayer = piece.layer;
     }
@@ -146,10 +146,10 @@ void TestBoardPattern::finalBoard_data()
 
     // Four flipped strips (A B C, C B A, A B C, C B A from the top) ripped
     // into strips 1.5 wide (m = 2) or 1 wide (m = 3).
-    const auto with = [](const char* ripthickness, int turn, StripSlide slid) {
+    const auto with = [](const char* ripThickness, int turn, StripSlide slid) {
         Design design = threeLayers(4);
-        design.flipcheck = 1;
-        design.second = SecondGlueUp {QString::fromLatin1(ripthickness), turn, std::move(slid)};
+        design.flipEveryOtherStrip = 1;
+        design.second = SecondGlueUp {QString::fromLatin1(ripThickness), turn, std::move(slid)};
         return design;
     };
     const StripSlide none;
@@ -201,15 +201,15 @@ void TestBoardPattern::finalBoard()
     const Result<Evaluation> run = evaluate(design);
     QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
     QVERIFY(run->second);
-    QCOMPARE(finalColorAt(*run->second, run->endgrain, run->layers, x, y), colourOf(layer));
+    QCOMPARE(finalColorAt(*run->second, run->endGrain, run->layers, x, y), colourOf(layer));
 
     // The boxes a drawing fills say the same, and each lies in its strip.
-    const FinalSpot spot = finalSpot(*run->second, run->endgrain, x, y);
-    const double r2 = run->second->ripthickness;
+    const FinalSpot spot = finalSpot(*run->second, run->endGrain, x, y);
+    const double r2 = run->second->ripThickness;
     int boxLayer = -1;
-    for (const FinalBox& box : finalStripBoxes(*run->second, run->endgrain, spot.secondstrip)) {
+    for (const FinalBox& box : finalStripBoxes(*run->second, run->endGrain, spot.secondStrip)) {
         QVERIFY(box.x0 >= 0 && box.x0 < box.x1 && box.x1 <= run->second->length);
-        QVERIFY(box.y0 >= (spot.secondstrip - 1) * r2 && box.y0 < box.y1 && box.y1 <= spot.secondstrip * r2);
+        QVERIFY(box.y0 >= (spot.secondStrip - 1) * r2 && box.y0 < box.y1 && box.y1 <= spot.secondStrip * r2);
         if (box.x0 <= x && x < box.x1 && box.y0 <= y && y < box.y1)
             boxLayer = box.layer;
     }
@@ -228,13 +228,13 @@ void TestBoardPattern::secondFigures()
     const Result<Evaluation> run = evaluate(design);
     QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
 
-    QCOMPARE(run->endgrain.slidwidth, 2.8);
+    QCOMPARE(run->endGrain.slidWidth, 2.8);
     QCOMPARE(run->texts[4], QStringLiteral("Width = 2.8"));
     QCOMPARE(run->texts[1], QStringLiteral("Width = 3")); // the edge-grain board is not slid
     QVERIFY(run->second);
     const SecondFigures& second = *run->second;
     QCOMPARE(second.strips, 3.0); // 2.8 / 0.85
-    QCOMPARE(second.largestslide, 1.0);
+    QCOMPARE(second.largestSlide, 1.0);
     QCOMPARE(second.length, 3.0); // 4 less the steps 0, 0.5, 1
     const SecondTexts texts {
         QStringLiteral("Length = 3"),
@@ -244,7 +244,7 @@ void TestBoardPattern::secondFigures()
         QStringLiteral("Amount wasted from blade = 0.75"),
         QStringLiteral("Width of Leftover Strip = 0.25"),
     };
-    QCOMPARE(run->secondtexts, texts);
+    QCOMPARE(run->secondGlueUpTexts, texts);
 }
 
 // A design that uses none of the moves, or a slide of nothing, evaluates
@@ -255,20 +255,20 @@ void TestBoardPattern::unchangedWithoutMoves()
     const Result<Evaluation> before = evaluate(plain);
     QVERIFY(before.ok());
     QVERIFY(!before->second);
-    QCOMPARE(before->endgrain.slidwidth, 3.0);
-    QCOMPARE(before->secondtexts, SecondTexts {});
+    QCOMPARE(before->endGrain.slidWidth, 3.0);
+    QCOMPARE(before->secondGlueUpTexts, SecondTexts {});
 
     Design unused = plain;
     unused.slide = slide(SlideKind::None, "no number"); // not read without a slide
-    unused.turnedstrips = {7};                          // beyond the strips
+    unused.turnedStrips = {7};                          // beyond the strips
     const Result<Evaluation> after = evaluate(unused);
     QVERIFY(after.ok());
     QCOMPARE(after->texts, before->texts);
-    QCOMPARE(after->endgrainsize, before->endgrainsize);
+    QCOMPARE(after->endGrainSize, before->endGrainSize);
     for (double x = 0.5; x < 4; x += 1) {
         for (double y = 0.5; y < 3; y += 1)
-            QCOMPARE(endGrainColorAt(after->endgrain, after->layers, x, y),
-                     endGrainColorAt(before->endgrain, before->layers, x, y));
+            QCOMPARE(endGrainColorAt(after->endGrain, after->layers, x, y),
+                     endGrainColorAt(before->endGrain, before->layers, x, y));
     }
 }
 
@@ -277,7 +277,7 @@ void TestBoardPattern::toggleTurnedStrip()
     Design design;
     for (const int k : {4, 2, 9, 4})
         ::toggleTurnedStrip(design, k);
-    QCOMPARE(design.turnedstrips, (QList<int> {2, 9}));
+    QCOMPARE(design.turnedStrips, (QList<int> {2, 9}));
 }
 
 QTEST_APPLESS_MAIN(TestBoardPattern)

@@ -50,15 +50,15 @@ void TestCatalogue::catalogue()
     QFETCH(int, blue);
     QFETCH(int, colorvalue);
 
-    const Species& species = speciescatalogue().at(index);
+    const Species& species = speciesCatalogue().at(index);
     QCOMPARE(species.name, name);
     QCOMPARE(species.red, red);
     QCOMPARE(species.green, green);
     QCOMPARE(species.blue, blue);
-    QCOMPARE(species.colorvalue(), colorvalue);
-    QCOMPARE(species.captionprefix, name + QStringLiteral(" = "));
-    QCOMPARE(speciesindex(name), index);
-    QCOMPARE(getcolor(name), QString::number(colorvalue));
+    QCOMPARE(species.colorValue(), colorvalue);
+    QCOMPARE(species.captionPrefix, name + QStringLiteral(" = "));
+    QCOMPARE(speciesIndex(name), index);
+    QCOMPARE(colorText(name), QString::number(colorvalue));
 }
 
 void TestCatalogue::getcolorExact_data()
@@ -66,21 +66,28 @@ void TestCatalogue::getcolorExact_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("color");
 
-    QTest::newRow("Walnut") << "Walnut" << "4146264";
-    QTest::newRow("lower case") << "walnut" << "";
-    QTest::newRow("trailing blank") << "Walnut " << "";
-    QTest::newRow("leading blank") << " Walnut" << "";
-    QTest::newRow("no blank inside") << "WhiteOak" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("colour without sign or padding") << "Bubinga" << "22963";
+    QTest::newRow("Walnut") << "Walnut"
+                            << "4146264";
+    QTest::newRow("lower case") << "walnut"
+                                << "";
+    QTest::newRow("trailing blank") << "Walnut "
+                                    << "";
+    QTest::newRow("leading blank") << " Walnut"
+                                   << "";
+    QTest::newRow("no blank inside") << "WhiteOak"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("colour without sign or padding") << "Bubinga"
+                                                    << "22963";
 }
 
 void TestCatalogue::getcolorExact()
 {
     QFETCH(QString, name);
     QFETCH(QString, color);
-    QCOMPARE(getcolor(name), color);
-    QCOMPARE(speciesindex(name) >= 0, !color.isEmpty());
+    QCOMPARE(colorText(name), color);
+    QCOMPARE(speciesIndex(name) >= 0, !color.isEmpty());
 }
 
 void TestCatalogue::materials_data()
@@ -92,17 +99,17 @@ void TestCatalogue::materials_data()
     const QString hidden;
     QTest::newRow("three Maple strips") << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1.5", "2"}
                                         << QStringList {hidden, "Maple = 4.75", hidden, hidden, hidden,
-                                                        hidden, hidden, hidden, hidden};
-    QTest::newRow("one Cherry strip, no kerf") << QStringList {"Cherry"} << QStringList {"2"}
-                                               << QStringList {hidden, hidden, "Cherry = 2", hidden, hidden,
-                                                               hidden, hidden, hidden, hidden};
+                                                        hidden, hidden,         hidden, hidden};
+    QTest::newRow("one Cherry strip, no kerf")
+        << QStringList {"Cherry"} << QStringList {"2"}
+        << QStringList {hidden, hidden, "Cherry = 2", hidden, hidden, hidden, hidden, hidden, hidden};
     QTest::newRow("only Jatoba, line keeps its place")
         << QStringList {"Jatoba", "Jatoba"} << QStringList {"1", "1"}
         << QStringList {hidden, hidden, hidden, hidden, hidden, hidden, hidden, hidden, "Jatoba = 2.125"};
     QTest::newRow("species apart from each other")
         << QStringList {"Purpleheart", "White Oak", "Purpleheart"} << QStringList {"1", "0.5", "1"}
-        << QStringList {"Purpleheart = 2.125", hidden, hidden, hidden, hidden, hidden, "White Oak = 0.5", hidden,
-                        hidden};
+        << QStringList {"Purpleheart = 2.125", hidden, hidden, hidden, hidden, hidden,
+                        "White Oak = 0.5",     hidden, hidden};
     QTest::newRow("unknown species skipped, width unread")
         << QStringList {"maple", "Maple", "Oak"} << QStringList {"wide", "1", ""}
         << QStringList {hidden, "Maple = 1", hidden, hidden, hidden, hidden, hidden, hidden, hidden};
@@ -116,9 +123,9 @@ void TestCatalogue::materials()
     QFETCH(QStringList, widths);
     QFETCH(QStringList, captions);
 
-    const Result<MaterialsList> list = materialslist(designof(species, widths));
+    const Result<MaterialsList> list = materialsList(designOf(species, widths));
     QVERIFY2(list.ok(), list.ok() ? "" : qPrintable(list.failure().cause));
-    for (int k = 0; k < speciescount; ++k) {
+    for (int k = 0; k < speciesCount; ++k) {
         const MaterialsLine& line = list->at(k);
         QCOMPARE(line.visible, !captions.at(k).isEmpty());
         QCOMPARE(line.caption, captions.at(k));
@@ -133,9 +140,8 @@ void TestCatalogue::materialsFailures_data()
     QTest::addColumn<FieldId>("field");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("width of a counted layer")
-        << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125" << FieldId::layerWidth(2)
-        << "The width of layer 2 is not a number.";
+    QTest::newRow("width of a counted layer") << QStringList {"Maple", "Cherry"} << QStringList {"1", "1/8"} << "0.125"
+                                              << FieldId::layerWidth(2) << "The width of layer 2 is not a number.";
     QTest::newRow("first bad width wins") << QStringList {"Maple", "Maple"} << QStringList {"", "x"} << ""
                                           << FieldId::layerWidth(1) << "The width of layer 1 is not a number.";
     QTest::newRow("kerf read without layers")
@@ -143,9 +149,9 @@ void TestCatalogue::materialsFailures_data()
     QTest::newRow("stock width too large")
         << QStringList {"Maple", "Maple"} << QStringList {"1e308", "1e308"} << "0" << FieldId::layerWidth(2)
         << "A width in the materials list is too large to compute.";
-    QTest::newRow("kerf part too large")
-        << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"} << "1e308" << FieldId::kerf()
-        << "A width in the materials list is too large to compute.";
+    QTest::newRow("kerf part too large") << QStringList {"Maple", "Maple", "Maple"} << QStringList {"1", "1", "1"}
+                                         << "1e308" << FieldId::kerf()
+                                         << "A width in the materials list is too large to compute.";
 }
 
 void TestCatalogue::materialsFailures()
@@ -156,7 +162,7 @@ void TestCatalogue::materialsFailures()
     QFETCH(FieldId, field);
     QFETCH(QString, cause);
 
-    const Result<MaterialsList> list = materialslist(designof(species, widths, kerf));
+    const Result<MaterialsList> list = materialsList(designOf(species, widths, kerf));
     QVERIFY(!list.ok());
     QCOMPARE(list.failure().field, field);
     QCOMPARE(list.failure().cause, cause);

@@ -78,7 +78,7 @@ void TestConversions::tonumberGrammar()
     QFETCH(bool, ok);
     QFETCH(double, value);
 
-    const std::optional<double> number = tonumber(text);
+    const std::optional<double> number = toNumber(text);
     QCOMPARE(number.has_value(), ok);
     if (ok) {
         // Exact: the nearest double, not merely a close one.
@@ -90,13 +90,13 @@ void TestConversions::tonumberIgnoresLocale()
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::optional<double> half = tonumber(QStringLiteral("0.5"));
-    const bool commarefused = !tonumber(QStringLiteral("0,5"));
-    const QString text = totext(0.5);
+    const std::optional<double> half = toNumber(QStringLiteral("0.5"));
+    const bool commaRefused = !toNumber(QStringLiteral("0,5"));
+    const QString text = toText(0.5);
     QLocale::setDefault(before);
 
     QVERIFY(half && *half == 0.5);
-    QVERIFY(commarefused);
+    QVERIFY(commaRefused);
     QCOMPARE(text, QStringLiteral("0.5"));
 }
 
@@ -134,7 +134,7 @@ void TestConversions::tointegerRounding()
     QFETCH(bool, ok);
     QFETCH(int, value);
 
-    const std::optional<qint32> number = tointeger(text, bits16 ? IntegerWidth::Bits16 : IntegerWidth::Bits32);
+    const std::optional<qint32> number = toInteger(text, bits16 ? IntegerWidth::Bits16 : IntegerWidth::Bits32);
     QCOMPARE(number.has_value(), ok);
     if (ok)
         QCOMPARE(*number, value);
@@ -142,11 +142,11 @@ void TestConversions::tointegerRounding()
 
 void TestConversions::tointegerFromDouble()
 {
-    QCOMPARE(tointeger(1.5, IntegerWidth::Bits16), std::optional<qint32>(2));
-    QCOMPARE(tointeger(-0.0, IntegerWidth::Bits16), std::optional<qint32>(0));
-    QVERIFY(!tointeger(std::numeric_limits<double>::quiet_NaN(), IntegerWidth::Bits32));
-    QVERIFY(!tointeger(std::numeric_limits<double>::infinity(), IntegerWidth::Bits32));
-    QVERIFY(!tointeger(-std::numeric_limits<double>::infinity(), IntegerWidth::Bits16));
+    QCOMPARE(toInteger(1.5, IntegerWidth::Bits16), std::optional<qint32>(2));
+    QCOMPARE(toInteger(-0.0, IntegerWidth::Bits16), std::optional<qint32>(0));
+    QVERIFY(!toInteger(std::numeric_limits<double>::quiet_NaN(), IntegerWidth::Bits32));
+    QVERIFY(!toInteger(std::numeric_limits<double>::infinity(), IntegerWidth::Bits32));
+    QVERIFY(!toInteger(-std::numeric_limits<double>::infinity(), IntegerWidth::Bits16));
 }
 
 void TestConversions::totextForm_data()
@@ -174,7 +174,7 @@ void TestConversions::totextForm()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(totext(value), text);
+    QCOMPARE(toText(value), text);
 }
 
 void TestConversions::totextReadsBack_data()
@@ -195,12 +195,12 @@ void TestConversions::totextReadsBack()
 {
     QFETCH(double, value);
 
-    const QString text = totext(value);
-    const std::optional<double> back = tonumber(text);
+    const QString text = toText(value);
+    const std::optional<double> back = toNumber(text);
     QVERIFY2(back.has_value(), qPrintable(text));
     // Within what 15 digits can carry, and written the same again.
     QVERIFY2(std::fabs(*back - value) <= std::fabs(value) * 1e-14, qPrintable(text));
-    QCOMPARE(totext(*back), text);
+    QCOMPARE(toText(*back), text);
 }
 
 void TestConversions::roundthreeHalves_data()
@@ -223,8 +223,8 @@ void TestConversions::roundthreeHalves()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    const std::optional<double> rounded = roundthree(value);
-    QCOMPARE(rounded ? totext(*rounded) : QString(), text);
+    const std::optional<double> rounded = roundToThreeDecimals(value);
+    QCOMPARE(rounded ? toText(*rounded) : QString(), text);
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -24,15 +24,16 @@ ShopSettings priced(std::initializer_list<std::pair<int, double>> prices)
     return settings;
 }
 
-// One row as a person checks it: the stock figures as totext writes them,
+// One row as a person checks it: the stock figures as toText writes them,
 // board feet and cost as shown.
 QString summary(const CutListRow& row)
 {
     return QStringLiteral("%1 %2 [%3] %4 x %5 x %6 %7 %8")
         .arg(row.name)
         .arg(row.strips)
-        .arg(row.widths.join(QLatin1Char(' ')), totext(row.stockthickness), totext(row.stockwidth),
-             totext(row.stocklength), roundtwo(row.boardfeet), row.cost ? roundtwo(*row.cost) : QStringLiteral("-"));
+        .arg(row.widths.join(QLatin1Char(' ')), toText(row.stockThickness), toText(row.stockWidth),
+             toText(row.stockLength), roundToTwoDecimals(row.boardFeet),
+             row.cost ? roundToTwoDecimals(*row.cost) : QStringLiteral("-"));
 }
 
 } // namespace
@@ -67,21 +68,24 @@ void TestCutList::rows_data()
 
     // Stock 1.75 x ... x 22 with the default allowances and 10 % waste.
     QTest::newRow("kerf in stock width, catalogue order")
-        << designof({{"Maple", "1"}, {"Purpleheart", "1.5"}, {"Maple", "2"}}) << ShopSettings()
+        << designOf({{"Maple", "1"}, {"Purpleheart", "1.5"}, {"Maple", "2"}}) << ShopSettings()
         << QStringList {"Purpleheart 1 [1.5] 1.75 x 1.5 x 22 0.44 -", "Maple 2 [1 2] 1.75 x 3.125 x 22 0.92 -"}
-        << "1.36" << "none";
+        << "1.36"
+        << "none";
     QTest::newRow("a species used once, prices on some species only")
-        << designof({{"Walnut", "2"}, {"Cherry", "1"}}) << priced({{3, 8}, {1, 5}})
+        << designOf({{"Walnut", "2"}, {"Cherry", "1"}}) << priced({{3, 8}, {1, 5}})
         << QStringList {"Cherry 1 [1] 1.75 x 1 x 22 0.29 -", "Walnut 1 [2] 1.75 x 2 x 22 0.59 4.71"} << "0.88"
         << "4.71";
     ShopSettings bare = priced({{0, 10}});
-    bare.thicknessallowance = 0;
-    bare.lengthallowance = 0;
+    bare.thicknessAllowance = 0;
+    bare.lengthAllowance = 0;
     bare.waste = 0;
     QTest::newRow("no allowances or waste, widths as typed")
-        << designof({{"Purpleheart", " 1.0"}}) << bare << QStringList {"Purpleheart 1 [ 1.0] 1.5 x 1 x 20 0.21 2.08"}
-        << "0.21" << "2.08";
-    QTest::newRow("no layers") << Design() << priced({{0, 10}}) << QStringList() << "0.00" << "none";
+        << designOf({{"Purpleheart", " 1.0"}}) << bare << QStringList {"Purpleheart 1 [ 1.0] 1.5 x 1 x 20 0.21 2.08"}
+        << "0.21"
+        << "2.08";
+    QTest::newRow("no layers") << Design() << priced({{0, 10}}) << QStringList() << "0.00"
+                               << "none";
 }
 
 void TestCutList::rows()
@@ -92,16 +96,16 @@ void TestCutList::rows()
     QFETCH(QString, totalboardfeet);
     QFETCH(QString, totalcost);
 
-    const Result<CutList> list = cutlist(design, settings);
+    const Result<CutList> list = cutList(design, settings);
     QVERIFY(list.ok());
     QStringList got;
     for (const CutListRow& row : list->rows) {
-        QCOMPARE(row.name, speciescatalogue()[row.species].name);
+        QCOMPARE(row.name, speciesCatalogue()[row.species].name);
         got << summary(row);
     }
     QCOMPARE(got, rows);
-    QCOMPARE(roundtwo(list->totalboardfeet), totalboardfeet);
-    QCOMPARE(list->totalcost ? roundtwo(*list->totalcost) : QStringLiteral("none"), totalcost);
+    QCOMPARE(roundToTwoDecimals(list->totalBoardFeet), totalboardfeet);
+    QCOMPARE(list->totalCost ? roundToTwoDecimals(*list->totalCost) : QStringLiteral("none"), totalcost);
     if (design.layers.isEmpty())
         QVERIFY(list->steps.isEmpty());
 }
@@ -109,13 +113,13 @@ void TestCutList::rows()
 void TestCutList::boardfeetFormula()
 {
     // 1.75 x 3.125 x 22 cubic inches are 0.835503... board feet, plus 10 %.
-    const Result<CutList> list = cutlist(designof({{"Maple", "1"}, {"Maple", "2"}}), priced({{1, 6.5}}));
+    const Result<CutList> list = cutList(designOf({{"Maple", "1"}, {"Maple", "2"}}), priced({{1, 6.5}}));
     QVERIFY(list.ok());
     QCOMPARE(list->rows.size(), 1);
-    QCOMPARE(list->rows[0].boardfeet, 132.34375 / 144);
+    QCOMPARE(list->rows[0].boardFeet, 132.34375 / 144);
     QCOMPARE(*list->rows[0].cost, 132.34375 / 144 * 6.5);
-    QCOMPARE(list->totalboardfeet, list->rows[0].boardfeet);
-    QCOMPARE(*list->totalcost, *list->rows[0].cost);
+    QCOMPARE(list->totalBoardFeet, list->rows[0].boardFeet);
+    QCOMPARE(*list->totalCost, *list->rows[0].cost);
 }
 
 void TestCutList::steps_data()
@@ -123,7 +127,7 @@ void TestCutList::steps_data()
     QTest::addColumn<Design>("design");
     QTest::addColumn<QStringList>("steps");
 
-    QTest::newRow("one layer") << designof({{"Purpleheart", "1"}})
+    QTest::newRow("one layer") << designOf({{"Purpleheart", "1"}})
                                << QStringList {
                                       "Rip 1 strip of Purpleheart, 1 wide, from stock 1.75 thick and 22 long.",
                                       "Layer 1 alone is the panel, 1 wide, 22 long and 1.75 thick.",
@@ -133,10 +137,10 @@ void TestCutList::steps_data()
                                       "Glue the strips into the end-grain board, 21 long, 1 wide and 1.25 thick.",
                                       "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
                                   };
-    Design flipped = designof({{"Maple", "1"}, {"Walnut", "0.5"}, {"Maple", "1.0"}, {"Maple", "2"}});
+    Design flipped = designOf({{"Maple", "1"}, {"Walnut", "0.5"}, {"Maple", "1.0"}, {"Maple", "2"}});
     flipped.length = QStringLiteral("11.0");
-    flipped.ripthickness = QStringLiteral("1.250");
-    flipped.flipcheck = 1;
+    flipped.ripThickness = QStringLiteral("1.250");
+    flipped.flipEveryOtherStrip = 1;
     QTest::newRow("flip on, figures as totext writes them")
         << flipped
         << QStringList {
@@ -150,11 +154,11 @@ void TestCutList::steps_data()
                "Glue the strips into the end-grain board, 12 long, 4.5 wide and 1.25 thick.",
                "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
-    Design dimmed = designof({{"Purpleheart", "1"}});
-    dimmed.flipcheck = 2; // draws as off, so no turning either
+    Design dimmed = designOf({{"Purpleheart", "1"}});
+    dimmed.flipEveryOtherStrip = 2; // draws as off, so no turning either
     dimmed.length = QStringLiteral("1.5");
     dimmed.kerf = QStringLiteral("0.0625");
-    dimmed.ripthickness = QStringLiteral("1");
+    dimmed.ripThickness = QStringLiteral("1");
     QTest::newRow("dimmed flip, sixty-fourths kept")
         << dimmed
         << QStringList {
@@ -168,7 +172,7 @@ void TestCutList::steps_data()
            };
     // The glue-up in the panels the planer takes, each planed alone.
     QTest::newRow("split for the planer")
-        << designof({{"Maple", "8"}, {"Walnut", "1"}, {"Maple", "8"}})
+        << designOf({{"Maple", "8"}, {"Walnut", "1"}, {"Maple", "8"}})
         << QStringList {
                "Rip 2 strips of Maple, 2 x 8 wide, from stock 1.75 thick and 22 long.",
                "Rip 1 strip of Walnut, 1 wide, from stock 1.75 thick and 22 long.",
@@ -184,7 +188,7 @@ void TestCutList::steps_data()
                "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
     QTest::newRow("one layer wider than the planer")
-        << designof({{"Maple", "1"}, {"Walnut", "14"}})
+        << designOf({{"Maple", "1"}, {"Walnut", "14"}})
         << QStringList {
                "Rip 1 strip of Maple, 1 wide, from stock 1.75 thick and 22 long.",
                "Rip 1 strip of Walnut, 14 wide, from stock 1.75 thick and 22 long.",
@@ -197,10 +201,10 @@ void TestCutList::steps_data()
                "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
     // 14 / (1.3 + 0.1) is 10 exactly; in doubles it is 9.999999999999998.
-    Design exact = designof({{"Cherry", "2"}});
+    Design exact = designOf({{"Cherry", "2"}});
     exact.length = QStringLiteral("14");
     exact.kerf = QStringLiteral("0.1");
-    exact.ripthickness = QStringLiteral("1.3");
+    exact.ripThickness = QStringLiteral("1.3");
     QTest::newRow("exact count")
         << exact
         << QStringList {
@@ -213,9 +217,9 @@ void TestCutList::steps_data()
                "Flatten the board by sanding or routing to a finished thickness of 1.238.",
            };
     // Turned, a mirrored strip looks as it did: the step stays, and says so.
-    Design mirrored = designof({{"Maple", "1"}, {"Walnut", "19mm"}, {"Maple", "1"}});
+    Design mirrored = designOf({{"Maple", "1"}, {"Walnut", "19mm"}, {"Maple", "1"}});
     mirrored.layers[1].width = QStringLiteral("0.748031496062992"); // 19mm converted
-    mirrored.flipcheck = 1;
+    mirrored.flipEveryOtherStrip = 1;
     QTest::newRow("mirrored with flip on, a converted width rounded")
         << mirrored
         << QStringList {
@@ -230,13 +234,65 @@ void TestCutList::steps_data()
                "Glue the strips into the end-grain board, 21 long, 2.748 wide and 1.25 thick.",
                "Flatten the board by sanding or routing to a finished thickness of 1.1875.",
            };
+    // Turned by the flip and the list (strip 20 is beyond the 14), slid
+    // and trimmed; the stock is as without the moves.
+    Design brick = designOf({{"Maple", "2"}, {"Walnut", "2"}});
+    brick.flipEveryOtherStrip = 1;
+    brick.turnedStrips = {3, 20};
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.5")};
+    const QStringList cut = {
+        "Glue the layers up in order, 1 to 2, into a panel 4 wide, 22 long and 1.75 thick.",
+        "Trim the ends of the panel to a length of 20 and plane it to 1.5 thick.",
+        "Crosscut the panel into 14 strips 1.25 thick with a kerf of 0.125 (1.75 lost to the blade); the leftover "
+        "strip is 0.75 wide.",
+    };
+    const QString flatten =
+        QStringLiteral("Flatten the board by sanding or routing to a finished thickness of 1.1875.");
+    QTest::newRow("brick, strips turned by the flip and the list")
+        << brick
+        << QStringList {"Rip 1 strip of Maple, 2 wide, from stock 1.75 thick and 22 long.",
+                        "Rip 1 strip of Walnut, 2 wide, from stock 1.75 thick and 22 long."}
+               + cut
+               + QStringList {"Turn every other strip end for end.", "Also turn strip 3 end for end.",
+                              "Slide every other strip 0.5 along its length, glue, then trim 0.5 off the long edges; "
+                              "the end-grain board is 21 long, 3.5 wide and 1.25 thick.",
+                              flatten};
+    // Stepped by 0.1 over 14 strips: 2.7 wide, ripped again into 4 strips
+    // of 0.5, turned and stepped by 0.25 over them.
+    Design second = designOf({{"Walnut", "2"}, {"Maple", "2"}});
+    second.turnedStrips = {1, 2};
+    second.slide = {SlideKind::Step, QStringLiteral("0.1")};
+    second.second = SecondGlueUp {QStringLiteral("0.5"), 1, {SlideKind::Step, QStringLiteral("0.25")}};
+    const QStringList rips = {"Rip 1 strip of Maple, 2 wide, from stock 1.75 thick and 22 long.",
+                              "Rip 1 strip of Walnut, 2 wide, from stock 1.75 thick and 22 long."};
+    QTest::newRow("second glue-up, turned and stepped twice")
+        << second
+        << rips + cut
+               + QStringList {"Turn strips 1 and 2 end for end.",
+                              "Slide each strip 0.1 along its length past the one before it, glue, then trim 1.3 off "
+                              "the long edges; the end-grain board is 21 long, 2.7 wide and 1.25 thick.",
+                              "Rip the end-grain board again along its length into 4 strips 0.5 wide with a kerf of "
+                              "0.125 (0.5 lost to the blade); the leftover strip is 0.2 wide.",
+                              "Turn every other of these strips end for end.",
+                              "Slide each strip 0.25 along its length past the one before it, glue, then trim 0.75 off "
+                              "the ends; the final board is 20.25 long, 2 wide and 1.25 thick.",
+                              flatten};
+    Design checker = designOf({{"Walnut", "2"}, {"Maple", "2"}});
+    checker.second = SecondGlueUp {QStringLiteral("2"), 0, {SlideKind::Brick, QStringLiteral("0")}};
+    QTest::newRow("second glue-up, neither turned nor slid")
+        << checker
+        << rips + cut
+               + QStringList {"Glue the strips into the end-grain board, 21 long, 4 wide and 1.25 thick.",
+                              "Rip the end-grain board again along its length into 1 strip 2 wide with a kerf of "
+                              "0.125 (0.125 lost to the blade); the leftover strip is 1.875 wide.",
+                              "Glue the strips into the final board, 21 long, 2 wide and 1.25 thick.", flatten};
 }
 
 void TestCutList::steps()
 {
     QFETCH(Design, design);
     QFETCH(QStringList, steps);
-    const Result<CutList> list = cutlist(design, ShopSettings());
+    const Result<CutList> list = cutList(design, ShopSettings());
     QVERIFY(list.ok());
     QCOMPARE(list->steps, steps);
 }
@@ -248,7 +304,7 @@ void TestCutList::failures_data()
     QTest::addColumn<Failure>("failure");
 
     const auto with = [](auto change) {
-        Design design = designof({{"Purpleheart", "1"}, {"Maple", "2"}});
+        Design design = designOf({{"Purpleheart", "1"}, {"Maple", "2"}});
         change(design);
         return design;
     };
@@ -259,23 +315,24 @@ void TestCutList::failures_data()
         d.layers[0].width = "x";
     }) << shop << notNumberFailure(FieldId::length());
     QTest::newRow("a width before the species") << with([](Design& d) {
-        d.layers[0].woodtype = "Oak";
+        d.layers[0].woodType = "Oak";
         d.layers[1].width = "";
     }) << shop << notNumberFailure(FieldId::layerWidth(2));
     QTest::newRow("species before the thickness") << with([](Design& d) {
-        d.layers[1].woodtype = "maple";
+        d.layers[1].woodType = "maple";
         d.thickness = "thick";
     }) << shop << unknownSpeciesFailure(2);
     QTest::newRow("zero pitch") << with([](Design& d) {
         d.kerf = "0";
-        d.ripthickness = "0";
+        d.ripThickness = "0";
     }) << shop << zeroPitchFailure();
     QTest::newRow("thickness") << with([](Design& d) { d.thickness = "1/2"; }) << shop
                                << notNumberFailure(FieldId::thickness());
     // Drawn, but no saw rips them; the first such layer is named.
     QTest::newRow("negative width") << with([](Design& d) { d.layers[1].width = "-.5"; }) << shop
-                                    << Failure {FieldId::layerWidth(2), QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
-                                                                            "must be wider than 0.")};
+                                    << Failure {FieldId::layerWidth(2),
+                                                QStringLiteral("Layer 2 is -0.5 wide: a strip to rip "
+                                                               "must be wider than 0.")};
     QTest::newRow("zero width") << with([](Design& d) { d.layers[0].width = "0"; }) << shop
                                 << Failure {FieldId::layerWidth(1),
                                             QStringLiteral("Layer 1 is 0 wide: a strip to rip must be wider than 0.")};
@@ -289,20 +346,17 @@ void TestCutList::failures_data()
     // double; the two added up do not. The wording as the user reads it.
     ShopSettings wasteful = shop;
     wasteful.waste = 1000;
-    QTest::newRow("total board feet too large")
-        << with([](Design& d) {
-               d.layers[0].width = "10";
-               d.layers[1].width = "10";
-               d.length = "0.5";
-               d.thickness = "6e307";
-           })
-        << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
+    QTest::newRow("total board feet too large") << with([](Design& d) {
+        d.layers[0].width = "10";
+        d.layers[1].width = "10";
+        d.length = "0.5";
+        d.thickness = "6e307";
+    }) << wasteful << Failure {FieldId(), QStringLiteral("The board feet of the stock is too large to compute.")};
     // About 2e303 board feet at 1e6 a board foot.
     QTest::newRow("cost too large") << with([](Design& d) {
         d.length = "0.5";
         d.thickness = "1e305";
-    }) << priced({{0, 1e6}})
-                                    << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
+    }) << priced({{0, 1e6}}) << Failure {FieldId(), QStringLiteral("The cost of the stock is too large to compute.")};
 }
 
 void TestCutList::failures()
@@ -310,33 +364,39 @@ void TestCutList::failures()
     QFETCH(Design, design);
     QFETCH(ShopSettings, settings);
     QFETCH(Failure, failure);
-    const Result<CutList> list = cutlist(design, settings);
+    const Result<CutList> list = cutList(design, settings);
     QVERIFY(!list.ok());
     QCOMPARE(list.failure(), failure);
 }
 
 void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
 {
-    const Design design = designof({{"Bubinga", "1"}, {"Maple", "0.5"}, {"Cherry", "0.748031496062992"},
-                                    {"Maple", "0.25"}, {"Maple", ".5"}, {"Maple", "0.25"}, {"Maple", "0.5"}});
-    const ShopSettings settings = priced({{speciesindex("Maple"), 10}});
-    const Result<CutList> list = cutlist(design, settings);
+    const Design design = designOf({{"Bubinga", "1"},
+                                    {"Maple", "0.5"},
+                                    {"Cherry", "0.748031496062992"},
+                                    {"Maple", "0.25"},
+                                    {"Maple", ".5"},
+                                    {"Maple", "0.25"},
+                                    {"Maple", "0.5"}});
+    const ShopSettings settings = priced({{speciesIndex("Maple"), 10}});
+    const Result<CutList> list = cutList(design, settings);
     QVERIFY(list);
     QCOMPARE(list->unpriced, QStringList({"Cherry", "Bubinga"}));
-    const QString total = QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundtwo(*list->totalcost));
-    QCOMPARE(unpricedline(*list), total);
-    QVERIFY(cutlisttext(*list).contains(QLatin1Char('\n') + total + QLatin1Char('\n')));
+    const QString total =
+        QStringLiteral("Total %1; no price for Cherry and Bubinga").arg(roundToTwoDecimals(*list->totalCost));
+    QCOMPARE(unpricedLine(*list), total);
+    QVERIFY(cutListText(*list).contains(QLatin1Char('\n') + total + QLatin1Char('\n')));
 
     // Equal values count together under the text first seen, in order.
     const CutListRow& maple = list->rows.at(0);
     QCOMPARE(maple.name, QStringLiteral("Maple"));
-    QCOMPARE(buylistcells(maple).at(2), QStringLiteral("3 x 0.5, 2 x 0.25"));
+    QCOMPARE(buyListCells(maple).at(2), QStringLiteral("3 x 0.5, 2 x 0.25"));
     QVERIFY(list->steps.contains(
         QStringLiteral("Rip 5 strips of Maple, 3 x 0.5 and 2 x 0.25 wide, from stock 1.75 thick and 22 long.")));
     // A converted 19mm reads rounded; the JSON keeps it exact.
-    QCOMPARE(buylistcells(list->rows.at(1)).at(2), QStringLiteral("0.748"));
+    QCOMPARE(buyListCells(list->rows.at(1)).at(2), QStringLiteral("0.748"));
 
-    const QJsonObject json = cutlistjson(*list, QString(), settings);
+    const QJsonObject json = cutListJson(*list, QString(), settings);
     QCOMPARE(json["unpriced"].toArray(), QJsonArray({"Cherry", "Bubinga"}));
     const QJsonObject row = json["species"].toArray().at(0).toObject();
     QCOMPARE(row["widths"].toArray(), QJsonArray({"0.5", "0.25", ".5", "0.25", "0.5"}));
@@ -344,7 +404,7 @@ void TestCutList::someSpeciesUnpricedAndWidthsGrouped()
              QJsonArray({QJsonObject {{"width", "0.5"}, {"count", 3}}, QJsonObject {{"width", "0.25"}, {"count", 2}}}));
 
     // Priced all or none: no such line.
-    QCOMPARE(unpricedline(*cutlist(design, ShopSettings())), QString());
+    QCOMPARE(unpricedLine(*cutList(design, ShopSettings())), QString());
 }
 
 void TestCutList::exactCountAgreesWithThePlan_data()
@@ -353,11 +413,21 @@ void TestCutList::exactCountAgreesWithThePlan_data()
     QTest::addColumn<QString>("ripthickness");
     QTest::addColumn<QString>("wanted");
 
-    QTest::newRow("0.1 + 1.3, 10 strips") << "0.1" << "1.3" << "15";
-    QTest::newRow("0.1 + 0.2") << "0.1" << "0.2" << "7.5";
-    QTest::newRow("0.125 + 1.25") << "0.125" << "1.25" << "30";
-    QTest::newRow("0.07 + 0.7") << "0.07" << "0.7" << "45";
-    QTest::newRow("converted 3mm + 19mm") << "0.118110236220472" << "0.748031496062992" << "20";
+    QTest::newRow("0.1 + 1.3, 10 strips") << "0.1"
+                                          << "1.3"
+                                          << "15";
+    QTest::newRow("0.1 + 0.2") << "0.1"
+                               << "0.2"
+                               << "7.5";
+    QTest::newRow("0.125 + 1.25") << "0.125"
+                                  << "1.25"
+                                  << "30";
+    QTest::newRow("0.07 + 0.7") << "0.07"
+                                << "0.7"
+                                << "45";
+    QTest::newRow("converted 3mm + 19mm") << "0.118110236220472"
+                                          << "0.748031496062992"
+                                          << "20";
 }
 
 // The plan's panel length, typed as the length, gives the strips the plan
@@ -367,26 +437,26 @@ void TestCutList::exactCountAgreesWithThePlan()
     QFETCH(QString, kerf);
     QFETCH(QString, ripthickness);
     QFETCH(QString, wanted);
-    Design design = designof({{"Maple", "2"}});
+    Design design = designOf({{"Maple", "2"}});
     design.kerf = kerf;
-    design.ripthickness = ripthickness;
+    design.ripThickness = ripthickness;
     design.thickness = QStringLiteral("1.5");
     PlanSettings asked;
-    asked.wantedlength = wanted;
-    const Result<Plan> plan = makeplan(design, asked);
+    asked.wantedLength = wanted;
+    const Result<Plan> plan = makePlan(design, asked);
     QVERIFY(plan && plan->target && *plan->target);
     const Target target = **plan->target;
 
     const auto crosscut = [&design](double length) {
         Design cut = design;
-        cut.length = totext(length);
-        const Result<CutList> list = cutlist(cut, ShopSettings());
+        cut.length = toText(length);
+        const Result<CutList> list = cutList(cut, ShopSettings());
         const QString step = list ? list->steps.filter(QStringLiteral("Crosscut")).value(0) : QString();
         const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("into (\\d+) strip")).match(step);
         return count.hasMatch() ? count.captured(1).toDouble() : -1.0;
     };
-    QCOMPARE(crosscut(target.panellength), target.strips);
-    QVERIFY(crosscut(target.panellength - 1.0 / 16) < target.strips);
+    QCOMPARE(crosscut(target.panelLength), target.strips);
+    QVERIFY(crosscut(target.panelLength - 1.0 / 16) < target.strips);
 }
 
 void TestCutList::roundtwoHalvesToEven_data()
@@ -407,25 +477,25 @@ void TestCutList::roundtwoHalvesToEven()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(roundtwo(value), text);
+    QCOMPARE(roundToTwoDecimals(value), text);
 }
 
 void TestCutList::formats()
 {
     const ShopSettings settings = priced({{3, 8}});
-    const Result<CutList> list = cutlist(designof({{"Walnut", "2"}, {"Cherry", "1"}, {"Walnut", "1.5"}}), settings);
+    const Result<CutList> list = cutList(designOf({{"Walnut", "2"}, {"Cherry", "1"}, {"Walnut", "1.5"}}), settings);
     QVERIFY(list.ok());
 
-    const QStringList csv = cutlistcsv(*list).split(QLatin1Char('\n'));
+    const QStringList csv = cutListCsv(*list).split(QLatin1Char('\n'));
     QCOMPARE(csv.value(0), "species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost");
-    QCOMPARE(csv.value(1), QStringLiteral("Cherry,1,1,1.75,1,22,%1,").arg(totext(list->rows[0].boardfeet)));
-    QCOMPARE(csv.value(2), QStringLiteral("Walnut,2,2 1.5,1.75,3.625,22,%1,%2").arg(totext(list->rows[1].boardfeet),
-                                                                       totext(*list->rows[1].cost)));
+    QCOMPARE(csv.value(1), QStringLiteral("Cherry,1,1,1.75,1,22,%1,").arg(toText(list->rows[0].boardFeet)));
+    QCOMPARE(csv.value(2), QStringLiteral("Walnut,2,2 1.5,1.75,3.625,22,%1,%2")
+                               .arg(toText(list->rows[1].boardFeet), toText(*list->rows[1].cost)));
     QCOMPARE(csv.size(), 4); // and the last line's end
 
     // Through text and back, as a reader of the output gets it.
     const QJsonObject json =
-        QJsonDocument::fromJson(QJsonDocument(cutlistjson(*list, "board.lmt", settings)).toJson()).object();
+        QJsonDocument::fromJson(QJsonDocument(cutListJson(*list, "board.lmt", settings)).toJson()).object();
     QCOMPARE(json["design"].toString(), "board.lmt");
     QCOMPARE(json["settings"]["waste"].toDouble(), 10.0);
     QCOMPARE(json["settings"]["thicknessallowance"].toDouble(), 0.25);
@@ -438,29 +508,31 @@ void TestCutList::formats()
     QCOMPARE(species[1]["strips"].toInt(), 2);
     QCOMPARE(species[1]["widths"].toArray(), QJsonArray({"2", "1.5"}));
     QCOMPARE(species[1]["stockwidth"].toDouble(), 3.625);
-    QCOMPARE(species[1]["boardfeet"].toDouble(), list->rows[1].boardfeet);
+    QCOMPARE(species[1]["boardfeet"].toDouble(), list->rows[1].boardFeet);
     QCOMPARE(species[1]["cost"].toDouble(), *list->rows[1].cost);
-    QCOMPARE(json["totalboardfeet"].toDouble(), list->totalboardfeet);
-    QCOMPARE(json["totalcost"].toDouble(), *list->totalcost);
+    QCOMPARE(json["totalboardfeet"].toDouble(), list->totalBoardFeet);
+    QCOMPARE(json["totalcost"].toDouble(), *list->totalCost);
     QCOMPARE(json["steps"].toArray().size(), list->steps.size());
     QCOMPARE(json["steps"][0].toString(), list->steps[0]);
-    QVERIFY(QJsonDocument(cutlistjson(*cutlist(Design(), settings), "", settings)).object()["totalcost"].isNull());
+    QVERIFY(QJsonDocument(cutListJson(*cutList(Design(), settings), "", settings)).object()["totalcost"].isNull());
 
     // The text: the table lines, the totals, then the numbered steps.
-    const QStringList text = cutlisttext(*list).split(QLatin1Char('\n'));
+    const QStringList text = cutListText(*list).split(QLatin1Char('\n'));
     QCOMPARE(text.value(0), "Buy list");
     QVERIFY(text.value(1).startsWith("Species"));
     QVERIFY(text.value(2).startsWith("Cherry "));
     QVERIFY(text.value(3).startsWith("Walnut "));
     QVERIFY(text.value(3).contains(" 2, 1.5 "));
     QVERIFY(text.value(3).contains("1.75 x 3.625 x 22"));
-    QVERIFY(text.value(3).endsWith(" " + roundtwo(*list->rows[1].cost)));
+    QVERIFY(text.value(3).endsWith(" " + roundToTwoDecimals(*list->rows[1].cost)));
     QVERIFY(text.value(4).startsWith("Total "));
-    QVERIFY(text.value(4).endsWith(roundtwo(list->totalboardfeet) + "  " + roundtwo(*list->totalcost)));
+    QVERIFY(
+        text.value(4).endsWith(roundToTwoDecimals(list->totalBoardFeet) + "  " + roundToTwoDecimals(*list->totalCost)));
     const qsizetype steps = text.indexOf("Steps");
     QVERIFY(steps > 4);
     QCOMPARE(text.value(steps + 1), "1. " + list->steps[0]);
-    QCOMPARE(text.value(steps + list->steps.size()), QStringLiteral("%1. %2").arg(list->steps.size()).arg(list->steps.last()));
+    QCOMPARE(text.value(steps + list->steps.size()),
+             QStringLiteral("%1. %2").arg(list->steps.size()).arg(list->steps.last()));
 }
 
 QTEST_APPLESS_MAIN(TestCutList)

@@ -49,40 +49,42 @@ void TestDesignChange::change_data()
     const QString five = QStringLiteral("ABCDE");
     QTest::newRow("a width") << five << Edit([](Design& d) { d.layers[2].width = QStringLiteral("3/4"); }) << 2 << 1
                              << 1 << false;
-    QTest::newRow("a species") << five << Edit([](Design& d) { d.layers[1].woodtype = QStringLiteral("Maple"); })
-                               << 1 << 1 << 1 << false;
+    QTest::newRow("a species") << five << Edit([](Design& d) { d.layers[1].woodType = QStringLiteral("Maple"); }) << 1
+                               << 1 << 1 << false;
     QTest::newRow("the first layer") << five << Edit([](Design& d) { d.layers[0].width = QStringLiteral("2"); }) << 0
                                      << 1 << 1 << false;
     QTest::newRow("the last layer") << five << Edit([](Design& d) { d.layers[4].width = QStringLiteral("9"); }) << 4
                                     << 1 << 1 << false;
     QTest::newRow("a text setting") << five << Edit([](Design& d) { d.kerf = QStringLiteral("1/8"); }) << 5 << 0 << 0
                                     << true;
-    QTest::newRow("a check box") << five << Edit([](Design& d) { d.flipcheck = 1; }) << 5 << 0 << 0 << true;
-    QTest::newRow("the viewing scale") << five << Edit([](Design& d) { d.viewscale = 1000; }) << 5 << 0 << 0 << true;
-    QTest::newRow("a turned strip") << five << Edit([](Design& d) { d.turnedstrips = {4}; }) << 5 << 0 << 0 << true;
-    QTest::newRow("the slide") << five << Edit([](Design& d) { d.slide = {SlideKind::Brick, QStringLiteral("0.5")}; })
-                               << 5 << 0 << 0 << true;
+    QTest::newRow("a check box") << five << Edit([](Design& d) { d.flipEveryOtherStrip = 1; }) << 5 << 0 << 0 << true;
+    QTest::newRow("the viewing scale") << five << Edit([](Design& d) { d.viewScale = 1000; }) << 5 << 0 << 0 << true;
+    QTest::newRow("a turned strip") << five << Edit([](Design& d) { d.turnedStrips = {4}; }) << 5 << 0 << 0 << true;
+    QTest::newRow("the slide") << five << Edit([](Design& d) {
+        d.slide = {SlideKind::Brick, QStringLiteral("0.5")};
+    }) << 5 << 0 << 0 << true;
     QTest::newRow("a second glue-up") << five << Edit([](Design& d) { d.second = SecondGlueUp {}; }) << 5 << 0 << 0
                                       << true;
-    QTest::newRow("the Add command's state") << QString(addlayerlimit - 1, u'A') << Edit(appendlayer)
-                                             << addlayerlimit - 1 << 0 << 1 << true;
+    QTest::newRow("the Add command's state")
+        << QString(addLayerLimit - 1, u'A') << Edit(appendLayer) << addLayerLimit - 1 << 0 << 1 << true;
     QTest::newRow("a width and a setting") << five << Edit([](Design& d) {
         d.layers[3].width = QStringLiteral("0");
         d.length = QStringLiteral("30");
     }) << 3 << 1 << 1 << true;
-    QTest::newRow("insert") << five << Edit([](Design& d) { insertlayer(d, 2); }) << 1 << 0 << 1 << false;
-    QTest::newRow("insert before the first") << five << Edit([](Design& d) { insertlayer(d, 1); }) << 0 << 0 << 1
-                                             << false;
+    QTest::newRow("insert") << five << Edit([](Design& d) { insertLayer(d, 2); }) << 1 << 0 << 1 << false;
+    QTest::newRow("insert before the first")
+        << five << Edit([](Design& d) { insertLayer(d, 1); }) << 0 << 0 << 1 << false;
     QTest::newRow("insert among equal layers")
         << QStringLiteral("AAA") << Edit([](Design& d) { d.layers.insert(1, d.layers.at(1)); }) << 2 << 0 << 1 << false;
-    QTest::newRow("delete") << five << Edit([](Design& d) { deletelayer(d, 3); }) << 2 << 1 << 0 << false;
-    QTest::newRow("delete the last") << five << Edit(removelastlayer) << 4 << 1 << 0 << false;
-    QTest::newRow("delete the only layer") << QStringLiteral("A") << Edit(removelastlayer) << 0 << 1 << 0 << false;
-    QTest::newRow("append to none") << QString() << Edit(appendlayer) << 0 << 0 << 1 << false;
-    QTest::newRow("move up") << five << Edit([](Design& d) { movelayer(d, 4, 1); }) << 1 << 3 << 3 << false;
-    QTest::newRow("move down") << five << Edit([](Design& d) { movelayer(d, 2, 4); }) << 1 << 3 << 3 << false;
-    QTest::newRow("swap the last two") << five << Edit([](Design& d) { movelayer(d, 5, 3); }) << 3 << 2 << 2 << false;
-    QTest::newRow("replace all") << five << Edit([](Design& d) { replacelayers(d, designOf(QStringLiteral("XYZ")).layers); })
+    QTest::newRow("delete") << five << Edit([](Design& d) { deleteLayer(d, 3); }) << 2 << 1 << 0 << false;
+    QTest::newRow("delete the last") << five << Edit(removeLastLayer) << 4 << 1 << 0 << false;
+    QTest::newRow("delete the only layer") << QStringLiteral("A") << Edit(removeLastLayer) << 0 << 1 << 0 << false;
+    QTest::newRow("append to none") << QString() << Edit(appendLayer) << 0 << 0 << 1 << false;
+    QTest::newRow("move up") << five << Edit([](Design& d) { moveLayer(d, 4, 1); }) << 1 << 3 << 3 << false;
+    QTest::newRow("move down") << five << Edit([](Design& d) { moveLayer(d, 2, 4); }) << 1 << 3 << 3 << false;
+    QTest::newRow("swap the last two") << five << Edit([](Design& d) { moveLayer(d, 5, 3); }) << 3 << 2 << 2 << false;
+    QTest::newRow("replace all") << five
+                                 << Edit([](Design& d) { replaceLayers(d, designOf(QStringLiteral("XYZ")).layers); })
                                  << 0 << 5 << 3 << false;
     QTest::newRow("no change") << five << Edit([](Design& d) { d.layers[1].width = QStringLiteral("2"); }) << 5 << 0
                                << 0 << false;
@@ -119,7 +121,7 @@ void TestDesignChange::mergedEdits()
     after.layers[1].width = QStringLiteral("1");
     after.layers[1].width = QStringLiteral("1.");
     after.layers[1].width = QStringLiteral("1.5");
-    after.layers[3].woodtype = QStringLiteral("Oak");
+    after.layers[3].woodType = QStringLiteral("Oak");
     const DesignChange change = diffDesigns(before, after);
     QCOMPARE(change.first, 1);
     QCOMPARE(change.removed, before.layers.mid(1, 3));
@@ -136,7 +138,7 @@ void TestDesignChange::refusesAnotherDesign()
 {
     const Design before = designOf(QStringLiteral("ABCDE"));
     Design after = before;
-    deletelayer(after, 5);
+    deleteLayer(after, 5);
     after.kerf = QStringLiteral("0");
     const DesignChange change = diffDesigns(before, after);
 

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void options_data();
     void options();
     void leftoverAsShown();
+    void slidAndFinalCanvases();
     void failures_data();
     void failures();
     void report();
@@ -30,7 +31,7 @@ void TestEvaluation::defaultBoard()
 
     QCOMPARE(run->measurements.length, 20.0);
     QCOMPARE(run->measurements.kerf, 0.125);
-    QCOMPARE(run->measurements.ripthickness, 1.25);
+    QCOMPARE(run->measurements.ripThickness, 1.25);
     QCOMPARE(run->thickness, 1.5);
     QCOMPARE(run->scale, 300.0);
     // Colours as the canvas takes them, straight from the catalogue.
@@ -46,8 +47,8 @@ void TestEvaluation::defaultBoard()
     QCOMPARE(run->materials[0].caption, QStringLiteral("Purpleheart = 1"));
     QCOMPARE(run->materials[1].caption, QStringLiteral("Maple = 0.5"));
     QVERIFY(!run->materials[2].visible);
-    QCOMPARE(run->edgegrainsize, QSizeF(6067.5, 1.5 * 300 + 67.5));
-    QCOMPARE(run->endgrainsize, QSizeF(6375, 1.5 * 300 + 73.6));
+    QCOMPARE(run->edgeGrainSize, QSizeF(6067.5, 1.5 * 300 + 67.5));
+    QCOMPARE(run->endGrainSize, QSizeF(6375, 1.5 * 300 + 73.6));
 }
 
 void TestEvaluation::options_data()
@@ -69,15 +70,32 @@ void TestEvaluation::options()
     QFETCH(int, bordercheck);
     QFETCH(int, showstrip);
     Design design = baddesigns::layers(1);
-    design.flipcheck = flipcheck;
-    design.bordercheck = bordercheck;
-    design.showstrip = showstrip;
+    design.flipEveryOtherStrip = flipcheck;
+    design.blackBorders = bordercheck;
+    design.showLeftoverStrip = showstrip;
     const Result<Evaluation> run = evaluate(design);
     QVERIFY(run.ok());
     QTEST(run->flip, "flip");
     QTEST(run->border, "border");
-    QCOMPARE(run->showstrip, showstrip == 1);
-    QTEST(run->endgrainsize.width(), "endgrainwidth");
+    QCOMPARE(run->showLeftoverStrip, showstrip == 1);
+    QTEST(run->endGrainSize.width(), "endgrainwidth");
+}
+
+// A slide trims the end-grain canvas to the slid width, the strips' width
+// unchanged; the final board's canvas has the same margins at its own size.
+void TestEvaluation::slidAndFinalCanvases()
+{
+    Design design = baddesigns::layers(2); // 2 wide, 14 strips of 1.5
+    design.slide = {SlideKind::Brick, QStringLiteral("0.25")};
+    design.second = SecondGlueUp {QStringLiteral("0.5"), 0, {SlideKind::Step, QStringLiteral("0.5")}};
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY(run.ok());
+    QCOMPARE(run->endGrainSize, QSizeF(6375, 1.75 * 300 + 73.6));
+    QCOMPARE(run->texts[4], QStringLiteral("Width = 1.75"));
+    // 1.75 / 0.625 gives 2 strips; a step of 0.5 trims 21 to 20.5.
+    QCOMPARE(run->finalSize, QSizeF(20.5 * 300 + 75, 1.0 * 300 + 73.6));
+    design.second.reset();
+    QVERIFY(evaluate(design)->finalSize.isEmpty());
 }
 
 void TestEvaluation::leftoverAsShown()
@@ -87,20 +105,20 @@ void TestEvaluation::leftoverAsShown()
     Design design = baddesigns::layers(1);
     design.length = QStringLiteral("0.3");
     design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0.1");
-    design.showstrip = 1;
+    design.ripThickness = QStringLiteral("0.1");
+    design.showLeftoverStrip = 1;
     const Result<Evaluation> run = evaluate(design);
     QVERIFY(run.ok());
     QCOMPARE(run->figures.strips, 2.0);
     QVERIFY(run->figures.leftover != 0.1);
     QCOMPARE(run->leftoverText, QStringLiteral("0.1"));
     QCOMPARE(run->shownLeftover, 0.1);
-    QCOMPARE(run->endgrainsize.width(), 1.5 * 2 * 300 + 75 + 0.1 * 300 + 200);
+    QCOMPARE(run->endGrainSize.width(), 1.5 * 2 * 300 + 75 + 0.1 * 300 + 200);
 }
 
 void TestEvaluation::failures_data()
 {
-    baddesigns::addrows();
+    baddesigns::addRows();
 }
 
 void TestEvaluation::failures()
@@ -113,7 +131,7 @@ void TestEvaluation::failures()
     QCOMPARE(run.failure().field, field);
     QCOMPARE(run.failure().cause, cause);
     // The report finds the same fault without drawing anything.
-    const Result<QStringList> lines = reportlines(design);
+    const Result<QStringList> lines = reportLines(design);
     QVERIFY(!lines.ok());
     QCOMPARE(lines.failure(), run.failure());
 }
@@ -121,9 +139,9 @@ void TestEvaluation::failures()
 void TestEvaluation::report()
 {
     Design design = baddesigns::layers(3);
-    design.layers[1].woodtype = QStringLiteral("Jatoba");
-    design.layers[2].woodtype = QStringLiteral("Purpleheart");
-    const Result<QStringList> lines = reportlines(design);
+    design.layers[1].woodType = QStringLiteral("Jatoba");
+    design.layers[2].woodType = QStringLiteral("Purpleheart");
+    const Result<QStringList> lines = reportLines(design);
     QVERIFY(lines.ok());
     const QStringList expected {QStringLiteral("Length = 20"),
                                 QStringLiteral("Width = 3"),
@@ -141,11 +159,11 @@ void TestEvaluation::report()
     // The largest board the limits allow at all: nothing of it is drawn,
     // but a board beyond them fails as a drawing run would.
     design = baddesigns::layers(200);
-    design.viewscale = 1000;
+    design.viewScale = 1000;
     design.length = QStringLiteral("137.5"); // 255.6 megapixels in all
-    QVERIFY(reportlines(design).ok());
+    QVERIFY(reportLines(design).ok());
     design.length = QStringLiteral("138");
-    QCOMPARE(reportlines(design).failure().cause, toolargecause);
+    QCOMPARE(reportLines(design).failure().cause, tooLargeCause);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)

@@ -1,16 +1,16 @@
 #include <QTest>
 
+#include "model/conversions.h"
 #include "model/design.h"
 
-namespace
-{
+namespace {
 
 // A, B and C carry texts that no operation may read or change.
 const Layer layerA {QStringLiteral("Walnut"), QStringLiteral("2")};
 const Layer layerB {QStringLiteral("maple"), QStringLiteral("wide")};
 const Layer layerC {QStringLiteral("Cherry"), QStringLiteral("1.5")};
 
-Layer layerof(QChar name)
+Layer layerOf(QChar name)
 {
     if (name == u'A')
         return layerA;
@@ -21,17 +21,17 @@ Layer layerof(QChar name)
     return Layer(); // '*': a new default layer
 }
 
-Design designof(const QString& names)
+Design designOf(const QString& names)
 {
     Design design;
     QList<Layer> layers;
     for (QChar name : names)
-        layers.append(layerof(name));
-    replacelayers(design, layers);
+        layers.append(layerOf(name));
+    replaceLayers(design, layers);
     return design;
 }
 
-QString namesof(const Design& design)
+QString namesOf(const Design& design)
 {
     QString names;
     for (const Layer& layer : design.layers) {
@@ -49,11 +49,11 @@ QString namesof(const Design& design)
     return names;
 }
 
-Design designwithcount(int count)
+Design designWithCount(int count)
 {
     Design design;
     for (int i = 0; i < count; ++i)
-        appendlayer(design);
+        appendLayer(design);
     return design;
 }
 
@@ -77,6 +77,8 @@ private Q_SLOTS:
     void limitInsideMove();
     void replace_data();
     void replace();
+    void widthNumberFollowsTheText_data();
+    void widthNumberFollowsTheText();
 };
 
 void TestLayerOps::defaults()
@@ -85,39 +87,39 @@ void TestLayerOps::defaults()
     QCOMPARE(design.thickness, QStringLiteral("1.5"));
     QCOMPARE(design.length, QStringLiteral("20"));
     QCOMPARE(design.kerf, QStringLiteral("0.125"));
-    QCOMPARE(design.ripthickness, QStringLiteral("1.25"));
-    QCOMPARE(design.flipcheck, 0);
-    QCOMPARE(design.bordercheck, 1);
-    QCOMPARE(design.showstrip, 0);
-    QCOMPARE(design.viewscale, 300);
-    QCOMPARE(design.layerindex(), 0);
-    QVERIFY(design.addlayerenabled);
-    QVERIFY(!design.removelayerenabled());
+    QCOMPARE(design.ripThickness, QStringLiteral("1.25"));
+    QCOMPARE(design.flipEveryOtherStrip, 0);
+    QCOMPARE(design.blackBorders, 1);
+    QCOMPARE(design.showLeftoverStrip, 0);
+    QCOMPARE(design.viewScale, 300);
+    QCOMPARE(design.layerCount(), 0);
+    QVERIFY(design.canAddLayer);
+    QVERIFY(!design.canRemoveLayer());
 
     const Layer layer;
-    QCOMPARE(layer.woodtype, QStringLiteral("Purpleheart"));
+    QCOMPARE(layer.woodType, QStringLiteral("Purpleheart"));
     QCOMPARE(layer.width, QStringLiteral("1"));
 }
 
 void TestLayerOps::appendAndRemoveLast()
 {
-    Design design = designof(QStringLiteral("AB"));
-    appendlayer(design);
-    QCOMPARE(namesof(design), QStringLiteral("AB*"));
-    QVERIFY(design.removelayerenabled());
+    Design design = designOf(QStringLiteral("AB"));
+    appendLayer(design);
+    QCOMPARE(namesOf(design), QStringLiteral("AB*"));
+    QVERIFY(design.canRemoveLayer());
 
-    removelastlayer(design);
-    removelastlayer(design);
-    QCOMPARE(namesof(design), QStringLiteral("A"));
-    QVERIFY(design.removelayerenabled());
+    removeLastLayer(design);
+    removeLastLayer(design);
+    QCOMPARE(namesOf(design), QStringLiteral("A"));
+    QVERIFY(design.canRemoveLayer());
 
-    removelastlayer(design); // the only layer
-    QCOMPARE(design.layerindex(), 0);
-    QVERIFY(!design.removelayerenabled());
-    QVERIFY(design.addlayerenabled);
+    removeLastLayer(design); // the only layer
+    QCOMPARE(design.layerCount(), 0);
+    QVERIFY(!design.canRemoveLayer());
+    QVERIFY(design.canAddLayer);
 
-    appendlayer(design);
-    QVERIFY(design.removelayerenabled());
+    appendLayer(design);
+    QVERIFY(design.canRemoveLayer());
 }
 
 void TestLayerOps::insert_data()
@@ -138,11 +140,11 @@ void TestLayerOps::insert()
     QFETCH(int, k);
     QFETCH(QString, after);
 
-    Design design = designof(before);
-    insertlayer(design, k);
-    QCOMPARE(namesof(design), after);
+    Design design = designOf(before);
+    insertLayer(design, k);
+    QCOMPARE(namesOf(design), after);
     QCOMPARE(design.layers.at(k - 1), Layer());
-    QVERIFY(design.removelayerenabled());
+    QVERIFY(design.canRemoveLayer());
 }
 
 void TestLayerOps::remove_data()
@@ -163,11 +165,11 @@ void TestLayerOps::remove()
     QFETCH(int, k);
     QFETCH(QString, after);
 
-    Design design = designof(before);
-    deletelayer(design, k);
-    QCOMPARE(namesof(design), after);
-    QCOMPARE(design.removelayerenabled(), !after.isEmpty());
-    QVERIFY(design.addlayerenabled);
+    Design design = designOf(before);
+    deleteLayer(design, k);
+    QCOMPARE(namesOf(design), after);
+    QCOMPARE(design.canRemoveLayer(), !after.isEmpty());
+    QVERIFY(design.canAddLayer);
 }
 
 void TestLayerOps::move_data()
@@ -195,68 +197,68 @@ void TestLayerOps::move()
     QFETCH(QString, after);
     QFETCH(bool, changed);
 
-    Design design = designof(QStringLiteral("ABC"));
+    Design design = designOf(QStringLiteral("ABC"));
     const Design before = design;
-    QCOMPARE(movelayer(design, k, d), changed);
-    QCOMPARE(namesof(design), after);
+    QCOMPARE(moveLayer(design, k, d), changed);
+    QCOMPARE(namesOf(design), after);
     if (!changed)
         QVERIFY(design == before);
 }
 
 void TestLayerOps::addLimit()
 {
-    Design design = designwithcount(addlayerlimit - 1);
-    QVERIFY(design.addlayerenabled);
-    appendlayer(design);
-    QCOMPARE(design.layerindex(), 200);
-    QVERIFY(!design.addlayerenabled);
+    Design design = designWithCount(addLayerLimit - 1);
+    QVERIFY(design.canAddLayer);
+    appendLayer(design);
+    QCOMPARE(design.layerCount(), 200);
+    QVERIFY(!design.canAddLayer);
 
-    insertlayer(design, 1); // appends whatever the count
-    QCOMPARE(design.layerindex(), 201);
-    QVERIFY(!design.addlayerenabled);
+    insertLayer(design, 1); // appends whatever the count
+    QCOMPARE(design.layerCount(), 201);
+    QVERIFY(!design.canAddLayer);
 
-    removelastlayer(design);
-    QCOMPARE(design.layerindex(), 200);
-    QVERIFY(design.addlayerenabled); // every removal enables Add
+    removeLastLayer(design);
+    QCOMPARE(design.layerCount(), 200);
+    QVERIFY(design.canAddLayer); // every removal enables Add
 
-    Design deleted = designwithcount(addlayerlimit);
-    deletelayer(deleted, 5);
-    QCOMPARE(deleted.layerindex(), 199);
-    QVERIFY(deleted.addlayerenabled);
+    Design deleted = designWithCount(addLayerLimit);
+    deleteLayer(deleted, 5);
+    QCOMPARE(deleted.layerCount(), 199);
+    QVERIFY(deleted.canAddLayer);
 }
 
 void TestLayerOps::limitPassedByOpen()
 {
     Design design;
-    replacelayers(design, QList<Layer>(250));
-    QCOMPARE(design.layerindex(), 250);
-    QVERIFY(!design.addlayerenabled); // the 200th append of the file's layers
+    replaceLayers(design, QList<Layer>(250));
+    QCOMPARE(design.layerCount(), 250);
+    QVERIFY(!design.canAddLayer); // the 200th append of the file's layers
 
-    removelastlayer(design);
-    QVERIFY(design.addlayerenabled);
+    removeLastLayer(design);
+    QVERIFY(design.canAddLayer);
     for (int i = 0; i < 60; ++i)
-        appendlayer(design);
-    QCOMPARE(design.layerindex(), 309);
-    QVERIFY(design.addlayerenabled); // no append made exactly 200 again
+        appendLayer(design);
+    QCOMPARE(design.layerCount(), 309);
+    QVERIFY(design.canAddLayer); // no append made exactly 200 again
 }
 
 void TestLayerOps::limitInsideMove()
 {
     // The removal inside a move enables Add, the append after it disables it
     // again when it comes back to exactly 200 ...
-    Design design = designwithcount(addlayerlimit);
+    Design design = designWithCount(addLayerLimit);
     design.layers[0] = layerA;
-    QVERIFY(movelayer(design, 1, 200));
-    QCOMPARE(design.layerindex(), 200);
+    QVERIFY(moveLayer(design, 1, 200));
+    QCOMPARE(design.layerCount(), 200);
     QCOMPARE(design.layers.last(), layerA);
-    QVERIFY(!design.addlayerenabled);
+    QVERIFY(!design.canAddLayer);
 
     // ... but not at 201, where the append comes back to 201.
-    insertlayer(design, 1);
-    QVERIFY(movelayer(design, 201, 0));
+    insertLayer(design, 1);
+    QVERIFY(moveLayer(design, 201, 0));
     QCOMPARE(design.layers.first(), layerA);
-    QCOMPARE(design.layerindex(), 201);
-    QVERIFY(design.addlayerenabled);
+    QCOMPARE(design.layerCount(), 201);
+    QVERIFY(design.canAddLayer);
 }
 
 void TestLayerOps::replace_data()
@@ -281,14 +283,62 @@ void TestLayerOps::replace()
     QFETCH(bool, addenabled);
     QFETCH(bool, removeenabled);
 
-    Design design = designwithcount(before);
+    Design design = designWithCount(before);
     QList<Layer> layers(after, layerC);
     if (after > 0)
         layers.first() = layerB;
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     QCOMPARE(design.layers, layers);
-    QCOMPARE(design.addlayerenabled, addenabled);
-    QCOMPARE(design.removelayerenabled(), removeenabled);
+    QCOMPARE(design.canAddLayer, addenabled);
+    QCOMPARE(design.canRemoveLayer(), removeenabled);
+}
+
+void TestLayerOps::widthNumberFollowsTheText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit"); // assign, append (in place) or copy (the copy is edited)
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a new number") << "1"
+                                  << "assign"
+                                  << "2.5";
+    QTest::newRow("to no number") << "1"
+                                  << "assign"
+                                  << "wide";
+    QTest::newRow("from no number") << "wide"
+                                    << "assign"
+                                    << "0.75";
+    QTest::newRow("the same text anew") << "2"
+                                        << "assign"
+                                        << "2";
+    QTest::newRow("typed onto in place") << "1"
+                                         << "append"
+                                         << "15";
+    QTest::newRow("a copy edited") << "1"
+                                   << "copy"
+                                   << "3";
+}
+
+void TestLayerOps::widthNumberFollowsTheText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, after);
+    Layer layer {QStringLiteral("Maple"), before};
+    QCOMPARE(layer.widthNumber(), toNumber(before));
+
+    Layer copy = layer;
+    Layer& edited = edit == QLatin1String("copy") ? copy : layer;
+    if (edit == QLatin1String("append"))
+        edited.width.append(after.mid(before.size()));
+    else
+        edited.width = QString(after.constData(), after.size()); // data of its own
+    QCOMPARE(edited.width, after);
+    QCOMPARE(edited.widthNumber(), toNumber(after));
+    if (edit == QLatin1String("copy"))
+        QCOMPARE(layer.widthNumber(), toNumber(before));
+
+    // A converted width is no part of the layer's value.
+    QCOMPARE(edited, (Layer {QStringLiteral("Maple"), after}));
 }
 
 QTEST_GUILESS_MAIN(TestLayerOps)

@@ -2,37 +2,36 @@
 
 #include "model/layerpatterns.h"
 
-namespace
-{
+namespace {
 
 // Each letter a layer of its own texts, none of which an operation reads.
-Layer layerof(QChar name)
+Layer layerOf(QChar name)
 {
     return Layer {QStringLiteral("Wood ") + name, QString(name)};
 }
 
-Design designof(const QString& names)
+Design designOf(const QString& names)
 {
     QList<Layer> layers;
     for (QChar name : names)
-        layers.append(layerof(name));
+        layers.append(layerOf(name));
     Design design;
-    replacelayers(design, layers);
+    replaceLayers(design, layers);
     return design;
 }
 
-QString namesof(const Design& design)
+QString namesOf(const Design& design)
 {
     QString names;
     for (const Layer& layer : design.layers)
-        names += layer == layerof(layer.width.front()) ? layer.width.front() : u'?';
+        names += layer == layerOf(layer.width.front()) ? layer.width.front() : u'?';
     return names;
 }
 
-Design designwithcount(int count)
+Design designWithCount(int count)
 {
     Design design;
-    replacelayers(design, QList<Layer>(count, Layer()));
+    replaceLayers(design, QList<Layer>(count, Layer()));
     return design;
 }
 
@@ -64,18 +63,24 @@ void TestLayerPatterns::repeat_data()
     QTest::addColumn<QString>("after"); // empty: refused
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("all, twice more") << "ABC" << 1 << 3 << 2 << "ABCABCABC" << "";
-    QTest::newRow("inside, after its last row") << "ABCD" << 2 << 3 << 1 << "ABCBCD" << "";
-    QTest::newRow("one row") << "ABC" << 3 << 3 << 3 << "ABCCCC" << "";
-    QTest::newRow("no more times") << "ABC" << 1 << 3 << 0 << "ABC" << "";
+    QTest::newRow("all, twice more") << "ABC" << 1 << 3 << 2 << "ABCABCABC"
+                                     << "";
+    QTest::newRow("inside, after its last row") << "ABCD" << 2 << 3 << 1 << "ABCBCD"
+                                                << "";
+    QTest::newRow("one row") << "ABC" << 3 << 3 << 3 << "ABCCCC"
+                             << "";
+    QTest::newRow("no more times") << "ABC" << 1 << 3 << 0 << "ABC"
+                                   << "";
     QTest::newRow("rows reversed") << "ABC" << 3 << 2 << 1 << ""
                                    << "The first row to repeat (3) comes after the last (2).";
     QTest::newRow("past the last row") << "ABC" << 2 << 4 << 1 << ""
                                        << "Rows 2 to 4 are not all rows of the design, which has 3 layers.";
-    QTest::newRow("row 0") << "A" << 0 << 1 << 1 << "" << "Rows 0 to 1 are not all rows of the design, which has 1 layer.";
+    QTest::newRow("row 0") << "A" << 0 << 1 << 1 << ""
+                           << "Rows 0 to 1 are not all rows of the design, which has 1 layer.";
     QTest::newRow("no layers") << "" << 1 << 1 << 1 << ""
                                << "Rows 1 to 1 are not all rows of the design, which has 0 layers.";
-    QTest::newRow("negative times") << "ABC" << 1 << 3 << -1 << "" << "The layers cannot be repeated -1 times.";
+    QTest::newRow("negative times") << "ABC" << 1 << 3 << -1 << ""
+                                    << "The layers cannot be repeated -1 times.";
 }
 
 void TestLayerPatterns::repeat()
@@ -87,12 +92,12 @@ void TestLayerPatterns::repeat()
     QFETCH(QString, after);
     QFETCH(QString, cause);
 
-    Design design = designof(before);
+    Design design = designOf(before);
     const Design unchanged = design;
-    const Result<Done> done = repeatlayers(design, first, last, times);
+    const Result<Done> done = repeatLayers(design, first, last, times);
     QCOMPARE(done.ok(), cause.isEmpty());
     if (done) {
-        QCOMPARE(namesof(design), after);
+        QCOMPARE(namesOf(design), after);
     } else {
         QCOMPARE(done.failure().cause, cause);
         QCOMPARE(design, unchanged);
@@ -105,11 +110,21 @@ void TestLayerPatterns::mirrorAndReverse_data()
     QTest::addColumn<QString>("mirrored");
     QTest::addColumn<QString>("reversed");
 
-    QTest::newRow("three") << "ABC" << "ABCBA" << "CBA";
-    QTest::newRow("two") << "AB" << "ABA" << "BA";
-    QTest::newRow("one") << "A" << "A" << "A";
-    QTest::newRow("none") << "" << "" << "";
-    QTest::newRow("already mirrored") << "ABA" << "ABABA" << "ABA";
+    QTest::newRow("three") << "ABC"
+                           << "ABCBA"
+                           << "CBA";
+    QTest::newRow("two") << "AB"
+                         << "ABA"
+                         << "BA";
+    QTest::newRow("one") << "A"
+                         << "A"
+                         << "A";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
+    QTest::newRow("already mirrored") << "ABA"
+                                      << "ABABA"
+                                      << "ABA";
 }
 
 void TestLayerPatterns::mirrorAndReverse()
@@ -118,13 +133,13 @@ void TestLayerPatterns::mirrorAndReverse()
     QFETCH(QString, mirrored);
     QFETCH(QString, reversed);
 
-    Design design = designof(before);
-    QVERIFY(mirrorlayers(design));
-    QCOMPARE(namesof(design), mirrored);
+    Design design = designOf(before);
+    QVERIFY(mirrorLayers(design));
+    QCOMPARE(namesOf(design), mirrored);
 
-    design = designof(before);
-    reverselayers(design);
-    QCOMPARE(namesof(design), reversed);
+    design = designOf(before);
+    reverseLayers(design);
+    QCOMPARE(namesOf(design), reversed);
 }
 
 void TestLayerPatterns::setAllWidths_data()
@@ -132,11 +147,16 @@ void TestLayerPatterns::setAllWidths_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("cause"); // empty when it is set
 
-    QTest::newRow("a number, as typed") << " 0.75" << "";
-    QTest::newRow("no number") << "wide" << "The width \"wide\" is not a number.";
-    QTest::newRow("millimetres, unconverted") << "19mm" << "The width \"19mm\" is not a number.";
-    QTest::newRow("empty") << "" << "The width \"\" is not a number.";
-    QTest::newRow("zero") << "0" << "The width \"0\" is not above 0: a strip to rip must be wider than 0.";
+    QTest::newRow("a number, as typed") << " 0.75"
+                                        << "";
+    QTest::newRow("no number") << "wide"
+                               << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, unconverted") << "19mm"
+                                              << "The width \"19mm\" is not a number.";
+    QTest::newRow("empty") << ""
+                           << "The width \"\" is not a number.";
+    QTest::newRow("zero") << "0"
+                          << "The width \"0\" is not above 0: a strip to rip must be wider than 0.";
     QTest::newRow("negative, converted from -1/2") << "-0.5"
                                                    << "The width \"-0.5\" is not above 0: a strip to rip must be wider "
                                                       "than 0.";
@@ -146,14 +166,14 @@ void TestLayerPatterns::setAllWidths()
 {
     QFETCH(QString, width);
     QFETCH(QString, cause);
-    Design design = designof("ABC");
-    const Result<Done> done = setallwidths(design, width);
+    Design design = designOf("ABC");
+    const Result<Done> done = ::setAllWidths(design, width);
     QCOMPARE(done.ok(), cause.isEmpty());
     if (cause.isEmpty()) {
         QCOMPARE(design.layers, QList<Layer>({{"Wood A", width}, {"Wood B", width}, {"Wood C", width}}));
     } else {
         QCOMPARE(done.failure().cause, cause);
-        QCOMPARE(design, designof("ABC")); // not a single row changed
+        QCOMPARE(design, designOf("ABC")); // not a single row changed
     }
 }
 
@@ -180,12 +200,12 @@ void TestLayerPatterns::mostLayers()
     QFETCH(int, times);
     QFETCH(int, result);
 
-    Design design = designwithcount(count);
+    Design design = designWithCount(count);
     const Design unchanged = design;
-    const Result<Done> done = command == u"repeat" ? repeatlayers(design, 1, count, times) : mirrorlayers(design);
-    if (result > 0 && result <= layermaximum) {
+    const Result<Done> done = command == u"repeat" ? repeatLayers(design, 1, count, times) : mirrorLayers(design);
+    if (result > 0 && result <= layerMaximum) {
         QVERIFY(done);
-        QCOMPARE(design.layerindex(), result);
+        QCOMPARE(design.layerCount(), result);
         return;
     }
     QVERIFY(!done);
@@ -217,18 +237,18 @@ void TestLayerPatterns::addCommandAsOpenLeavesIt()
     QFETCH(int, count);
     QFETCH(bool, enabled);
 
-    Design design = designwithcount(count + 1);
-    removelastlayer(design);
-    QVERIFY(design.addlayerenabled);
+    Design design = designWithCount(count + 1);
+    removeLastLayer(design);
+    QVERIFY(design.canAddLayer);
     if (command == u"mirror")
-        QVERIFY(mirrorlayers(design));
+        QVERIFY(mirrorLayers(design));
     else if (command == u"repeat")
-        QVERIFY(repeatlayers(design, 1, count, 1));
+        QVERIFY(repeatLayers(design, 1, count, 1));
     else if (command == u"reverse")
-        reverselayers(design);
+        reverseLayers(design);
     else
-        QVERIFY(setallwidths(design, QStringLiteral("2")));
-    QCOMPARE(design.addlayerenabled, enabled);
+        QVERIFY(::setAllWidths(design, QStringLiteral("2")));
+    QCOMPARE(design.canAddLayer, enabled);
 }
 
 QTEST_APPLESS_MAIN(TestLayerPatterns)

@@ -72,7 +72,7 @@ void TestMeasureText::converted()
     QFETCH(bool, converts);
     QFETCH(QString, inches);
 
-    const std::optional<QString> result = convertedmeasurement(text);
+    const std::optional<QString> result = convertedMeasurement(text);
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, inches);
@@ -94,9 +94,9 @@ void TestMeasureText::resultReadsBack()
     QFETCH(QString, text);
     QFETCH(double, value);
 
-    const std::optional<QString> result = convertedmeasurement(text);
+    const std::optional<QString> result = convertedMeasurement(text);
     QVERIFY(result);
-    QCOMPARE(tonumber(*result), std::optional<double>(value));
+    QCOMPARE(toNumber(*result), std::optional<double>(value));
 }
 
 QTEST_APPLESS_MAIN(TestMeasureText)

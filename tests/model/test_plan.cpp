@@ -10,8 +10,7 @@
 
 #include "fieldidtesting.h"
 
-namespace
-{
+namespace {
 
 QStringList repeated(const QString& width, int count)
 {
@@ -19,7 +18,7 @@ QStringList repeated(const QString& width, int count)
 }
 
 // "1-12 13-25"
-QString rangesof(const QList<Panel>& panels)
+QString rangesOf(const QList<Panel>& panels)
 {
     QStringList ranges;
     for (const Panel& panel : panels)
@@ -27,23 +26,23 @@ QString rangesof(const QList<Panel>& panels)
     return ranges.join(u' ');
 }
 
-// The width of a panel as totalwidth adds it: from 0, in layer order.
-double inorderwidth(const Design& design, const Panel& panel)
+// The width of a panel as totalWidth adds it: from 0, in layer order.
+double inOrderWidth(const Design& design, const Panel& panel)
 {
     double sum = 0;
     for (int i = panel.first; i <= panel.last; ++i)
-        sum += *tonumber(design.layers[i - 1].width);
+        sum += *toNumber(design.layers[i - 1].width);
     return sum;
 }
 
 // The rule by brute force over every set of cuts: the fewest panels, then
 // the narrowest widest panel, then the cuts first. Empty when none fits.
-QString bestsplit(const Design& design, double planer)
+QString bestSplit(const Design& design, double planer)
 {
-    const int n = design.layerindex();
+    const int n = design.layerCount();
     QList<Panel> best;
-    double bestwidest = 0;
-    QList<int> bestcuts;
+    double bestWidest = 0;
+    QList<int> bestCuts;
     for (quint32 mask = 0; mask < (1u << (n - 1)); ++mask) {
         QList<Panel> panels;
         QList<int> cuts;
@@ -52,7 +51,7 @@ QString bestsplit(const Design& design, double planer)
             if (last < n && !(mask & (1u << (last - 1))))
                 continue;
             Panel panel {first, last, 0};
-            panel.width = inorderwidth(design, panel);
+            panel.width = inOrderWidth(design, panel);
             panels.append(panel);
             if (last < n)
                 cuts.append(last);
@@ -63,22 +62,22 @@ QString bestsplit(const Design& design, double planer)
             widest = std::max(widest, panel.width);
         if (widest > planer)
             continue;
-        const bool better = best.isEmpty() || panels.size() < best.size()
-                            || (panels.size() == best.size()
-                                && (widest < bestwidest
-                                    || (widest == bestwidest
-                                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestcuts.begin(),
-                                                                        bestcuts.end()))));
+        const bool better =
+            best.isEmpty() || panels.size() < best.size()
+            || (panels.size() == best.size()
+                && (widest < bestWidest
+                    || (widest == bestWidest
+                        && std::lexicographical_compare(cuts.begin(), cuts.end(), bestCuts.begin(), bestCuts.end()))));
         if (better) {
             best = panels;
-            bestwidest = widest;
-            bestcuts = cuts;
+            bestWidest = widest;
+            bestCuts = cuts;
         }
     }
-    return rangesof(best);
+    return rangesOf(best);
 }
 
-QJsonObject jsonof(const char* text)
+QJsonObject jsonOf(const char* text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -123,7 +122,8 @@ void TestPlan::planerSplit_data()
                                         << "Layer 2 (14 in) is wider than the 13 in planer.";
     QTest::newRow("two even halves")
         << repeated("0.75", 11) + QStringList {"0.5"} + repeated("0.6875", 12) + QStringList {"0.5"} << 13.0
-        << "1-12 13-25" << "Glue up in 2 panels: layers 1-12 (8.75 in) and 13-25 (8.75 in); plane each, then join them.";
+        << "1-12 13-25"
+        << "Glue up in 2 panels: layers 1-12 (8.75 in) and 13-25 (8.75 in); plane each, then join them.";
     QTest::newRow("many equal layers: the cuts come first")
         << repeated("1", 100) << 13.0 << "1-9 10-22 23-35 36-48 49-61 62-74 75-87 88-100"
         << "Glue up in 8 panels: layers 1-9 (9 in), 10-22 (13 in), 23-35 (13 in), 36-48 (13 in), 49-61 (13 in), "
@@ -146,8 +146,10 @@ void TestPlan::planerSplit_data()
                                 << "The split needs every width above 0.";
     QTest::newRow("negative width before a too wide one") << QStringList {"20", "-1"} << 13.0 << ""
                                                           << "The split needs every width above 0.";
-    QTest::newRow("no layers") << QStringList {} << 13.0 << "" << "There are no layers to plane.";
-    QTest::newRow("planer of 0") << QStringList {"1"} << 0.0 << "" << "The split needs a planer width above 0.";
+    QTest::newRow("no layers") << QStringList {} << 13.0 << ""
+                               << "There are no layers to plane.";
+    QTest::newRow("planer of 0") << QStringList {"1"} << 0.0 << ""
+                                 << "The split needs a planer width above 0.";
     QTest::newRow("negative planer") << QStringList {"1"} << -13.0 << ""
                                      << "The split needs a planer width above 0.";
 }
@@ -159,13 +161,13 @@ void TestPlan::planerSplit()
     QFETCH(QString, panels);
     QFETCH(QString, sentence);
 
-    const Design design = designof(widths);
-    const Result<PlanerSplit> split = planersplit(design, planer);
+    const Design design = designOf(widths);
+    const Result<PlanerSplit> split = ::planerSplit(design, planer);
     QVERIFY(split);
-    QCOMPARE(rangesof(split->panels), panels);
-    QCOMPARE(splitsentence(*split), sentence);
+    QCOMPARE(rangesOf(split->panels), panels);
+    QCOMPARE(splitSentence(*split), sentence);
     for (const Panel& panel : split->panels) {
-        QCOMPARE(panel.width, inorderwidth(design, panel));
+        QCOMPARE(panel.width, inOrderWidth(design, panel));
         QVERIFY(panel.width <= planer);
     }
 }
@@ -182,15 +184,15 @@ void TestPlan::splitFollowsTheRuleOnSmallDesigns()
         QStringList layers;
         for (int i = 0; i < n; ++i)
             layers.append(widths[random() % widths.size()]);
-        const Design design = designof(layers);
+        const Design design = designOf(layers);
         const int first = 1 + int(random() % n);
         const int last = first + int(random() % (n - first + 1));
-        const double planer = inorderwidth(design, Panel {first, last, 0});
-        const Result<PlanerSplit> split = planersplit(design, planer);
+        const double planer = inOrderWidth(design, Panel {first, last, 0});
+        const Result<PlanerSplit> split = ::planerSplit(design, planer);
         QVERIFY(split);
         if (split->kind != SplitKind::Split)
             continue;
-        QCOMPARE(rangesof(split->panels), bestsplit(design, planer));
+        QCOMPARE(rangesOf(split->panels), bestSplit(design, planer));
         ++compared;
     }
     QVERIFY(compared > 1000);
@@ -198,13 +200,13 @@ void TestPlan::splitFollowsTheRuleOnSmallDesigns()
 
 void TestPlan::splitFailsLikeTheCutFigures()
 {
-    Design design = designof({"1", "1/2", "x"});
-    const Result<PlanerSplit> split = planersplit(design, 13);
+    Design design = designOf({"1", "1/2", "x"});
+    const Result<PlanerSplit> split = ::planerSplit(design, 13);
     QVERIFY(!split);
     QCOMPARE(split.failure(), notNumberFailure(FieldId::layerWidth(2)));
 
-    design = designof({"1e308", "1e308"});
-    const Result<PlanerSplit> huge = planersplit(design, 13);
+    design = designOf({"1e308", "1e308"});
+    const Result<PlanerSplit> huge = ::planerSplit(design, 13);
     QVERIFY(!huge);
     QCOMPARE(huge.failure(), tooLargeFailure(FieldId::layerWidth(2), Figure::TotalWidth));
 }
@@ -263,16 +265,16 @@ void TestPlan::target()
     QFETCH(double, panellength);
     QFETCH(QString, sentence);
 
-    const Result<Target> target = targetfor(wanted, thickness, pitch);
-    QCOMPARE(target ? targetsentence(*target) : target.failure().cause, sentence);
+    const Result<Target> target = targetFor(wanted, thickness, pitch);
+    QCOMPARE(target ? targetSentence(*target) : target.failure().cause, sentence);
     if (!target)
         return;
     QCOMPARE(target->strips, strips);
-    QCOMPARE(target->panellength, panellength);
+    QCOMPARE(target->panelLength, panellength);
     // Smallest: the cut figures of the length give the strips, a sixteenth
     // less does not, and one strip fewer falls short of the wanted length.
-    QVERIFY(*stripcount(panellength, pitch) >= strips);
-    QVERIFY(*stripcount(panellength - 0.0625, pitch) < strips);
+    QVERIFY(*stripCount(panellength, pitch) >= strips);
+    QVERIFY(*stripCount(panellength - 0.0625, pitch) < strips);
     QVERIFY(thickness * strips >= wanted);
     QVERIFY(strips == 1 || thickness * (strips - 1) < wanted);
 }
@@ -309,14 +311,14 @@ void TestPlan::endToEnd()
     QFETCH(bool, evenflip);
     QFETCH(QString, sentence);
 
-    Design design = designof({"1"});
-    design.flipcheck = flip;
+    Design design = designOf({"1"});
+    design.flipEveryOtherStrip = flip;
     design.length = length;
-    const Result<CutFigures> figures = cutfigures(design, *convertmeasurements(design));
+    const Result<CutFigures> figures = cutFigures(design, *convertMeasurements(design));
     QVERIFY(figures);
-    const EndSymmetry ends = endsymmetry(design, *figures);
-    QCOMPARE(ends.evenflip, evenflip);
-    QCOMPARE(endsentence(ends), sentence);
+    const EndSymmetry ends = endSymmetry(design, *figures);
+    QCOMPARE(ends.evenFlip, evenflip);
+    QCOMPARE(endSentence(ends), sentence);
 }
 
 void TestPlan::sideToSide_data()
@@ -331,8 +333,8 @@ void TestPlan::sideToSide_data()
     QTest::newRow("no layers") << QStringList {} << true << 0 << 0 << same;
     QTest::newRow("one layer") << QStringList {"Walnut:3"} << true << 0 << 0 << same;
     QTest::newRow("middle layer free") << QStringList {"Maple:1", "Walnut:3", "Maple:1"} << true << 0 << 0 << same;
-    QTest::newRow("widths equal as numbers") << QStringList {"Maple:1", "Cherry:2", "Cherry:2.0", "Maple:1e0"}
-                                             << true << 0 << 0 << same;
+    QTest::newRow("widths equal as numbers")
+        << QStringList {"Maple:1", "Cherry:2", "Cherry:2.0", "Maple:1e0"} << true << 0 << 0 << same;
     QTest::newRow("first differing pair")
         << QStringList {"Maple:1", "Walnut:1", "Maple:2", "Cherry:1", "Maple:2", "Cherry:1", "Maple:1"} << false << 2
         << 6 << "Layer 2 (Walnut, 1) faces layer 6 (Cherry, 1): the board is not the same from both sides.";
@@ -352,12 +354,12 @@ void TestPlan::sideToSide()
     QFETCH(int, facing);
     QFETCH(QString, sentence);
 
-    const Result<SideSymmetry> sides = sidesymmetry(designof(layers));
+    const Result<SideSymmetry> sides = sideSymmetry(designOf(layers));
     QVERIFY(sides);
     QCOMPARE(sides->symmetric, symmetric);
     QCOMPARE(sides->layer, layer);
     QCOMPARE(sides->facing, facing);
-    QCOMPARE(sidesentence(*sides), sentence);
+    QCOMPARE(sideSentence(*sides), sentence);
 }
 
 void TestPlan::planFailsWithTheDesign_data()
@@ -366,9 +368,12 @@ void TestPlan::planFailsWithTheDesign_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("length") << FieldId::length() << "20 in" << "The length is not a number.";
-    QTest::newRow("width") << FieldId::layerWidth(2) << "3/4" << "The width of layer 2 is not a number.";
-    QTest::newRow("thickness") << FieldId::thickness() << "" << "The thickness is not a number.";
+    QTest::newRow("length") << FieldId::length() << "20 in"
+                            << "The length is not a number.";
+    QTest::newRow("width") << FieldId::layerWidth(2) << "3/4"
+                           << "The width of layer 2 is not a number.";
+    QTest::newRow("thickness") << FieldId::thickness() << ""
+                               << "The thickness is not a number.";
     QTest::newRow("pitch of 0") << FieldId::ripThickness() << "-0.125"
                                 << "The kerf and the ripping thickness add up to 0.";
 }
@@ -379,27 +384,27 @@ void TestPlan::planFailsWithTheDesign()
     QFETCH(QString, text);
     QFETCH(QString, cause);
 
-    Design design = designof({"1", "2"});
+    Design design = designOf({"1", "2"});
     if (field == FieldId::length())
         design.length = text;
     else if (field == FieldId::thickness())
         design.thickness = text;
     else if (field == FieldId::ripThickness())
-        design.ripthickness = text;
+        design.ripThickness = text;
     else
         design.layers[1].width = text;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral("20"), std::nullopt});
+    const Result<Plan> plan = makePlan(design, PlanSettings {13, QStringLiteral("20"), std::nullopt});
     QVERIFY(!plan);
     QCOMPARE(plan.failure(), (Failure {field, cause}));
 }
 
 void TestPlan::planLines()
 {
-    Design design = designof({"Maple:8", "Walnut:1", "Maple:8"});
-    design.flipcheck = 1;
-    const Result<Plan> plan = makeplan(design, PlanSettings {13, QStringLiteral(" 30 "), std::nullopt});
+    Design design = designOf({"Maple:8", "Walnut:1", "Maple:8"});
+    design.flipEveryOtherStrip = 1;
+    const Result<Plan> plan = makePlan(design, PlanSettings {13, QStringLiteral(" 30 "), std::nullopt});
     QVERIFY(plan);
-    QCOMPARE(planlines(*plan),
+    QCOMPARE(::planLines(*plan),
              QStringList({
                  "Glue up in 2 panels: layers 1 (8 in) and 2-3 (9 in); plane each, then join them.",
                  "For an end-grain board at least 30 long: 20 strips from a panel at least 27.5 long.",
@@ -407,18 +412,36 @@ void TestPlan::planLines()
              }));
 
     // A wanted length that is no number leaves the rest of the plan.
-    const Result<Plan> badwanted = makeplan(design, PlanSettings {20, QStringLiteral("30\""), std::nullopt});
-    QVERIFY(badwanted);
-    QVERIFY(badwanted->target.has_value());
-    QVERIFY(!*badwanted->target);
-    QCOMPARE(badwanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
-    QCOMPARE(planlines(*badwanted).mid(0, 2), QStringList({"The 17 in panel fits the 20 in planer.",
-                                                           "The end-grain length wanted is not a number."}));
+    const Result<Plan> badWanted = makePlan(design, PlanSettings {20, QStringLiteral("30\""), std::nullopt});
+    QVERIFY(badWanted);
+    QVERIFY(badWanted->target.has_value());
+    QVERIFY(!*badWanted->target);
+    QCOMPARE(badWanted->target->failure(), notNumberFailure(FieldId::wantedLength()));
+    QCOMPARE(::planLines(*badWanted).mid(0, 2),
+             QStringList({"The 17 in panel fits the 20 in planer.", "The end-grain length wanted is not a number."}));
+
+    // Turned one by one, slid or glued up again, an even count of flipped
+    // strips is not what makes the ends differ: no count is advised.
+    Design asymmetric = designOf({"Maple:2", "Walnut:1"});
+    asymmetric.flipEveryOtherStrip = 1;
+    const auto advised = [](const Design& d) {
+        const Result<Plan> p = makePlan(d, PlanSettings {13, std::nullopt, std::nullopt});
+        return p && !::planLines(*p).filter(QStringLiteral("With flip on")).isEmpty();
+    };
+    QVERIFY(advised(asymmetric));
+    Design turned = asymmetric;
+    turned.turnedStrips = {5};
+    Design slid = asymmetric;
+    slid.slide = {SlideKind::Brick, QStringLiteral("0.25")};
+    Design second = asymmetric;
+    second.second = SecondGlueUp {QStringLiteral("1"), 0, {}};
+    for (const Design& d : {turned, slid, second})
+        QVERIFY(!advised(d));
 
     // No layers: nothing to say about the sides, no suggestion asked.
-    const Result<Plan> empty = makeplan(Design(), PlanSettings());
+    const Result<Plan> empty = makePlan(Design(), PlanSettings());
     QVERIFY(empty);
-    QCOMPARE(planlines(*empty), QStringList({"There are no layers to plane."}));
+    QCOMPARE(::planLines(*empty), QStringList({"There are no layers to plane."}));
 }
 
 void TestPlan::planJson_data()
@@ -434,8 +457,7 @@ void TestPlan::planJson_data()
         "panels": [{"first": 1, "last": 3, "width": 5}], "toowide": null,
         "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})");
     QTest::newRow("split, asymmetric, even flip, target")
-        << QStringList {"Maple:6", "Walnut:6", "Cherry:2"} << 1 << 12.5 << "21"
-        << QByteArray(R"({"planerwidth": 12.5,
+        << QStringList {"Maple:6", "Walnut:6", "Cherry:2"} << 1 << 12.5 << "21" << QByteArray(R"({"planerwidth": 12.5,
         "panels": [{"first": 1, "last": 1, "width": 6}, {"first": 2, "last": 3, "width": 8}], "toowide": null,
         "symmetric": false, "asymmetry": [1, 3], "evenflip": true,
         "target": {"length": 21, "strips": 14, "panellength": 19.25}})");
@@ -444,8 +466,8 @@ void TestPlan::planJson_data()
         << QStringList {"Maple:1", "Walnut:14.5"} << 0 << 13.0 << "-5"
         << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": {"layer": 2, "width": 14.5},
         "symmetric": false, "asymmetry": [1, 2], "evenflip": false, "target": null})");
-    QTest::newRow("no layers, a wanted length that is no number") << QStringList {} << 0 << 13.0 << "abc"
-                               << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": null,
+    QTest::newRow("no layers, a wanted length that is no number")
+        << QStringList {} << 0 << 13.0 << "abc" << QByteArray(R"({"planerwidth": 13, "panels": [], "toowide": null,
         "symmetric": true, "asymmetry": null, "evenflip": false, "target": null})");
 }
 
@@ -457,14 +479,14 @@ void TestPlan::planJson()
     QFETCH(QString, wanted);
     QFETCH(QByteArray, json);
 
-    Design design = designof(layers);
-    design.flipcheck = flip;
+    Design design = designOf(layers);
+    design.flipEveryOtherStrip = flip;
     PlanSettings settings {planer, std::nullopt, std::nullopt};
     if (!wanted.isEmpty())
-        settings.wantedlength = wanted;
-    const Result<Plan> plan = makeplan(design, settings);
+        settings.wantedLength = wanted;
+    const Result<Plan> plan = makePlan(design, settings);
     QVERIFY(plan);
-    QCOMPARE(planjson(*plan), jsonof(json.constData()));
+    QCOMPARE(::planJson(*plan), jsonOf(json.constData()));
 }
 
 QTEST_APPLESS_MAIN(TestPlan)

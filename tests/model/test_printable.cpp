@@ -21,16 +21,18 @@ void TestPrintable::escapesWhatCannotBeShown_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("plain") << QStringLiteral("Oak, red 1 1/2\"") << false << QStringLiteral("Oak, red 1 1/2\"");
-    QTest::newRow("letters beyond ASCII") << QStringLiteral("Érable ½ € 木 😀") << false << QStringLiteral("Érable ½ € 木 😀");
+    QTest::newRow("letters beyond ASCII")
+        << QStringLiteral("Érable ½ € 木 😀") << false << QStringLiteral("Érable ½ € 木 😀");
     QTest::newRow("bare CR") << QStringLiteral("\r0") << false << QStringLiteral("\\r0");
     QTest::newRow("tab and LF") << QStringLiteral("a\tb\nc") << false << QStringLiteral("a\\tb\\nc");
     QTest::newRow("line feeds kept") << QStringLiteral("Cannot read file a\rb:\nGone.") << true
                                      << QStringLiteral("Cannot read file a\\rb:\nGone.");
     QTest::newRow("terminal colour") << QStringLiteral("\x1b[31mred") << false << QStringLiteral("\\x1b[31mred");
-    QTest::newRow("NUL, DEL and a C1 control") << QString::fromUtf16(u"\u0000\u007f\u0085", 3) << false
-                                               << QStringLiteral("\\x00\\x7f\\x85");
+    QTest::newRow("NUL, DEL and a C1 control")
+        << QString::fromUtf16(u"\u0000\u007f\u0085", 3) << false << QStringLiteral("\\x00\\x7f\\x85");
     // Marks that reorder or hide text on the screen.
-    QTest::newRow("right-to-left override") << QStringLiteral("txt.\u202Eexe") << false << QStringLiteral("txt.\\u202eexe");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("txt.\u202Eexe") << false << QStringLiteral("txt.\\u202eexe");
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false << QStringLiteral("a\\u2028b");
 }
 

@@ -26,20 +26,25 @@ void TestShopSettings::withsettingSets_data()
     QTest::addColumn<ShopSettings>("expected");
 
     ShopSettings expected;
-    expected.thicknessallowance = 0.125;
-    QTest::newRow("thickness allowance") << "thicknessallowance" << " 0.125 " << expected;
+    expected.thicknessAllowance = 0.125;
+    QTest::newRow("thickness allowance") << "thicknessallowance"
+                                         << " 0.125 " << expected;
     expected = {};
-    expected.lengthallowance = 0;
-    QTest::newRow("length allowance of 0") << "lengthallowance" << "0" << expected;
+    expected.lengthAllowance = 0;
+    QTest::newRow("length allowance of 0") << "lengthallowance"
+                                           << "0" << expected;
     expected = {};
     expected.waste = 15;
-    QTest::newRow("waste") << "waste" << "1.5e1" << expected;
+    QTest::newRow("waste") << "waste"
+                           << "1.5e1" << expected;
     expected = {};
-    expected.planerwidth = 15;
-    QTest::newRow("planer width") << "planerwidth" << "15" << expected;
+    expected.planerWidth = 15;
+    QTest::newRow("planer width") << "planerwidth"
+                                  << "15" << expected;
     expected = {};
     expected.prices[6] = 9.5;
-    QTest::newRow("price of a two-word species") << "price.White Oak" << "9.5" << expected;
+    QTest::newRow("price of a two-word species") << "price.White Oak"
+                                                 << "9.5" << expected;
 }
 
 void TestShopSettings::withsettingSets()
@@ -47,18 +52,18 @@ void TestShopSettings::withsettingSets()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(ShopSettings, expected);
-    const Result<ShopSettings> set = withsetting(ShopSettings(), key, text);
+    const Result<ShopSettings> set = withSetting(ShopSettings(), key, text);
     QVERIFY2(set.ok(), qPrintable(set.ok() ? QString() : set.failure().cause));
     QCOMPARE(*set == expected, true);
 }
 
 void TestShopSettings::everyKeyIsASetting()
 {
-    const QStringList keys = shopsettingkeys();
-    QCOMPARE(keys.size(), 5 + speciescount);
+    const QStringList keys = shopSettingKeys();
+    QCOMPARE(keys.size(), 5 + speciesCount);
     ShopSettings settings;
     for (const QString& key : keys) {
-        const Result<ShopSettings> set = withsetting(settings, key, "1.5");
+        const Result<ShopSettings> set = withSetting(settings, key, "1.5");
         QVERIFY2(set.ok(), qPrintable(key));
         QVERIFY2(!(*set == settings), qPrintable(key)); // each key its own field
         settings = *set;
@@ -72,17 +77,17 @@ void TestShopSettings::settingTextReadsBack()
     // untouched boxes keeps the settings as they were.
     ShopSettings settings;
     settings.waste = 12.5;
-    settings.prices[std::size_t(speciesindex("Walnut"))] = 7.25;
-    for (const QString& key : shopsettingkeys()) {
-        const Result<ShopSettings> back = withsetting(settings, key, settingtext(settings, key));
+    settings.prices[std::size_t(speciesIndex("Walnut"))] = 7.25;
+    for (const QString& key : shopSettingKeys()) {
+        const Result<ShopSettings> back = withSetting(settings, key, settingText(settings, key));
         QVERIFY2(back.ok() && *back == settings, qPrintable(key));
     }
-    QCOMPARE(settingtext(settings, "waste"), QStringLiteral("12.5"));
-    QCOMPARE(settingtext(settings, "price.Walnut"), QStringLiteral("7.25"));
-    QCOMPARE(settingtext(settings, "price.Cherry"), QString());
-    QCOMPARE(pricekeyspecies("price.Cherry"), speciesindex("Cherry"));
-    QCOMPARE(pricekeyspecies("waste"), -1);
-    QCOMPARE(pricekeyspecies("price.Balsa"), -1);
+    QCOMPARE(settingText(settings, "waste"), QStringLiteral("12.5"));
+    QCOMPARE(settingText(settings, "price.Walnut"), QStringLiteral("7.25"));
+    QCOMPARE(settingText(settings, "price.Cherry"), QString());
+    QCOMPARE(priceKeySpecies("price.Cherry"), speciesIndex("Cherry"));
+    QCOMPARE(priceKeySpecies("waste"), -1);
+    QCOMPARE(priceKeySpecies("price.Balsa"), -1);
 }
 
 void TestShopSettings::withsettingRefuses_data()
@@ -91,13 +96,24 @@ void TestShopSettings::withsettingRefuses_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("negative") << "waste" << "-1" << "The waste must be a number of 0 or more.";
-    QTest::newRow("unit") << "thicknessallowance" << "0.25in"
+    QTest::newRow("negative") << "waste"
+                              << "-1"
+                              << "The waste must be a number of 0 or more.";
+    QTest::newRow("unit") << "thicknessallowance"
+                          << "0.25in"
                           << "The thickness allowance must be a number of 0 or more.";
-    QTest::newRow("empty number") << "lengthallowance" << "" << "The length allowance must be a number of 0 or more.";
-    QTest::newRow("price") << "price.Maple" << "$4" << "The price of Maple must be a number of 0 or more.";
-    QTest::newRow("unknown species") << "price.maple" << "4" << "There is no shop setting \"price.maple\".";
-    QTest::newRow("unknown key") << "kerf" << "0.1" << "There is no shop setting \"kerf\".";
+    QTest::newRow("empty number") << "lengthallowance"
+                                  << ""
+                                  << "The length allowance must be a number of 0 or more.";
+    QTest::newRow("price") << "price.Maple"
+                           << "$4"
+                           << "The price of Maple must be a number of 0 or more.";
+    QTest::newRow("unknown species") << "price.maple"
+                                     << "4"
+                                     << "There is no shop setting \"price.maple\".";
+    QTest::newRow("unknown key") << "kerf"
+                                 << "0.1"
+                                 << "There is no shop setting \"kerf\".";
 }
 
 void TestShopSettings::withsettingRefuses()
@@ -105,7 +121,7 @@ void TestShopSettings::withsettingRefuses()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(QString, cause);
-    const Result<ShopSettings> set = withsetting(ShopSettings(), key, text);
+    const Result<ShopSettings> set = withSetting(ShopSettings(), key, text);
     QVERIFY(!set.ok());
     QCOMPARE(set.failure().cause, cause);
     // Blamed on the setting, never on the design's box of the same name ("kerf").

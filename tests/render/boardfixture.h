@@ -11,17 +11,17 @@
 #include "model/catalogue.h"
 #include "render/boardcanvas.h"
 
-inline constexpr QRgb blackrgb = qRgb(0, 0, 0);
-inline constexpr QRgb facergb = BoardCanvas::facecolour;
+inline constexpr QRgb blackRgb = qRgb(0, 0, 0);
+inline constexpr QRgb faceRgb = BoardCanvas::faceColour;
 
 // The pixel colour of a species as the canvas paints it.
-inline QRgb speciesrgb(const QString& name)
+inline QRgb speciesRgb(const QString& name)
 {
-    return BoardCanvas::torgb(speciescatalogue().at(speciesindex(name)).colorvalue());
+    return BoardCanvas::toRgb(speciesCatalogue().at(speciesIndex(name)).colorValue());
 }
 
 // The default measurements with one layer per species name, all of the same width.
-inline Design layereddesign(const QStringList& species, const QString& width = QStringLiteral("1"))
+inline Design layeredDesign(const QStringList& species, const QString& width = QStringLiteral("1"))
 {
     Design design;
     for (const QString& name : species)
@@ -30,15 +30,15 @@ inline Design layereddesign(const QStringList& species, const QString& width = Q
 }
 
 // Species names in catalogue order, repeated to make `count` layers.
-inline QStringList cyclingspecies(int count)
+inline QStringList cyclingSpecies(int count)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names.append(speciescatalogue().at(i % speciescount).name);
+        names.append(speciesCatalogue().at(i % speciesCount).name);
     return names;
 }
 
-inline int countpixels(const QImage& image, QRgb rgb)
+inline int countPixels(const QImage& image, QRgb rgb)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -48,13 +48,13 @@ inline int countpixels(const QImage& image, QRgb rgb)
 }
 
 // Whether every pixel of the image has the colour.
-inline bool allpixels(const QImage& image, QRgb rgb)
+inline bool allPixels(const QImage& image, QRgb rgb)
 {
-    return countpixels(image, rgb) == image.width() * image.height();
+    return countPixels(image, rgb) == image.width() * image.height();
 }
 
 // The pixel column (or row) of a twip position well inside a box.
-inline int pixelat(double twips)
+inline int pixelAt(double twips)
 {
-    return int(twips / twipsperpixel);
+    return int(twips / twipsPerPixel);
 }

@@ -14,10 +14,10 @@ namespace {
 constexpr qint32 purpleheart = 4335195; // 91, 38, 66
 constexpr qint32 black = 0;
 
-BoardCanvas canvasofsize(double width, double height)
+BoardCanvas canvasOfSize(double width, double height)
 {
     BoardCanvas canvas;
-    if (!canvas.setsize(QSizeF(width, height)))
+    if (!canvas.setSize(QSizeF(width, height)))
         qFatal("size refused");
     canvas.clear();
     return canvas;
@@ -47,49 +47,49 @@ private Q_SLOTS:
 
 void TestBoardCanvas::colourValues()
 {
-    QCOMPARE(BoardCanvas::torgb(purpleheart), qRgb(91, 38, 66));
-    QCOMPARE(BoardCanvas::torgb(22963), qRgb(179, 89, 0)); // Bubinga: no blue
-    QCOMPARE(BoardCanvas::torgb(black), blackrgb);
+    QCOMPARE(BoardCanvas::toRgb(purpleheart), qRgb(91, 38, 66));
+    QCOMPARE(BoardCanvas::toRgb(22963), qRgb(179, 89, 0)); // Bubinga: no blue
+    QCOMPARE(BoardCanvas::toRgb(black), blackRgb);
 }
 
 void TestBoardCanvas::sizesAndRefusals()
 {
     BoardCanvas canvas;
-    QVERIFY(canvas.setsize(QSizeF(6067.5, 367.5)).ok());
+    QVERIFY(canvas.setSize(QSizeF(6067.5, 367.5)).ok());
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5));
     // The frame takes 30 twips on each side; a part of a pixel counts whole.
-    QCOMPARE(canvas.pixelsize(), QSize(401, 21));
+    QCOMPARE(canvas.pixelSize(), QSize(401, 21));
 
-    const Result<Done> negativewidth = canvas.setsize(QSizeF(-0.1, 100));
-    QVERIFY(!negativewidth.ok());
-    QVERIFY(!negativewidth.failure().cause.isEmpty());
-    QVERIFY(!canvas.setsize(QSizeF(100, -5)).ok());
-    QVERIFY(!canvas.setsize(QSizeF(std::nan(""), 100)).ok());
+    const Result<Done> negativeWidth = canvas.setSize(QSizeF(-0.1, 100));
+    QVERIFY(!negativeWidth.ok());
+    QVERIFY(!negativeWidth.failure().cause.isEmpty());
+    QVERIFY(!canvas.setSize(QSizeF(100, -5)).ok());
+    QVERIFY(!canvas.setSize(QSizeF(std::nan(""), 100)).ok());
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5)); // refused sizes leave it as it was
 
     // Setting a size allocates nothing, whatever the size.
-    QVERIFY(canvas.setsize(QSizeF(1e12, 1e12)).ok());
+    QVERIFY(canvas.setSize(QSizeF(1e12, 1e12)).ok());
     QVERIFY(canvas.snapshot().isNull());
-    QVERIFY(!BoardCanvas::fitsLimits(canvas.pixelsize()));
+    QVERIFY(!BoardCanvas::fitsLimits(canvas.pixelSize()));
     canvas.clear(); // beyond the limits: still nothing allocated
     QVERIFY(canvas.snapshot().isNull());
 
-    QVERIFY(BoardCanvas::fitsLimits(QSize(maxcanvasside, 1000)));
-    QVERIFY(!BoardCanvas::fitsLimits(QSize(maxcanvasside + 1, 1)));
+    QVERIFY(BoardCanvas::fitsLimits(QSize(maxCanvasSide, 1000)));
+    QVERIFY(!BoardCanvas::fitsLimits(QSize(maxCanvasSide + 1, 1)));
     QVERIFY(!BoardCanvas::fitsLimits(QSize(20000, 20000))); // 400 megapixels
 }
 
 void TestBoardCanvas::clearPaintsTheFace()
 {
-    BoardCanvas canvas = canvasofsize(600, 450);
+    BoardCanvas canvas = canvasOfSize(600, 450);
     const QImage image = canvas.snapshot();
     QCOMPARE(image.size(), QSize(36, 26));
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    QVERIFY(allpixels(image, qRgb(240, 240, 240)));
+    QVERIFY(allPixels(image, qRgb(240, 240, 240)));
 
-    canvas.fillbox(0, 0, 300, 300, purpleheart);
+    canvas.fillBox(0, 0, 300, 300, purpleheart);
     canvas.clear();
-    QVERIFY(allpixels(canvas.snapshot(), facergb));
+    QVERIFY(allPixels(canvas.snapshot(), faceRgb));
 }
 
 void TestBoardCanvas::emptyArea()
@@ -97,41 +97,42 @@ void TestBoardCanvas::emptyArea()
     // No room inside the frame: drawing must not fail, the picture is empty.
     for (const QSizeF size : {QSizeF(0, 0), QSizeF(60, 60), QSizeF(6000, 45)}) {
         BoardCanvas canvas;
-        QVERIFY(canvas.setsize(size).ok());
+        QVERIFY(canvas.setSize(size).ok());
         canvas.clear();
-        canvas.fillbox(0, 0, 3000, 3000, purpleheart);
-        canvas.outlinebox(0, 0, 3000, 3000, black);
-        QVERIFY2(canvas.snapshot().isNull() || canvas.snapshot().size().isEmpty(), qPrintable(QString::number(size.width())));
+        canvas.fillBox(0, 0, 3000, 3000, purpleheart);
+        canvas.outlineBox(0, 0, 3000, 3000, black);
+        QVERIFY2(canvas.snapshot().isNull() || canvas.snapshot().size().isEmpty(),
+                 qPrintable(QString::number(size.width())));
     }
 }
 
 void TestBoardCanvas::boxPixels()
 {
-    BoardCanvas canvas = canvasofsize(1200, 900);
+    BoardCanvas canvas = canvasOfSize(1200, 900);
     // From pixel 10 to pixel 30 across and 10 to 20 down, both ends included.
-    canvas.fillbox(150, 150, 300, 150, purpleheart);
+    canvas.fillBox(150, 150, 300, 150, purpleheart);
     QImage image = canvas.snapshot();
     const QRgb wood = qRgb(91, 38, 66);
-    QCOMPARE(countpixels(image, wood), 21 * 11);
+    QCOMPARE(countPixels(image, wood), 21 * 11);
     for (const QPoint inside : {QPoint(10, 10), QPoint(30, 20), QPoint(20, 15)})
         QCOMPARE(image.pixel(inside), wood);
     for (const QPoint outside : {QPoint(9, 15), QPoint(31, 15), QPoint(20, 9), QPoint(20, 21)})
-        QCOMPARE(image.pixel(outside), facergb);
+        QCOMPARE(image.pixel(outside), faceRgb);
 
     // The outline is one pixel wide on the box's own edge.
-    canvas.outlinebox(150, 150, 300, 150, black);
+    canvas.outlineBox(150, 150, 300, 150, black);
     image = canvas.snapshot();
-    QCOMPARE(countpixels(image, blackrgb), 2 * 21 + 2 * 9);
-    for (const QPoint edge : {QPoint(10, 10), QPoint(30, 10), QPoint(10, 20), QPoint(30, 20), QPoint(20, 10),
-                              QPoint(10, 15)})
-        QCOMPARE(image.pixel(edge), blackrgb);
+    QCOMPARE(countPixels(image, blackRgb), 2 * 21 + 2 * 9);
+    for (const QPoint edge :
+         {QPoint(10, 10), QPoint(30, 10), QPoint(10, 20), QPoint(30, 20), QPoint(20, 10), QPoint(10, 15)})
+        QCOMPARE(image.pixel(edge), blackRgb);
     QCOMPARE(image.pixel(11, 11), wood);
     QCOMPARE(image.pixel(29, 19), wood);
 
     // A negative extent counts from the other corner.
-    BoardCanvas reversed = canvasofsize(1200, 900);
-    reversed.fillbox(450, 300, -300, -150, purpleheart);
-    reversed.outlinebox(450, 300, -300, -150, black);
+    BoardCanvas reversed = canvasOfSize(1200, 900);
+    reversed.fillBox(450, 300, -300, -150, purpleheart);
+    reversed.outlineBox(450, 300, -300, -150, black);
     QCOMPARE(reversed.snapshot(), image);
 }
 
@@ -153,42 +154,42 @@ void TestBoardCanvas::farEdgeAlwaysShows_data()
 void TestBoardCanvas::farEdgeAlwaysShows()
 {
     QFETCH(double, extent);
-    BoardCanvas canvas = canvasofsize(extent + 67.5, extent + 67.5);
-    canvas.fillbox(0, 0, extent, extent, purpleheart);
-    canvas.outlinebox(0, 0, extent, extent, black);
+    BoardCanvas canvas = canvasOfSize(extent + 67.5, extent + 67.5);
+    canvas.fillBox(0, 0, extent, extent, purpleheart);
+    canvas.outlineBox(0, 0, extent, extent, black);
     const QImage image = canvas.snapshot();
     // The far edges are the last column and row: nothing is cut off, and
     // the margin adds no column of background beyond them.
     const int last = image.width() - 1;
     QCOMPARE(image.height(), image.width());
-    QCOMPARE(image.pixel(last, last / 2), blackrgb);
-    QCOMPARE(image.pixel(last / 2, last), blackrgb);
-    int blackcolumns = 0;
+    QCOMPARE(image.pixel(last, last / 2), blackRgb);
+    QCOMPARE(image.pixel(last / 2, last), blackRgb);
+    int blackColumns = 0;
     for (int x = 0; x < image.width(); ++x)
-        blackcolumns += image.pixel(x, image.height() / 2) == blackrgb;
-    QCOMPARE(blackcolumns, std::min(2, image.width()));
+        blackColumns += image.pixel(x, image.height() / 2) == blackRgb;
+    QCOMPARE(blackColumns, std::min(2, image.width()));
 }
 
 void TestBoardCanvas::neighboursShareTheirEdge()
 {
-    BoardCanvas canvas = canvasofsize(367.5, 667.5);
-    canvas.fillbox(0, 0, 300, 300, purpleheart);
-    canvas.outlinebox(0, 0, 300, 300, black);
-    canvas.fillbox(0, 300, 300, 300, 8637161); // Maple
-    canvas.outlinebox(0, 300, 300, 300, black);
+    BoardCanvas canvas = canvasOfSize(367.5, 667.5);
+    canvas.fillBox(0, 0, 300, 300, purpleheart);
+    canvas.outlineBox(0, 0, 300, 300, black);
+    canvas.fillBox(0, 300, 300, 300, 8637161); // Maple
+    canvas.outlineBox(0, 300, 300, 300, black);
     const QImage image = canvas.snapshot();
-    QCOMPARE(image.pixel(10, 20), blackrgb); // the one line between them
+    QCOMPARE(image.pixel(10, 20), blackRgb); // the one line between them
     QCOMPARE(image.pixel(10, 19), qRgb(91, 38, 66));
     QCOMPARE(image.pixel(10, 21), qRgb(233, 202, 131));
 }
 
 void TestBoardCanvas::zeroExtentPaintsNothing()
 {
-    BoardCanvas canvas = canvasofsize(600, 600);
-    canvas.fillbox(150, 150, 0, 300, purpleheart);
-    canvas.fillbox(150, 150, 300, 0, purpleheart);
-    canvas.outlinebox(150, 150, 0, 0, black);
-    QVERIFY(allpixels(canvas.snapshot(), facergb));
+    BoardCanvas canvas = canvasOfSize(600, 600);
+    canvas.fillBox(150, 150, 0, 300, purpleheart);
+    canvas.fillBox(150, 150, 300, 0, purpleheart);
+    canvas.outlineBox(150, 150, 0, 0, black);
+    QVERIFY(allPixels(canvas.snapshot(), faceRgb));
 }
 
 void TestBoardCanvas::clipping_data()
@@ -214,45 +215,45 @@ void TestBoardCanvas::clipping()
     QFETCH(double, w);
     QFETCH(double, h);
     QFETCH(int, painted);
-    BoardCanvas canvas = canvasofsize(360, 360); // 20 x 20 pixels
-    canvas.fillbox(x, y, w, h, purpleheart);
-    canvas.outlinebox(x, y, w, h, 8637161);
+    BoardCanvas canvas = canvasOfSize(360, 360); // 20 x 20 pixels
+    canvas.fillBox(x, y, w, h, purpleheart);
+    canvas.outlineBox(x, y, w, h, 8637161);
     const QImage image = canvas.snapshot();
     QCOMPARE(image.size(), QSize(20, 20));
-    QCOMPARE(image.width() * image.height() - countpixels(image, facergb), painted);
+    QCOMPARE(image.width() * image.height() - countPixels(image, faceRgb), painted);
 }
 
 void TestBoardCanvas::snapshotStaysAsTaken()
 {
-    BoardCanvas canvas = canvasofsize(600, 600);
-    canvas.fillbox(0, 0, 300, 300, purpleheart);
+    BoardCanvas canvas = canvasOfSize(600, 600);
+    canvas.fillBox(0, 0, 300, 300, purpleheart);
     const QImage taken = canvas.snapshot();
     const QImage copy = taken.copy();
 
-    canvas.outlinebox(0, 0, 300, 300, black);
+    canvas.outlineBox(0, 0, 300, 300, black);
     QCOMPARE(taken, copy);
     canvas.clear();
     QCOMPARE(taken, copy);
-    canvas.fillbox(0, 0, 600, 600, 8637161);
+    canvas.fillBox(0, 0, 600, 600, 8637161);
     QCOMPARE(taken, copy);
-    QVERIFY(canvas.setsize(QSizeF(900, 900)).ok());
+    QVERIFY(canvas.setSize(QSizeF(900, 900)).ok());
     canvas.clear();
-    canvas.fillbox(0, 0, 900, 900, black);
+    canvas.fillBox(0, 0, 900, 900, black);
     QCOMPARE(taken, copy);
     QVERIFY(canvas.snapshot() != copy);
 }
 
 void TestBoardCanvas::framedSnapshot()
 {
-    BoardCanvas canvas = canvasofsize(360, 300); // area 20 x 16
-    canvas.fillbox(0, 0, 150, 150, purpleheart);
+    BoardCanvas canvas = canvasOfSize(360, 300); // area 20 x 16
+    canvas.fillBox(0, 0, 150, 150, purpleheart);
     const QImage framed = canvas.framedSnapshot();
     QCOMPARE(framed.size(), QSize(24, 20));
     // Sunken: dark above and left, light below and right.
     QVERIFY(qGray(framed.pixel(0, 10)) < qGray(framed.pixel(23, 10)));
     QVERIFY(qGray(framed.pixel(10, 1)) < qGray(framed.pixel(10, 18)));
     QCOMPARE(framed.pixel(2, 2), qRgb(91, 38, 66));
-    QCOMPARE(framed.pixel(21, 17), facergb);
+    QCOMPARE(framed.pixel(21, 17), faceRgb);
     QCOMPARE(framed.copy(2, 2, 20, 16), canvas.snapshot());
 }
 

@@ -8,6 +8,7 @@
 #include "model/conversions.h"
 #include "model/evaluation.h"
 #include "render/boards.h"
+#include "render/vectorboards.h"
 
 namespace {
 
@@ -22,51 +23,51 @@ Evaluation evaluated(const Design& design)
 
 // The end-grain board drawn box by box, as the drawing's own steps put it,
 // to hold the column-copying drawing against.
-QImage endgrainbybox(const Design& design, const CutFigures& figures, QSizeF size, double ratio)
+QImage endGrainByBox(const Design& design, const CutFigures& figures, QSizeF size, double ratio)
 {
     BoardCanvas canvas(ratio);
-    if (!canvas.setsize(size))
+    if (!canvas.setSize(size))
         return {};
     canvas.clear();
-    const double s = design.viewscale;
-    const double columnwidth = *tonumber(design.thickness) * s;
-    const int n = design.layerindex();
+    const double s = design.viewScale;
+    const double columnWidth = *toNumber(design.thickness) * s;
+    const int n = design.layerCount();
     for (qint64 k = 1; k <= qint64(figures.strips); ++k) {
-        const double x = double(k - 1) * columnwidth;
-        const bool reversed = design.flipcheck == 1 && k % 2 == 0;
+        const double x = double(k - 1) * columnWidth;
+        const bool reversed = design.flipEveryOtherStrip == 1 && k % 2 == 0;
         double y = 0;
         for (int j = 0; j < n; ++j) {
             const Layer& layer = design.layers.at(reversed ? n - 1 - j : j);
-            const double h = *tonumber(layer.width) * s;
-            const qint32 colour = *tointeger(getcolor(layer.woodtype), IntegerWidth::Bits32);
-            canvas.fillbox(x, y, columnwidth, h, colour);
-            if (design.bordercheck == 1)
-                canvas.outlinebox(x, y, columnwidth, h, 0);
+            const double h = *toNumber(layer.width) * s;
+            const qint32 colour = *toInteger(colorText(layer.woodType), IntegerWidth::Bits32);
+            canvas.fillBox(x, y, columnWidth, h, colour);
+            if (design.blackBorders == 1)
+                canvas.outlineBox(x, y, columnWidth, h, 0);
             y += h;
         }
     }
-    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnwidth + columnwidth : 0;
-    canvas.fillbox(x + 200, 0, *tonumber(totext(figures.leftover)) * s, figures.totalwidth * s, 0);
+    const double x = figures.strips >= 1 ? (figures.strips - 1) * columnWidth + columnWidth : 0;
+    canvas.fillBox(x + 200, 0, *toNumber(toText(figures.leftover)) * s, figures.totalWidth * s, 0);
     return canvas.snapshot();
 }
 
 // The edge-grain board drawn box by box, each layer as long as the board,
 // to hold the drawing of one column of them against.
-QImage edgegrainbybox(const Design& design, QSizeF size, double ratio)
+QImage edgeGrainByBox(const Design& design, QSizeF size, double ratio)
 {
     BoardCanvas canvas(ratio);
-    if (!canvas.setsize(size))
+    if (!canvas.setSize(size))
         return {};
     canvas.clear();
-    const double s = design.viewscale;
-    const double length = *tonumber(design.length) * s;
+    const double s = design.viewScale;
+    const double length = *toNumber(design.length) * s;
     double y = 0;
-    for (int j = 0; j < design.layerindex(); ++j) {
+    for (int j = 0; j < design.layerCount(); ++j) {
         const Layer& layer = design.layers.at(j);
-        const double h = *tonumber(layer.width) * s;
-        canvas.fillbox(0, y, length, h, *tointeger(getcolor(layer.woodtype), IntegerWidth::Bits32));
-        if (design.bordercheck == 1)
-            canvas.outlinebox(0, y, length, h, 0);
+        const double h = *toNumber(layer.width) * s;
+        canvas.fillBox(0, y, length, h, *toInteger(colorText(layer.woodType), IntegerWidth::Bits32));
+        if (design.blackBorders == 1)
+            canvas.outlineBox(0, y, length, h, 0);
         y += h;
     }
     return canvas.snapshot();
@@ -78,25 +79,25 @@ struct EndGrain
     BoardCanvas canvas;
 };
 
-EndGrain drawend(const Design& design, double ratio = 1)
+EndGrain drawEnd(const Design& design, double ratio = 1)
 {
     BoardCanvas canvas(ratio);
-    canvas.setleft(5280);
-    const EndGrainDrawn drawn = drawendgrain(evaluated(design), 2247.5, canvas);
+    canvas.setLeft(5280);
+    const EndGrainDrawn drawn = drawEndGrain(evaluated(design), 2247.5, canvas);
     return {drawn, std::move(canvas)};
 }
 
 // The species from the top down of the end-grain column that starts at x.
-QStringList columnspecies(const QImage& image, const Design& design, double x, double columnwidth)
+QStringList columnSpecies(const QImage& image, const Design& design, double x, double columnWidth)
 {
     QStringList names;
     double y = 0;
-    for (int i = 0; i < design.layerindex(); ++i) {
-        const double h = *tonumber(design.layers.at(i).width) * design.viewscale;
-        const QRgb rgb = image.pixel(pixelat(x + columnwidth / 2), pixelat(y + h / 2));
+    for (int i = 0; i < design.layerCount(); ++i) {
+        const double h = *toNumber(design.layers.at(i).width) * design.viewScale;
+        const QRgb rgb = image.pixel(pixelAt(x + columnWidth / 2), pixelAt(y + h / 2));
         QString name = QStringLiteral("?");
-        for (const Species& species : speciescatalogue())
-            if (speciesrgb(species.name) == rgb)
+        for (const Species& species : speciesCatalogue())
+            if (speciesRgb(species.name) == rgb)
                 name = species.name;
         names.append(name);
         y += h;
@@ -107,6 +108,7 @@ QStringList columnspecies(const QImage& image, const Design& design, double x, d
 } // namespace
 
 Q_DECLARE_METATYPE(Design)
+Q_DECLARE_METATYPE(BoardView)
 
 class TestBoards : public QObject
 {
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void columnsAsEveryBox();
     void edgeGrainAsEveryBox_data();
     void edgeGrainAsEveryBox();
+    void turnListAsFlip_data();
+    void turnListAsFlip();
     void regionAsWholePicture_data();
     void regionAsWholePicture();
 };
@@ -144,11 +148,11 @@ void TestBoards::edgeGrainOneLayer_data()
 void TestBoards::edgeGrainOneLayer()
 {
     QFETCH(int, bordercheck);
-    Design design = layereddesign({QStringLiteral("Walnut")});
-    design.bordercheck = bordercheck;
+    Design design = layeredDesign({QStringLiteral("Walnut")});
+    design.blackBorders = bordercheck;
     BoardCanvas canvas;
-    canvas.setposition(QPointF(5280, 1680));
-    const EdgeGrainPlaces places = drawedgegrain(evaluated(design), canvas);
+    canvas.setPosition(QPointF(5280, 1680));
+    const EdgeGrainPlaces places = drawEdgeGrain(evaluated(design), canvas);
 
     QCOMPARE(canvas.size(), QSizeF(6067.5, 367.5));
     QCOMPARE(canvas.position(), QPointF(5280, 1680)); // the layout's, never moved
@@ -158,58 +162,58 @@ void TestBoards::edgeGrainOneLayer()
     // The box from (0, 0) with extent (6000, 300) fills the whole area.
     const QImage image = canvas.snapshot();
     QCOMPARE(image.size(), QSize(401, 21));
-    QCOMPARE(image.pixel(200, 10), speciesrgb(QStringLiteral("Walnut")));
-    QCOMPARE(countpixels(image, facergb), 0);
+    QCOMPARE(image.pixel(200, 10), speciesRgb(QStringLiteral("Walnut")));
+    QCOMPARE(countPixels(image, faceRgb), 0);
     const int outline = 2 * 401 + 2 * 19;
-    QCOMPARE(countpixels(image, blackrgb), bordercheck == 1 ? outline : 0);
+    QCOMPARE(countPixels(image, blackRgb), bordercheck == 1 ? outline : 0);
     if (bordercheck == 1) {
         for (const QPoint edge : {QPoint(0, 10), QPoint(400, 10), QPoint(200, 0), QPoint(200, 20)})
-            QCOMPARE(image.pixel(edge), blackrgb);
+            QCOMPARE(image.pixel(edge), blackRgb);
     }
 }
 
 void TestBoards::edgeGrainLayersStack()
 {
-    Design design = layereddesign({QStringLiteral("Maple"), QStringLiteral("Cherry"), QStringLiteral("Jatoba")});
+    Design design = layeredDesign({QStringLiteral("Maple"), QStringLiteral("Cherry"), QStringLiteral("Jatoba")});
     design.layers[1].width = QStringLiteral("2");
     design.layers[2].width = QStringLiteral("0.5");
     BoardCanvas canvas;
-    drawedgegrain(evaluated(design), canvas);
+    drawEdgeGrain(evaluated(design), canvas);
     QCOMPARE(canvas.size(), QSizeF(6067.5, 1117.5));
     // Boxes at y = 0, 300 and 900 with heights 300, 600 and 150.
     QImage image = canvas.snapshot();
     QCOMPARE(image.height(), 71);
-    QCOMPARE(image.pixel(200, 10), speciesrgb(QStringLiteral("Maple")));
-    QCOMPARE(image.pixel(200, 40), speciesrgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(200, 65), speciesrgb(QStringLiteral("Jatoba")));
+    QCOMPARE(image.pixel(200, 10), speciesRgb(QStringLiteral("Maple")));
+    QCOMPARE(image.pixel(200, 40), speciesRgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(200, 65), speciesRgb(QStringLiteral("Jatoba")));
     for (const int row : {0, 20, 60, 70})
-        QCOMPARE(image.pixel(200, row), blackrgb);
-    QCOMPARE(image.pixel(200, 21), speciesrgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(200, 59), speciesrgb(QStringLiteral("Cherry")));
+        QCOMPARE(image.pixel(200, row), blackRgb);
+    QCOMPARE(image.pixel(200, 21), speciesRgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(200, 59), speciesRgb(QStringLiteral("Cherry")));
 
     // Without borders the layers meet colour to colour.
-    design.bordercheck = 0;
-    drawedgegrain(evaluated(design), canvas);
+    design.blackBorders = 0;
+    drawEdgeGrain(evaluated(design), canvas);
     image = canvas.snapshot();
-    QCOMPARE(countpixels(image, blackrgb), 0);
-    QCOMPARE(image.pixel(200, 19), speciesrgb(QStringLiteral("Maple")));
-    QCOMPARE(image.pixel(200, 20), speciesrgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(200, 60), speciesrgb(QStringLiteral("Jatoba")));
+    QCOMPARE(countPixels(image, blackRgb), 0);
+    QCOMPARE(image.pixel(200, 19), speciesRgb(QStringLiteral("Maple")));
+    QCOMPARE(image.pixel(200, 20), speciesRgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(200, 60), speciesRgb(QStringLiteral("Jatoba")));
 }
 
 void TestBoards::edgeGrainWithoutLayersOrScale()
 {
     Design empty;
     BoardCanvas canvas;
-    drawedgegrain(evaluated(empty), canvas);
+    drawEdgeGrain(evaluated(empty), canvas);
     QCOMPARE(canvas.size(), QSizeF(20 * 300 + 67.5, 67.5));
-    QVERIFY(allpixels(canvas.snapshot(), facergb));
+    QVERIFY(allPixels(canvas.snapshot(), faceRgb));
 
-    Design unscaled = layereddesign({QStringLiteral("Maple"), QStringLiteral("Walnut")});
-    unscaled.viewscale = 0;
-    drawedgegrain(evaluated(unscaled), canvas);
+    Design unscaled = layeredDesign({QStringLiteral("Maple"), QStringLiteral("Walnut")});
+    unscaled.viewScale = 0;
+    drawEdgeGrain(evaluated(unscaled), canvas);
     QCOMPARE(canvas.size(), QSizeF(67.5, 67.5));
-    QVERIFY(allpixels(canvas.snapshot(), facergb)); // every box has zero extent
+    QVERIFY(allPixels(canvas.snapshot(), faceRgb)); // every box has zero extent
 }
 
 void TestBoards::edgeGrainAtDevicePixels()
@@ -217,29 +221,29 @@ void TestBoards::edgeGrainAtDevicePixels()
     // Layers of widths 1 and 0.55 at scale 300: the second box ends at 465
     // twips, in the middle of pixel 31 at ratio 1 but on an edge of the
     // finer grid at ratio 2.
-    Design design = layereddesign({QStringLiteral("Maple"), QStringLiteral("Cherry")});
+    Design design = layeredDesign({QStringLiteral("Maple"), QStringLiteral("Cherry")});
     design.layers[1].width = QStringLiteral("0.55");
     BoardCanvas canvas(2);
-    drawedgegrain(evaluated(design), canvas);
+    drawEdgeGrain(evaluated(design), canvas);
     QCOMPARE(canvas.size(), QSizeF(6067.5, 532.5));
     const QImage image = canvas.snapshot();
     QCOMPARE(image.devicePixelRatio(), 2.0);
     QCOMPARE(image.size(), 2 * BoardCanvas::pixelSizeFor(canvas.size())); // 802 x 64
     // Outlines one device pixel wide: rows 0, 40 and 62 (465 / 7.5).
     for (const int row : {0, 40, 62})
-        QCOMPARE(image.pixel(400, row), blackrgb);
-    QCOMPARE(image.pixel(400, 20), speciesrgb(QStringLiteral("Maple")));
-    QCOMPARE(image.pixel(400, 41), speciesrgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(400, 61), speciesrgb(QStringLiteral("Cherry")));
-    QCOMPARE(image.pixel(400, 63), facergb); // the canvas reaches 7.5 twips beyond the board
-    QCOMPARE(image.pixel(800, 20), blackrgb); // the far end at 6000 twips
-    QCOMPARE(image.pixel(801, 20), facergb);
+        QCOMPARE(image.pixel(400, row), blackRgb);
+    QCOMPARE(image.pixel(400, 20), speciesRgb(QStringLiteral("Maple")));
+    QCOMPARE(image.pixel(400, 41), speciesRgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(400, 61), speciesRgb(QStringLiteral("Cherry")));
+    QCOMPARE(image.pixel(400, 63), faceRgb);  // the canvas reaches 7.5 twips beyond the board
+    QCOMPARE(image.pixel(800, 20), blackRgb); // the far end at 6000 twips
+    QCOMPARE(image.pixel(801, 20), faceRgb);
 }
 
 void TestBoards::endGrainDefault()
 {
-    const Design design = layereddesign({QStringLiteral("Purpleheart")});
-    EndGrain end = drawend(design);
+    const Design design = layeredDesign({QStringLiteral("Purpleheart")});
+    EndGrain end = drawEnd(design);
     QVERIFY(!end.drawn.noLayers);
     QCOMPARE(end.canvas.position(), QPointF(5280, 2247.5 + 500));
     QCOMPARE(end.canvas.size(), QSizeF(6375, 373.6));
@@ -248,35 +252,35 @@ void TestBoards::endGrainDefault()
     const QImage image = end.canvas.snapshot();
     QCOMPARE(image.size(), QSize(421, 21));
     for (int k = 0; k < 14; ++k) {
-        QCOMPARE(image.pixel(k * 30 + 15, 10), speciesrgb(QStringLiteral("Purpleheart")));
-        QCOMPARE(image.pixel(k * 30, 10), blackrgb);
-        QCOMPARE(image.pixel(k * 30 + 15, 0), blackrgb);
-        QCOMPARE(image.pixel(k * 30 + 15, 20), blackrgb);
+        QCOMPARE(image.pixel(k * 30 + 15, 10), speciesRgb(QStringLiteral("Purpleheart")));
+        QCOMPARE(image.pixel(k * 30, 10), blackRgb);
+        QCOMPARE(image.pixel(k * 30 + 15, 0), blackRgb);
+        QCOMPARE(image.pixel(k * 30 + 15, 20), blackRgb);
     }
-    QCOMPARE(image.pixel(420, 10), blackrgb); // the last column's right edge
+    QCOMPARE(image.pixel(420, 10), blackRgb); // the last column's right edge
     // The leftover box at x = 6500 lies beyond the area.
-    QCOMPARE(countpixels(image, blackrgb), 15 * 19 + 2 * 421);
-    QCOMPARE(countpixels(image, facergb), 0);
+    QCOMPARE(countPixels(image, blackRgb), 15 * 19 + 2 * 421);
+    QCOMPARE(countPixels(image, faceRgb), 0);
 }
 
 void TestBoards::endGrainShowStrip()
 {
-    Design design = layereddesign({QStringLiteral("Purpleheart")});
-    design.showstrip = 1;
-    EndGrain end = drawend(design);
+    Design design = layeredDesign({QStringLiteral("Purpleheart")});
+    design.showLeftoverStrip = 1;
+    EndGrain end = drawEnd(design);
     QCOMPARE(end.canvas.size(), QSizeF(6375 + 0.75 * 300 + 200, 373.6));
     // The black box at (6500, 0) with extent (225, 300): pixels 433 to 448.
     const QImage image = end.canvas.snapshot();
     QCOMPARE(image.width(), 450);
     for (int x = 433; x <= 448; ++x)
-        QCOMPARE(image.pixel(x, 10), blackrgb);
+        QCOMPARE(image.pixel(x, 10), blackRgb);
     for (const int gap : {421, 432, 449})
-        QCOMPARE(image.pixel(gap, 10), facergb);
-    // Black whatever bordercheck says.
-    design.bordercheck = 0;
-    end = drawend(design);
-    QCOMPARE(end.canvas.snapshot().pixel(440, 10), blackrgb);
-    QCOMPARE(end.canvas.snapshot().pixel(0, 10), speciesrgb(QStringLiteral("Purpleheart")));
+        QCOMPARE(image.pixel(gap, 10), faceRgb);
+    // Black whatever blackBorders says.
+    design.blackBorders = 0;
+    end = drawEnd(design);
+    QCOMPARE(end.canvas.snapshot().pixel(440, 10), blackRgb);
+    QCOMPARE(end.canvas.snapshot().pixel(0, 10), speciesRgb(QStringLiteral("Purpleheart")));
 }
 
 void TestBoards::endGrainFlip_data()
@@ -295,14 +299,14 @@ void TestBoards::endGrainFlip()
 {
     QFETCH(int, flipcheck);
     QFETCH(QStringList, second);
-    Design design = layereddesign({QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Bubinga")});
-    design.flipcheck = flipcheck;
-    EndGrain end = drawend(design);
+    Design design = layeredDesign({QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Bubinga")});
+    design.flipEveryOtherStrip = flipcheck;
+    EndGrain end = drawEnd(design);
     const QImage image = end.canvas.snapshot();
     const QStringList first {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Bubinga")};
     // Strip 1 always has layer 1 at the top; only the even ones turn.
     for (int k = 1; k <= 14; ++k)
-        QCOMPARE(columnspecies(image, design, (k - 1) * 450.0, 450), k % 2 == 0 ? second : first);
+        QCOMPARE(columnSpecies(image, design, (k - 1) * 450.0, 450), k % 2 == 0 ? second : first);
 }
 
 void TestBoards::endGrainWithoutLayers_data()
@@ -321,37 +325,37 @@ void TestBoards::endGrainWithoutLayers()
     QFETCH(int, showstrip);
     QFETCH(double, width);
     Design design;
-    design.flipcheck = flipcheck;
-    design.showstrip = showstrip;
-    EndGrain end = drawend(design);
+    design.flipEveryOtherStrip = flipcheck;
+    design.showLeftoverStrip = showstrip;
+    EndGrain end = drawEnd(design);
     QVERIFY(end.drawn.noLayers);
     QCOMPARE(end.canvas.size(), QSizeF(width, 73.6));
-    QVERIFY(allpixels(end.canvas.snapshot(), facergb)); // no cell and no leftover box
+    QVERIFY(allPixels(end.canvas.snapshot(), faceRgb)); // no cell and no leftover box
 }
 
 void TestBoards::endGrainWithoutStrips()
 {
     // A length shorter than the pitch: no column, and the leftover box, as
     // wide as the whole length, starts at x = 200.
-    Design design = layereddesign({QStringLiteral("Cherry")});
+    Design design = layeredDesign({QStringLiteral("Cherry")});
     design.length = QStringLiteral("1");
-    design.showstrip = 1;
-    EndGrain end = drawend(design);
+    design.showLeftoverStrip = 1;
+    EndGrain end = drawEnd(design);
     QCOMPARE(end.canvas.size(), QSizeF(75 + 300 + 200, 373.6));
     const QImage image = end.canvas.snapshot();
-    QCOMPARE(countpixels(image, speciesrgb(QStringLiteral("Cherry"))), 0);
+    QCOMPARE(countPixels(image, speciesRgb(QStringLiteral("Cherry"))), 0);
     for (int x = 0; x < image.width(); ++x)
-        QCOMPARE(image.pixel(x, 10), x >= 13 && x <= 33 ? blackrgb : facergb);
+        QCOMPARE(image.pixel(x, 10), x >= 13 && x <= 33 ? blackRgb : faceRgb);
 
     // At scale 0 even a negative strip count (kerf -2, ripping thickness 1:
     // -20 strips) leaves the width at 75.
-    design.viewscale = 0;
+    design.viewScale = 0;
     design.length = QStringLiteral("20");
     design.kerf = QStringLiteral("-2");
-    design.ripthickness = QStringLiteral("1");
-    end = drawend(design);
+    design.ripThickness = QStringLiteral("1");
+    end = drawEnd(design);
     QCOMPARE(end.canvas.size(), QSizeF(75 + 200, 73.6));
-    QVERIFY(allpixels(end.canvas.snapshot(), facergb));
+    QVERIFY(allPixels(end.canvas.snapshot(), faceRgb));
 }
 
 void TestBoards::columnsAsEveryBox_data()
@@ -363,10 +367,9 @@ void TestBoards::columnsAsEveryBox_data()
     QTest::addColumn<int>("flipcheck");
     QTest::addColumn<int>("bordercheck");
     QTest::addColumn<double>("ratio");
-    const auto row = [](const char* name, const char* thickness, int scale, const QStringList& widths,
-                        double strips, int flip, int border, double ratio = 1) {
-        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border
-                            << ratio;
+    const auto row = [](const char* name, const char* thickness, int scale, const QStringList& widths, double strips,
+                        int flip, int border, double ratio = 1) {
+        QTest::newRow(name) << QString::fromLatin1(thickness) << scale << widths << strips << flip << border << ratio;
     };
     const QStringList three {QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("2")};
     row("whole pixels", "1.5", 300, three, 14, 1, 1);
@@ -380,8 +383,8 @@ void TestBoards::columnsAsEveryBox_data()
     row("a layer of no width", "1.5", 300, {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0.5")}, 5, 1, 1);
     // The plain order paints one row further down than the flipped one, so
     // a flipped column's edge shows the plain neighbour's edge beneath it.
-    row("a layer of negative width", "1.5", 100,
-        {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445")}, 6, 1, 1);
+    row("a layer of negative width", "1.5", 100, {QStringLiteral("2"), QStringLiteral("-1.5"), QStringLiteral("0.445")},
+        6, 1, 1);
     row("negative thickness", "-0.01", 300, three, 14, 1, 1);
     row("one strip", "1.5", 300, three, 1, 1, 1);
     // At device pixels: columns of 60 and 13.3 pixels, and several a pixel.
@@ -402,23 +405,23 @@ void TestBoards::columnsAsEveryBox()
     QFETCH(int, flipcheck);
     QFETCH(int, bordercheck);
     QFETCH(double, ratio);
-    Design design = layereddesign(cyclingspecies(int(widths.size())));
+    Design design = layeredDesign(cyclingSpecies(int(widths.size())));
     for (int i = 0; i < widths.size(); ++i)
         design.layers[i].width = widths[i];
     design.thickness = thickness;
-    design.viewscale = scale;
-    design.flipcheck = flipcheck;
-    design.bordercheck = bordercheck;
-    design.showstrip = 1;
+    design.viewScale = scale;
+    design.flipEveryOtherStrip = flipcheck;
+    design.blackBorders = bordercheck;
+    design.showLeftoverStrip = 1;
     // A pitch of 2^-10 and half a pitch over: exactly `strips` strips.
     design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0.0009765625");
+    design.ripThickness = QStringLiteral("0.0009765625");
     design.length = QString::number((strips + 0.5) / 1024, 'g', 17);
     const Evaluation run = evaluated(design);
     QCOMPARE(run.figures.strips, strips);
 
-    EndGrain end = drawend(design, ratio);
-    const QImage expected = endgrainbybox(design, run.figures, end.canvas.size(), ratio);
+    EndGrain end = drawEnd(design, ratio);
+    const QImage expected = endGrainByBox(design, run.figures, end.canvas.size(), ratio);
     QCOMPARE(end.canvas.snapshot().size(), expected.size());
     QCOMPARE(end.canvas.snapshot(), expected);
 }
@@ -462,51 +465,112 @@ void TestBoards::edgeGrainAsEveryBox()
     QFETCH(QStringList, widths);
     QFETCH(int, bordercheck);
     QFETCH(double, ratio);
-    Design design = layereddesign(cyclingspecies(int(widths.size())));
+    Design design = layeredDesign(cyclingSpecies(int(widths.size())));
     for (int i = 0; i < widths.size(); ++i)
         design.layers[i].width = widths[i];
     design.length = length;
-    design.viewscale = scale;
-    design.bordercheck = bordercheck;
+    design.viewScale = scale;
+    design.blackBorders = bordercheck;
 
     BoardCanvas canvas(ratio);
-    drawedgegrain(evaluated(design), canvas);
-    const QImage expected = edgegrainbybox(design, canvas.size(), ratio);
+    drawEdgeGrain(evaluated(design), canvas);
+    const QImage expected = edgeGrainByBox(design, canvas.size(), ratio);
     QCOMPARE(canvas.snapshot().size(), expected.size());
     QCOMPARE(canvas.snapshot(), expected);
+}
+
+void TestBoards::turnListAsFlip_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("ratio");
+    Design plain = layeredDesign(cyclingSpecies(5));
+    plain.layers[1].width = QStringLiteral("0.5");
+    plain.showLeftoverStrip = 1;
+    Design bare = plain;
+    bare.blackBorders = 0;
+    Design narrow = layeredDesign(cyclingSpecies(4), QStringLiteral("0.25"));
+    narrow.thickness = QStringLiteral("0.02"); // columns under a pixel
+    narrow.kerf = QStringLiteral("0");
+    narrow.ripThickness = QStringLiteral("0.02");
+    narrow.length = QStringLiteral("2");
+    for (const double ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
+        QTest::newRow("borders, the leftover strip" + at) << plain << ratio;
+        QTest::newRow("no borders" + at) << bare << ratio;
+        QTest::newRow("columns under a pixel" + at) << narrow << ratio;
+    }
+}
+
+// Every even strip turned by the list draws as the flip draws it, so the
+// drawing of turned strips one by one keeps every edge and outline of the
+// drawing of two column kinds.
+void TestBoards::turnListAsFlip()
+{
+    QFETCH(Design, design);
+    QFETCH(double, ratio);
+    Design flipped = design;
+    flipped.flipEveryOtherStrip = 1;
+    Design listed = design;
+    const Evaluation run = evaluated(design);
+    for (int k = 2; k <= int(run.figures.strips); k += 2)
+        listed.turnedStrips.append(k);
+    QVERIFY(listed.turnedStrips.size() >= 7);
+    BoardCanvas a(ratio);
+    BoardCanvas b(ratio);
+    drawEndGrain(evaluated(flipped), 0, a);
+    drawEndGrain(evaluated(listed), 0, b);
+    QVERIFY(!a.snapshot().isNull());
+    QCOMPARE(b.snapshot(), a.snapshot());
 }
 
 void TestBoards::regionAsWholePicture_data()
 {
     QTest::addColumn<Design>("design");
-    QTest::addColumn<bool>("edge");
+    QTest::addColumn<BoardView>("view");
     QTest::addColumn<double>("ratio");
-    Design plain = layereddesign(cyclingspecies(5));
+    constexpr BoardView edgeview = BoardView::EdgeGrain;
+    constexpr BoardView endview = BoardView::EndGrain;
+    Design plain = layeredDesign(cyclingSpecies(5));
     plain.layers[1].width = QStringLiteral("0.55"); // an edge inside a pixel at ratio 1
-    Design thin = layereddesign(cyclingspecies(250), QStringLiteral("0.013"));
-    thin.bordercheck = 0;
+    Design thin = layeredDesign(cyclingSpecies(250), QStringLiteral("0.013"));
+    thin.blackBorders = 0;
     Design flipped = plain;
-    flipped.flipcheck = 1;
-    flipped.showstrip = 1;
+    flipped.flipEveryOtherStrip = 1;
+    flipped.showLeftoverStrip = 1;
     // Columns of 3.9 twips, so several to a pixel, with the leftover strip.
     Design narrow = flipped;
     narrow.thickness = QStringLiteral("0.013");
     narrow.kerf = QStringLiteral("0");
-    narrow.ripthickness = QStringLiteral("0.013");
+    narrow.ripThickness = QStringLiteral("0.013");
     narrow.length = QStringLiteral("3.3");
     // A box that reaches back above the one before it.
-    Design negative = layereddesign(cyclingspecies(30), QStringLiteral("0.3"));
+    Design negative = layeredDesign(cyclingSpecies(30), QStringLiteral("0.3"));
     negative.layers[12].width = QStringLiteral("-1.45");
-    negative.flipcheck = 1;
+    negative.flipEveryOtherStrip = 1;
+    // Turned and slid strips, and the final board of a second glue-up.
+    Design brick = flipped;
+    brick.turnedStrips = {2, 3, 9};
+    brick.slide = {SlideKind::Brick, QStringLiteral("0.55")};
+    Design step = layeredDesign(cyclingSpecies(6), QStringLiteral("0.8"));
+    step.slide = {SlideKind::Step, QStringLiteral("0.17")};
+    Design second = brick;
+    second.second = SecondGlueUp {QStringLiteral("0.9"), 1, {SlideKind::Step, QStringLiteral("0.6")}};
+    Design narrowSecond = narrow;
+    narrowSecond.slide = {SlideKind::Brick, QStringLiteral("0.3")};
+    narrowSecond.second = SecondGlueUp {QStringLiteral("0.2"), 1, {SlideKind::Brick, QStringLiteral("0.05")}};
     for (const double ratio : {1.0, 2.0}) {
         const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(" at ratio 2");
-        QTest::newRow("edge grain" + at) << plain << true << ratio;
-        QTest::newRow("edge grain, layers under a pixel" + at) << thin << true << ratio;
-        QTest::newRow("end grain" + at) << plain << false << ratio;
-        QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << false << ratio;
-        QTest::newRow("end grain, columns under a pixel" + at) << narrow << false << ratio;
-        QTest::newRow("edge grain, a layer of negative width" + at) << negative << true << ratio;
-        QTest::newRow("end grain, a layer of negative width" + at) << negative << false << ratio;
+        QTest::newRow("edge grain" + at) << plain << edgeview << ratio;
+        QTest::newRow("edge grain, layers under a pixel" + at) << thin << edgeview << ratio;
+        QTest::newRow("end grain" + at) << plain << endview << ratio;
+        QTest::newRow("end grain flipped, with the leftover strip" + at) << flipped << endview << ratio;
+        QTest::newRow("end grain, columns under a pixel" + at) << narrow << endview << ratio;
+        QTest::newRow("edge grain, a layer of negative width" + at) << negative << edgeview << ratio;
+        QTest::newRow("end grain, a layer of negative width" + at) << negative << endview << ratio;
+        QTest::newRow("end grain, turned and brick-slid" + at) << brick << endview << ratio;
+        QTest::newRow("end grain, step-slid" + at) << step << endview << ratio;
+        QTest::newRow("final board, turned and step-slid" + at) << second << BoardView::Final << ratio;
+        QTest::newRow("final board, columns under a pixel" + at) << narrowSecond << BoardView::Final << ratio;
     }
 }
 
@@ -515,14 +579,16 @@ void TestBoards::regionAsWholePicture_data()
 void TestBoards::regionAsWholePicture()
 {
     QFETCH(Design, design);
-    QFETCH(bool, edge);
+    QFETCH(BoardView, view);
     QFETCH(double, ratio);
     const Evaluation run = evaluated(design);
     BoardCanvas canvas(ratio);
-    if (edge)
-        drawedgegrain(run, canvas);
+    if (view == BoardView::EdgeGrain)
+        drawEdgeGrain(run, canvas);
+    else if (view == BoardView::EndGrain)
+        drawEndGrain(run, 0, canvas);
     else
-        drawendgrain(run, 0, canvas);
+        drawFinal(run, canvas);
     const QImage whole = canvas.snapshot();
     QVERIFY(whole.width() > 40 && whole.height() > 40);
     const int w = whole.width();
@@ -539,13 +605,15 @@ void TestBoards::regionAsWholePicture()
         QRect(w + 3, 0, 5, 5),             // wholly outside
     };
     for (const QRect& rect : rects) {
-        const QImage region = edge ? drawedgegrainregion(run, rect, ratio) : drawendgrainregion(run, rect, ratio);
+        const QImage region = view == BoardView::EdgeGrain  ? drawEdgeGrainRegion(run, rect, ratio)
+                              : view == BoardView::EndGrain ? drawEndGrainRegion(run, rect, ratio)
+                                                            : drawFinalRegion(run, rect, ratio);
         const QString where =
             QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
         QVERIFY2(region.size() == rect.size(), qPrintable(where));
         QCOMPARE(region.devicePixelRatio(), ratio);
         QImage expected(rect.size(), QImage::Format_RGB32);
-        expected.fill(facergb);
+        expected.fill(faceRgb);
         const QRect inside = rect & whole.rect();
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
@@ -553,7 +621,7 @@ void TestBoards::regionAsWholePicture()
         expected.setDevicePixelRatio(ratio);
         QVERIFY2(region == expected, qPrintable(where));
     }
-    QVERIFY(drawedgegrainregion(run, QRect(5, 5, 0, 3), ratio).isNull());
+    QVERIFY(drawEdgeGrainRegion(run, QRect(5, 5, 0, 3), ratio).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestBoards)

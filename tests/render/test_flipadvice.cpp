@@ -23,7 +23,7 @@ namespace {
 
 // Default measurements: a length of 20 at a pitch of 1.375 gives 14 strips,
 // 20.625 gives 15.
-Design designof(const QList<Layer>& layers, const QString& length = QStringLiteral("20"))
+Design designOf(const QList<Layer>& layers, const QString& length = QStringLiteral("20"))
 {
     Design design;
     design.layers = layers;
@@ -31,11 +31,11 @@ Design designof(const QList<Layer>& layers, const QString& length = QStringLiter
     return design;
 }
 
-QImage endgrain(Design design, int flip)
+QImage endGrain(Design design, int flip)
 {
-    design.flipcheck = flip;
+    design.flipEveryOtherStrip = flip;
     const Result<Regeneration> run = regenerate(design);
-    return run ? run->endgrain : QImage();
+    return run ? run->endGrain : QImage();
 }
 
 } // namespace
@@ -45,36 +45,36 @@ void TestFlipAdvice::adviceFollowsThePictures_data()
     QTest::addColumn<Design>("design");
     QTest::addColumn<bool>("looksame");
 
-    QTest::newRow("mirrored, even strips") << designof({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1"}}) << true;
+    QTest::newRow("mirrored, even strips") << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1"}}) << true;
     QTest::newRow("mirrored, odd strips")
-        << designof({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1"}}, QStringLiteral("20.625")) << true;
+        << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1"}}, QStringLiteral("20.625")) << true;
     // Equal by value, written differently.
     QTest::newRow("mirrored, even count of layers")
-        << designof({{"Cherry", "0.5"}, {"Bubinga", "1"}, {"Bubinga", "1.0"}, {"Cherry", ".5"}}) << true;
-    QTest::newRow("one layer") << designof({{"Purpleheart", "1"}}) << true;
-    QTest::newRow("species differ, even strips") << designof({{"Maple", "1"}, {"Walnut", "2"}, {"Cherry", "1"}})
-                                                 << false;
+        << designOf({{"Cherry", "0.5"}, {"Bubinga", "1"}, {"Bubinga", "1.0"}, {"Cherry", ".5"}}) << true;
+    QTest::newRow("one layer") << designOf({{"Purpleheart", "1"}}) << true;
+    QTest::newRow("species differ, even strips")
+        << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Cherry", "1"}}) << false;
     QTest::newRow("widths differ, odd strips")
-        << designof({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1.5"}}, QStringLiteral("20.625")) << false;
+        << designOf({{"Maple", "1"}, {"Walnut", "2"}, {"Maple", "1.5"}}, QStringLiteral("20.625")) << false;
 }
 
 void TestFlipAdvice::adviceFollowsThePictures()
 {
     QFETCH(Design, design);
     QFETCH(bool, looksame);
-    const QImage off = endgrain(design, 0);
-    const QImage on = endgrain(design, 1);
+    const QImage off = endGrain(design, 0);
+    const QImage on = endGrain(design, 1);
     QVERIFY(!off.isNull() && !on.isNull());
     QCOMPARE(on == off, looksame);
 
-    design.flipcheck = 1;
-    const Result<Plan> plan = makeplan(design, PlanSettings());
+    design.flipEveryOtherStrip = 1;
+    const Result<Plan> plan = makePlan(design, PlanSettings());
     QVERIFY(plan);
-    const QString ends = planlines(*plan).filter(QStringLiteral("ends differ")).join(QString());
+    const QString ends = planLines(*plan).filter(QStringLiteral("ends differ")).join(QString());
     // Advice to make the ends differ only where turning shows at all.
     if (looksame)
         QCOMPARE(ends, QString());
-    const Result<CutList> list = cutlist(design, ShopSettings());
+    const Result<CutList> list = cutList(design, ShopSettings());
     QVERIFY(list);
     const QStringList turn = list->steps.filter(QStringLiteral("Turn every other strip"));
     QCOMPARE(turn.size(), 1);

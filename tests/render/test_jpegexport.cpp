@@ -25,8 +25,8 @@ QByteArray contents(const QString& path)
 bool near(QRgb actual, QRgb expected, int tolerance)
 {
     return std::abs(qRed(actual) - qRed(expected)) <= tolerance
-        && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+           && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
+           && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
 } // namespace
@@ -54,9 +54,9 @@ void TestJpegExport::initTestCase()
     QVERIFY(m_dir.isValid());
     m_species = {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Jatoba"),
                  QStringLiteral("Yellowheart")};
-    const Result<Regeneration> run = regenerate(layereddesign(m_species));
+    const Result<Regeneration> run = regenerate(layeredDesign(m_species));
     QVERIFY(run.ok());
-    m_picture = run->edgegrain;
+    m_picture = run->edgeGrain;
     QCOMPARE(m_picture.size(), QSize(401, 81));
 }
 
@@ -79,7 +79,7 @@ void TestJpegExport::writesJpegWhateverTheName()
         old.write(QByteArray(100000, 'x')); // longer than the picture: must not linger
     }
     QString error;
-    QVERIFY2(writejpeg(m_picture, path, &error), qPrintable(error));
+    QVERIFY2(writeJpeg(m_picture, path, &error), qPrintable(error));
 
     const QByteArray bytes = contents(path);
     QVERIFY(bytes.startsWith("\xFF\xD8\xFF"));
@@ -92,7 +92,7 @@ void TestJpegExport::writesJpegWhateverTheName()
     // compression changes.
     for (int i = 0; i < m_species.size(); ++i) {
         const QRgb actual = read.pixel(200, 10 + 20 * i);
-        QVERIFY2(near(actual, speciesrgb(m_species[i]), 8),
+        QVERIFY2(near(actual, speciesRgb(m_species[i]), 8),
                  qPrintable(QStringLiteral("%1: %2").arg(m_species[i]).arg(actual, 8, 16)));
     }
 }
@@ -101,7 +101,7 @@ void TestJpegExport::missingFolder()
 {
     const QString path = m_dir.filePath(QStringLiteral("no such folder/board.jpg"));
     QString error;
-    QVERIFY(!writejpeg(m_picture, path, &error));
+    QVERIFY(!writeJpeg(m_picture, path, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(error.size() > QDir::toNativeSeparators(path).size() + 20); // and a reason
     QVERIFY(!QFileInfo::exists(path));
@@ -117,13 +117,13 @@ void TestJpegExport::failedWriteKeepsTheOldFile()
     old.close();
 
     // Wider than any JPEG can be: the encoder refuses after the file opened.
-    QImage toowide(maxcanvasside + 100, 2, QImage::Format_RGB32);
-    toowide.fill(facergb);
+    QImage tooWide(maxCanvasSide + 100, 2, QImage::Format_RGB32);
+    tooWide.fill(faceRgb);
     // The JPEG library's own complaint is the cause, not a warning on the
     // terminal.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QString error;
-    QVERIFY(!writejpeg(toowide, path, &error));
+    QVERIFY(!writeJpeg(tooWide, path, &error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: Maximum supported image dimension is 65500 pixels.")
                         .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(contents(path), QByteArray("the previous picture"));
@@ -137,7 +137,7 @@ void TestJpegExport::emptyPicture()
 {
     const QString path = m_dir.filePath(QStringLiteral("empty.jpg"));
     QString error;
-    QVERIFY(!writejpeg(QImage(), path, &error));
+    QVERIFY(!writeJpeg(QImage(), path, &error));
     QVERIFY(error.contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFileInfo::exists(path));
 }

@@ -35,7 +35,7 @@ void TestJpegWithoutPlugin::refusesWithAReason()
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::gray);
     QString error;
-    QVERIFY(!writejpeg(picture, path, &error));
+    QVERIFY(!writeJpeg(picture, path, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY2(error.contains(QLatin1String("JPEG")), qPrintable(error));
     QCOMPARE(error, QStringLiteral("Cannot write file %1: This system has no JPEG image writer (the Qt JPEG plug-in "

@@ -16,7 +16,7 @@ private Q_SLOTS:
 void TestPixelPool::reusesOnlyReleasedMemory()
 {
     const QSize size(1000, 1000);
-    QImage held = pooledimage(size);
+    QImage held = pooledImage(size);
     QCOMPARE(held.size(), size);
     QCOMPARE(held.format(), QImage::Format_RGB32);
     held.fill(Qt::red);
@@ -24,18 +24,18 @@ void TestPixelPool::reusesOnlyReleasedMemory()
 
     const uchar* released = nullptr;
     {
-        QImage other = pooledimage(size);
+        QImage other = pooledImage(size);
         QVERIFY(other.constBits() != held.constBits());
         released = other.constBits();
     }
     held = QImage();
-    QImage again = pooledimage(size);
+    QImage again = pooledImage(size);
     QCOMPARE(again.constBits(), released);
     again.fill(Qt::blue);
     QCOMPARE(shared.pixel(500, 500), qRgb(255, 0, 0));
 
     // A block much larger than asked for is not handed out.
-    QVERIFY(pooledimage(QSize(200, 1000)).constBits() != released);
+    QVERIFY(pooledImage(QSize(200, 1000)).constBits() != released);
 }
 
 void TestPixelPool::keepsLittleIdle()
@@ -47,13 +47,13 @@ void TestPixelPool::keepsLittleIdle()
     {
         QList<QImage> many;
         for (int i = 0; i < 4; ++i) {
-            many.append(pooledimage(third));
+            many.append(pooledImage(third));
             QVERIFY(!many.last().isNull());
         }
     }
-    QVERIFY2(pooledbytes() <= pooledBytesLimit, qPrintable(QString::number(pooledbytes())));
-    QVERIFY2(pooledbytes() >= pooledBytesLimit / 2, qPrintable(QString::number(pooledbytes())));
-    QVERIFY(pooledimage(QSize(0, 10)).isNull());
+    QVERIFY2(pooledBytes() <= pooledBytesLimit, qPrintable(QString::number(pooledBytes())));
+    QVERIFY2(pooledBytes() >= pooledBytesLimit / 2, qPrintable(QString::number(pooledBytes())));
+    QVERIFY(pooledImage(QSize(0, 10)).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestPixelPool)

@@ -16,16 +16,16 @@
 namespace {
 
 // Peak resident memory of this process so far, in kilobytes.
-long peakkilobytes()
+long peakKilobytes()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
-Design withlayers(int count, const QString& width = QStringLiteral("1"))
+Design withLayers(int count, const QString& width = QStringLiteral("1"))
 {
-    return layereddesign(cyclingspecies(count), width);
+    return layeredDesign(cyclingSpecies(count), width);
 }
 
 } // namespace
@@ -55,17 +55,17 @@ private Q_SLOTS:
 
 void TestRegenerate::defaultBoard()
 {
-    const Result<Regeneration> run = regenerate(withlayers(1));
+    const Result<Regeneration> run = regenerate(withLayers(1));
     QVERIFY(run.ok());
 
     QCOMPARE(run->edgeGrainRect, QRectF(5280, 1680, 6067.5, 367.5));
     QCOMPARE(run->endGrainHeadingTop, 1680 + 367.5 + 200);
     QCOMPARE(run->endGrainExportTop, run->endGrainHeadingTop);
     QCOMPARE(run->endGrainRect, QRectF(5280, run->endGrainHeadingTop + 500, 6375, 373.6));
-    QCOMPARE(run->edgegrain.size(), BoardCanvas::pixelSizeFor(run->edgeGrainRect.size()));
-    QCOMPARE(run->endgrain.size(), BoardCanvas::pixelSizeFor(run->endGrainRect.size()));
-    QCOMPARE(run->edgegrain.pixel(200, 10), speciesrgb(QStringLiteral("Purpleheart")));
-    QCOMPARE(run->endgrain.pixel(15, 10), speciesrgb(QStringLiteral("Purpleheart")));
+    QCOMPARE(run->edgeGrain.size(), BoardCanvas::pixelSizeFor(run->edgeGrainRect.size()));
+    QCOMPARE(run->endGrain.size(), BoardCanvas::pixelSizeFor(run->endGrainRect.size()));
+    QCOMPARE(run->edgeGrain.pixel(200, 10), speciesRgb(QStringLiteral("Purpleheart")));
+    QCOMPARE(run->endGrain.pixel(15, 10), speciesRgb(QStringLiteral("Purpleheart")));
     QVERIFY(!run->noLayers);
 
     QCOMPARE(run->evaluation.figures, (CutFigures {1, 1.375, 14, 0.75, 1.75}));
@@ -93,12 +93,12 @@ void TestRegenerate::defaultBoard()
 
 void TestRegenerate::showStrip()
 {
-    Design design = withlayers(1);
-    design.showstrip = 1;
+    Design design = withLayers(1);
+    design.showLeftoverStrip = 1;
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(run.ok());
     QCOMPARE(run->endGrainRect.size(), QSizeF(6375 + 425, 373.6));
-    QCOMPARE(run->endgrain.pixel(440, 10), blackrgb);
+    QCOMPARE(run->endGrain.pixel(440, 10), blackRgb);
     QCOMPARE(run->panelSize.width(), 5280 + 6800 + 50.0);
 }
 
@@ -110,8 +110,8 @@ void TestRegenerate::withoutLayers()
     QCOMPARE(run->edgeGrainRect.size(), QSizeF(6067.5, 67.5));
     QCOMPARE(run->endGrainRect.size(), QSizeF(6375, 73.6));
     QCOMPARE(run->endGrainRect.top(), 1680 + 67.5 + 200 + 500);
-    QVERIFY(allpixels(run->edgegrain, facergb));
-    QVERIFY(allpixels(run->endgrain, facergb));
+    QVERIFY(allPixels(run->edgeGrain, faceRgb));
+    QVERIFY(allPixels(run->endGrain, faceRgb));
     QCOMPARE(run->evaluation.texts[1], QStringLiteral("Width = 0"));
     QCOMPARE(run->evaluation.texts[4], QStringLiteral("Width = 0"));
     for (const MaterialsLine& line : run->evaluation.materials)
@@ -125,7 +125,7 @@ void TestRegenerate::placements()
     placement.endGrainLeft = 300;
     placement.contentRight = 10;
     placement.contentBottom = 20000 + 255;
-    Result<Regeneration> run = regenerate(withlayers(1), placement);
+    Result<Regeneration> run = regenerate(withLayers(1), placement);
     QVERIFY(run.ok());
     QCOMPARE(run->edgeGrainRect, QRectF(100, 200, 6067.5, 367.5));
     QCOMPARE(run->endGrainHeadingTop, 200 + 367.5 + 200);
@@ -135,7 +135,7 @@ void TestRegenerate::placements()
     // The other content reaching furthest right; the end-grain canvas lowest.
     placement.contentRight = 20000 + 1455;
     placement.contentBottom = 255;
-    run = regenerate(withlayers(40), placement);
+    run = regenerate(withLayers(40), placement);
     QVERIFY(run.ok());
     QCOMPARE(run->panelSize, QSizeF(21455 + 50, run->endGrainRect.bottom() + 50));
     QCOMPARE(run->endGrainRect.bottom(), 200 + (40 * 300 + 67.5) + 200 + 500 + 40 * 300 + 73.6);
@@ -143,7 +143,7 @@ void TestRegenerate::placements()
 
 void TestRegenerate::failures_data()
 {
-    baddesigns::addrows();
+    baddesigns::addRows();
 }
 
 void TestRegenerate::failures()
@@ -160,24 +160,24 @@ void TestRegenerate::failures()
 void TestRegenerate::tooLarge_data()
 {
     QTest::addColumn<Design>("design");
-    Design design = withlayers(1);
-    design.viewscale = 1000;
+    Design design = withLayers(1);
+    design.viewScale = 1000;
     design.length = QStringLiteral("100000");
     QTest::newRow("too long") << design;
-    design = withlayers(10, QStringLiteral("100"));
-    design.viewscale = 1000;
+    design = withLayers(10, QStringLiteral("100"));
+    design.viewScale = 1000;
     QTest::newRow("too tall") << design;
-    design = withlayers(1);
+    design = withLayers(1);
     design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0.0000001");
+    design.ripThickness = QStringLiteral("0.0000001");
     QTest::newRow("too many strips") << design;
-    design = withlayers(1);
+    design = withLayers(1);
     design.length = QStringLiteral("1e308");
-    design.viewscale = 1000;
+    design.viewScale = 1000;
     QTest::newRow("beyond a double") << design;
     // Each canvas alone fits (132 and 144 megapixels), both together do not.
-    design = withlayers(33);
-    design.viewscale = 1000;
+    design = withLayers(33);
+    design.viewScale = 1000;
     design.length = QStringLiteral("900");
     QTest::newRow("both together") << design;
 }
@@ -185,14 +185,14 @@ void TestRegenerate::tooLarge_data()
 void TestRegenerate::tooLarge()
 {
     QFETCH(Design, design);
-    const long before = peakkilobytes();
+    const long before = peakKilobytes();
     const Result<Regeneration> run = regenerate(design);
     QVERIFY(!run.ok());
     QCOMPARE(run.failure().cause, QStringLiteral("The board is too large to draw at this scale."));
     QVERIFY(run.failure().field.isNone());
     // Nothing was allocated for the refused pictures: each would take far
     // more than a gigabyte.
-    QVERIFY2(peakkilobytes() - before < 64 * 1024, qPrintable(QString::number(peakkilobytes() - before)));
+    QVERIFY2(peakKilobytes() - before < 64 * 1024, qPrintable(QString::number(peakKilobytes() - before)));
 }
 
 void TestRegenerate::outOfMemory()
@@ -212,8 +212,8 @@ void TestRegenerate::outOfMemory()
     tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 64LL * 1024 * 1024);
     QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
 
-    Design design = withlayers(200);
-    design.viewscale = 1000;
+    Design design = withLayers(200);
+    design.viewScale = 1000;
     const Result<Regeneration> run = regenerate(design);
     setrlimit(RLIMIT_AS, &old);
 
@@ -226,13 +226,13 @@ void TestRegenerate::outOfMemory()
 void TestRegenerate::earlierResultsStayWhole()
 {
     // Pictures of several megabytes, whose memory is recycled once released.
-    Design first = withlayers(12);
-    first.viewscale = 1000;
-    first.flipcheck = 1;
+    Design first = withLayers(12);
+    first.viewScale = 1000;
+    first.flipEveryOtherStrip = 1;
     const Result<Regeneration> kept = regenerate(first);
     QVERIFY(kept.ok());
-    const QImage edgegrain = kept->edgegrain.copy();
-    const QImage endgrain = kept->endgrain.copy();
+    const QImage edgeGrain = kept->edgeGrain.copy();
+    const QImage endGrain = kept->endGrain.copy();
     const Regeneration copy = *kept;
 
     // Failures at every stage, and runs that succeed with other pictures.
@@ -241,31 +241,31 @@ void TestRegenerate::earlierResultsStayWhole()
     design.length = QStringLiteral("?");
     later.append(design);
     design = first;
-    design.layers[2].woodtype = QStringLiteral("Chery");
+    design.layers[2].woodType = QStringLiteral("Chery");
     later.append(design);
     design = first;
     design.kerf = QStringLiteral("0");
-    design.ripthickness = QStringLiteral("0");
+    design.ripThickness = QStringLiteral("0");
     later.append(design);
     design = first;
     design.thickness.clear();
     later.append(design);
     design = first;
-    design.viewscale = 1000;
+    design.viewScale = 1000;
     design.length = QStringLiteral("100000");
     later.append(design);
-    design = withlayers(7);
-    design.showstrip = 1;
+    design = withLayers(7);
+    design.showLeftoverStrip = 1;
     later.append(design);
     design = first; // pictures of the very same size
-    design.bordercheck = 0;
+    design.blackBorders = 0;
     later.append(design);
     later.append(design);
     for (const Design& next : later)
         (void)regenerate(next);
 
-    QCOMPARE(kept->edgegrain, edgegrain);
-    QCOMPARE(kept->endgrain, endgrain);
+    QCOMPARE(kept->edgeGrain, edgeGrain);
+    QCOMPARE(kept->endGrain, endGrain);
     QCOMPARE(kept->edgeGrainRect, copy.edgeGrainRect);
     QCOMPARE(kept->endGrainRect, copy.endGrainRect);
     QCOMPARE(kept->endGrainHeadingTop, copy.endGrainHeadingTop);
@@ -277,14 +277,14 @@ void TestRegenerate::earlierResultsStayWhole()
 
 void TestRegenerate::repeatable()
 {
-    Design design = withlayers(6);
-    design.flipcheck = 1;
-    design.showstrip = 1;
+    Design design = withLayers(6);
+    design.flipEveryOtherStrip = 1;
+    design.showLeftoverStrip = 1;
     const Result<Regeneration> first = regenerate(design);
     const Result<Regeneration> second = regenerate(design);
     QVERIFY(first.ok() && second.ok());
-    QCOMPARE(second->edgegrain, first->edgegrain);
-    QCOMPARE(second->endgrain, first->endgrain);
+    QCOMPARE(second->edgeGrain, first->edgeGrain);
+    QCOMPARE(second->endGrain, first->endGrain);
     QCOMPARE(second->evaluation.texts, first->evaluation.texts);
     QCOMPARE(second->panelSize, first->panelSize);
 }
@@ -299,21 +299,21 @@ void TestRegenerate::devicePixels_data()
 void TestRegenerate::devicePixels()
 {
     QFETCH(double, ratio);
-    Design design = withlayers(5);
+    Design design = withLayers(5);
     design.layers[1].width = QStringLiteral("0.55");
-    design.flipcheck = 1;
-    design.showstrip = 1;
+    design.flipEveryOtherStrip = 1;
+    design.showLeftoverStrip = 1;
     const Result<Regeneration> plain = regenerate(design);
     const Result<Regeneration> fine = regenerate(design, BoardPlacement {}, ratio);
     QVERIFY(plain.ok() && fine.ok());
 
     // The same places and figures, the pictures at device pixels.
-    QCOMPARE(fine->pixelratio, ratio);
+    QCOMPARE(fine->pixelRatio, ratio);
     QCOMPARE(fine->edgeGrainRect, plain->edgeGrainRect);
     QCOMPARE(fine->endGrainRect, plain->endGrainRect);
     QCOMPARE(fine->panelSize, plain->panelSize);
     QCOMPARE(fine->evaluation.texts, plain->evaluation.texts);
-    for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain}) {
+    for (QImage Regeneration::*picture : {&Regeneration::edgeGrain, &Regeneration::endGrain}) {
         const QImage& shown = (*fine).*picture;
         const QSize logical = ((*plain).*picture).size();
         QCOMPARE(shown.devicePixelRatio(), ratio);
@@ -321,10 +321,10 @@ void TestRegenerate::devicePixels()
         QCOMPARE(shown.size(), device);
         QVERIFY(shown != ((*plain).*picture).scaled(shown.size())); // drawn, not scaled up
         // Exports keep 15 twips a pixel: the very picture of a run at ratio 1.
-        const QImage exported = onescalepicture(*fine, picture);
+        const QImage exported = oneScalePicture(*fine, picture);
         QCOMPARE(exported.devicePixelRatio(), 1.0);
         QCOMPARE(exported, (*plain).*picture);
-        QCOMPARE(onescalepicture(*plain, picture), (*plain).*picture);
+        QCOMPARE(oneScalePicture(*plain, picture), (*plain).*picture);
     }
 }
 
@@ -332,15 +332,15 @@ void TestRegenerate::devicePixelsBeyondTheLimits()
 {
     // 33334 pixels long at ratio 1 is drawable; twice that is not, so the
     // pictures are drawn at ratio 1 and left to the screen to scale.
-    Design design = withlayers(1);
-    design.viewscale = 1000;
+    Design design = withLayers(1);
+    design.viewScale = 1000;
     design.length = QStringLiteral("500");
     const Result<Regeneration> run = regenerate(design, BoardPlacement {}, 2);
     QVERIFY(run.ok());
-    QCOMPARE(run->pixelratio, 1.0);
-    QCOMPARE(run->edgegrain.devicePixelRatio(), 1.0);
-    QCOMPARE(run->edgegrain.width(), 33334);
-    QCOMPARE(onescalepicture(*run, &Regeneration::edgegrain), run->edgegrain);
+    QCOMPARE(run->pixelRatio, 1.0);
+    QCOMPARE(run->edgeGrain.devicePixelRatio(), 1.0);
+    QCOMPARE(run->edgeGrain.width(), 33334);
+    QCOMPARE(oneScalePicture(*run, &Regeneration::edgeGrain), run->edgeGrain);
 }
 
 void TestRegenerate::picturesLeft_data()
@@ -358,15 +358,15 @@ void TestRegenerate::picturesLeft()
 {
     QFETCH(double, ratio);
     QFETCH(int, layers);
-    Design design = withlayers(layers);
-    design.showstrip = 1;
+    Design design = withLayers(layers);
+    design.showLeftoverStrip = 1;
     BoardPlacement placement;
     placement.contentBottom = 12000 + 255;
     const Result<Regeneration> drawn = regenerate(design, placement, ratio);
     const Result<Regeneration> left = regenerate(design, placement, ratio, WholePictures::Left);
     QVERIFY(drawn.ok() && left.ok());
-    QVERIFY(left->edgegrain.isNull() && left->endgrain.isNull());
-    QCOMPARE(left->pixelratio, drawn->pixelratio);
+    QVERIFY(left->edgeGrain.isNull() && left->endGrain.isNull());
+    QCOMPARE(left->pixelRatio, drawn->pixelRatio);
     QCOMPARE(left->edgeGrainRect, drawn->edgeGrainRect);
     QCOMPARE(left->endGrainRect, drawn->endGrainRect);
     QCOMPARE(left->endGrainHeadingTop, drawn->endGrainHeadingTop);
@@ -374,8 +374,8 @@ void TestRegenerate::picturesLeft()
     QCOMPARE(left->noLayers, drawn->noLayers);
     QCOMPARE(left->panelSize, drawn->panelSize);
     QCOMPARE(left->evaluation.texts, drawn->evaluation.texts);
-    for (QImage Regeneration::*picture : {&Regeneration::edgegrain, &Regeneration::endgrain})
-        QCOMPARE(onescalepicture(*left, picture), onescalepicture(*drawn, picture));
+    for (QImage Regeneration::*picture : {&Regeneration::edgeGrain, &Regeneration::endGrain})
+        QCOMPARE(oneScalePicture(*left, picture), oneScalePicture(*drawn, picture));
 }
 
 QTEST_GUILESS_MAIN(TestRegenerate)

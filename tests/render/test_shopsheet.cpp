@@ -19,7 +19,7 @@
 
 namespace {
 
-ShopSheet twospecies()
+ShopSheet twoSpecies()
 {
     ShopSheet sheet;
     sheet.title = QStringLiteral("two.lmt");
@@ -27,13 +27,13 @@ ShopSheet twospecies()
     sheet.design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
                            {QStringLiteral("Walnut"), QStringLiteral("2")},
                            {QStringLiteral("Maple"), QStringLiteral("1.5")}};
-    sheet.settings.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
+    sheet.settings.prices[std::size_t(speciesIndex(QStringLiteral("Maple")))] = 6.5;
     return sheet;
 }
 
 // Whether the rendered page shows the colour somewhere, within one step of
 // rounding per channel.
-bool showscolour(const QImage& page, const QColor& colour)
+bool showsColour(const QImage& page, const QColor& colour)
 {
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
@@ -46,7 +46,7 @@ bool showscolour(const QImage& page, const QColor& colour)
     return false;
 }
 
-QImage renderfirstpage(const QString& pdf, const QString& prefix)
+QImage renderFirstPage(const QString& pdf, const QString& prefix)
 {
     QProcess process;
     process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
@@ -72,6 +72,7 @@ private Q_SLOTS:
     void longLayerTableRunsOntoPages();
     void repeatedLayersReadAsRuns_data();
     void repeatedLayersReadAsRuns();
+    void finalBoardOnTheSheet();
     void manyLayersKeepTheirColours();
     void failures_data();
     void failures();
@@ -95,7 +96,7 @@ QString TestShopSheet::write(const ShopSheet& sheet, const QString& name)
 {
     const QString path = m_dir.filePath(name);
     QString error;
-    if (!writeshopsheetpdf(sheet, path, &error)) {
+    if (!writeShopSheetPdf(sheet, path, &error)) {
         qWarning("%s", qPrintable(error));
         return QString();
     }
@@ -104,11 +105,11 @@ QString TestShopSheet::write(const ShopSheet& sheet, const QString& name)
 
 void TestShopSheet::sheetShowsTheDesign()
 {
-    const ShopSheet sheet = twospecies();
+    const ShopSheet sheet = twoSpecies();
     const QString path = write(sheet, QStringLiteral("two.pdf"));
     QVERIFY(!path.isEmpty());
-    QCOMPARE(pdfpages(path), 1);
-    const QString text = pdftext(path);
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path);
     const auto shows = [&text](const QString& piece) {
         if (!text.contains(piece))
             qWarning("not on the sheet: \"%s\"", qPrintable(piece));
@@ -127,24 +128,24 @@ void TestShopSheet::sheetShowsTheDesign()
     // The layer table in layer order.
     QVERIFY(shows(QStringLiteral("1 Maple 1 2 Walnut 2 3 Maple 1.5")));
     // The buy list, its totals and the steps, as the model gives them.
-    const auto list = cutlist(sheet.design, sheet.settings);
+    const auto list = cutList(sheet.design, sheet.settings);
     QVERIFY(list);
     QCOMPARE(list->rows.size(), 2);
     for (const CutListRow& row : list->rows)
-        QVERIFY(shows(buylistcells(row).join(QLatin1Char(' ')).simplified()));
-    QVERIFY(shows(buylisttotals(*list).join(QLatin1Char(' ')).simplified()));
+        QVERIFY(shows(buyListCells(row).join(QLatin1Char(' ')).simplified()));
+    QVERIFY(shows(buyListTotals(*list).join(QLatin1Char(' ')).simplified()));
     QVERIFY(!list->steps.isEmpty());
     for (qsizetype k = 0; k < list->steps.size(); ++k)
         QVERIFY(shows(QStringLiteral("%1. %2").arg(k + 1).arg(list->steps.at(k))));
 
     // Both pictures are drawn as shapes, not pasted in as images, and show
     // the species' own colours.
-    QCOMPARE(pdfimagecount(path), 0);
-    const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("two-page")));
+    QCOMPARE(pdfImageCount(path), 0);
+    const QImage page = renderFirstPage(path, m_dir.filePath(QStringLiteral("two-page")));
     QVERIFY(!page.isNull());
     for (const char* name : {"Maple", "Walnut"}) {
-        const Species& species = speciescatalogue()[std::size_t(speciesindex(QLatin1String(name)))];
-        QVERIFY2(showscolour(page, QColor(species.red, species.green, species.blue)), name);
+        const Species& species = speciesCatalogue()[std::size_t(speciesIndex(QLatin1String(name)))];
+        QVERIFY2(showsColour(page, QColor(species.red, species.green, species.blue)), name);
     }
 }
 
@@ -167,12 +168,12 @@ void TestShopSheet::titleAndPlanLines()
     QFETCH(QStringList, planlines);
     QFETCH(QString, heading);
 
-    ShopSheet sheet = twospecies();
+    ShopSheet sheet = twoSpecies();
     sheet.title = title;
-    sheet.planlines = planlines;
+    sheet.planLines = planlines;
     const QString path = write(sheet, QStringLiteral("plan.pdf"));
     QVERIFY(!path.isEmpty());
-    const QString text = pdftext(path);
+    const QString text = pdfText(path);
     QVERIFY2(text.startsWith(heading), qPrintable(text.left(80)));
     QCOMPARE(text.contains(QStringLiteral("Plan ")), !planlines.isEmpty());
     // The extra lines close the sheet, in their order, before the last
@@ -201,28 +202,28 @@ void TestShopSheet::longLayerTableRunsOntoPages()
     QFETCH(int, viewscale);
 
     ShopSheet sheet;
-    sheet.design.viewscale = viewscale;
+    sheet.design.viewScale = viewscale;
     // 0.501, 0.502 and on, passing over 0.510 and the like: three decimals
     // each, which the steps write as they are.
-    const auto widthof = [](int k) {
+    const auto widthOf = [](int k) {
         const int thousandths = 500 + k + (k - 1) / 9;
         return QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
     };
     QSet<QString> widths;
     for (int k = 1; k <= count; ++k) {
-        sheet.design.layers.append({species.at((k - 1) % species.size()), widthof(k)});
-        widths.insert(widthof(k));
+        sheet.design.layers.append({species.at((k - 1) % species.size()), widthOf(k)});
+        widths.insert(widthOf(k));
     }
     const QString path = write(sheet, QStringLiteral("long.pdf"));
     QVERIFY(!path.isEmpty());
-    QVERIFY2(pdfpages(path) >= 3, qPrintable(QString::number(pdfpages(path))));
-    const QString text = pdftext(path);
+    QVERIFY2(pdfPages(path) >= 3, qPrintable(QString::number(pdfPages(path))));
+    const QString text = pdfText(path);
     // Nothing is lost or doubled at a page break: every layer row is there
     // in order, and each width shows three times: in its row, in the buy
     // list and in the step that rips it.
     qsizetype from = 0;
     for (int k = 1; k <= count; ++k) {
-        const QString row = QStringLiteral(" %1 %2 %3 ").arg(k).arg(species.at((k - 1) % species.size()), widthof(k));
+        const QString row = QStringLiteral(" %1 %2 %3 ").arg(k).arg(species.at((k - 1) % species.size()), widthOf(k));
         const qsizetype at = text.indexOf(row, from);
         QVERIFY2(at >= 0, qPrintable(row));
         from = at + row.size() - 1;
@@ -239,7 +240,7 @@ void TestShopSheet::longLayerTableRunsOntoPages()
     QVERIFY(text.indexOf(QStringLiteral("Buy List"), from) > 0);
     QVERIFY(text.indexOf(QStringLiteral("Steps"), from) > 0);
     // Every page is numbered, in order, against the whole count.
-    const int pages = pdfpages(path);
+    const int pages = pdfPages(path);
     qsizetype at = 0;
     for (int k = 1; k <= pages; ++k) {
         at = text.indexOf(QStringLiteral("Page %1 of %2").arg(k).arg(pages), at);
@@ -255,7 +256,7 @@ void TestShopSheet::repeatedLayersReadAsRuns_data()
     QTest::addColumn<int>("mostpages"); // on A4 or Letter alike
 
     QList<Layer> alternating;
-    for (int k = 0; k < layermaximum; ++k)
+    for (int k = 0; k < layerMaximum; ++k)
         alternating.append({k % 2 == 0 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.02")});
     // The table and the buy list take a few lines; the steps of its 51
     // planer panels fill the rest.
@@ -281,29 +282,49 @@ void TestShopSheet::repeatedLayersReadAsRuns()
     sheet.design.layers = layers;
     const QString path = write(sheet, QStringLiteral("runs.pdf"));
     QVERIFY(!path.isEmpty());
-    const int pages = pdfpages(path);
+    const int pages = pdfPages(path);
     QVERIFY2(pages >= 1 && pages <= mostpages, qPrintable(QString::number(pages)));
-    const QString text = pdftext(path);
+    const QString text = pdfText(path);
     QVERIFY2(text.contains(table), qPrintable(text.mid(text.indexOf(QStringLiteral("Layers")), 200)));
 }
 
 // 2000 layers are under a device pixel each on paper: outlined one by one
 // they would paint both boards solid black.
+// A second glue-up puts the final board's picture and figures after the
+// end-grain board's; a design without one has none.
+void TestShopSheet::finalBoardOnTheSheet()
+{
+    ShopSheet sheet = twoSpecies();
+    QVERIFY(!pdfText(write(sheet, QStringLiteral("plain.pdf"))).contains(QStringLiteral("Final Board")));
+    sheet.design.second = SecondGlueUp {QStringLiteral("1"), 1, {SlideKind::Brick, QStringLiteral("0.75")}};
+    const QString path = write(sheet, QStringLiteral("final.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdfText(path);
+    const qsizetype end = text.indexOf(QStringLiteral("End-Grain Cutting Board"));
+    const qsizetype final = text.indexOf(QStringLiteral("Final Board"));
+    QVERIFY(end >= 0 && final > end);
+    const auto run = evaluate(sheet.design);
+    QVERIFY(run && run->second);
+    for (const QString& figure : run->secondGlueUpTexts)
+        QVERIFY2(text.indexOf(figure, final) > final, qPrintable(figure));
+    QCOMPARE(pdfImageCount(path), 0);
+}
+
 void TestShopSheet::manyLayersKeepTheirColours()
 {
     ShopSheet sheet;
-    sheet.design.viewscale = 10;
-    sheet.design.bordercheck = 1;
+    sheet.design.viewScale = 10;
+    sheet.design.blackBorders = 1;
     for (int k = 0; k < 2000; ++k)
         sheet.design.layers.append(
             {k < 1000 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QStringLiteral("0.7")});
     const QString path = write(sheet, QStringLiteral("many.pdf"));
     QVERIFY(!path.isEmpty());
-    const QImage page = renderfirstpage(path, m_dir.filePath(QStringLiteral("many-page")));
+    const QImage page = renderFirstPage(path, m_dir.filePath(QStringLiteral("many-page")));
     QVERIFY(!page.isNull());
     for (const char* name : {"Maple", "Walnut"}) {
-        const Species& species = speciescatalogue()[std::size_t(speciesindex(QLatin1String(name)))];
-        QVERIFY2(showscolour(page, QColor(species.red, species.green, species.blue)), name);
+        const Species& species = speciesCatalogue()[std::size_t(speciesIndex(QLatin1String(name)))];
+        QVERIFY2(showsColour(page, QColor(species.red, species.green, species.blue)), name);
     }
 }
 
@@ -313,8 +334,8 @@ void TestShopSheet::failures_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("design does not compute") << QStringLiteral("twenty") << QStringLiteral("bad.pdf")
-                                             << QStringLiteral("The length is not a number.");
+    QTest::newRow("design does not compute")
+        << QStringLiteral("twenty") << QStringLiteral("bad.pdf") << QStringLiteral("The length is not a number.");
     QTest::newRow("folder missing") << QStringLiteral("20") << QStringLiteral("no/such/folder/sheet.pdf")
                                     << QStringLiteral("Cannot write file ");
 }
@@ -325,24 +346,24 @@ void TestShopSheet::failures()
     QFETCH(QString, name);
     QFETCH(QString, message);
 
-    ShopSheet sheet = twospecies();
+    ShopSheet sheet = twoSpecies();
     sheet.design.length = length;
     const QString path = m_dir.filePath(name);
     QString error;
-    QVERIFY(!writeshopsheetpdf(sheet, path, &error));
+    QVERIFY(!writeShopSheetPdf(sheet, path, &error));
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!QFile::exists(path));
 }
 
 void TestShopSheet::stockAllowances()
 {
-    ShopSheet sheet = twospecies();
-    sheet.settings.thicknessallowance = 0.125;
-    sheet.settings.lengthallowance = 3.5;
+    ShopSheet sheet = twoSpecies();
+    sheet.settings.thicknessAllowance = 0.125;
+    sheet.settings.lengthAllowance = 3.5;
     sheet.settings.waste = 15;
     const QString path = write(sheet, QStringLiteral("allowances.pdf"));
     QVERIFY(!path.isEmpty());
-    const QString text = pdftext(path);
+    const QString text = pdfText(path);
     QVERIFY2(text.contains(QStringLiteral("Stock allows 0.125 in on the thickness and 3.5 in on the length; board "
                                           "feet include 15 % waste.")),
              qPrintable(text));
@@ -352,7 +373,7 @@ void TestShopSheet::paintingThatCannotStart()
 {
     // A writer whose file cannot be opened refuses the painter.
     QPdfWriter writer(m_dir.filePath(QStringLiteral("no/such/folder/sheet.pdf")));
-    const Result<Done> painted = paintshopsheet(writer, twospecies());
+    const Result<Done> painted = paintShopSheet(writer, twoSpecies());
     QVERIFY(!painted);
     QCOMPARE(painted.failure().cause, QStringLiteral("The shop sheet could not be started on this printer or file."));
 }

@@ -17,7 +17,7 @@
 #endif
 
 // Makes a FIFO at path; false where there are none or it cannot be made.
-inline bool makefifo(const QString& path)
+inline bool makeFifo(const QString& path)
 {
 #ifdef Q_OS_UNIX
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -52,7 +52,10 @@ public:
             setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_handler);
     }
-    bool active() const { return m_set; }
+    bool active() const
+    {
+        return m_set;
+    }
 
 private:
     rlimit m_saved {};
@@ -60,7 +63,10 @@ private:
     bool m_set = false;
 #else
     explicit FileSizeLimit(long long) {}
-    bool active() const { return false; }
+    bool active() const
+    {
+        return false;
+    }
 #endif
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;

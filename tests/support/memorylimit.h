@@ -25,7 +25,7 @@ public:
     explicit MemoryLimit(qint64 extra)
     {
 #if defined(Q_OS_LINUX) && !defined(LAMELLATOR_SANITIZED)
-        const qint64 mapped = mappedbytes();
+        const qint64 mapped = mappedBytes();
         if (mapped <= 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
             return;
         rlimit limited = m_saved;
@@ -45,11 +45,14 @@ public:
     MemoryLimit(const MemoryLimit&) = delete;
     MemoryLimit& operator=(const MemoryLimit&) = delete;
 
-    bool active() const { return m_set; }
+    bool active() const
+    {
+        return m_set;
+    }
 
 private:
     // VmSize of /proc/self/status, in bytes.
-    static qint64 mappedbytes()
+    static qint64 mappedBytes()
     {
         QFile status(QStringLiteral("/proc/self/status"));
         if (!status.open(QIODevice::ReadOnly))

@@ -9,7 +9,7 @@
 
 // The text of every page in reading order, runs of blanks and line ends
 // made single blanks, so that a cell or a wrapped sentence is found whole.
-inline QString pdftext(const QString& path)
+inline QString pdfText(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -18,8 +18,8 @@ inline QString pdftext(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-// The page count pdfinfo reports; -1 when it cannot read the file.
-inline int pdfpages(const QString& path)
+// The page count pdfInfo reports; -1 when it cannot read the file.
+inline int pdfPages(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {path});
@@ -31,7 +31,7 @@ inline int pdfpages(const QString& path)
 }
 
 // The number of raster images in the file; -1 when it cannot read the file.
-inline int pdfimagecount(const QString& path)
+inline int pdfImageCount(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});

@@ -44,10 +44,10 @@ public:
     void cancel() { m_files.enqueue({}); }
 
     const QList<Call>& calls() const { return m_calls; }
-    const Call& lastcall() const { return m_calls.constLast(); }
+    const Call& lastCall() const { return m_calls.constLast(); }
     const QStringList& faults() const { return m_faults; }
     int pending() const { return int(m_answers.size() + m_files.size()); }
-    void clearcalls() { m_calls.clear(); }
+    void clearCalls() { m_calls.clear(); }
 
     // Empty when every call found its answer and nothing is left over;
     // otherwise what went wrong, one line each.
@@ -74,8 +74,8 @@ public:
         m_calls.append(call);
 
         const Answer closed = buttons == Buttons::YesNo ? Answer::No
-                              : buttons == Buttons::Ok     ? Answer::Ok
-                                                           : Answer::Cancel;
+                              : buttons == Buttons::Ok  ? Answer::Ok
+                                                        : Answer::Cancel;
         if (m_answers.isEmpty()) {
             fault(QStringLiteral("unexpected message box \"%1\": \"%2\"").arg(title, text));
             return closed;
@@ -156,8 +156,8 @@ private:
 
 // In a test function: fails the test when a call found no answer, an answer
 // did not fit its box, or something queued was never asked for.
-#define PRESETPROMPTER_VERIFY(prompter)                                                                                \
-    do {                                                                                                               \
-        const QString presetproblems = (prompter).problems();                                                          \
-        QVERIFY2(presetproblems.isEmpty(), qPrintable(presetproblems));                                                \
+#define PRESETPROMPTER_VERIFY(prompter) \
+    do { \
+        const QString presetProblems = (prompter).problems(); \
+        QVERIFY2(presetProblems.isEmpty(), qPrintable(presetProblems)); \
     } while (false)

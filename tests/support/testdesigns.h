@@ -13,7 +13,7 @@
 #include "model/design.h"
 
 // These layers, as they are.
-inline Design designof(const QList<Layer>& layers)
+inline Design designOf(const QList<Layer>& layers)
 {
     Design design;
     design.layers = layers;
@@ -21,7 +21,7 @@ inline Design designof(const QList<Layer>& layers)
 }
 
 // "Walnut:2" is a Walnut layer 2 in wide; a bare "2" a Purpleheart one.
-inline Design designof(const QStringList& layers)
+inline Design designOf(const QStringList& layers)
 {
     Design design;
     for (const QString& layer : layers) {
@@ -36,18 +36,18 @@ inline Design designof(const QStringList& layers)
 
 // Braced lists pick their form here, as neither QList would pick between
 // {{"Maple", "1"}} and {"1", "2"}.
-inline Design designof(std::initializer_list<Layer> layers)
+inline Design designOf(std::initializer_list<Layer> layers)
 {
-    return designof(QList<Layer>(layers));
+    return designOf(QList<Layer>(layers));
 }
 
-inline Design designof(std::initializer_list<QString> layers)
+inline Design designOf(std::initializer_list<QString> layers)
 {
-    return designof(QStringList(layers));
+    return designOf(QStringList(layers));
 }
 
 // Layer i of species[i] and widths[i]; both lists are as long.
-inline Design designof(const QStringList& species, const QStringList& widths,
+inline Design designOf(const QStringList& species, const QStringList& widths,
                        const QString& kerf = QStringLiteral("0.125"))
 {
     Design design;
@@ -58,13 +58,13 @@ inline Design designof(const QStringList& species, const QStringList& widths,
 }
 
 // The four measurements and Purpleheart layers of these widths.
-inline Design designof(const QString& length, const QString& kerf, const QString& ripthickness,
+inline Design designOf(const QString& length, const QString& kerf, const QString& ripThickness,
                        const QString& thickness, const QStringList& widths)
 {
     Design design;
     design.length = length;
     design.kerf = kerf;
-    design.ripthickness = ripthickness;
+    design.ripThickness = ripThickness;
     design.thickness = thickness;
     for (const QString& width : widths)
         design.layers.append({QStringLiteral("Purpleheart"), width});

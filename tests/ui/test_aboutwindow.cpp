@@ -115,11 +115,16 @@ void TestAboutWindow::controlsStandInTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("Label1") << "Label1" << "Lamellator" << twipsRect(1200, 120, 3255, 495);
-    QTest::newRow("Label2") << "Label2" << "Version 1.3" << twipsRect(2400, 600, 975, 255);
-    QTest::newRow("Label6") << "Label6" << "THANKS!!!   :)" << twipsRect(2400, 2280, 1095, 255);
-    QTest::newRow("Command1") << "Command1" << "OK" << twipsRect(2280, 2640, 1095, 495);
-    QTest::newRow("Label7") << "Label7" << "Revision History" << twipsRect(240, 3120, 1455, 375);
+    QTest::newRow("Label1") << "Label1"
+                            << "Lamellator" << twipsRect(1200, 120, 3255, 495);
+    QTest::newRow("Label2") << "Label2"
+                            << "Version 1.3" << twipsRect(2400, 600, 975, 255);
+    QTest::newRow("Label6") << "Label6"
+                            << "THANKS!!!   :)" << twipsRect(2400, 2280, 1095, 255);
+    QTest::newRow("Command1") << "Command1"
+                              << "OK" << twipsRect(2280, 2640, 1095, 495);
+    QTest::newRow("Label7") << "Label7"
+                            << "Revision History" << twipsRect(240, 3120, 1455, 375);
 }
 
 void TestAboutWindow::controlsStandInTheirPlaces()
@@ -169,8 +174,8 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
     QCOMPARE(headings.size(), versions.size());
     for (int k = 0; k < versions.size(); ++k) {
         const QString heading = headings.at(k)->text();
-        QVERIFY2(heading.contains(QRegularExpression(QStringLiteral("\\b%1\\b(?!\\.)")
-                                                         .arg(QRegularExpression::escape(versions.at(k))))),
+        QVERIFY2(heading.contains(QRegularExpression(
+                     QStringLiteral("\\b%1\\b(?!\\.)").arg(QRegularExpression::escape(versions.at(k))))),
                  qPrintable(heading));
         QVERIFY2(heading.contains(QRegularExpression("\\b(19|20)\\d\\d\\b")), qPrintable(heading)); // its date
         QCOMPARE(headings.at(k)->x(), 120 / twipsPerPixel);
@@ -191,10 +196,10 @@ void TestAboutWindow::revisionHistoryRunsInLinesOldestFirst()
     int heading = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QLabel* line = lines.at(i);
-        const bool isheading = headings.contains(line);
+        const bool isHeading = headings.contains(line);
         if (i > 0)
-            twipsTop += isheading ? 480 : 240;
-        if (isheading)
+            twipsTop += isHeading ? 480 : 240;
+        if (isHeading)
             QCOMPARE(line, headings.at(heading++));
         QCOMPARE(line->y(), twipsTop / twipsPerPixel);
         QCOMPARE(line->height(), 255 / twipsPerPixel);
@@ -217,11 +222,10 @@ void TestAboutWindow::everyTextFitsItsBox()
     about.show();
     for (const QLabel* element : about.findChildren<QLabel*>()) {
         const QSize needed = element->fontMetrics().size(Qt::TextSingleLine, element->text());
-        QVERIFY2(needed.width() <= element->width(),
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
-                                .arg(element->objectName(), element->text())
-                                .arg(needed.width())
-                                .arg(element->width())));
+        QVERIFY2(needed.width() <= element->width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                                                    .arg(element->objectName(), element->text())
+                                                                    .arg(needed.width())
+                                                                    .arg(element->width())));
         QVERIFY(element->geometry().right() < about.width());
     }
 }

@@ -25,9 +25,9 @@ Design largeBoard()
 {
     Design design;
     design.length = QStringLiteral("30.3");
-    design.viewscale = 1000;
-    design.flipcheck = 1;
-    design.showstrip = 1;
+    design.viewScale = 1000;
+    design.flipEveryOtherStrip = 1;
+    design.showLeftoverStrip = 1;
     const QString species[] = {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
     for (int i = 0; i < 12; ++i)
         design.layers.append(Layer {species[i % 3], i % 2 ? QStringLiteral("0.55") : QStringLiteral("0.3")});
@@ -107,7 +107,7 @@ void TestBoardImage::shownAsTheWholePicture()
     // The whole pictures, as an export draws them, at the screen's ratio.
     const Result<Regeneration> whole = regenerate(window.document().design(), BoardPlacement {}, ratio);
     QVERIFY(whole.ok());
-    QCOMPARE(whole->pixelratio, ratio);
+    QCOMPARE(whole->pixelRatio, ratio);
 
     auto* hscroll = control<QScrollBar>(window, QStringLiteral("HScroll1"));
     auto* vscroll = control<QScrollBar>(window, QStringLiteral("vscroll1"));
@@ -118,7 +118,7 @@ void TestBoardImage::shownAsTheWholePicture()
     {
         const char* name;
         QImage picture;
-    } pictures[] = {{"Image1", whole->edgegrain}, {"Image2", whole->endgrain}};
+    } pictures[] = {{"Image1", whole->edgeGrain}, {"Image2", whole->endGrain}};
     for (const double at : {0.0, 0.37, 1.0}) {
         hscroll->setValue(int(hscroll->maximum() * at));
         vscroll->setValue(int(vscroll->maximum() * at));
@@ -184,7 +184,7 @@ void TestBoardImage::repaintsWhatChanged()
     } else {
         QVERIFY(window.document().applyStep(QStringLiteral("Change"), [&](Design& design) {
             Layer& changed = design.layers[layer - 1];
-            changed.woodtype = QStringLiteral("Purpleheart");
+            changed.woodType = QStringLiteral("Purpleheart");
             if (!width.isEmpty())
                 changed.width = width;
         }));
@@ -202,7 +202,7 @@ void TestBoardImage::repaintsWhatChanged()
         {
             const char* name;
             QImage picture;
-        } pictures[] = {{"Image1", whole->edgegrain}, {"Image2", whole->endgrain}};
+        } pictures[] = {{"Image1", whole->edgeGrain}, {"Image2", whole->endGrain}};
         int compared = 0;
         for (const auto& [name, picture] : pictures) {
             auto* image = control<BoardImage>(window, QString::fromLatin1(name));

@@ -13,7 +13,8 @@ Design designOf(int layers)
 {
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QString::number(i + 1)});
+        design.layers.append(
+            Layer {i % 2 ? QStringLiteral("Maple") : QStringLiteral("Walnut"), QString::number(i + 1)});
     return design;
 }
 
@@ -61,14 +62,17 @@ void TestDesignHistory::undoAndRedoRestoreEachDesign()
     DesignHistory& history = shown.history;
     QList<Design> designs {shown.design};
     const QList<std::function<void(Design&)>> steps {
-        [](Design& d) { d.layers[39].woodtype = QStringLiteral("Cherry"); },
-        [](Design& d) { insertlayer(d, 1); },
-        [](Design& d) { deletelayer(d, 20); },
-        [](Design& d) { movelayer(d, 3, 30); },
-        [](Design& d) { movelayer(d, 35, 0); },
-        [](Design& d) { d.thickness = QStringLiteral("2"); d.flipcheck = 1; },
-        [](Design& d) { replacelayers(d, designOf(7).layers); },
-        [](Design& d) { removelastlayer(d); },
+        [](Design& d) { d.layers[39].woodType = QStringLiteral("Cherry"); },
+        [](Design& d) { insertLayer(d, 1); },
+        [](Design& d) { deleteLayer(d, 20); },
+        [](Design& d) { moveLayer(d, 3, 30); },
+        [](Design& d) { moveLayer(d, 35, 0); },
+        [](Design& d) {
+            d.thickness = QStringLiteral("2");
+            d.flipEveryOtherStrip = 1;
+        },
+        [](Design& d) { replaceLayers(d, designOf(7).layers); },
+        [](Design& d) { removeLastLayer(d); },
     };
     for (const auto& step : steps) {
         QVERIFY(history.apply(QStringLiteral("Step"), step));
@@ -146,7 +150,7 @@ void TestDesignHistory::newLimitTakenAtClear()
 void TestDesignHistory::typedEditIsSmall()
 {
     Shown shown;
-    shown.design = designOf(layermaximum);
+    shown.design = designOf(layerMaximum);
     DesignHistory& history = shown.history;
     for (const QString& typed : {QStringLiteral("2"), QStringLiteral("2."), QStringLiteral("2.25")})
         history.edit(QStringLiteral("Width of Layer 16000"), this,
@@ -156,9 +160,9 @@ void TestDesignHistory::typedEditIsSmall()
 
     const qint64 typedBytes = history.storedBytes();
     history.apply(QStringLiteral("Open"), [](Design& d) {
-        replacelayers(d, QList<Layer>(layermaximum, Layer {QStringLiteral("Cherry"), QStringLiteral("1")}));
+        replaceLayers(d, QList<Layer>(layerMaximum, Layer {QStringLiteral("Cherry"), QStringLiteral("1")}));
     });
-    QCOMPARE_GT(history.storedBytes() - typedBytes, 2 * qint64(layermaximum) * qint64(sizeof(Layer)));
+    QCOMPARE_GT(history.storedBytes() - typedBytes, 2 * qint64(layerMaximum) * qint64(sizeof(Layer)));
 }
 
 void TestDesignHistory::windowReadsTheLimit_data()
@@ -176,11 +180,11 @@ void TestDesignHistory::windowReadsTheLimit()
 {
     QFETCH(QVariant, stored);
     if (stored.isValid())
-        QVERIFY(SettingsStore::setvalue(QStringLiteral("edit/undolimit"), stored));
+        QVERIFY(SettingsStore::setValue(QStringLiteral("edit/undolimit"), stored));
     else
         QVERIFY(SettingsStore::remove(QStringLiteral("edit/undolimit")));
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    MainWindow& window = fixture.window;
     QTEST(window.document().history().undoLimit(), "limit");
 }
 

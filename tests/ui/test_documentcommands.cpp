@@ -55,7 +55,7 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Design readdesign(const QString& path)
+Design readDesign(const QString& path)
 {
     DesignFileReader reader;
     if (reader.readFile(path) != DesignFileReader::Outcome::Parsed)
@@ -70,10 +70,10 @@ Design unusualDesign()
     design.thickness = QStringLiteral("2");
     design.length = QStringLiteral("18.5");
     design.kerf = QStringLiteral("0.1");
-    design.ripthickness = QStringLiteral("1");
-    design.flipcheck = 1;
-    design.bordercheck = 0;
-    design.viewscale = 450;
+    design.ripThickness = QStringLiteral("1");
+    design.flipEveryOtherStrip = 1;
+    design.blackBorders = 0;
+    design.viewScale = 450;
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1.25")},
                      {QStringLiteral("Walnut"), QStringLiteral("2")},
                      {QStringLiteral("Cherry"), QStringLiteral("0.75")}};
@@ -89,7 +89,7 @@ QStringList rowsof(const Design& design)
 {
     QStringList rows;
     for (const Layer& layer : design.layers)
-        rows << layer.woodtype + QLatin1Char(' ') + layer.width;
+        rows << layer.woodType + QLatin1Char(' ') + layer.width;
     return rows;
 }
 
@@ -130,7 +130,8 @@ private Q_SLOTS:
 void TestDocumentCommands::newAnsweredNoChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("three.lmt"));
@@ -140,15 +141,16 @@ void TestDocumentCommands::newAnsweredNoChangesNothing()
     trigger(window, "saveas");
     const QString caption = window.windowTitle();
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::No);
     trigger(window, "new");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, newQuestion);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(prompter.lastCall().title, alert);
+    QCOMPARE(prompter.lastCall().text, newQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(window.layerRowCount(), 3);
     QCOMPARE(window.windowTitle(), caption);
@@ -171,7 +173,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     QFETCH(bool, layers);
     QFETCH(bool, showstrip);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     if (layers) {
@@ -209,8 +212,8 @@ void TestDocumentCommands::newAnsweredYesResets()
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     const auto empty = regenerate(Design());
     QVERIFY(empty);
-    QCOMPARE(shownPicture(window, "Image1"), empty->edgegrain.convertToFormat(shownPicture(window, "Image1").format()));
-    QCOMPARE(shownPicture(window, "Image2"), empty->endgrain.convertToFormat(shownPicture(window, "Image2").format()));
+    QCOMPARE(shownPicture(window, "Image1"), empty->edgeGrain.convertToFormat(shownPicture(window, "Image1").format()));
+    QCOMPARE(shownPicture(window, "Image2"), empty->endGrain.convertToFormat(shownPicture(window, "Image2").format()));
     QCOMPARE(control(window, "Label30")->isVisible(), showstrip);
     QVERIFY(!control(window, "Label31")->isVisible());
     PRESETPROMPTER_VERIFY(prompter);
@@ -227,17 +230,19 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 {
     QFETCH(QString, item);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, item.toLatin1().constData());
 
     QCOMPARE(prompter.calls().size(), 1); // no dialog
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, noLayers);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text, noLayers);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -246,7 +251,8 @@ void TestDocumentCommands::saveWithoutLayersShowsTheMessageOnly()
 void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("round.lmt"));
@@ -256,8 +262,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     prompter.choose(path);
     trigger(window, "saveas");
     QCOMPARE(prompter.calls().size(), 1);
-    const Prompter::FileRequest saving = prompter.lastcall().request;
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    const Prompter::FileRequest saving = prompter.lastCall().request;
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     QCOMPARE(saving.dialogName, QStringLiteral("CommonDialog1"));
     QCOMPARE(saving.nameFilters, QStringList({"Lamellator files (*.lmt)", "All files (*)"}));
     QCOMPARE(saving.directory, QDir::currentPath());
@@ -265,19 +271,19 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  round.lmt"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("round.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
-    QCOMPARE(readdesign(path), unusualDesign());
+    QCOMPARE(readDesign(path), unusualDesign());
 
     // Away from it, with the strip shown, then back by Open.
     prompter.answer(Prompter::Answer::Yes);
     trigger(window, "new");
     QTest::mouseClick(control(window, "showstrip"), Qt::LeftButton);
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.choose(path);
     trigger(window, "open");
-    const Prompter::FileRequest opening = prompter.lastcall().request;
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+    const Prompter::FileRequest opening = prompter.lastCall().request;
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Open);
     QCOMPARE(opening.dialogName, QStringLiteral("CommonDialog1"));
     QCOMPARE(opening.nameFilters, saving.nameFilters);
     QCOMPARE(opening.directory, QDir::currentPath());
@@ -303,7 +309,8 @@ void TestDocumentCommands::saveAsThenOpenGivesTheSameDesign()
 void TestDocumentCommands::saveAsCancelledChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -320,7 +327,7 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
     // Save on the untitled design is Save As, cancelled the same way.
     prompter.cancel();
     trigger(window, "save");
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     QVERIFY(window.document().fileTitle().isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -328,7 +335,8 @@ void TestDocumentCommands::saveAsCancelledChangesNothing()
 void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
@@ -337,7 +345,7 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
     trigger(window, "saveas");
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"board"}));
-    QCOMPARE(readdesign(folder.filePath(QStringLiteral("board"))).layers, window.document().design().layers);
+    QCOMPARE(readDesign(folder.filePath(QStringLiteral("board"))).layers, window.document().design().layers);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board"));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board"));
     PRESETPROMPTER_VERIFY(prompter);
@@ -346,14 +354,15 @@ void TestDocumentCommands::saveAsWithoutExtensionWritesThatName()
 void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edit.lmt"));
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     prompter.choose(path);
     trigger(window, "saveas");
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     // The user edits a width and the length, then saves.
     QLineEdit* width = window.layerRow(1).widthBox;
@@ -365,7 +374,7 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
     trigger(window, "save");
 
     QVERIFY(prompter.calls().isEmpty());
-    const Design saved = readdesign(path);
+    const Design saved = readDesign(path);
     QCOMPARE(saved.layers.value(0).width, QStringLiteral("2.5"));
     QCOMPARE(saved.length, QStringLiteral("16"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  edit.lmt"));
@@ -376,7 +385,8 @@ void TestDocumentCommands::saveOnTitledDesignWritesWithoutDialog()
 void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("one.lmt"));
@@ -385,13 +395,13 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
     trigger(window, "saveas");
     const QByteArray before = readBytes(path);
     QTest::mouseClick(control(window, "removelayercmd"), Qt::LeftButton);
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().text, noLayers);
+    QCOMPARE(prompter.lastCall().text, noLayers);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("one.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
@@ -400,7 +410,8 @@ void TestDocumentCommands::saveAfterEveryLayerRemovedLeavesTheFile()
 void TestDocumentCommands::openCancelledChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(unusualDesign());
 
@@ -418,7 +429,8 @@ void TestDocumentCommands::openCancelledChangesNothing()
 void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mine.lmt"));
@@ -432,25 +444,25 @@ void TestDocumentCommands::openRejectedFileKeepsTheDesignAndItsFile()
     const Design design = window.document().design();
     const QString caption = window.windowTitle();
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Discard); // the unsaved second layer
     prompter.choose(foreign);
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "open");
 
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, rejected);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text, rejected);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
     QCOMPARE(window.document().design(), design);
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.document().regenerationCount(), runs);
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     trigger(window, "save");
     QVERIFY(prompter.calls().isEmpty());
-    QCOMPARE(readdesign(path).layers, design.layers);
+    QCOMPARE(readDesign(path).layers, design.layers);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  mine.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -461,17 +473,19 @@ void TestDocumentCommands::openInvalidFileChangesNothing_data()
     QTest::addColumn<QString>("why");      // a part of the message
     QTest::addColumn<qint64>("memory");    // the memory left while opening, 0 when not limited
     const QString settings = QStringLiteral("1.5`20`0.125`300`1.25");
-    QTest::newRow("scale out of range")
-        << fileBytes({"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"}) << "1001" << qint64(0);
+    QTest::newRow("scale out of range") << fileBytes(
+        {"Lamellator", "1.5`20`0.125`1001`1.25", "0`1", "1", "Maple`", "1`"})
+                                        << "1001" << qint64(0);
     QTest::newRow("truncated") << fileBytes({"Lamellator", settings, "0`1"}) << "ends" << qint64(0);
-    QTest::newRow("option out of range") << fileBytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3" << qint64(0);
-    QTest::newRow("count not a number") << fileBytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"})
-                                        << "two" << qint64(0);
+    QTest::newRow("option out of range") << fileBytes({"Lamellator", settings, "3`1", "1", "Maple`", "1`"}) << "3"
+                                         << qint64(0);
+    QTest::newRow("count not a number") << fileBytes({"Lamellator", settings, "0`1", "two", "Maple`", "1`"}) << "two"
+                                        << qint64(0);
     // An item ends at each divider, so "1`2" holds two widths.
     QTest::newRow("widths short of the count")
         << fileBytes({"Lamellator", settings, "0`1", "3", "Maple`Walnut`Cherry", "1`2"}) << "2 widths" << qint64(0);
-    QTest::newRow("missing setting") << fileBytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"})
-                                     << "" << qint64(0);
+    QTest::newRow("missing setting") << fileBytes({"Lamellator", "1.5`20`0.125`300", "0`1", "1", "Maple`", "1`"}) << ""
+                                     << qint64(0);
     QTest::newRow("no such file") << QByteArray() << "" << qint64(0);
     // A width of 60 MB takes twice that as text: the window goes on.
     QTest::newRow("more than the memory left")
@@ -485,7 +499,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     QFETCH(QString, why);
     QFETCH(qint64, memory);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString mine = folder.filePath(QStringLiteral("mine.lmt"));
@@ -498,7 +513,7 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
     trigger(window, "saveas");
     const QImage picture = shownPicture(window, "Image1");
     const int runs = window.document().regenerationCount();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.choose(bad);
     prompter.answer(Prompter::Answer::Ok);
@@ -512,12 +527,13 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
         trigger(window, "open");
     }
 
-    const PresetPrompter::Call& message = prompter.lastcall();
+    const PresetPrompter::Call& message = prompter.lastCall();
     QCOMPARE(message.kind, PresetPrompter::Kind::Ask);
     QCOMPARE(message.title, lamellator);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
     QVERIFY2(message.text.contains(why), qPrintable(message.text));
     QVERIFY(message.text != rejected);
+    QCOMPARE(message.icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().design(), unusualDesign());
     QCOMPARE(shownRows(window), rowsof(unusualDesign()));
     QCOMPARE(text(window, "thickness"), QStringLiteral("2"));
@@ -532,7 +548,8 @@ void TestDocumentCommands::openInvalidFileChangesNothing()
 void TestDocumentCommands::openOf201Layers()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.lmt"));
@@ -568,7 +585,8 @@ void TestDocumentCommands::openOf201Layers()
 void TestDocumentCommands::openWithNoLayers()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.lmt"));
@@ -585,7 +603,7 @@ void TestDocumentCommands::openWithNoLayers()
     // Titled but empty: Save refuses.
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
-    QCOMPARE(prompter.lastcall().text, noLayers);
+    QCOMPARE(prompter.lastCall().text, noLayers);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -600,7 +618,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 {
     QFETCH(bool, titled);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kept.lmt"));
@@ -613,16 +632,17 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
     QLineEdit* width = window.layerRow(1).widthBox;
     width->selectAll();
     QTest::keyClicks(width, "1|2");
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, titled ? "save" : "saveas");
 
     QCOMPARE(prompter.calls().size(), 1); // the message, no dialog
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastcall().text));
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("\"|\"")), qPrintable(prompter.lastCall().text));
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("layer 1")), qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(readBytes(path), before);
     QCOMPARE(window.document().fileTitle(), titled ? QStringLiteral("kept.lmt") : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), titled ? 1 : 0);
@@ -632,7 +652,8 @@ void TestDocumentCommands::unsavableCharacterIsRefusedBeforeWriting()
 void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
@@ -641,15 +662,16 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     prompter.choose(path);
     trigger(window, "saveas");
     QVERIFY(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "save");
 
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-             qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+             qPrintable(prompter.lastCall().text));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     QCOMPARE(window.document().filePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  board.lmt"));
@@ -659,7 +681,7 @@ void TestDocumentCommands::saveIntoVanishedFolderTellsAndKeepsTheFile()
     prompter.choose(folder.filePath(QStringLiteral("gone/other.lmt")));
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "saveas");
-    QVERIFY(prompter.lastcall().text.contains(QStringLiteral("other.lmt")));
+    QVERIFY(prompter.lastCall().text.contains(QStringLiteral("other.lmt")));
     QCOMPARE(window.document().fileTitle(), QStringLiteral("board.lmt"));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -679,15 +701,16 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     QFETCH(bool, fifo);
     QFETCH(QString, cause);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt")))
-                             .absoluteFilePath();
+    const QString path =
+        QFileInfo(folder.filePath(fifo ? QStringLiteral("pipe.lmt") : QStringLiteral("board.lmt"))).absoluteFilePath();
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     if (fifo) {
-        QVERIFY(makefifo(path));
+        QVERIFY(makeFifo(path));
     } else {
         prompter.choose(path);
         trigger(window, "saveas");
@@ -696,7 +719,7 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
     const QByteArray before = fifo ? QByteArray() : readBytes(path);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     const QString caption = window.windowTitle();
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(Prompter::Answer::Ok);
     if (fifo) {
@@ -709,15 +732,17 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
         trigger(window, "save");
     }
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QCOMPARE(prompter.lastCall().text,
+             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Critical);
     // The design stays unsaved, and marked so.
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.document().fileTitle(), fifo ? QString() : QStringLiteral("board.lmt"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList{QFileInfo(path).fileName()});
+             QStringList {QFileInfo(path).fileName()});
     if (fifo) {
         QVERIFY(!QFileInfo(path).isFile());
     } else {
@@ -730,7 +755,8 @@ void TestDocumentCommands::failedSaveTellsTheCauseAndKeepsTheFile()
 void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     // A design as its file holds it: nothing unsaved to ask about.
     QVERIFY(window.documents().openFile(QStringLiteral(LAMELLATOR_TESTDATA "/twolayers.lmt")));
@@ -738,9 +764,10 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
     prompter.answer(Prompter::Answer::No);
     trigger(window, "quit");
 
-    QCOMPARE(prompter.lastcall().title, alert);
-    QCOMPARE(prompter.lastcall().text, quitQuestion);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(prompter.lastCall().title, alert);
+    QCOMPARE(prompter.lastCall().text, quitQuestion);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::YesNo);
     QVERIFY(window.isVisible());
     QCOMPARE(window.layerRowCount(), 2);
     PRESETPROMPTER_VERIFY(prompter);
@@ -749,7 +776,8 @@ void TestDocumentCommands::exitAnsweredNoLeavesTheWindow()
 void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -774,7 +802,8 @@ void TestDocumentCommands::exitAnsweredYesEndsTheProgram()
 void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     trigger(window, "about");
     QPointer<AboutWindow> about = window.aboutWindow();
@@ -796,16 +825,17 @@ void TestDocumentCommands::closeBoxEndsWithoutAQuestion()
 void TestDocumentCommands::openFileFromTheCommandLine()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.lmt"));
 
     prompter.answer(Prompter::Answer::Ok);
     QVERIFY(!window.documents().openFile(missing));
-    QCOMPARE(prompter.lastcall().title, lamellator);
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(missing)),
-             qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().title, lamellator);
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(missing)),
+             qPrintable(prompter.lastCall().text));
     QCOMPARE(window.windowTitle(), MainWindow::untitledCaption());
     QCOMPARE(window.layerRowCount(), 0);
     QCOMPARE(window.document().regenerationCount(), 0);

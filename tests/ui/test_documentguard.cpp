@@ -81,7 +81,8 @@ void TestDocumentGuard::markFollowsTheStoredValues_data()
     QTest::addColumn<bool>("marks");
 
     const auto click = [](const char* name) {
-        return WindowStep([name](MainWindow& w) { QTest::mouseClick(control(w, QLatin1String(name)), Qt::LeftButton); });
+        return WindowStep(
+            [name](MainWindow& w) { QTest::mouseClick(control(w, QLatin1String(name)), Qt::LeftButton); });
     };
     const auto type = [](const char* box, const char* text) {
         return WindowStep([box, text](MainWindow& w) { retype(w, box, QLatin1String(text)); });
@@ -115,7 +116,8 @@ void TestDocumentGuard::markFollowsTheStoredValues()
     QFETCH(WindowStep, back);
     QFETCH(bool, marks);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
@@ -143,7 +145,8 @@ void TestDocumentGuard::markFollowsTheStoredValues()
 void TestDocumentGuard::markedUntitledCaption()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QCOMPARE(shownCaption(window), MainWindow::untitledCaption());
 
@@ -185,7 +188,8 @@ void TestDocumentGuard::askedBeforeLeaving()
     QFETCH(Prompter::Answer, answer);
     QFETCH(bool, titled);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("board.lmt"));
@@ -197,7 +201,7 @@ void TestDocumentGuard::askedBeforeLeaving()
     retype(window, "length", QStringLiteral("16"));
     const Design edited = window.document().design();
     QVERIFY(window.document().isModified());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(answer);
     if (answer == A::Save && !titled)
@@ -255,10 +259,14 @@ void TestDocumentGuard::failedSaveCancelsTheAction_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("close: untitled Save As cancelled") << "close" << "save as cancelled";
-    QTest::newRow("quit: the file's folder gone") << "quit" << "folder gone";
-    QTest::newRow("new: no layers to save") << "new" << "no layers";
-    QTest::newRow("open: a character the file cannot keep") << "open" << "unsavable";
+    QTest::newRow("close: untitled Save As cancelled") << "close"
+                                                       << "save as cancelled";
+    QTest::newRow("quit: the file's folder gone") << "quit"
+                                                  << "folder gone";
+    QTest::newRow("new: no layers to save") << "new"
+                                            << "no layers";
+    QTest::newRow("open: a character the file cannot keep") << "open"
+                                                            << "unsavable";
 }
 
 void TestDocumentGuard::failedSaveCancelsTheAction()
@@ -266,7 +274,8 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     QFETCH(QString, action);
     QFETCH(QString, failure);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gone")));
@@ -286,7 +295,7 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
     }
     const Design edited = window.document().design();
     QVERIFY(window.document().isModified());
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     prompter.answer(A::Save);
     if (failure == QLatin1String("save as cancelled"))
@@ -311,7 +320,7 @@ void TestDocumentGuard::failedSaveCancelsTheAction()
 void TestDocumentGuard::sessionEnd_data()
 {
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<bool>("interaction"); // the session manager lets the program ask
+    QTest::addColumn<bool>("interaction");        // the session manager lets the program ask
     QTest::addColumn<Prompter::Answer>("answer"); // Ok: no question expected
     QTest::addColumn<bool>("ends");
     QTest::newRow("unmodified: nothing asked") << false << true << A::Ok << true;
@@ -328,7 +337,8 @@ void TestDocumentGuard::sessionEnd()
     QFETCH(Prompter::Answer, answer);
     QFETCH(bool, ends);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     QTemporaryDir folder;
     RecoveryStore recovery(folder.filePath(QStringLiteral("recovery")));
     window.documents().setRecoveryStore(&recovery);
@@ -339,7 +349,7 @@ void TestDocumentGuard::sessionEnd()
     trigger(window, "saveas");
     if (modified)
         retype(window, "length", QStringLiteral("16"));
-    prompter.clearcalls();
+    prompter.clearCalls();
 
     if (answer != A::Ok)
         prompter.answer(answer);
@@ -353,7 +363,7 @@ void TestDocumentGuard::sessionEnd()
     PRESETPROMPTER_VERIFY(prompter);
     QCOMPARE(prompter.calls().size(), answer == A::Ok ? 0 : 1);
     if (answer != A::Ok)
-        QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"board.lmt\" before closing?"));
+        QCOMPARE(prompter.lastCall().text, QStringLiteral("Save changes to \"board.lmt\" before closing?"));
     // Leave to ask is only sought when there is something to ask.
     QCOMPARE(requested, modified);
     QCOMPARE(lengthIn(path), answer == A::Save ? QStringLiteral("16") : QStringLiteral("20"));

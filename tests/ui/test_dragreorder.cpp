@@ -37,7 +37,7 @@ QWidget* panel(const MainWindow& window)
 QPoint zonePoint(int d)
 {
     if (d == 0)
-        return twipsRect(2700, 1600, 0, 0).topLeft(); // right of the headings
+        return twipsRect(2700, 1600, 0, 0).topLeft();        // right of the headings
     return twipsRect(2500, rowTop(d) + 300, 0, 0).topLeft(); // under the gap between width box and "X"
 }
 

@@ -49,12 +49,12 @@ QStringList shown(const MainWindow& window)
 
 QStringList shownOf(const Design& design)
 {
-    QStringList texts = {design.thickness, design.length, design.kerf, design.ripthickness};
-    for (int value : {design.flipcheck, design.bordercheck, design.showstrip})
+    QStringList texts = {design.thickness, design.length, design.kerf, design.ripThickness};
+    for (int value : {design.flipEveryOtherStrip, design.blackBorders, design.showLeftoverStrip})
         texts << QString::number(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    texts << QString::number(design.viewscale);
+    texts << QString::number(design.viewScale);
     for (const Layer& layer : design.layers)
-        texts << layer.woodtype + QLatin1Char(' ') + layer.width;
+        texts << layer.woodType + QLatin1Char(' ') + layer.width;
     return texts;
 }
 
@@ -176,25 +176,60 @@ void TestEditHistory::eachActionIsOneStep_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("redoKey");
     QTest::addColumn<bool>("stored"); // the file keeps it: the design is modified until undone
-    QTest::newRow("Add") << "click addlayercmd" << "Add Layer" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("Remove Last") << "click removelayercmd" << "Remove Last Layer" << "Ctrl+Y" << true;
-    QTest::newRow("X") << "click removebutton(2)" << "Delete Layer 2" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("<") << "click insertbutton(3)" << "Insert Layer 3" << "Ctrl+Y" << true;
-    QTest::newRow("drag") << "drop 3 0" << "Move Layer 3" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("flip") << "click flipcheck" << "Flip Every Other Strip" << "Ctrl+Y" << true;
-    QTest::newRow("borders") << "click bordercheck" << "Black Borders" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("leftover") << "click showstrip" << "Show Leftover Strip" << "Ctrl+Y" << false;
-    QTest::newRow("scale") << "scale" << "Viewing Scale" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("scale dragged") << "drag scale" << "Viewing Scale" << "Ctrl+Y" << true;
-    QTest::newRow("species chosen") << "choose comboobject(2)" << "Wood Type of Layer 2" << "Ctrl+Y" << true;
-    QTest::newRow("species typed") << "leave comboobject(1) Bubinga" << "Wood Type of Layer 1" << "Ctrl+Shift+Z"
-                                   << true;
-    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75" << "Width of Layer 2" << "Ctrl+Y" << true;
-    QTest::newRow("width, left") << "leave widthobject(3) 1.5" << "Width of Layer 3" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("thickness") << "enter thickness 2" << "Thickness" << "Ctrl+Y" << true;
-    QTest::newRow("length") << "leave length 18" << "Length" << "Ctrl+Shift+Z" << true;
-    QTest::newRow("kerf") << "enter kerf 0.1" << "Blade Kerf" << "Ctrl+Y" << true;
-    QTest::newRow("ripping thickness") << "leave ripthickness 1" << "Ripping Thickness" << "Ctrl+Shift+Z" << true;
+    QTest::newRow("Add") << "click addlayercmd"
+                         << "Add Layer"
+                         << "Ctrl+Shift+Z" << true;
+    QTest::newRow("Remove Last") << "click removelayercmd"
+                                 << "Remove Last Layer"
+                                 << "Ctrl+Y" << true;
+    QTest::newRow("X") << "click removebutton(2)"
+                       << "Delete Layer 2"
+                       << "Ctrl+Shift+Z" << true;
+    QTest::newRow("<") << "click insertbutton(3)"
+                       << "Insert Layer 3"
+                       << "Ctrl+Y" << true;
+    QTest::newRow("drag") << "drop 3 0"
+                          << "Move Layer 3"
+                          << "Ctrl+Shift+Z" << true;
+    QTest::newRow("flip") << "click flipcheck"
+                          << "Flip Every Other Strip"
+                          << "Ctrl+Y" << true;
+    QTest::newRow("borders") << "click bordercheck"
+                             << "Black Borders"
+                             << "Ctrl+Shift+Z" << true;
+    QTest::newRow("leftover") << "click showstrip"
+                              << "Show Leftover Strip"
+                              << "Ctrl+Y" << false;
+    QTest::newRow("scale") << "scale"
+                           << "Viewing Scale"
+                           << "Ctrl+Shift+Z" << true;
+    QTest::newRow("scale dragged") << "drag scale"
+                                   << "Viewing Scale"
+                                   << "Ctrl+Y" << true;
+    QTest::newRow("species chosen") << "choose comboobject(2)"
+                                    << "Wood Type of Layer 2"
+                                    << "Ctrl+Y" << true;
+    QTest::newRow("species typed") << "leave comboobject(1) Bubinga"
+                                   << "Wood Type of Layer 1"
+                                   << "Ctrl+Shift+Z" << true;
+    QTest::newRow("width, Enter") << "enter widthobject(2) 2.75"
+                                  << "Width of Layer 2"
+                                  << "Ctrl+Y" << true;
+    QTest::newRow("width, left") << "leave widthobject(3) 1.5"
+                                 << "Width of Layer 3"
+                                 << "Ctrl+Shift+Z" << true;
+    QTest::newRow("thickness") << "enter thickness 2"
+                               << "Thickness"
+                               << "Ctrl+Y" << true;
+    QTest::newRow("length") << "leave length 18"
+                            << "Length"
+                            << "Ctrl+Shift+Z" << true;
+    QTest::newRow("kerf") << "enter kerf 0.1"
+                          << "Blade Kerf"
+                          << "Ctrl+Y" << true;
+    QTest::newRow("ripping thickness") << "leave ripthickness 1"
+                                       << "Ripping Thickness"
+                                       << "Ctrl+Shift+Z" << true;
 }
 
 void TestEditHistory::eachActionIsOneStep()
@@ -241,9 +276,15 @@ void TestEditHistory::undoWhileTypingTakesTheTypingBack_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("width box") << "widthobject(2)" << "Width of Layer 2" << "3.5";
-    QTest::newRow("setting box") << "length" << "Length" << "24";
-    QTest::newRow("species box") << "comboobject(3)" << "Wood Type of Layer 3" << "Jatoba";
+    QTest::newRow("width box") << "widthobject(2)"
+                               << "Width of Layer 2"
+                               << "3.5";
+    QTest::newRow("setting box") << "length"
+                                 << "Length"
+                                 << "24";
+    QTest::newRow("species box") << "comboobject(3)"
+                                 << "Wood Type of Layer 3"
+                                 << "Jatoba";
 }
 
 void TestEditHistory::undoWhileTypingTakesTheTypingBack()
@@ -369,12 +410,13 @@ void TestEditHistory::stepsUndoneInTurnThroughTheMenu()
     act(window, QStringLiteral("click removebutton(1)"));
     QCOMPARE(window.layerRowCount(), 3);
 
-    const QList<std::pair<QString, Design>> back = {
-        {QStringLiteral("Delete Layer 1"), widened}, {QStringLiteral("Width of Layer 4"), added},
-        {QStringLiteral("Add Layer"), start}};
+    const QList<std::pair<QString, Design>> back = {{QStringLiteral("Delete Layer 1"), widened},
+                                                    {QStringLiteral("Width of Layer 4"), added},
+                                                    {QStringLiteral("Add Layer"), start}};
     for (const auto& [step, design] : back) {
         QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo ") + step);
-        restores(window, [&window] { item(window, "undo")->trigger(); }, design);
+        restores(
+            window, [&window] { item(window, "undo")->trigger(); }, design);
     }
     QVERIFY(!item(window, "undo")->isEnabled());
     for (int k = 0; k < 3; ++k)
@@ -391,15 +433,41 @@ void TestEditHistory::leavingAChangedBoxRedrawsOnce_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("clickOn"); // where the user clicks to leave the box
-    QTest::newRow("thickness") << "thickness" << "2" << "Label14" << "Thickness = 2" << "length";
-    QTest::newRow("length") << "length" << "18" << "Label12" << "Length = 18" << "kerf";
-    QTest::newRow("kerf") << "kerf" << "0.25" << "Label19" << "Amount wasted from blade = 3.25" << "widthobject(2)";
-    QTest::newRow("ripping thickness") << "ripthickness" << "1" << "Label18" << "# of strips able to be cut = 17"
+    QTest::newRow("thickness") << "thickness"
+                               << "2"
+                               << "Label14"
+                               << "Thickness = 2"
+                               << "length";
+    QTest::newRow("length") << "length"
+                            << "18"
+                            << "Label12"
+                            << "Length = 18"
+                            << "kerf";
+    QTest::newRow("kerf") << "kerf"
+                          << "0.25"
+                          << "Label19"
+                          << "Amount wasted from blade = 3.25"
+                          << "widthobject(2)";
+    QTest::newRow("ripping thickness") << "ripthickness"
+                                       << "1"
+                                       << "Label18"
+                                       << "# of strips able to be cut = 17"
                                        << "comboobject(1)";
-    QTest::newRow("width") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "length";
-    QTest::newRow("width, a click beside the boxes") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5"
+    QTest::newRow("width") << "widthobject(1)"
+                           << "2"
+                           << "Label13"
+                           << "Width = 4.5"
+                           << "length";
+    QTest::newRow("width, a click beside the boxes") << "widthobject(1)"
+                                                     << "2"
+                                                     << "Label13"
+                                                     << "Width = 4.5"
                                                      << "Picture3";
-    QTest::newRow("width, a click on a label") << "widthobject(1)" << "2" << "Label13" << "Width = 4.5" << "Label13";
+    QTest::newRow("width, a click on a label") << "widthobject(1)"
+                                               << "2"
+                                               << "Label13"
+                                               << "Width = 4.5"
+                                               << "Label13";
 }
 
 void TestEditHistory::leavingAChangedBoxRedrawsOnce()
@@ -471,7 +539,7 @@ void TestEditHistory::printAndExportsTakeTheBoxBeingEdited()
     }
     QCOMPARE(window.document().regenerationCount(), runs + 1);
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label13"))->text(), QStringLiteral("Width = 4.5"));
-    QCOMPARE(onescalepicture(*window.document().lastRegeneration(), &Regeneration::edgegrain).height(),
+    QCOMPARE(oneScalePicture(*window.document().lastRegeneration(), &Regeneration::edgeGrain).height(),
              shownPicture(window, "Image1").height());
     QCOMPARE(itemText(window, "undo"), QStringLiteral("Undo Width of Layer 1"));
     QCOMPARE(window.document().history().stack().count(), 1);

@@ -22,8 +22,8 @@ Design board()
     design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
                      {QStringLiteral("Walnut"), QStringLiteral("0.55")},
                      {QStringLiteral("Cherry"), QStringLiteral("2")}};
-    design.flipcheck = 1;
-    design.showstrip = 1;
+    design.flipEveryOtherStrip = 1;
+    design.showLeftoverStrip = 1;
     return design;
 }
 
@@ -73,7 +73,7 @@ void TestHighDpi::picturesAtDevicePixels()
     // and at the same size on screen.
     const Result<Regeneration> plain = regenerate(board());
     QVERIFY(plain.ok());
-    const QImage& oneScale = image == QLatin1String("Image1") ? plain->edgegrain : plain->endgrain;
+    const QImage& oneScale = image == QLatin1String("Image1") ? plain->edgeGrain : plain->endGrain;
     QCOMPARE(shown.size(), 2 * oneScale.size());
     QCOMPARE(label->geometry(), control(window, canvas)->geometry());
     const QRectF place = image == QLatin1String("Image1") ? plain->edgeGrainRect : plain->endGrainRect;
@@ -82,7 +82,7 @@ void TestHighDpi::picturesAtDevicePixels()
     // at 15 twips a pixel but on an edge of the finer grid.
     const Result<Regeneration> fine = regenerate(board(), BoardPlacement {}, 2);
     QVERIFY(fine.ok());
-    const QImage expected = image == QLatin1String("Image1") ? fine->edgegrain : fine->endgrain;
+    const QImage expected = image == QLatin1String("Image1") ? fine->edgeGrain : fine->endGrain;
     QCOMPARE(shown, expected.convertToFormat(shown.format()));
     // And on screen, from the top-left corner, one device pixel of the
     // picture to each of the screen's.
@@ -103,7 +103,8 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
 {
     QFETCH(QString, button);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(board());
     QTemporaryDir folder;
@@ -117,8 +118,8 @@ void TestHighDpi::exportsAtOnePixelPer15Twips()
     QVERIFY(plain.ok());
     const QString expectedPath = folder.filePath(QStringLiteral("expected.jpg"));
     QString error;
-    QVERIFY(writejpeg(button == QLatin1String("exportedge") ? plain->edgegrain : plain->endgrain, expectedPath,
-                      &error));
+    QVERIFY(
+        writeJpeg(button == QLatin1String("exportedge") ? plain->edgeGrain : plain->endGrain, expectedPath, &error));
     const QImage written = readJpeg(path);
     QVERIFY(!written.isNull());
     QCOMPARE(written.devicePixelRatio(), 1.0);

@@ -86,9 +86,10 @@ void TestKeyboard::tabReadsTheWindow()
     for (int k = 0; k < removed; ++k)
         window.layers().addLayer();
 
-    QStringList expected = QStringList {"length", "kerf"} + rowChain(added)
-                           + QStringList {"ripthickness", "flipcheck", "showstrip", "bordercheck", "scalescroll",
-                                          "addlayercmd", "removelayercmd", "generatecmd2", "exportedge", "exportend"};
+    QStringList expected =
+        QStringList {"length", "kerf"} + rowChain(added)
+        + QStringList {"ripthickness", "flipcheck",      "showstrip",    "bordercheck", "scalescroll",
+                       "addlayercmd",  "removelayercmd", "generatecmd2", "exportedge",  "exportend"};
     // Remove Last is disabled without rows, and Tab passes it by.
     if (added == 0)
         expected.removeOne(QStringLiteral("removelayercmd"));
@@ -107,9 +108,9 @@ void TestKeyboard::shiftTabGoesBack()
     window.layers().addLayer();
     window.layers().addLayer();
     QStringList back = tabChain(control(window, "ripthickness"), true).mid(0, 10);
-    QCOMPARE(back, QStringList({"insertbutton(2)", "removebutton(2)", "widthobject(2)", "comboobject(2)",
-                                "insertbutton(1)", "removebutton(1)", "widthobject(1)", "comboobject(1)", "kerf",
-                                "length"}));
+    QCOMPARE(back,
+             QStringList({"insertbutton(2)", "removebutton(2)", "widthobject(2)", "comboobject(2)", "insertbutton(1)",
+                          "removebutton(1)", "widthobject(1)", "comboobject(1)", "kerf", "length"}));
 
     // From the top of a long list, back into its last row and up through
     // all of them, each row brought into view as Tab comes to it.
@@ -127,12 +128,18 @@ void TestKeyboard::commandKeysFromInsideABox_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("asked"); // the question, message or dialog the command starts with
-    QTest::newRow("New") << "Ctrl+N" << "Are you sure you want to delete your current design?";
-    QTest::newRow("Open") << "Ctrl+O" << "CommonDialog1";
-    QTest::newRow("Save") << "Ctrl+S" << "Please add at least one layer before you can save";
-    QTest::newRow("Save As") << "Ctrl+Shift+S" << "Please add at least one layer before you can save";
-    QTest::newRow("Print") << "Ctrl+P" << "This will print the entire form to your default printer";
-    QTest::newRow("Exit") << "Ctrl+Q" << "Are you sure you want to quit?";
+    QTest::newRow("New") << "Ctrl+N"
+                         << "Are you sure you want to delete your current design?";
+    QTest::newRow("Open") << "Ctrl+O"
+                          << "CommonDialog1";
+    QTest::newRow("Save") << "Ctrl+S"
+                          << "Please add at least one layer before you can save";
+    QTest::newRow("Save As") << "Ctrl+Shift+S"
+                             << "Please add at least one layer before you can save";
+    QTest::newRow("Print") << "Ctrl+P"
+                           << "This will print the entire form to your default printer";
+    QTest::newRow("Exit") << "Ctrl+Q"
+                          << "Are you sure you want to quit?";
 }
 
 void TestKeyboard::commandKeysFromInsideABox()
@@ -140,7 +147,8 @@ void TestKeyboard::commandKeysFromInsideABox()
     QFETCH(QString, keys);
     QFETCH(QString, asked);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -155,7 +163,7 @@ void TestKeyboard::commandKeysFromInsideABox()
                                                                  : Prompter::Answer::Ok);
     QTest::keySequence(length, QKeySequence(keys));
     QCOMPARE(prompter.calls().size(), 1);
-    const PresetPrompter::Call& call = prompter.lastcall();
+    const PresetPrompter::Call& call = prompter.lastCall();
     QCOMPARE(call.kind == PresetPrompter::Kind::Ask ? call.text : call.request.dialogName, asked);
     PRESETPROMPTER_VERIFY(prompter);
     QVERIFY(window.isVisible());

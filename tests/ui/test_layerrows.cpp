@@ -71,7 +71,7 @@ void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(species, &down);
     QCOMPARE(species->currentText(), QStringLiteral("Purpleheart"));
-    QCOMPARE(window.document().design().layers.at(1).woodtype, QStringLiteral("Purpleheart"));
+    QCOMPARE(window.document().design().layers.at(1).woodType, QStringLiteral("Purpleheart"));
     QCOMPARE(window.document().regenerationCount(), regenerations);
     QVERIFY(vscroll->value() > 0);
 
@@ -79,7 +79,7 @@ void TestLayerRows::wheelOverSpeciesBoxScrollsWindow()
     species->setFocus();
     QApplication::sendEvent(species, &down);
     QCOMPARE(species->currentText(), QStringLiteral("Maple"));
-    QCOMPARE(window.document().design().layers.at(1).woodtype, QStringLiteral("Maple"));
+    QCOMPARE(window.document().design().layers.at(1).woodType, QStringLiteral("Maple"));
 }
 
 void TestLayerRows::add(MainWindow& window, int times)
@@ -164,7 +164,7 @@ void TestLayerRows::firstRowInPlace()
         for (int k = 0; k < combo->count(); ++k)
             items << combo->itemText(k);
         QStringList names;
-        for (const Species& species : speciescatalogue())
+        for (const Species& species : speciesCatalogue())
             names << species.name;
         QCOMPARE(items, names);
     }
@@ -230,7 +230,7 @@ void TestLayerRows::enterInRowBoxes()
     QCOMPARE(window.document().regenerationCount(), before + 1);
     if (combo) {
         QCOMPARE(combo->currentText(), QStringLiteral("Walnut"));
-        QCOMPARE(combo->count(), speciescount); // nothing inserted
+        QCOMPARE(combo->count(), speciesCount); // nothing inserted
     } else {
         QCOMPARE(static_cast<QLineEdit*>(box)->text(), QStringLiteral("1"));
     }
@@ -295,7 +295,7 @@ void TestLayerRows::speciesChosenFromTheList()
     // The arrow key steps through the list as a choice from it would.
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), QStringLiteral("Maple"));
-    QCOMPARE(window.document().design().layers[0].woodtype, QStringLiteral("Maple"));
+    QCOMPARE(window.document().design().layers[0].woodType, QStringLiteral("Maple"));
     QCOMPARE(window.document().regenerationCount(), 2);
     QCOMPARE(shownPicture(window, "Image1").pixelColor(20, 5), QColor(233, 202, 131));
 }
@@ -348,7 +348,7 @@ void TestLayerRows::typingOffersMatchingSpecies()
 
     // The box holds what was typed, nothing more: the pop-up only offers.
     QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(window.document().design().layers.at(0).woodtype, typed);
+    QCOMPARE(window.document().design().layers.at(0).woodType, typed);
     QCOMPARE(window.document().regenerationCount(), before + typed.size());
     QCOMPARE(completer->popup()->isVisible(), !offers.isEmpty());
     if (!offers.isEmpty())
@@ -359,7 +359,7 @@ void TestLayerRows::typingOffersMatchingSpecies()
     QTest::keyClick(completer->popup()->isVisible() ? static_cast<QWidget*>(completer->popup()) : combo, Qt::Key_Tab);
     QVERIFY(!combo->hasFocus());
     QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(window.document().design().layers.at(0).woodtype, typed);
+    QCOMPARE(window.document().design().layers.at(0).woodType, typed);
     QVERIFY(!completer->popup()->isVisible());
 }
 
@@ -367,9 +367,12 @@ void TestLayerRows::speciesPickedFromThePopup_data()
 {
     QTest::addColumn<QString>("how"); // click, highlight and Enter, or Enter alone
     QTest::addColumn<QString>("result");
-    QTest::newRow("clicked") << "click" << "White Oak";
-    QTest::newRow("highlighted and Enter") << "down enter" << "White Oak";
-    QTest::newRow("Enter with nothing highlighted") << "enter" << "w";
+    QTest::newRow("clicked") << "click"
+                             << "White Oak";
+    QTest::newRow("highlighted and Enter") << "down enter"
+                                           << "White Oak";
+    QTest::newRow("Enter with nothing highlighted") << "enter"
+                                                    << "w";
 }
 
 void TestLayerRows::speciesPickedFromThePopup()
@@ -401,10 +404,10 @@ void TestLayerRows::speciesPickedFromThePopup()
 
     // A pick is an edit of the species; Enter alone redraws as Enter does.
     QCOMPARE(combo->currentText(), result);
-    QCOMPARE(window.document().design().layers.at(0).woodtype, result);
+    QCOMPARE(window.document().design().layers.at(0).woodType, result);
     QCOMPARE(window.document().regenerationCount(), before + 1);
     QVERIFY(!popup->isVisible());
-    QCOMPARE(combo->count(), speciescount); // nothing inserted
+    QCOMPARE(combo->count(), speciesCount); // nothing inserted
     QCOMPARE(control(window, "Label31")->isVisible(), result == QLatin1String("w"));
 }
 
@@ -440,14 +443,17 @@ void TestLayerRows::listRowsHoldTheirText()
         const QRect rect = view->visualRect(index);
         const QString name = index.data().toString();
         // The whole line of the font, ascent and descent, with room to spare.
-        QVERIFY2(rect.height() >= metrics.height() + 2,
-                 qPrintable(QStringLiteral("%1: %2 px row for a %3 px line").arg(name).arg(rect.height()).arg(metrics.height())));
+        QVERIFY2(
+            rect.height() >= metrics.height() + 2,
+            qPrintable(
+                QStringLiteral("%1: %2 px row for a %3 px line").arg(name).arg(rect.height()).arg(metrics.height())));
         // No ink on the row's first and last pixel lines: nothing is cut there.
         const QRect inside = rect & image.rect();
         const QRgb back = image.pixel(inside.right() - 1, inside.center().y());
         for (int y : {inside.top(), inside.bottom()}) {
             for (int x = inside.left(); x < inside.right(); ++x)
-                QVERIFY2(image.pixel(x, y) == back, qPrintable(QStringLiteral("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
+                QVERIFY2(image.pixel(x, y) == back,
+                         qPrintable(QStringLiteral("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
         }
     }
     if (!popup)
@@ -503,9 +509,8 @@ void TestLayerRows::insertAndDeleteKeepRowsInPlace()
     const QPoint firstNumber = control(window, "layerobject(1)")->pos();
 
     QTest::mouseClick(control(window, "insertbutton(2)"), Qt::LeftButton);
-    QCOMPARE(shownLayers(window),
-             QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
-    QCOMPARE(window.document().design().layerindex(), 4);
+    QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Purpleheart 1", "3 Walnut 2", "4 Cherry 0.5"}));
+    QCOMPARE(window.document().design().layerCount(), 4);
     QCOMPARE(window.document().regenerationCount(), 2);
 
     QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
@@ -535,7 +540,7 @@ void TestLayerRows::removingTheRowOfTheRunningButton()
     add(window);
     QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Purpleheart 1"}));
     QTest::mouseClick(control(window, "removebutton(3)"), Qt::LeftButton);
-    QCOMPARE(window.document().design().layerindex(), 2);
+    QCOMPARE(window.document().design().layerCount(), 2);
 }
 
 void TestLayerRows::removeLastLayer()
@@ -547,7 +552,7 @@ void TestLayerRows::removeLastLayer()
     QWidget* remove = control(window, "removelayercmd");
     QVERIFY(remove->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(window.document().design().layerindex(), 0);
+    QCOMPARE(window.document().design().layerCount(), 0);
     QVERIFY(!remove->isEnabled());
     QCOMPARE(window.newestRowTop(), 1300.0);
     QCOMPARE(window.document().regenerationCount(), 2);
@@ -602,7 +607,7 @@ void TestLayerRows::twoHundredRows()
 
     QTest::mouseClick(control(window, "insertbutton(1)"), Qt::LeftButton);
     QCOMPARE(window.document().regenerationCount(), typed + 1);
-    QCOMPARE(window.document().design().layerindex(), 201);
+    QCOMPARE(window.document().design().layerCount(), 201);
     QCOMPARE(control<QComboBox>(window, "comboobject(1)")->currentText(), QStringLiteral("Purpleheart"));
     QCOMPARE(control<QComboBox>(window, "comboobject(2)")->currentText(), QStringLiteral("Walnut"));
     QVERIFY(!addcmd->isEnabled()); // an insert appends whatever the count
@@ -610,7 +615,7 @@ void TestLayerRows::twoHundredRows()
     QTest::mouseClick(control(window, "removebutton(1)"), Qt::LeftButton);
     QCOMPARE(window.document().regenerationCount(), typed + 2);
     QVERIFY(addcmd->isEnabled()); // every removal of the last row enables Add
-    QCOMPARE(window.document().design().layerindex(), 200);
+    QCOMPARE(window.document().design().layerCount(), 200);
 
     // Rows far beyond 16-bit scroll values are reachable: row 200 scrolled
     // to the top of the view.
@@ -632,9 +637,9 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
     // As Open will do: the whole design written, shown, then one run.
     Design loaded = threeLayers();
     loaded.length = QStringLiteral("30");
-    loaded.flipcheck = 2;
-    loaded.showstrip = 1;
-    loaded.viewscale = 333;
+    loaded.flipEveryOtherStrip = 2;
+    loaded.showLeftoverStrip = 1;
+    loaded.viewScale = 333;
     window.document().setDesign(loaded);
     QCOMPARE(window.document().regenerationCount(), before);
     QCOMPARE(shownLayers(window), QStringList({"1 Maple 1", "2 Walnut 2", "3 Cherry 0.5"}));
@@ -652,7 +657,7 @@ void TestLayerRows::loadedDesignShownWithoutRegenerating()
     QList<int> values;
     for (int click = 0; click < 3; ++click) {
         QTest::mouseClick(flip, Qt::LeftButton, {}, QPoint(8, flip->height() / 2));
-        values << window.document().design().flipcheck;
+        values << window.document().design().flipEveryOtherStrip;
     }
     QCOMPARE(values, QList<int>({1, 0, 1}));
     QCOMPARE(flip->checkState(), Qt::Checked);

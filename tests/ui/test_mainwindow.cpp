@@ -85,7 +85,7 @@ void TestMainWindow::startState()
 
     for (const char* hidden : {"Label30", "Label31", "Picture1", "Picture2"})
         QVERIFY2(!control(window, hidden)->isVisible(), hidden);
-    for (int k = 0; k < speciescount; ++k)
+    for (int k = 0; k < speciesCount; ++k)
         QVERIFY(!control(window, QStringLiteral("Label%1").arg(21 + k))->isVisible());
     QVERIFY(shownPicture(window, "Image1").isNull());
     QVERIFY(shownPicture(window, "Image2").isNull());
@@ -108,25 +108,63 @@ void TestMainWindow::menus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("keys"); // every shortcut, shown in the menu
-    QTest::newRow("new") << "new" << "&New..." << "Ctrl+N";
-    QTest::newRow("open") << "open" << "&Open..." << "Ctrl+O";
-    QTest::newRow("openrecent") << "openrecent" << "Open &Recent" << "";
-    QTest::newRow("save") << "save" << "&Save" << "Ctrl+S";
-    QTest::newRow("saveas") << "saveas" << "Save &As..." << "Ctrl+Shift+S";
-    QTest::newRow("print") << "print" << "&Print..." << "Ctrl+P";
-    QTest::newRow("printshopsheet") << "printshopsheet" << "Print S&hop Sheet..." << "";
-    QTest::newRow("exportshopsheet") << "exportshopsheet" << "Expor&t Shop Sheet as PDF..." << "";
-    QTest::newRow("quit") << "quit" << "&Exit" << "Ctrl+Q";
-    QTest::newRow("undo") << "undo" << "&Undo" << "Ctrl+Z, Alt+Backspace";
-    QTest::newRow("redo") << "redo" << "&Redo" << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
-    QTest::newRow("repeatlayers") << "repeatlayers" << "&Repeat Layers..." << "";
-    QTest::newRow("mirrorlayers") << "mirrorlayers" << "&Mirror Layers" << "";
-    QTest::newRow("reverselayers") << "reverselayers" << "Re&verse Layers" << "";
-    QTest::newRow("setallwidths") << "setallwidths" << "Set All &Widths..." << "";
-    QTest::newRow("cutlist") << "cutlist" << "&Cut List..." << "";
-    QTest::newRow("shopsettings") << "shopsettings" << "&Shop Settings..." << "";
-    QTest::newRow("convertmeasurements") << "convertmeasurements" << "Con&vert Fractions and Millimetres" << "";
-    QTest::newRow("about") << "about" << "&About" << "F1";
+    QTest::newRow("new") << "new"
+                         << "&New..."
+                         << "Ctrl+N";
+    QTest::newRow("open") << "open"
+                          << "&Open..."
+                          << "Ctrl+O";
+    QTest::newRow("openrecent") << "openrecent"
+                                << "Open &Recent"
+                                << "";
+    QTest::newRow("save") << "save"
+                          << "&Save"
+                          << "Ctrl+S";
+    QTest::newRow("saveas") << "saveas"
+                            << "Save &As..."
+                            << "Ctrl+Shift+S";
+    QTest::newRow("print") << "print"
+                           << "&Print..."
+                           << "Ctrl+P";
+    QTest::newRow("printshopsheet") << "printshopsheet"
+                                    << "Print S&hop Sheet..."
+                                    << "";
+    QTest::newRow("exportshopsheet") << "exportshopsheet"
+                                     << "Expor&t Shop Sheet as PDF..."
+                                     << "";
+    QTest::newRow("quit") << "quit"
+                          << "&Exit"
+                          << "Ctrl+Q";
+    QTest::newRow("undo") << "undo"
+                          << "&Undo"
+                          << "Ctrl+Z, Alt+Backspace";
+    QTest::newRow("redo") << "redo"
+                          << "&Redo"
+                          << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("repeatlayers") << "repeatlayers"
+                                  << "&Repeat Layers..."
+                                  << "";
+    QTest::newRow("mirrorlayers") << "mirrorlayers"
+                                  << "&Mirror Layers"
+                                  << "";
+    QTest::newRow("reverselayers") << "reverselayers"
+                                   << "Re&verse Layers"
+                                   << "";
+    QTest::newRow("setallwidths") << "setallwidths"
+                                  << "Set All &Widths..."
+                                  << "";
+    QTest::newRow("cutlist") << "cutlist"
+                             << "&Cut List..."
+                             << "";
+    QTest::newRow("shopsettings") << "shopsettings"
+                                  << "&Shop Settings..."
+                                  << "";
+    QTest::newRow("convertmeasurements") << "convertmeasurements"
+                                         << "Con&vert Fractions and Millimetres"
+                                         << "";
+    QTest::newRow("about") << "about"
+                           << "&About"
+                           << "F1";
 }
 
 void TestMainWindow::menus()
@@ -339,7 +377,7 @@ void TestMainWindow::longFiguresFitTheirBoxes()
     design.length = QStringLiteral("1234.5625");
     design.layers = {Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")},
                      Layer {QStringLiteral("Yellowheart"), QStringLiteral("61.875")}};
-    design.viewscale = 0; // the figures, not the pictures, are the point here
+    design.viewScale = 0; // the figures, not the pictures, are the point here
     window.document().setDesign(design);
     window.document().regenerate();
 
@@ -406,12 +444,18 @@ void TestMainWindow::failureMarksTheBoxToBlame_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("length a word") << "length" << "abc";
-    QTest::newRow("kerf empty") << "kerf" << "";
-    QTest::newRow("thickness a sign") << "thickness" << "-";
-    QTest::newRow("ripthickness two points") << "ripthickness" << "1.2.5";
-    QTest::newRow("pitch of zero") << "kerf" << "-1.25";
-    QTest::newRow("board too large to draw") << "length" << "1e9";
+    QTest::newRow("length a word") << "length"
+                                   << "abc";
+    QTest::newRow("kerf empty") << "kerf"
+                                << "";
+    QTest::newRow("thickness a sign") << "thickness"
+                                      << "-";
+    QTest::newRow("ripthickness two points") << "ripthickness"
+                                             << "1.2.5";
+    QTest::newRow("pitch of zero") << "kerf"
+                                   << "-1.25";
+    QTest::newRow("board too large to draw") << "length"
+                                             << "1e9";
 }
 
 void TestMainWindow::failureMarksTheBoxToBlame()
@@ -458,15 +502,16 @@ void TestMainWindow::failureMarksTheBoxToBlame()
 void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     QTest::mouseClick(control(window, "addlayercmd"), Qt::LeftButton);
     // Within the limits of a drawable board (some 2 GB of pictures), beyond
     // the memory left.
     Design large = window.document().design();
     large.length = QStringLiteral("900");
-    large.viewscale = 1000;
-    large.layers = QList<Layer>(30, Layer{QStringLiteral("Maple"), QStringLiteral("1")});
+    large.viewScale = 1000;
+    large.layers = QList<Layer>(30, Layer {QStringLiteral("Maple"), QStringLiteral("1")});
     window.document().setDesign(large);
 
     bool drawn = false;
@@ -485,9 +530,9 @@ void TestMainWindow::aBoardBeyondTheMemoryShowsButDoesNotExport()
     }
     QVERIFY(drawn);
     QVERIFY(!control(window, "Label31")->isVisible());
-    QCOMPARE(corner, drawedgegrainregion(window.document().lastRegeneration()->evaluation, QRect(0, 0, 50, 40)));
+    QCOMPARE(corner, drawEdgeGrainRegion(window.document().lastRegeneration()->evaluation, QRect(0, 0, 50, 40)));
     PRESETPROMPTER_VERIFY(prompter);
-    QVERIFY(prompter.lastcall().text.contains(
+    QVERIFY(prompter.lastCall().text.contains(
         QStringLiteral("There is not enough memory to draw the board at this scale.")));
     QCOMPARE(window.document().design(), large);
 }
@@ -511,8 +556,9 @@ void TestMainWindow::checkBoxesRegenerate()
     auto* box = control<QCheckBox>(window, name);
     const auto value = [&] {
         const Design& design = window.document().design();
-        return name == QLatin1String("flipcheck") ? design.flipcheck
-             : name == QLatin1String("bordercheck") ? design.bordercheck : design.showstrip;
+        return name == QLatin1String("flipcheck")     ? design.flipEveryOtherStrip
+               : name == QLatin1String("bordercheck") ? design.blackBorders
+                                                      : design.showLeftoverStrip;
     };
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -547,7 +593,7 @@ void TestMainWindow::viewingScale()
     auto* scale = control<QScrollBar>(window, "scalescroll");
     scale->setValue(value);
     QTEST(control<QLabel>(window, "scalelabel")->text(), "label");
-    QCOMPARE(window.document().design().viewscale, value);
+    QCOMPARE(window.document().design().viewScale, value);
     QCOMPARE(window.document().regenerationCount(), 2);
     // One layer one inch wide, drawn at the scale, inside a 2-pixel frame.
     QCOMPARE(window.document().lastRegeneration()->edgeGrainRect.height(), value + 67.5);
@@ -568,7 +614,7 @@ void TestMainWindow::viewingScaleFollowsClicks()
     QCOMPARE(scale->value(), 400);
     QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("40%"));
     QCOMPARE(window.document().regenerationCount(), 1);
-    QCOMPARE(window.document().design().viewscale, 400);
+    QCOMPARE(window.document().design().viewScale, 400);
 }
 
 void TestMainWindow::scrollBarsFollowTheClientArea()

@@ -96,7 +96,8 @@ private Q_SLOTS:
 void TestOutput::printCancelledChangesNothing()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     addLayers(window, 1);
     bool printed = false;
@@ -108,9 +109,9 @@ void TestOutput::printCancelledChangesNothing()
     prompter.answer(Prompter::Answer::Cancel);
     trigger(window, "print");
 
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Continue?"));
-    QCOMPARE(prompter.lastcall().text, printQuestion);
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::OkCancel);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Continue?"));
+    QCOMPARE(prompter.lastCall().text, printQuestion);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::OkCancel);
     QVERIFY(!printed);
     QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(background(label), QColor(Qt::red));
@@ -128,7 +129,8 @@ void TestOutput::printWhitensPrintsAndRestores()
 {
     QFETCH(QString, width);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     addLayers(window, 3);
     auto* box = control<QLineEdit>(window, QStringLiteral("widthobject(2)"));
@@ -188,7 +190,8 @@ void TestOutput::printWhitensPrintsAndRestores()
 void TestOutput::printFailureIsToldAndColoursComeBack()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     addLayers(window, 1);
     setBackground(control(window, QStringLiteral("Label2")), Qt::red);
@@ -203,9 +206,9 @@ void TestOutput::printFailureIsToldAndColoursComeBack()
     trigger(window, "print");
 
     QCOMPARE(prompter.calls().size(), 2);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("The printer \"desk\" is out of paper."));
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::Ok);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("The printer \"desk\" is out of paper."));
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::Ok);
     QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -215,7 +218,8 @@ void TestOutput::printWithNoDefaultPrinter()
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("This machine has a default printer; the stand-in print steps cover the rest.");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     addLayers(window, 1);
     const QStringList looks = widgetLooks(window);
@@ -226,9 +230,9 @@ void TestOutput::printWithNoDefaultPrinter()
     trigger(window, "print");
 
     QCOMPARE(window.document().regenerationCount(), runs + 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QVERIFY2(prompter.lastcall().text.contains(QLatin1String("no default printer")),
-             qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("no default printer")),
+             qPrintable(prompter.lastCall().text));
     QCOMPARE(widgetLooks(window), looks);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -237,8 +241,10 @@ void TestOutput::exportCancelledWritesNothing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("edge grain") << "exportedge" << "CommonDialog2";
-    QTest::newRow("end grain") << "exportend" << "CommonDialog3";
+    QTest::newRow("edge grain") << "exportedge"
+                                << "CommonDialog2";
+    QTest::newRow("end grain") << "exportend"
+                               << "CommonDialog3";
 }
 
 void TestOutput::exportCancelledWritesNothing()
@@ -246,7 +252,8 @@ void TestOutput::exportCancelledWritesNothing()
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoLayers());
     QTemporaryDir folder;
@@ -260,7 +267,7 @@ void TestOutput::exportCancelledWritesNothing()
 
     QCOMPARE(window.document().regenerationCount(), 1); // the run came first
     QCOMPARE(prompter.calls().size(), 1);
-    const PresetPrompter::Call& call = prompter.lastcall();
+    const PresetPrompter::Call& call = prompter.lastCall();
     QCOMPARE(call.kind, PresetPrompter::Kind::Save);
     QCOMPARE(call.request.dialogName, dialog);
     QCOMPARE(call.request.nameFilters,
@@ -289,7 +296,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     QFETCH(bool, edge);
     QFETCH(bool, layers);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     if (layers)
         window.document().setDesign(twoLayers());
@@ -305,8 +313,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
     const QImage written = reader.read();
     QVERIFY(!written.isNull());
     QVERIFY(window.document().lastRegeneration());
-    const QImage snapshot = onescalepicture(*window.document().lastRegeneration(),
-                                            edge ? &Regeneration::edgegrain : &Regeneration::endgrain);
+    const QImage snapshot = oneScalePicture(*window.document().lastRegeneration(),
+                                            edge ? &Regeneration::edgeGrain : &Regeneration::endGrain);
     QCOMPARE(written.size(), snapshot.size());
     QCOMPARE(written.size(), shownPicture(window, edge ? QStringLiteral("Image1") : QStringLiteral("Image2")).size());
     // A lossy copy of the snapshot: near it in the middle of the picture.
@@ -322,7 +330,8 @@ void TestOutput::exportWritesAJpegOfExactlyThatName()
 void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     Design design = twoLayers();
     design.length = QStringLiteral("-0.1"); // the edge-grain canvas has no pixels left
@@ -333,9 +342,9 @@ void TestOutput::exportOfAnEmptyPictureIsToldBeforeTheDialog()
 
     QVERIFY(!control(window, QStringLiteral("Label31"))->isVisible()); // the run itself succeeded
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -347,13 +356,27 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QByteArray>("magic");
 
-    QTest::newRow("the extension over the filter") << "exportedge" << "board.PNG" << "JPG (*.jpg)" << QByteArray("\x89PNG");
-    QTest::newRow("no extension, PNG filter") << "exportend" << "board" << "PNG (*.png)" << QByteArray("\x89PNG");
-    QTest::newRow("no extension, SVG filter") << "exportedge" << "board" << "SVG (*.svg)" << QByteArray("<?xml");
-    QTest::newRow("other extension, PDF filter") << "exportend" << "board.txt" << "PDF (*.pdf)" << QByteArray("%PDF-");
-    QTest::newRow("pdf under All files") << "exportend" << "board.pdf" << "All files (*)" << QByteArray("%PDF-");
-    QTest::newRow("no extension, All files") << "exportedge" << "board" << "All files (*)" << QByteArray("\xff\xd8");
-    QTest::newRow("jpeg under the SVG filter") << "exportedge" << "board.jpeg" << "SVG (*.svg)" << QByteArray("\xff\xd8");
+    QTest::newRow("the extension over the filter") << "exportedge"
+                                                   << "board.PNG"
+                                                   << "JPG (*.jpg)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, PNG filter") << "exportend"
+                                              << "board"
+                                              << "PNG (*.png)" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, SVG filter") << "exportedge"
+                                              << "board"
+                                              << "SVG (*.svg)" << QByteArray("<?xml");
+    QTest::newRow("other extension, PDF filter") << "exportend"
+                                                 << "board.txt"
+                                                 << "PDF (*.pdf)" << QByteArray("%PDF-");
+    QTest::newRow("pdf under All files") << "exportend"
+                                         << "board.pdf"
+                                         << "All files (*)" << QByteArray("%PDF-");
+    QTest::newRow("no extension, All files") << "exportedge"
+                                             << "board"
+                                             << "All files (*)" << QByteArray("\xff\xd8");
+    QTest::newRow("jpeg under the SVG filter") << "exportedge"
+                                               << "board.jpeg"
+                                               << "SVG (*.svg)" << QByteArray("\xff\xd8");
 }
 
 void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
@@ -363,7 +386,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QFETCH(QString, filter);
     QFETCH(QByteArray, magic);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoLayers());
     QTemporaryDir folder;
@@ -378,9 +402,11 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.read(magic.size()) == magic, qPrintable(name));
     if (magic.startsWith("\x89PNG")) {
-        const QImage snapshot = onescalepicture(
-            *window.document().lastRegeneration(), button == "exportedge" ? &Regeneration::edgegrain : &Regeneration::endgrain);
-        QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32), snapshot.convertToFormat(QImage::Format_RGB32));
+        const QImage snapshot =
+            oneScalePicture(*window.document().lastRegeneration(),
+                            button == "exportedge" ? &Regeneration::edgeGrain : &Regeneration::endGrain);
+        QCOMPARE(QImage(path, "png").convertToFormat(QImage::Format_RGB32),
+                 snapshot.convertToFormat(QImage::Format_RGB32));
     }
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -388,7 +414,8 @@ void TestOutput::exportTakesTheFormatOfTheNameOrTheFilter()
 void TestOutput::exportIntoMissingFolderTellsThePath()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoLayers());
     QTemporaryDir folder;
@@ -398,9 +425,9 @@ void TestOutput::exportIntoMissingFolderTellsThePath()
     prompter.answer(Prompter::Answer::Ok);
     QTest::mouseClick(control(window, QStringLiteral("exportend")), Qt::LeftButton);
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QVERIFY2(prompter.lastcall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastcall().text));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QVERIFY2(prompter.lastCall().text.contains(QDir::toNativeSeparators(path)), qPrintable(prompter.lastCall().text));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(folder.path()).isEmpty());
     PRESETPROMPTER_VERIFY(prompter);
@@ -411,12 +438,12 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("edge grain, file size limit") << QStringLiteral("exportedge") << QStringLiteral("file")
-                                                 << QStringLiteral("File too large.");
+    QTest::newRow("edge grain, file size limit")
+        << QStringLiteral("exportedge") << QStringLiteral("file") << QStringLiteral("File too large.");
     QTest::newRow("end grain, FIFO") << QStringLiteral("exportend") << QStringLiteral("fifo")
                                      << QStringLiteral("it is not a regular file.");
-    QTest::newRow("edge grain over its design") << QStringLiteral("exportedge") << QStringLiteral("design")
-                                                << QStringLiteral("it is the design's own file.");
+    QTest::newRow("edge grain over its design")
+        << QStringLiteral("exportedge") << QStringLiteral("design") << QStringLiteral("it is the design's own file.");
 }
 
 void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
@@ -426,7 +453,8 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     QFETCH(QString, cause);
     const bool fifo = target == QLatin1String("fifo");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoLayers());
     QTemporaryDir folder;
@@ -434,7 +462,7 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
     const QString path = folder.filePath(QStringLiteral("old.jpg"));
     QByteArray oldBytes = "old";
     if (fifo) {
-        QVERIFY(makefifo(path));
+        QVERIFY(makeFifo(path));
     } else if (target == QLatin1String("design")) {
         // The design itself, under a picture's name.
         QVERIFY(DesignFileWriter().writeFile(twoLayers(), path));
@@ -457,11 +485,12 @@ void TestOutput::failedExportTellsTheCauseAndKeepsTheFile()
         QTest::mouseClick(control(window, button), Qt::LeftButton);
     }
 
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
+             QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), cause));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("old.jpg")});
+             QStringList {QStringLiteral("old.jpg")});
     if (fifo) {
         QVERIFY(!QFileInfo(path).isFile());
     } else {
@@ -481,7 +510,8 @@ void TestOutput::exportAfterFailedRunWritesNothing()
 {
     QFETCH(QString, button);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoLayers());
     window.document().regenerate();
@@ -495,10 +525,11 @@ void TestOutput::exportAfterFailedRunWritesNothing()
 
     // No file dialog: a message tells why nothing can be exported.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
-                                                      "The length is not a number."));
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
+             QStringLiteral("The board could not be drawn, so there is no picture to export.\n"
+                            "The length is not a number."));
     QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
     QCOMPARE(shownPicture(window, QStringLiteral("Image1")), before);

@@ -129,7 +129,7 @@ private Q_SLOTS:
 void TestPlanner::init()
 {
     // Every test starts from the defaults: 13 in planer, conversion off.
-    SettingsStore::saveshopsettings(ShopSettings());
+    SettingsStore::saveShopSettings(ShopSettings());
     SettingsStore::clear();
 }
 
@@ -154,7 +154,7 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                                                              "is not the same from both sides.")};
     // The default length of 20 at a pitch of 1.375 gives 14 strips.
     Design flipped = layersOf({"Maple 1", "Walnut 2", "Cherry 1"});
-    flipped.flipcheck = 1;
+    flipped.flipEveryOtherStrip = 1;
     QTest::newRow("flipped, 14 strips")
         << flipped
         << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."),
@@ -164,9 +164,9 @@ void TestPlanner::planSectionFollowsTheDesign_data()
                                        "both sides.")};
     // Turned, a mirrored board looks as it did: no advice on its ends.
     Design mirrored = layersOf({"Maple 1", "Walnut 2", "Maple 1"});
-    mirrored.flipcheck = 1;
-    QTest::newRow("flipped, mirrored")
-        << mirrored << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
+    mirrored.flipEveryOtherStrip = 1;
+    QTest::newRow("flipped, mirrored") << mirrored
+                                       << QStringList {QStringLiteral("The 4 in panel fits the 13 in planer."), same};
 }
 
 void TestPlanner::planSectionFollowsTheDesign()
@@ -184,14 +184,15 @@ void TestPlanner::planSectionFollowsTheDesign()
     QVERIFY(window.document().regenerate());
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(planShown(list), lines);
-    QCOMPARE(shop(window)->shopSheet().planlines, lines);
+    QCOMPARE(shop(window)->shopSheet().planLines, lines);
     QVERIFY(list->copyText().endsWith(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
 void TestPlanner::planerWidthComesFromShopSettings()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     CutListWindow* list = openCutList(window, layersOf(QStringList(20, QStringLiteral("Cherry 1"))));
     QVERIFY(list);
@@ -205,7 +206,7 @@ void TestPlanner::planerWidthComesFromShopSettings()
     planer->setText(QStringLiteral("24"));
     clickOk(dialog, "shopsettingsbuttons");
     QCOMPARE(planShown(list).first(), QStringLiteral("The 20 in panel fits the 24 in planer."));
-    QCOMPARE(SettingsStore::shopsettings().planerwidth, 24.0);
+    QCOMPARE(SettingsStore::shopSettings().planerWidth, 24.0);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -227,7 +228,7 @@ void TestPlanner::useThisLengthIsOneStep()
     const QString suggestion =
         QStringLiteral("For an end-grain board at least 12 long: 8 strips from a panel at least 11 long.");
     QCOMPARE(planShown(list).value(1), suggestion);
-    QVERIFY(shop(window)->shopSheet().planlines.contains(suggestion));
+    QVERIFY(shop(window)->shopSheet().planLines.contains(suggestion));
     QVERIFY(use->isEnabled());
 
     const int runs = window.document().regenerationCount();
@@ -279,15 +280,21 @@ void TestPlanner::wantedLengthWithoutSuggestion_data()
     QTest::addColumn<QString>("tip");
 
     const QString notNumber = QStringLiteral("The end-grain length wanted is not a number.");
-    QTest::newRow("not a number") << false << "long" << "long" << false << notNumber;
-    QTest::newRow("a fraction, not converted") << false << "12 1/2" << "12 1/2" << false
-                                               << notNumber + QLatin1Char('\n') + convertHint;
-    QTest::newRow("a fraction, converted") << true << "12 1/2" << "12.5" << true << QString();
-    QTest::newRow("millimetres, converted") << true << "304.8 mm" << "12" << true << QString();
-    QTest::newRow("emptied: nothing asked") << false << "" << "" << false << QString();
+    QTest::newRow("not a number") << false << "long"
+                                  << "long" << false << notNumber;
+    QTest::newRow("a fraction, not converted") << false << "12 1/2"
+                                               << "12 1/2" << false << notNumber + QLatin1Char('\n') + convertHint;
+    QTest::newRow("a fraction, converted") << true << "12 1/2"
+                                           << "12.5" << true << QString();
+    QTest::newRow("millimetres, converted") << true << "304.8 mm"
+                                            << "12" << true << QString();
+    QTest::newRow("emptied: nothing asked") << false << ""
+                                            << "" << false << QString();
     const QString notPositive = QStringLiteral("The end-grain length wanted must be above 0.");
-    QTest::newRow("zero") << false << "0" << "0" << false << notPositive;
-    QTest::newRow("negative, converted") << true << "-1/2" << "-0.5" << false << notPositive;
+    QTest::newRow("zero") << false << "0"
+                          << "0" << false << notPositive;
+    QTest::newRow("negative, converted") << true << "-1/2"
+                                         << "-0.5" << false << notPositive;
 }
 
 void TestPlanner::wantedLengthWithoutSuggestion()
@@ -331,13 +338,12 @@ void TestPlanner::layerCommandIsOneStep_data()
                             << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Walnut 2", "Maple 1"};
     QTest::newRow("reverse") << "reverselayers" << QStringList() << false << "Reverse Layers"
                              << QStringList {"Cherry 0.5", "Walnut 2", "Maple 1"};
-    QTest::newRow("repeat rows 1 to 2 twice") << "repeatlayers" << QStringList {"1", "2", "2"} << false
-                                              << "Repeat Layers"
-                                              << QStringList {"Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Maple 1",
-                                                              "Walnut 2", "Cherry 0.5"};
-    QTest::newRow("repeat the defaults: all once") << "repeatlayers" << QStringList() << false << "Repeat Layers"
-                                                   << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Maple 1",
-                                                                   "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("repeat rows 1 to 2 twice")
+        << "repeatlayers" << QStringList {"1", "2", "2"} << false << "Repeat Layers"
+        << QStringList {"Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Maple 1", "Walnut 2", "Cherry 0.5"};
+    QTest::newRow("repeat the defaults: all once")
+        << "repeatlayers" << QStringList() << false << "Repeat Layers"
+        << QStringList {"Maple 1", "Walnut 2", "Cherry 0.5", "Maple 1", "Walnut 2", "Cherry 0.5"};
     QTest::newRow("set all widths") << "setallwidths" << QStringList {"1.25"} << false << "Set All Widths"
                                     << QStringList {"Maple 1.25", "Walnut 1.25", "Cherry 1.25"};
     QTest::newRow("set all widths, converted") << "setallwidths" << QStringList {"3/4"} << true << "Set All Widths"
@@ -350,7 +356,8 @@ void TestPlanner::layerCommandIsOneStep()
     QFETCH(QStringList, answers);
     QFETCH(bool, convert);
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.editing().conversion().setEnabled(convert);
     const Design before = layersOf({"Maple 1", "Walnut 2", "Cherry 0.5"});
@@ -417,12 +424,12 @@ void TestPlanner::refusalsChangeNothing_data()
     QTest::newRow("repeat past the most a file holds")
         << "repeatlayers" << QStringList {"1", "3", "10923"}
         << "The result would have 32772 layers; a design holds at most 32767.";
-    QTest::newRow("repeat from after the last row") << "repeatlayers" << QStringList {"3", "2", "1"}
-                                                    << "The first row to repeat (3) comes after the last (2).";
-    QTest::newRow("a width that is no number") << "setallwidths" << QStringList {"wide"}
-                                               << "The width \"wide\" is not a number.";
-    QTest::newRow("millimetres, not converted") << "setallwidths" << QStringList {"19mm"}
-                                                << "The width \"19mm\" is not a number.\n" + convertHint;
+    QTest::newRow("repeat from after the last row")
+        << "repeatlayers" << QStringList {"3", "2", "1"} << "The first row to repeat (3) comes after the last (2).";
+    QTest::newRow("a width that is no number")
+        << "setallwidths" << QStringList {"wide"} << "The width \"wide\" is not a number.";
+    QTest::newRow("millimetres, not converted")
+        << "setallwidths" << QStringList {"19mm"} << "The width \"19mm\" is not a number.\n" + convertHint;
 }
 
 void TestPlanner::refusalsChangeNothing()
@@ -454,7 +461,7 @@ void TestPlanner::refusalsChangeNothing()
     QVERIFY(dialog);
 
     QCOMPARE(prompter.calls().size(), 1);
-    QTEST(prompter.lastcall().text, "message");
+    QTEST(prompter.lastCall().text, "message");
     // Nothing changed, and the dialog stays open as typed for another try.
     QCOMPARE(window.document().design(), before);
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -473,13 +480,34 @@ void TestPlanner::measurementConvertedOnCommit_data()
     QTest::addColumn<QString>("end"); // enter, leave (by Tab) or generate
     QTest::addColumn<QString>("inches");
 
-    QTest::newRow("thickness, 1 3/4, Enter") << "thickness" << "1 3/4" << "enter" << "1.75";
-    QTest::newRow("length, 457.2mm, left") << "length" << "457.2mm" << "leave" << "18";
-    QTest::newRow("kerf, 3/16, Enter") << "kerf" << "3/16" << "enter" << "0.1875";
-    QTest::newRow("ripping thickness, 1-1/2\", left") << "ripthickness" << "1-1/2\"" << "leave" << "1.5";
-    QTest::newRow("a width, 19 mm, Enter") << "widthobject(2)" << "19 mm" << "enter" << "0.748031496062992";
-    QTest::newRow("a width, 1.9cm, left") << "widthobject(1)" << "1.9cm" << "leave" << "0.748031496062992";
-    QTest::newRow("length, 16 1/2, the big button") << "length" << "16 1/2" << "generate" << "16.5";
+    QTest::newRow("thickness, 1 3/4, Enter") << "thickness"
+                                             << "1 3/4"
+                                             << "enter"
+                                             << "1.75";
+    QTest::newRow("length, 457.2mm, left") << "length"
+                                           << "457.2mm"
+                                           << "leave"
+                                           << "18";
+    QTest::newRow("kerf, 3/16, Enter") << "kerf"
+                                       << "3/16"
+                                       << "enter"
+                                       << "0.1875";
+    QTest::newRow("ripping thickness, 1-1/2\", left") << "ripthickness"
+                                                      << "1-1/2\""
+                                                      << "leave"
+                                                      << "1.5";
+    QTest::newRow("a width, 19 mm, Enter") << "widthobject(2)"
+                                           << "19 mm"
+                                           << "enter"
+                                           << "0.748031496062992";
+    QTest::newRow("a width, 1.9cm, left") << "widthobject(1)"
+                                          << "1.9cm"
+                                          << "leave"
+                                          << "0.748031496062992";
+    QTest::newRow("length, 16 1/2, the big button") << "length"
+                                                    << "16 1/2"
+                                                    << "generate"
+                                                    << "16.5";
 }
 
 void TestPlanner::measurementConvertedOnCommit()
@@ -523,13 +551,15 @@ void TestPlanner::typingConvertedBeforeCommand_data()
 
     QTest::newRow("Layers > Mirror") << "mirrorlayers" << QString()
                                      << QStringList {"Maple 0.75", "Walnut 2", "Maple 0.75"};
-    QTest::newRow("Add Additional Layer") << "addlayercmd" << QString()
-                                          << QStringList {"Maple 0.75", "Walnut 2", "Purpleheart 1"};
+    QTest::newRow("Add Additional Layer")
+        << "addlayercmd" << QString() << QStringList {"Maple 0.75", "Walnut 2", "Purpleheart 1"};
     QTest::newRow("Print") << "print" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Export As .jpg") << "exportedge" << "edge.png" << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet" << "sheet.pdf"
-                                              << QStringList {"Maple 0.75", "Walnut 2"};
-    QTest::newRow("Save") << "save" << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export As .jpg") << "exportedge"
+                                    << "edge.png" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Export Shop Sheet as PDF") << "exportshopsheet"
+                                              << "sheet.pdf" << QStringList {"Maple 0.75", "Walnut 2"};
+    QTest::newRow("Save") << "save"
+                          << "board.lmt" << QStringList {"Maple 0.75", "Walnut 2"};
     QTest::newRow("Flip Every Other Strip?") << "flipcheck" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
     QTest::newRow("the viewing scale") << "scalescroll" << QString() << QStringList {"Maple 0.75", "Walnut 2"};
 }
@@ -540,7 +570,8 @@ void TestPlanner::typingConvertedBeforeCommand()
     QFETCH(QString, file);
     QTemporaryDir folder;
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     window.output().setPrintStep([](const QImage&, QString*) { return true; });
     window.editing().conversion().setEnabled(true);
     window.document().setDesign(layersOf({"Maple 1", "Walnut 2"}));
@@ -635,8 +666,8 @@ void TestPlanner::conversionIsKept()
     QVERIFY(next.findChild<QAction*>(QStringLiteral("convertmeasurements"))->isChecked());
     QVERIFY(next.editing().conversion().enabled());
     // Kept in the program's one settings file, beside the shop settings.
-    SettingsStore::saveshopsettings(ShopSettings());
-    const QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+    SettingsStore::saveShopSettings(ShopSettings());
+    const QSettings stored(SettingsStore::filePath(), QSettings::IniFormat);
     QCOMPARE(QFileInfo(stored.fileName()).fileName(), QStringLiteral("Lamellator.ini"));
     QVERIFY(stored.value(QStringLiteral("input/convertmeasurements")).toBool());
     QVERIFY(stored.contains(QStringLiteral("shop/waste")));

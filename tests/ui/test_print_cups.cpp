@@ -106,13 +106,13 @@ public:
     // expectFailure: a message is expected after "Continue?" and answered OK.
     bool print(QString* error, bool expectFailure = false)
     {
-        m_prompter.clearcalls();
+        m_prompter.clearCalls();
         m_prompter.answer(Prompter::Answer::Ok);
         if (expectFailure)
             m_prompter.answer(Prompter::Answer::Ok);
         m_window.findChild<QAction*>(QStringLiteral("print"))->trigger();
         if (m_prompter.calls().size() > 1) {
-            *error = m_prompter.lastcall().text;
+            *error = m_prompter.lastCall().text;
             return false;
         }
         return true;
@@ -215,8 +215,8 @@ void TestPrintCups::printsOnePageOfTheWindow()
 
     // It is the window, whitened: the picture shows and the face colour does not.
     const QString stem = pdf + QStringLiteral(".page");
-    const Run render = run(tool(QStringLiteral("pdftoppm")),
-                           {"-r", "40", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
+    const Run render =
+        run(tool(QStringLiteral("pdftoppm")), {"-r", "40", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
     QVERIFY2(render.status == 0, qPrintable(render.output));
     const QImage page = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());

@@ -34,7 +34,7 @@ const QColor white(Qt::white);
 const QColor walnut(88, 68, 63);
 
 // "/Type /Page" objects of a PDF, not counting the "/Type /Pages" tree.
-int pdfpages(const QString& path)
+int pdfPages(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -43,14 +43,14 @@ int pdfpages(const QString& path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
 }
 
-// The page count pdfinfo reads, or -1 when pdfinfo is missing or fails.
+// The page count pdfInfo reads, or -1 when pdfInfo is missing or fails.
 int pdfInfoPages(const QString& path)
 {
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdfinfo.isEmpty())
+    const QString pdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfInfo.isEmpty())
         return -1;
     QProcess process;
-    process.start(pdfinfo, {path});
+    process.start(pdfInfo, {path});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return -1;
     const QRegularExpressionMatch match =
@@ -183,7 +183,7 @@ struct Scene
         aboutLabel = new QLabel(QStringLiteral("Lamellator"), about);
     }
 
-    template<typename T>
+    template <typename T>
     static T* place(T* widget, int x, int y, int w, int h)
     {
         widget->setGeometry(x, y, w, h);
@@ -276,7 +276,7 @@ void TestPrinting::imageGoesOnOnePageScaledToFit()
     QVERIFY2(printImage(solid(size, Qt::red), *printer, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
     QVERIFY(QFileInfo(path).size() > 0);
-    QCOMPARE(pdfpages(path), 1);
+    QCOMPARE(pdfPages(path), 1);
     const int pages = pdfInfoPages(path);
     if (pages >= 0)
         QCOMPARE(pages, 1);
@@ -371,10 +371,11 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     const QImage shown = clientImage(&scene.window);
 
     // Passed over: no background of their own, or not the main window's.
-    const QList<QWidget*> passedOver {scene.scalescroll, scene.hscroll, scene.image1, scene.image2,
+    const QList<QWidget*> passedOver {scene.scalescroll,      scene.hscroll,    scene.image1, scene.image2,
                                       scene.window.menuBar(), scene.aboutLabel, scene.about};
-    const QList<QWidget*> coloured {scene.panel, scene.label, scene.frame, scene.frameLabel, scene.check,
-                                    scene.button, scene.plainCombo, scene.holder, scene.window.centralWidget()};
+    const QList<QWidget*> coloured {scene.panel,      scene.label,  scene.frame,
+                                    scene.frameLabel, scene.check,  scene.button,
+                                    scene.plainCombo, scene.holder, scene.window.centralWidget()};
     const QList<QWidget*> boxes = scene.settingBoxes + scene.rowBoxes;
 
     QStringList notWhite;
@@ -383,7 +384,8 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     const auto print = [&](QString* error) -> bool {
         for (QWidget* widget : coloured + boxes + QList<QWidget*> {&scene.window}) {
             if (background(widget) != white)
-                notWhite.append(widget->objectName() + QLatin1Char('/') + QLatin1String(widget->metaObject()->className()));
+                notWhite.append(widget->objectName() + QLatin1Char('/')
+                                + QLatin1String(widget->metaObject()->className()));
         }
         for (QWidget* widget : passedOver) {
             if (widget->testAttribute(Qt::WA_SetPalette))
@@ -410,8 +412,9 @@ void TestPrinting::backgroundsAreWhiteWhilePrintingAndRestoredOnEveryPath()
     // the controls without one left alone.
     QVERIFY2(notWhite.isEmpty(), qPrintable(notWhite.join(", ")));
     QVERIFY2(touched.isEmpty(), qPrintable(touched.join(", ")));
-    for (const QWidget* widget : {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
-                                  static_cast<QWidget*>(scene.frameLabel), scene.settingBoxes.at(1), scene.rowBoxes.at(0)})
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(scene.panel), static_cast<QWidget*>(scene.label),
+          static_cast<QWidget*>(scene.frameLabel), scene.settingBoxes.at(1), scene.rowBoxes.at(0)})
         QVERIFY2(scene.seen(whilePrinting, widget) == white, qPrintable(widget->objectName()));
     QCOMPARE(printed, outcome == QLatin1String("printed"));
     if (outcome == QLatin1String("failed"))
@@ -446,7 +449,7 @@ void TestPrinting::whitenedWindowReachesThePage()
     const bool printed = scene.printWhitened(
         [&](QString* failure) { return printImage(clientImage(&scene.window), *printer, failure); }, &error);
     QVERIFY2(printed, qPrintable(error));
-    QCOMPARE(pdfpages(path), 1);
+    QCOMPARE(pdfPages(path), 1);
     QCOMPARE(scene.seen(clientImage(&scene.window), scene.panel), face);
 
     const QImage page = renderPage(path, 40);

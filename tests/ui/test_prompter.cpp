@@ -47,7 +47,7 @@ public:
         m_watchdog.start();
     }
 
-    template<typename T>
+    template <typename T>
     void when(std::function<void(T*)> action)
     {
         auto* poll = new QTimer;
@@ -96,7 +96,7 @@ Prompter::FileRequest designRequest(const QString& directory, bool confirmOverwr
 }
 
 // Types the name into the dialog's own name box and presses Enter, as a user does.
-void typename_(QFileDialog* dialog, const QString& name)
+void typeName(QFileDialog* dialog, const QString& name)
 {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(edit);
@@ -141,8 +141,8 @@ void TestPrompter::askShowsThePlainBox_data()
     QTest::newRow("ok") << Prompter::Buttons::Ok << QStringList {"OK"} << "OK";
     QTest::newRow("ok cancel") << Prompter::Buttons::OkCancel << QStringList {"Cancel", "OK"} << "OK";
     QTest::newRow("yes no") << Prompter::Buttons::YesNo << QStringList {"No", "Yes"} << "Yes";
-    QTest::newRow("save discard cancel")
-        << Prompter::Buttons::SaveDiscardCancel << QStringList {"Cancel", "Discard", "Save"} << "Save";
+    QTest::newRow("save discard cancel") << Prompter::Buttons::SaveDiscardCancel
+                                         << QStringList {"Cancel", "Discard", "Save"} << "Save";
     QTest::newRow("recover discard") << Prompter::Buttons::RecoverDiscard << QStringList {"Discard", "Recover"}
                                      << "Recover";
 }
@@ -243,8 +243,7 @@ void TestPrompter::askAnswers_data()
     QTest::newRow("recover: click Recover") << B::RecoverDiscard << "Recover" << A::Recover;
     QTest::newRow("recover: click Discard") << B::RecoverDiscard << "Discard" << A::Discard;
     QTest::newRow("recover: Enter takes the first") << B::RecoverDiscard << "enter" << A::Recover;
-    QTest::newRow("recover: the close box needs a choice") << B::RecoverDiscard << "close, then Discard"
-                                                          << A::Discard;
+    QTest::newRow("recover: the close box needs a choice") << B::RecoverDiscard << "close, then Discard" << A::Discard;
 }
 
 void TestPrompter::askAnswers()
@@ -353,7 +352,7 @@ void TestPrompter::fileDialogReturnsTheTypedNameAsTyped()
     QVERIFY(directory.isValid());
 
     ModalDriver driver;
-    driver.when<QFileDialog>([typed](QFileDialog* dialog) { typename_(dialog, typed); });
+    driver.when<QFileDialog>([typed](QFileDialog* dialog) { typeName(dialog, typed); });
 
     WidgetPrompter prompter;
     const Prompter::FileRequest request = designRequest(directory.path(), true);
@@ -371,7 +370,7 @@ void TestPrompter::saveDialogReportsTheChosenFilter()
     ModalDriver driver;
     driver.when<QFileDialog>([](QFileDialog* dialog) {
         dialog->selectNameFilter(QStringLiteral("All files (*)"));
-        typename_(dialog, QStringLiteral("board"));
+        typeName(dialog, QStringLiteral("board"));
     });
 
     WidgetPrompter prompter;
@@ -449,7 +448,7 @@ void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested()
                     QTimer::singleShot(0, dialog, &QDialog::reject);
             });
         }
-        typename_(dialog, QStringLiteral("board.lmt"));
+        typeName(dialog, QStringLiteral("board.lmt"));
     });
 
     WidgetPrompter prompter;
@@ -493,7 +492,7 @@ void TestPrompter::presetAnswersAndRecords()
     QCOMPARE(save.request.nameFilters, request.nameFilters);
     QCOMPARE(save.request.directory, QStringLiteral("/tmp"));
     QVERIFY(save.request.confirmOverwrite);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Open);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Open);
 }
 
 void TestPrompter::presetRecordsUnexpectedCallsAsFaults()

@@ -118,7 +118,8 @@ void TestRecentFiles::openedAndSavedNewestFirst()
 void TestRecentFiles::choosingAnItemOpensIt()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString first = design(QStringLiteral("first.lmt"));
     const QString second = design(QStringLiteral("second.lmt"));
     window.documents().openFile(first);
@@ -128,7 +129,7 @@ void TestRecentFiles::choosingAnItemOpensIt()
     // Unsaved changes are asked about first, as for Open.
     prompter.answer(Prompter::Answer::Cancel);
     item(window, "recentfile2")->trigger();
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::SaveDiscardCancel);
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::SaveDiscardCancel);
     QCOMPARE(window.document().filePath(), second);
     QCOMPARE(window.document().design().layers.size(), 2);
 
@@ -144,7 +145,8 @@ void TestRecentFiles::choosingAnItemOpensIt()
 void TestRecentFiles::goneFileIsTakenOffWithAMessage()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString gone = design(QStringLiteral("gone.lmt"));
     const QString kept = design(QStringLiteral("kept.lmt"));
     window.documents().openFile(gone);
@@ -156,10 +158,11 @@ void TestRecentFiles::goneFileIsTakenOffWithAMessage()
     prompter.answer(Prompter::Answer::Ok);
     item(window, "recentfile2")->trigger();
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(gone)));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.documents().recentFiles().paths(), QStringList({kept}));
     QCOMPARE(offered(window), QStringList({QDir::toNativeSeparators(kept)}));
     // The design being worked on stays as it was.
@@ -198,24 +201,26 @@ void TestRecentFiles::fifoIsNotOpened()
     QFETCH(bool, recent);
     const QString fifo = m_folder.filePath(QStringLiteral("board.lmt"));
     QFile::remove(fifo);
-    if (!makefifo(fifo))
+    if (!makeFifo(fifo))
         QSKIP("No FIFO can be made here.");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     const QString kept = design(QStringLiteral("kept.lmt"));
     window.documents().openFile(kept);
     const Design shown = window.document().design();
     prompter.answer(Prompter::Answer::Ok);
     if (recent) {
-        SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {fifo, kept});
+        SettingsStore::setValue(QStringLiteral("recentFiles"), QStringList {fifo, kept});
         window.documents().recentFiles().add(kept); // the menu filled again
         item(window, "recentfile2")->trigger();
     } else {
         prompter.choose(fifo);
         trigger(window, "open");
     }
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot read file %1:\nIt is not a regular file.").arg(QDir::toNativeSeparators(fifo)));
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QCOMPARE(window.document().design(), shown);
     QCOMPARE(window.document().filePath(), kept);
     PRESETPROMPTER_VERIFY(prompter);
@@ -226,12 +231,13 @@ void TestRecentFiles::longPaths()
 {
     // An entry no path can be is dropped as the list is read; a long one
     // that can be is shown with its middle left out.
-    const QString toolong = QStringLiteral("/") + QString(4096, u'x') + QStringLiteral(".lmt");
+    const QString tooLong = QStringLiteral("/") + QString(4096, u'x') + QStringLiteral(".lmt");
     const QString longPath = QStringLiteral("/home/") + QString(300, u'y') + QStringLiteral("/board.lmt");
     const QString kept = design(QStringLiteral("kept.lmt"));
-    SettingsStore::setvalue(QStringLiteral("recentFiles"), QStringList {toolong, longPath, kept});
+    SettingsStore::setValue(QStringLiteral("recentFiles"), QStringList {tooLong, longPath, kept});
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     QCOMPARE(window.documents().recentFiles().paths(), QStringList({longPath, kept}));
     const QStringList shown = offered(window);
     QCOMPARE(shown.size(), 2);

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void copyFollowsTheUnsavedDesign();
     void designWithoutLayersIsKeptToo();
     void takenOnlyFromARunThatIsGone();
+    void writesInFlightDoNotRaceARemoval();
     void offeredAtStart_data();
     void offeredAtStart();
     void fileOnTheCommandLineWaitsForTheOffer_data();
@@ -148,7 +149,7 @@ void TestRecovery::copyFollowsTheUnsavedDesign()
 
     // Removed by Discard when the window closes.
     QTest::mouseClick(control(window, "flipcheck"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipcheck == 1; }, copyDelay));
+    QVERIFY(QTest::qWaitFor([&] { return copied(store) && copied(store)->flipEveryOtherStrip == 1; }, copyDelay));
     prompter.answer(A::Discard);
     QVERIFY(window.close());
     QVERIFY(copiesIn(recoveryFolder).isEmpty());
@@ -217,6 +218,60 @@ void TestRecovery::takenOnlyFromARunThatIsGone()
     QVERIFY(copiesIn(recoveryFolder).isEmpty());
 }
 
+void TestRecovery::writesInFlightDoNotRaceARemoval()
+{
+    QTemporaryDir folder;
+    RecoveryStore store(folder.path());
+    // Large enough that a write is still going on as the next call comes.
+    Design design = savedDesign();
+    for (int i = 0; i < 5000; ++i)
+        design.layers.append({QStringLiteral("Walnut"), QString::number(i + 1)});
+    const auto leftovers = [&] {
+        QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".lock")); });
+        return names;
+    };
+
+    for (int round = 1; round <= 12; ++round) {
+        design.length = QString::number(round);
+        store.keep(design, QString(), QString());
+        store.startWrite();
+        // The copy on disk is always a whole one, never part of a write.
+        if (QFileInfo::exists(store.copyPath())) {
+            const std::optional<Design> seen = copied(store);
+            QVERIFY(seen);
+            QCOMPARE(seen->layers.size(), design.layers.size());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Removed while a write is going on, with a copy on disk and without:
+    // the write does not land after the removal.
+    for (bool before : {true, false}) {
+        if (before)
+            QVERIFY(store.writeNow());
+        store.keep(design, QString(), QString());
+        store.startWrite();
+        store.remove();
+        QVERIFY(!store.hasCopy());
+        QTest::qWait(50);
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // Copies made while one is written: only the newest follows it.
+    for (const QString& length : {QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23")}) {
+        design.length = length;
+        store.keep(design, QString(), QString());
+        store.startWrite();
+    }
+    QVERIFY(store.writeNow());
+    QVERIFY(copiedLength(store, QStringLiteral("23")));
+
+    store.remove();
+    QTest::qWait(100); // nothing still due brings it back
+    QCOMPARE(leftovers(), QStringList());
+}
+
 void TestRecovery::offeredAtStart_data()
 {
     QTest::addColumn<QString>("origin"); // the file the unsaved design came from
@@ -250,9 +305,10 @@ void TestRecovery::offeredAtStart()
 
     const QString name = origin.isEmpty() ? QStringLiteral("Untitled") : origin;
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Alert"));
-    QCOMPARE(prompter.lastcall().buttons, Prompter::Buttons::RecoverDiscard);
-    const QString text = prompter.lastcall().text;
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Alert"));
+    QCOMPARE(prompter.lastCall().buttons, Prompter::Buttons::RecoverDiscard);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Question);
+    const QString text = prompter.lastCall().text;
     QVERIFY2(text == question(name, before) || text == question(name, after), qPrintable(text));
     PRESETPROMPTER_VERIFY(prompter);
     // The next start finds nothing: discarded, or now this run's own copy.
@@ -264,7 +320,7 @@ void TestRecovery::offeredAtStart()
         QVERIFY(copiesIn(recoveryFolder).isEmpty());
         return;
     }
-    QVERIFY(samestoredvalues(window.document().design(), unsavedDesign()));
+    QVERIFY(sameStoredValues(window.document().design(), unsavedDesign()));
     QCOMPARE(window.layerRowCount(), 2);
     QCOMPARE(control<QLineEdit>(window, "length")->text(), QStringLiteral("16"));
     QVERIFY(!control(window, "Label31")->isVisible());
@@ -284,14 +340,14 @@ void TestRecovery::offeredAtStart()
     if (origin == QLatin1String("gone.lmt")) {
         trigger(window, "save");
         QVERIFY(!window.document().isModified());
-        QVERIFY(samestoredvalues(window.document().design(), savedDesign()));
+        QVERIFY(sameStoredValues(window.document().design(), savedDesign()));
         QVERIFY(QFileInfo::exists(path));
     }
 }
 
 void TestRecovery::fileOnTheCommandLineWaitsForTheOffer_data()
 {
-    QTest::addColumn<QString>("copyof");          // none: no copy waits
+    QTest::addColumn<QString>("copyof");           // none: no copy waits
     QTest::addColumn<Prompter::Answer>("recover"); // the offer's answer
     QTest::addColumn<Prompter::Answer>("save");    // Ok: the save question is not asked
     QTest::addColumn<bool>("opened");
@@ -332,9 +388,10 @@ void TestRecovery::fileOnTheCommandLineWaitsForTheOffer()
     if (recover != A::Ok)
         QVERIFY(prompter.calls().constFirst().text.startsWith(QLatin1String("Lamellator did not close properly.")));
     if (save != A::Ok)
-        QCOMPARE(prompter.lastcall().text, QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
+        QCOMPARE(prompter.lastCall().text,
+                 QStringLiteral("Save changes to \"%1\" before opening another design?").arg(copyof));
     QCOMPARE(window.document().isModified(), !opened);
-    QVERIFY(samestoredvalues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
+    QVERIFY(sameStoredValues(window.document().design(), opened ? savedDesign() : unsavedDesign()));
     QCOMPARE(window.document().fileTitle(), opened ? QStringLiteral("board.lmt") : copyof);
 }
 
@@ -398,8 +455,10 @@ void TestRecovery::foreignFoldersAreNotUsed_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("symbolic link") << "symlink" << "is a symbolic link";
-    QTest::newRow("another user's folder") << "owner" << "belongs to another user";
+    QTest::newRow("symbolic link") << "symlink"
+                                   << "is a symbolic link";
+    QTest::newRow("another user's folder") << "owner"
+                                           << "belongs to another user";
 }
 
 void TestRecovery::foreignFoldersAreNotUsed()
@@ -441,7 +500,8 @@ void TestRecovery::foreignFoldersAreNotUsed()
     QVERIFY(!window.documents().offerRecovery());
     // Told in the window once, not only on standard error.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().text, message);
+    QCOMPARE(prompter.lastCall().text, message);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QVERIFY(!window.documents().offerRecovery());
     QCOMPARE(prompter.calls().size(), 1);
     PRESETPROMPTER_VERIFY(prompter);
@@ -465,7 +525,8 @@ void TestRecovery::onlyItsOwnFilesAreTouched()
     // at every start until it reads.
     QTemporaryDir folder;
     const QStringList foreign {QStringLiteral("package.json"), QStringLiteral("notes.lmt"),
-                               QStringLiteral("build.lock"), QStringLiteral("{0e5ad2a4-0000-4000-8000-000000000001}.lmt"),
+                               QStringLiteral("build.lock"),
+                               QStringLiteral("{0e5ad2a4-0000-4000-8000-000000000001}.lmt"),
                                QStringLiteral("0E5AD2A4-0000-4000-8000-000000000002.lmt")};
     const QString unreadable = QStringLiteral("0e5ad2a4-0000-4000-8000-000000000003.lmt");
     for (const QString& name : foreign + QStringList {unreadable}) {
@@ -482,7 +543,7 @@ void TestRecovery::onlyItsOwnFilesAreTouched()
         prompter.answer(A::Ok);
         QVERIFY(!window.documents().offerRecovery());
         QCOMPARE(prompter.calls().size(), 1);
-        const QString text = prompter.lastcall().text;
+        const QString text = prompter.lastCall().text;
         QVERIFY2(text.startsWith(QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again at "
                                                 "the next start: ")
                                      .arg(QDir::toNativeSeparators(folder.filePath(unreadable)))),

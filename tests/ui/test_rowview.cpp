@@ -124,15 +124,15 @@ void TestRowView::verifyRowsInView()
             QCOMPARE(number->y(), twipsRect(375, top + 50, 0, 0).top());
         }
         QCOMPARE(species->pos(), twipsRect(650, top, 0, 0).topLeft());
-        QCOMPARE(species->currentText(), layer.woodtype);
+        QCOMPARE(species->currentText(), layer.woodType);
         QCOMPARE(width->pos(), twipsRect(1960, top, 0, 0).topLeft());
         QCOMPARE(width->text(), layer.width);
         QCOMPARE(control(window, rowName("removebutton", i))->pos(), twipsRect(2550, top + 20, 0, 0).topLeft());
         QCOMPARE(control(window, rowName("insertbutton", i))->pos(), twipsRect(2900, top - 200, 0, 0).topLeft());
         QCOMPARE(control(window, rowName("insertdrop", i))->pos(), twipsRect(360, top + 100, 0, 0).topLeft());
         QCOMPARE(control(window, rowName("arrow", i))->pos(), twipsRect(50, top, 0, 0).topLeft());
-        for (const char* family : {"layerobject", "comboobject", "widthobject", "removebutton", "insertbutton",
-                                   "insertdrop", "arrow"})
+        for (const char* family :
+             {"layerobject", "comboobject", "widthobject", "removebutton", "insertbutton", "insertdrop", "arrow"})
             QCOMPARE(window.findChildren<QWidget*>(rowName(family, i)).size(), 1);
     }
     const qsizetype shown = last - first + 1;
@@ -227,7 +227,7 @@ void TestRowView::farRowActsOnItsLayer()
         auto* species = control<QComboBox>(window, rowName("comboobject", far));
         species->setFocus();
         QTest::keyClick(species, Qt::Key_Down);
-        expected.layers[far - 1].woodtype = species->itemText(species->findText(before.layers[far - 1].woodtype) + 1);
+        expected.layers[far - 1].woodType = species->itemText(species->findText(before.layers[far - 1].woodType) + 1);
     } else if (action == QLatin1String("delete")) {
         QTest::mouseClick(control(window, rowName("removebutton", far)), Qt::LeftButton);
         expected.layers.removeAt(far - 1);
@@ -328,16 +328,17 @@ void TestRowView::accessibilityShowsEveryRow()
         QCOMPARE(pane->indexOfChild(width), index(row, 2));
         QCOMPARE(pane->child(index(row, 3))->role(), QAccessible::Button);
         QCOMPARE(pane->child(index(row, 1))->role(), QAccessible::ComboBox);
-        QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value), window.document().design().layers.at(row - 1).woodtype);
+        QCOMPARE(pane->child(index(row, 1))->text(QAccessible::Value),
+                 window.document().design().layers.at(row - 1).woodType);
         // Every control says its layer, with or without its widget; on X11
         // Qt names an editable box by its text.
         QStringList names;
-        for (const char* name : {"Layer %1", "Wood type of layer %1", "Width of layer %1", "Delete layer %1",
-                                 "Insert a layer before layer %1", "Drop place after layer %1",
-                                 "Drag handle of layer %1"})
+        for (const char* name :
+             {"Layer %1", "Wood type of layer %1", "Width of layer %1", "Delete layer %1",
+              "Insert a layer before layer %1", "Drop place after layer %1", "Drag handle of layer %1"})
             names.append(QString::fromLatin1(name).arg(row));
 #ifdef Q_OS_UNIX
-        names[1] = window.document().design().layers.at(row - 1).woodtype;
+        names[1] = window.document().design().layers.at(row - 1).woodType;
 #endif
         for (int c = 0; c < names.size(); ++c)
             QCOMPARE(pane->child(index(row, c))->text(QAccessible::Name), names.at(c));
@@ -391,8 +392,7 @@ void TestRowView::wheelMovesByRows_data()
     QTest::addColumn<int>("rows"); // rows moved per wheel line of the desktop
     QTest::newRow("a notch down") << longCount << QList<int> {-120} << true << 1;
     QTest::newRow("a notch up") << longCount << QList<int> {120} << true << -1;
-    QTest::newRow("three notches of the largest design") << layermaximum << QList<int> {-120, -120, -120} << true
-                                                         << 3;
+    QTest::newRow("three notches of the largest design") << layerMaximum << QList<int> {-120, -120, -120} << true << 3;
     QTest::newRow("half notches add up") << longCount << QList<int> {-60, -60} << true << 1;
     QTest::newRow("beside the rows, by the bar's step") << longCount << QList<int> {-120} << false << 0;
 }
@@ -424,8 +424,8 @@ void TestRowView::wheelMovesByRows()
     // wheel on to.
     QWidget* box = control(window, rowName("widthobject", layers / 2));
     QVERIFY(box);
-    const QPoint onPanel = overRows ? box->geometry().center() : QPoint(box->geometry().center().x() + 300,
-                                                                        box->geometry().center().y());
+    const QPoint onPanel =
+        overRows ? box->geometry().center() : QPoint(box->geometry().center().x() + 300, box->geometry().center().y());
     for (const int turn : turns) {
         QWheelEvent wheel(onPanel, panel(window)->mapToGlobal(onPanel), QPoint(), QPoint(0, turn), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);

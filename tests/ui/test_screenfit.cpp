@@ -122,8 +122,10 @@ void TestScreenFit::mainWindowFitsTheScreen()
 
     QCOMPARE(window.screen(), target);
     const QRect frame = window.frameGeometry();
-    QVERIFY2(target->availableGeometry().contains(frame),
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        target->availableGeometry().contains(frame),
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     if (placed)
         QCOMPARE(frame.x(), corner.x()); // across, where it was put
     // As wide as it starts anywhere; cut, less tall, and the window scrolls
@@ -201,8 +203,10 @@ void TestScreenFit::shopWindowsFitTheScreen_data()
     QTest::addColumn<QString>("item");    // the Tools item that opens the window
     QTest::addColumn<QString>("buttons"); // what must stay within reach
     for (const char* screen : {"laptop", "netbook", "laptop200"}) {
-        QTest::addRow("Cut List, %s", screen) << screen << "cutlist" << "cutlistclose";
-        QTest::addRow("Shop Settings, %s", screen) << screen << "shopsettings" << "shopsettingsbuttons";
+        QTest::addRow("Cut List, %s", screen) << screen << "cutlist"
+                                              << "cutlistclose";
+        QTest::addRow("Shop Settings, %s", screen) << screen << "shopsettings"
+                                                   << "shopsettingsbuttons";
     }
 }
 
@@ -214,9 +218,9 @@ void TestScreenFit::shopWindowsFitTheScreen()
     QScreen* target = screenNamed(screen);
     // The longest list there is: every species, each with its rip step.
     Design design;
-    for (const Species& species : speciescatalogue())
+    for (const Species& species : speciesCatalogue())
         design.layers.append({species.name, QStringLiteral("1.25")});
-    design.flipcheck = 1;
+    design.flipEveryOtherStrip = 1;
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     window.document().setDesign(design);
@@ -225,15 +229,17 @@ void TestScreenFit::shopWindowsFitTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction*>(item)->trigger();
     auto* shop = window.findChild<ShopController*>();
-    QWidget* opened = item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutListWindow())
-                                                       : shop->shopSettingsDialog();
+    QWidget* opened =
+        item == QLatin1String("cutlist") ? static_cast<QWidget*>(shop->cutListWindow()) : shop->shopSettingsDialog();
     QVERIFY(QTest::qWaitForWindowExposed(opened));
 
     // On the main window's screen, whole, its buttons within reach.
     QCOMPARE(opened->screen(), target);
     const QRect frame = opened->frameGeometry();
-    QVERIFY2(target->availableGeometry().contains(frame),
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        target->availableGeometry().contains(frame),
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     auto* reach = opened->findChild<QWidget*>(buttons);
     QVERIFY(opened->rect().contains(QRect(reach->mapTo(opened, QPoint(0, 0)), reach->size())));
 }

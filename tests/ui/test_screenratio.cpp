@@ -27,7 +27,8 @@ void TestScreenRatio::picturesFollowTheScreen()
     showAndWait(window);
     QCOMPARE(window.screen(), screens[0]);
     Design design;
-    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")}, {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("1")},
+                     {QStringLiteral("Walnut"), QStringLiteral("0.55")}};
     window.document().setDesign(design);
     QTest::mouseClick(control(window, QStringLiteral("generatecmd2")), Qt::LeftButton);
     const BoardImage* image1 = control<BoardImage>(window, QStringLiteral("Image1"));

@@ -67,13 +67,13 @@ QList<QStringList> shownRows(const QTableWidget* table)
 // The rows the table should show for the design: one per species, then the totals.
 QList<QStringList> expectedRows(const Design& design, const ShopSettings& settings)
 {
-    const Result<CutList> list = cutlist(design, settings);
+    const Result<CutList> list = cutList(design, settings);
     if (!list)
         return {};
     QList<QStringList> rows;
     for (const CutListRow& row : list->rows)
-        rows << buylistcells(row);
-    rows << buylisttotals(*list);
+        rows << buyListCells(row);
+    rows << buyListTotals(*list);
     return rows;
 }
 
@@ -139,13 +139,14 @@ void TestShopCommands::initTestCase()
 
 void TestShopCommands::init()
 {
-    SettingsStore::saveshopsettings(ShopSettings());
+    SettingsStore::saveShopSettings(ShopSettings());
 }
 
 void TestShopCommands::cutListFollowsCompletedRuns()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
@@ -161,12 +162,12 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QStringList headings;
     for (int c = 0; c < table->columnCount(); ++c)
         headings << table->horizontalHeaderItem(c)->text();
-    QCOMPARE(headings, buylistheadings());
+    QCOMPARE(headings, buyListHeadings());
     QCOMPARE(shownRows(table), expectedRows(window.document().design(), ShopSettings()));
     QCOMPARE(table->rowCount(), 3); // Maple, Walnut, totals
 
     const auto steps = [list] { return control<QLabel>(*list, QStringLiteral("cutliststeps"))->text(); };
-    const Result<CutList> before = cutlist(window.document().design(), ShopSettings());
+    const Result<CutList> before = cutList(window.document().design(), ShopSettings());
     QVERIFY(before);
     QVERIFY(steps().startsWith(QStringLiteral("1. ") + before->steps.first()));
 
@@ -267,26 +268,26 @@ void TestShopCommands::copyPutsTheListOnTheClipboard()
     trigger(window, "cutlist");
     CutListWindow* list = shop(window)->cutListWindow();
     QVERIFY(list);
-    const Result<CutList> expected = cutlist(window.document().design(), ShopSettings());
+    const Result<CutList> expected = cutList(window.document().design(), ShopSettings());
     QVERIFY(expected);
     QVERIFY(!control(*list, QStringLiteral("cutlistplan"))->isVisible());
 
     QApplication::clipboard()->clear();
     QTest::mouseClick(control<QPushButton>(*list, QStringLiteral("cutlistcopy")), Qt::LeftButton);
-    QCOMPARE(QApplication::clipboard()->text(), cutlisttext(*expected));
+    QCOMPARE(QApplication::clipboard()->text(), cutListText(*expected));
 
     // Extra lines get a section of their own and follow the list on the clipboard.
     shop(window)->setPlanLines([](const Design& design, const Evaluation&, const ShopSettings&) {
-        return QStringList {QStringLiteral("Layers: %1").arg(design.layerindex())};
+        return QStringList {QStringLiteral("Layers: %1").arg(design.layerCount())};
     });
     QVERIFY(control(*list, QStringLiteral("cutlistplan"))->isVisible());
     QCOMPARE(control<QLabel>(*list, QStringLiteral("cutlistplanlines"))->text(), QStringLiteral("Layers: 3"));
     QTest::mouseClick(control<QPushButton>(*list, QStringLiteral("cutlistcopy")), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
-    QVERIFY(copied.startsWith(cutlisttext(*expected)));
+    QVERIFY(copied.startsWith(cutListText(*expected)));
     QVERIFY(copied.trimmed().endsWith(QStringLiteral("Layers: 3")));
     // the same text as --cut-list prints, with its "Plan" heading
-    QCOMPARE(copied, cutlisttext(*expected, {QStringLiteral("Layers: 3")}));
+    QCOMPARE(copied, cutListText(*expected, {QStringLiteral("Layers: 3")}));
     QVERIFY(copied.contains(QStringLiteral("\nPlan\nLayers: 3\n")));
 }
 
@@ -294,11 +295,12 @@ void TestShopCommands::settingsDialogShowsTheSettings()
 {
     ShopSettings saved;
     saved.waste = 15;
-    saved.prices[std::size_t(speciesindex(QStringLiteral("White Oak")))] = 8.25;
-    SettingsStore::saveshopsettings(saved);
+    saved.prices[std::size_t(speciesIndex(QStringLiteral("White Oak")))] = 8.25;
+    SettingsStore::saveShopSettings(saved);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
@@ -315,7 +317,7 @@ void TestShopCommands::settingsDialogShowsTheSettings()
     // Cancel keeps nothing.
     control<QLineEdit>(*dialog, QStringLiteral("waste"))->setText(QStringLiteral("50"));
     dialog->reject();
-    QCOMPARE(SettingsStore::shopsettings(), saved);
+    QCOMPARE(SettingsStore::shopSettings(), saved);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
@@ -324,14 +326,22 @@ void TestShopCommands::badSettingIsNamed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("waste negative") << "waste" << "-5";
-    QTest::newRow("thickness allowance not a number") << "thicknessallowance" << "1/4";
-    QTest::newRow("length allowance empty") << "lengthallowance" << "";
-    QTest::newRow("planer width with a unit") << "planerwidth" << "13in";
-    QTest::newRow("price not a number") << "price.Jatoba" << "ten";
-    QTest::newRow("planer width of 0") << "planerwidth" << "0";
-    QTest::newRow("waste beyond its bound") << "waste" << "1e308";
-    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance" << "1e308";
+    QTest::newRow("waste negative") << "waste"
+                                    << "-5";
+    QTest::newRow("thickness allowance not a number") << "thicknessallowance"
+                                                      << "1/4";
+    QTest::newRow("length allowance empty") << "lengthallowance"
+                                            << "";
+    QTest::newRow("planer width with a unit") << "planerwidth"
+                                              << "13in";
+    QTest::newRow("price not a number") << "price.Jatoba"
+                                        << "ten";
+    QTest::newRow("planer width of 0") << "planerwidth"
+                                       << "0";
+    QTest::newRow("waste beyond its bound") << "waste"
+                                            << "1e308";
+    QTest::newRow("flattening allowance beyond its bound") << "flattenallowance"
+                                                           << "1e308";
 }
 
 void TestShopCommands::badSettingIsNamed()
@@ -340,7 +350,8 @@ void TestShopCommands::badSettingIsNamed()
     QFETCH(QString, text);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     ShopSettingsDialog* dialog = openSettings(window);
     QVERIFY(dialog);
@@ -353,22 +364,23 @@ void TestShopCommands::badSettingIsNamed()
     prompter.answer(Prompter::Answer::Ok);
     clickOk(dialog);
 
-    const Result<ShopSettings> expected = withsetting(ShopSettings(), field, text);
+    const Result<ShopSettings> expected = withSetting(ShopSettings(), field, text);
     QVERIFY(!expected);
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text, expected.failure().cause);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text, expected.failure().cause);
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit->text(), text);
     QCOMPARE(control<QLineEdit>(*dialog, QStringLiteral("price.Maple"))->text(), QStringLiteral("4"));
-    QCOMPARE(SettingsStore::shopsettings(), ShopSettings());
+    QCOMPARE(SettingsStore::shopSettings(), ShopSettings());
     PRESETPROMPTER_VERIFY(prompter);
 }
 
 void TestShopCommands::settingsAreKeptAndRefreshTheList()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     QVERIFY(window.document().regenerate());
@@ -386,8 +398,8 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
 
     ShopSettings expected;
     expected.waste = 20;
-    expected.prices[std::size_t(speciesindex(QStringLiteral("Maple")))] = 6.5;
-    QCOMPARE(SettingsStore::shopsettings(), expected);
+    expected.prices[std::size_t(speciesIndex(QStringLiteral("Maple")))] = 6.5;
+    QCOMPARE(SettingsStore::shopSettings(), expected);
     QCOMPARE(shop(window)->settings(), expected);
     // The list shows the new figures without a run of the main window.
     QCOMPARE(window.document().regenerationCount(), runs);
@@ -401,7 +413,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     const int runs = window.document().regenerationCount();
@@ -423,8 +436,8 @@ void TestShopCommands::printPreviewPaintsTheSheet()
 
     QVERIFY(previewed);
     QCOMPARE(window.document().regenerationCount(), runs + 1); // the sheet shows what the boxes hold
-    QCOMPARE(pdfpages(path), 1);
-    const QString text = pdftext(path);
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path);
     QVERIFY2(text.startsWith(QStringLiteral("Untitled")), qPrintable(text.left(60)));
     QVERIFY(text.contains(QStringLiteral("Buy List")));
     PRESETPROMPTER_VERIFY(prompter);
@@ -435,7 +448,8 @@ void TestShopCommands::exportWritesThePdf()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     const QString path = m_dir.filePath(QStringLiteral("sheet-without-extension"));
@@ -444,8 +458,8 @@ void TestShopCommands::exportWritesThePdf()
     trigger(window, "exportshopsheet");
 
     QCOMPARE(prompter.calls().size(), 1);
-    const Prompter::FileRequest& request = prompter.lastcall().request;
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    const Prompter::FileRequest& request = prompter.lastCall().request;
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     QCOMPARE(request.dialogName, QStringLiteral("CommonDialog4"));
     QCOMPARE(request.nameFilters.value(0), QStringLiteral("PDF (*.pdf)"));
     QVERIFY(request.confirmOverwrite);
@@ -455,32 +469,34 @@ void TestShopCommands::exportWritesThePdf()
     QCOMPARE(request.suggestedName, QStringLiteral("Untitled shop sheet.pdf"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(pdfpages(path + QStringLiteral(".pdf")), 1);
-    const QString text = pdftext(path + QStringLiteral(".pdf"));
-    const Result<CutList> list = cutlist(window.document().design(), ShopSettings());
+    QCOMPARE(pdfPages(path + QStringLiteral(".pdf")), 1);
+    const QString text = pdfText(path + QStringLiteral(".pdf"));
+    const Result<CutList> list = cutList(window.document().design(), ShopSettings());
     QVERIFY(list);
-    QVERIFY(text.contains(buylistcells(list->rows.first()).join(QLatin1Char(' '))));
+    QVERIFY(text.contains(buyListCells(list->rows.first()).join(QLatin1Char(' '))));
     PRESETPROMPTER_VERIFY(prompter);
 }
 
 void TestShopCommands::exportCancelledEndsQuietly()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     window.document().setDesign(twoSpecies());
     prompter.cancel();
     trigger(window, "exportshopsheet");
     // The dialog, and no message after it.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Save);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Save);
     PRESETPROMPTER_VERIFY(prompter);
 }
 
 void TestShopCommands::exportOverTheDesignIsRefused()
 {
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     const QString path = m_dir.filePath(QStringLiteral("board.pdf"));
     QVERIFY(DesignFileWriter().writeFile(twoSpecies(), path));
@@ -493,7 +509,7 @@ void TestShopCommands::exportOverTheDesignIsRefused()
     prompter.choose(path);
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "exportshopsheet");
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
@@ -504,8 +520,10 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("verb");
-    QTest::newRow("print") << "printshopsheet" << "print";
-    QTest::newRow("export") << "exportshopsheet" << "export";
+    QTest::newRow("print") << "printshopsheet"
+                           << "print";
+    QTest::newRow("export") << "exportshopsheet"
+                            << "export";
 }
 
 void TestShopCommands::sheetOfAFailingDesignIsRefused()
@@ -514,7 +532,8 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
     QFETCH(QString, verb);
 
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     showAndWait(window);
     Design design = twoSpecies();
     design.kerf = QStringLiteral("1/8");
@@ -527,11 +546,11 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
 
     // One message that says why, and neither a preview nor a file dialog.
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().kind, PresetPrompter::Kind::Ask);
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(prompter.lastCall().text,
              QStringLiteral("The board could not be drawn, so there is no shop sheet to %1.\nThe kerf is not a number.")
                  .arg(verb));
-    QCOMPARE(prompter.lastcall().icon, Prompter::Icon::Warning);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
     QVERIFY(!previewed);
     PRESETPROMPTER_VERIFY(prompter);
 }
@@ -539,23 +558,24 @@ void TestShopCommands::sheetOfAFailingDesignIsRefused()
 void TestShopCommands::settingsFaultsAreToldInTheWindow()
 {
     {
-        QSettings stored(SettingsStore::filepath(), QSettings::IniFormat);
+        QSettings stored(SettingsStore::filePath(), QSettings::IniFormat);
         stored.setValue("shop/waste", "lots");
         stored.setValue("shop/planerwidth", "-3");
     }
     WindowFixture fixture;
-    auto& [prompter, window] = fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
     tellSettingsFaultsIn(&window, prompter);
     const auto stop = qScopeGuard([] { stopTellingSettingsFaults(); });
     showAndWait(window);
 
     // Every bad value in one box, as the settings are first read.
-    const QString file = QDir::toNativeSeparators(SettingsStore::filepath());
+    const QString file = QDir::toNativeSeparators(SettingsStore::filePath());
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "cutlist");
     QCOMPARE(prompter.calls().size(), 1);
-    QCOMPARE(prompter.lastcall().title, QStringLiteral("Lamellator"));
-    QCOMPARE(prompter.lastcall().text,
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));
+    QCOMPARE(prompter.lastCall().text,
              "The settings file " + file
                  + " has waste=\"lots\": The waste must be a number of 0 or more. It is 10 instead.\nThe settings file "
                  + file + " has planerwidth=\"-3\": The planer width must be a number above 0. It is 13 instead.");
@@ -571,8 +591,8 @@ void TestShopCommands::settingsFaultsAreToldInTheWindow()
         trigger(window, "convertmeasurements");
     }
     QCOMPARE(prompter.calls().size(), 2);
-    QVERIFY2(prompter.lastcall().text.startsWith("The settings could not be saved. Cannot write file " + file + ": "),
-             qPrintable(prompter.lastcall().text));
+    QVERIFY2(prompter.lastCall().text.startsWith("The settings could not be saved. Cannot write file " + file + ": "),
+             qPrintable(prompter.lastCall().text));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

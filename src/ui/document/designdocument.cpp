@@ -75,7 +75,7 @@ bool DesignDocument::regenerate()
     Q_EMIT regenerationStarted();
     // Drawn at the screen's device pixels, so the pictures show sharp; the
     // window's pictures draw what they show themselves.
-    Result<Regeneration> result = guardedregenerate(m_design, m_placement ? m_placement() : BoardPlacement(),
+    Result<Regeneration> result = guardedRegenerate(m_design, m_placement ? m_placement() : BoardPlacement(),
                                                     m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     Q_EMIT stateChanged();
     if (!result) {
@@ -94,7 +94,7 @@ bool DesignDocument::redraw()
     if (!m_lastRegeneration)
         return false;
     Result<Regeneration> run =
-        guardedregenerate(m_lastRegeneration->evaluation, m_placement ? m_placement() : BoardPlacement(),
+        guardedRegenerate(m_lastRegeneration->evaluation, m_placement ? m_placement() : BoardPlacement(),
                           m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     if (!run)
         return false;
@@ -120,12 +120,12 @@ void DesignDocument::approveLeaving()
 
 bool DesignDocument::leavingApproved() const
 {
-    return m_leavingApproved && samestoredvalues(*m_leavingApproved, m_design);
+    return m_leavingApproved && sameStoredValues(*m_leavingApproved, m_design);
 }
 
 bool DesignDocument::isModified() const
 {
-    return !m_savedDesign || !samestoredvalues(*m_savedDesign, m_design);
+    return !m_savedDesign || !sameStoredValues(*m_savedDesign, m_design);
 }
 
 void DesignDocument::setSavedDesign(const std::optional<Design>& saved)

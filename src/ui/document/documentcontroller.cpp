@@ -50,9 +50,9 @@ DocumentController::DocumentController(DesignDocument& document, Prompter& promp
     connectSession();
 }
 
-void DocumentController::tell(const QString& text)
+void DocumentController::tell(const QString& text, Prompter::Icon icon)
 {
-    m_prompter.ask(m_window, applicationTitle, text, Prompter::Buttons::Ok);
+    m_prompter.ask(m_window, applicationTitle, text, Prompter::Buttons::Ok, icon);
 }
 
 // ---------------------------------------------------------------------------
@@ -63,7 +63,7 @@ void DocumentController::newDesign()
     if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
         return;
 
-    const bool stripWasOn = m_document.design().showstrip != 0;
+    const bool stripWasOn = m_document.design().showLeftoverStrip != 0;
     m_document.setFile(QString(), QString());
     m_document.setSavedDesign(Design());
     m_document.setDesign(Design());
@@ -80,8 +80,8 @@ void DocumentController::openDesign()
     const QString path = m_prompter.openFileName(m_window, designFileRequest(false));
     if (path.isEmpty())
         return;
-    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
-        tell(refused);
+    if (const QString refused = notRegularFileMessage(path); !refused.isEmpty()) {
+        tell(refused, Prompter::Icon::Warning);
         return;
     }
     openFile(path);
@@ -96,10 +96,10 @@ bool DocumentController::openFile(const QString& path)
     case DesignFileReader::Outcome::Parsed:
         break;
     case DesignFileReader::Outcome::Rejected:
-        tell(rejectedfilemessage());
+        tell(rejectedFileMessage(), Prompter::Icon::Critical);
         return false;
     case DesignFileReader::Outcome::Failed:
-        tell(reader.errorString());
+        tell(reader.errorString(), Prompter::Icon::Critical);
         return false;
     }
 
@@ -119,11 +119,12 @@ void DocumentController::openRecent(const QString& path)
     if (!QFileInfo::exists(path)) {
         m_recent.remove(path);
         tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
-                 .arg(QDir::toNativeSeparators(path)));
+                 .arg(QDir::toNativeSeparators(path)),
+             Prompter::Icon::Warning);
         return;
     }
-    if (const QString refused = notregularfilemessage(path); !refused.isEmpty()) {
-        tell(refused);
+    if (const QString refused = notRegularFileMessage(path); !refused.isEmpty()) {
+        tell(refused, Prompter::Icon::Warning);
         return;
     }
     if (askUnsaved(Leaving::OpeningAnother) == Unsaved::Cancelled)
@@ -134,14 +135,14 @@ void DocumentController::openRecent(const QString& path)
 std::optional<QByteArray> DocumentController::savable()
 {
     if (m_document.design().layers.isEmpty()) {
-        tell(QStringLiteral("Please add at least one layer before you can save"));
+        tell(QStringLiteral("Please add at least one layer before you can save"), Prompter::Icon::Warning);
         return std::nullopt;
     }
     // A text the file cannot keep is refused before a dialog is shown.
     DesignFileWriter writer;
     std::optional<QByteArray> bytes = writer.encode(m_document.design());
     if (!bytes)
-        tell(writer.errorString());
+        tell(writer.errorString(), Prompter::Icon::Warning);
     return bytes;
 }
 
@@ -149,8 +150,8 @@ bool DocumentController::writeDesign(const QString& path, const QByteArray& byte
 {
     // "Cannot write file PATH: CAUSE"; the file on disk is as it was.
     QString error;
-    if (!savefileatomically(path, bytes, &error)) {
-        tell(error);
+    if (!saveFileAtomically(path, bytes, &error)) {
+        tell(error, Prompter::Icon::Critical);
         return false;
     }
     return true;
@@ -250,7 +251,8 @@ bool DocumentController::confirmLeaving(Leaving leaving, const QString& plainQue
 {
     switch (askUnsaved(leaving)) {
     case Unsaved::None:
-        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo, Prompter::Icon::Question)
+               == Prompter::Answer::Yes;
     case Unsaved::Saved:
     case Unsaved::Discarded:
         return true;
@@ -320,13 +322,13 @@ bool DocumentController::offerRecovery()
     const QList<RecoveryCopy> orphans = m_recovery->orphans();
     // Said in the window as well: a folder refused or a copy unreadable.
     if (const QStringList notices = m_recovery->takeNotices(); !notices.isEmpty())
-        tell(notices.join(u'\n'));
+        tell(notices.join(u'\n'), Prompter::Icon::Warning);
     for (const RecoveryCopy& copy : orphans) {
         const QString question =
             QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
                 .arg(DesignDocument::nameOf(copy.fileTitle), QLocale().toString(copy.time, QLocale::ShortFormat));
         const Prompter::Answer answer =
-            m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard);
+            m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard, Prompter::Icon::Question);
         if (answer == Prompter::Answer::Recover) {
             recover(copy);
             recovered = true;

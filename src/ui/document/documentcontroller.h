@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "model/design.h"
+#include "ui/prompter.h"
 
 class QAction;
 class QWidget;
 class DesignDocument;
-class Prompter;
 class RecentFiles;
 class RecoveryStore;
 struct RecoveryCopy;
@@ -85,7 +85,9 @@ private:
     // The recovery copy follows the design and what it is compared with.
     void keepRecoveryCopy();
     void recover(const RecoveryCopy& copy);
-    void tell(const QString& text); // an OK box titled with the program's name
+    // An OK box titled with the program's name: Critical for a failure that
+    // ended the command, Warning for a refusal.
+    void tell(const QString& text, Prompter::Icon icon);
 
     DesignDocument& m_document;
     Prompter& m_prompter;

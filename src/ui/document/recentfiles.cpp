@@ -77,7 +77,7 @@ void RecentFiles::store(const QStringList& paths)
     if (paths.isEmpty())
         SettingsStore::remove(recentKey);
     else
-        SettingsStore::setvalue(recentKey, paths);
+        SettingsStore::setValue(recentKey, paths);
     fillMenu();
 }
 

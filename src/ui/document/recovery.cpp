@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutexLocker>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
@@ -87,7 +88,9 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(writeDelay);
-    connect(&m_timer, &QTimer::timeout, this, &RecoveryStore::writeNow);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryStore::startWrite);
+    // One writer, so that two copies are never written at once.
+    m_worker.setMaxThreadCount(1);
 
     if (const auto refused = foreignfolder(m_folder)) {
         // No lock, so no copy is ever written, read or removed there.
@@ -104,7 +107,10 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent)
                  qPrintable(QDir::toNativeSeparators(m_folder)));
 }
 
-RecoveryStore::~RecoveryStore() = default;
+RecoveryStore::~RecoveryStore()
+{
+    settle();
+}
 
 QString RecoveryStore::filePath(const QString& id, const char* suffix) const
 {
@@ -125,41 +131,111 @@ void RecoveryStore::keep(const Design& design, const QString& fileTitle, const Q
         m_timer.start();
 }
 
-bool RecoveryStore::writeNow()
+bool RecoveryStore::encodePending()
 {
-    m_timer.stop();
-    if (!m_pending)
-        return m_written;
     const Pending pending = *std::exchange(m_pending, std::nullopt);
 
     QJsonObject about;
     about[QStringLiteral("filetitle")] = pending.fileTitle;
     about[QStringLiteral("filepath")] = pending.filePath;
     about[QStringLiteral("time")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    const QByteArray aboutBytes = QJsonDocument(about).toJson();
 
-    // The design first: a description without its design would be no use.
     DesignFileWriter writer;
-    QString error;
-    const bool written = writer.writeFile(pending.design, copyPath());
-    if (!written)
-        error = writer.errorString();
-    const bool described = written && savefileatomically(filePath(m_id, aboutSuffix), aboutBytes, &error);
-    if (!described) {
-        // The copy on disk, if any, stays as the last one that could be kept.
-        if (!m_warned)
-            qWarning("The unsaved design could not be kept for recovery: %s", qPrintable(error));
-        m_warned = true;
+    std::optional<QByteArray> bytes = writer.encode(pending.design);
+    if (!bytes) {
+        told(Outcome {writer.errorString()});
         return false;
     }
-    m_written = true;
+    // A copy still waiting is older than this one: it is not written at all.
+    m_queued = Encoded {std::move(*bytes), QJsonDocument(about).toJson()};
     return true;
+}
+
+void RecoveryStore::startWrite()
+{
+    m_timer.stop();
+    if (!m_pending)
+        return;
+    if (encodePending())
+        startQueued();
+}
+
+void RecoveryStore::startQueued()
+{
+    if (m_busy || !m_queued)
+        return;
+    m_busy = true;
+    const Encoded encoded = *std::exchange(m_queued, std::nullopt);
+    const QString designPath = copyPath();
+    const QString aboutPath = filePath(m_id, aboutSuffix);
+    m_worker.start([this, encoded, designPath, aboutPath] {
+        // The design first: a description without its design would be no use.
+        QString error;
+        if (saveFileAtomically(designPath, encoded.design, &error))
+            saveFileAtomically(aboutPath, encoded.about, &error);
+        {
+            const QMutexLocker locker(&m_finishedLock);
+            m_finished = Outcome {error};
+        }
+        QMetaObject::invokeMethod(this, &RecoveryStore::collect, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryStore::collect()
+{
+    std::optional<Outcome> outcome;
+    {
+        const QMutexLocker locker(&m_finishedLock);
+        outcome = std::exchange(m_finished, std::nullopt);
+    }
+    if (!outcome)
+        return; // not ended yet, or taken already by a wait
+    m_busy = false;
+    told(*outcome);
+    startQueued();
+}
+
+void RecoveryStore::told(const Outcome& outcome)
+{
+    m_lastFailed = !outcome.error.isEmpty();
+    if (!m_lastFailed) {
+        m_written = true;
+        return;
+    }
+    // The copy on disk, if any, stays as the last one that could be kept.
+    if (!m_warned)
+        qWarning("The unsaved design could not be kept for recovery: %s", qPrintable(outcome.error));
+    m_warned = true;
+}
+
+void RecoveryStore::settle()
+{
+    while (m_busy) {
+        m_worker.waitForDone();
+        collect();
+    }
+}
+
+bool RecoveryStore::writeNow()
+{
+    m_timer.stop();
+    collect();
+    const bool encoded = !m_pending || encodePending();
+    const bool wrote = m_busy || m_queued;
+    startQueued();
+    settle();
+    if (!encoded)
+        return false;
+    return wrote ? !m_lastFailed : m_written;
 }
 
 void RecoveryStore::remove()
 {
     m_timer.stop();
     m_pending.reset();
+    m_queued.reset();
+    // The write in flight lands first, so that the copy goes for good.
+    settle();
     if (!m_written)
         return;
     removeFiles(m_id);
@@ -181,7 +257,7 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
     const DesignFileReader::Outcome outcome = reader.readFile(designPath);
     if (outcome != DesignFileReader::Outcome::Parsed) {
         const QString why =
-            outcome == DesignFileReader::Outcome::Rejected ? rejectedfilemessage() : reader.errorString();
+            outcome == DesignFileReader::Outcome::Rejected ? rejectedFileMessage() : reader.errorString();
         const QString notice = QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again "
                                               "at the next start: %2")
                                    .arg(QDir::toNativeSeparators(designPath), why);

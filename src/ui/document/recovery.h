@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QByteArray>
 #include <QLockFile>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <map>
@@ -31,6 +34,12 @@ struct RecoveryCopy
 // taken was left by a run that ended without removing it (killed, crashed,
 // power lost). Each copy is a design file beside a small description of
 // where it came from, both replaced atomically.
+//
+// The design is encoded on the caller's thread and written by a worker of
+// the store's own, one write at a time: a copy made while another is being
+// written waits, and replaces any that waits already. Removing the copy,
+// writeNow() and the destructor wait for the write in flight, so that no
+// write can land after a removal.
 class RecoveryStore : public QObject
 {
     Q_OBJECT
@@ -42,6 +51,7 @@ public:
     explicit RecoveryStore(const QString& folder = defaultFolder(), QObject* parent = nullptr);
     // Lets go of the lock but keeps this run's copy: a run that ends with
     // its design unsaved leaves the copy to be offered at the next start.
+    // A write already begun is finished first.
     ~RecoveryStore() override;
 
     QString folder() const { return m_folder; }
@@ -53,9 +63,14 @@ public:
     // after a write starts the clock, later ones only replace what the
     // write will hold, so steady typing still reaches the disk every second.
     void keep(const Design& design, const QString& fileTitle, const QString& filePath);
-    // Writes what keep() was given at once; true when it is on disk.
+    // Begins writing what keep() was given without waiting for it (what the
+    // clock does when it runs out).
+    void startWrite();
+    // Writes what keep() was given at once and waits for every write begun;
+    // true when the design is on disk.
     bool writeNow();
-    // Removes this run's copy and forgets any write to come.
+    // Removes this run's copy and forgets any write to come, once the write
+    // in flight, if any, has ended.
     void remove();
 
     // The copies of runs that are no longer running, newest first. Each is
@@ -76,6 +91,23 @@ private:
     void removeFiles(const QString& id) const;
     std::optional<RecoveryCopy> readCopy(const QString& id);
 
+    // The bytes of one copy, made on the store's thread.
+    struct Encoded
+    {
+        QByteArray design;
+        QByteArray about;
+    };
+    // What a write on the worker came to: an empty error when it succeeded.
+    struct Outcome
+    {
+        QString error;
+    };
+    bool encodePending();
+    void startQueued();
+    void collect();
+    void settle();
+    void told(const Outcome& outcome);
+
     QString m_folder;
     QString m_id;
     std::unique_ptr<QLockFile> m_lock;
@@ -88,6 +120,12 @@ private:
         QString filePath;
     };
     std::optional<Pending> m_pending;
+    std::optional<Encoded> m_queued; // waits for the write in flight
+    bool m_busy = false;             // a write is in flight
+    bool m_lastFailed = false;       // the last write that ended did not succeed
+    QMutex m_finishedLock;
+    std::optional<Outcome> m_finished; // set by the worker, taken by collect()
+    QThreadPool m_worker;
     bool m_written = false;
     bool m_warned = false; // a failing write is told once per run, not every second
     QStringList m_notices;

@@ -76,10 +76,10 @@ void EditingController::watchRows(LayerRowView& rows)
     m_rows = &rows;
     // The typing in one box is one step; a choice from the list is a step at once.
     connect(&rows, &LayerRowView::speciesEdited, this, [this](int i, QComboBox* species, const QString& text) {
-        if (i < 1 || i > m_document.design().layerindex())
+        if (i < 1 || i > m_document.design().layerCount())
             return;
         m_document.history().edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
-                                  [i, &text](Design& design) { design.layers[i - 1].woodtype = text; });
+                                  [i, &text](Design& design) { design.layers[i - 1].woodType = text; });
         m_document.regenerate();
     });
     connect(&rows, &LayerRowView::speciesChosen, this, [this] { m_document.history().commitEdit(); });
@@ -96,7 +96,7 @@ void EditingController::watchRow(const LayerRow& row)
     QLineEdit* width = row.widthBox;
     m_measurementBoxes.insert(width, [this, width](const QString& text) {
         const int i = m_rows ? m_rows->rowof(width) : 0;
-        if (i < 1 || i > m_document.design().layerindex())
+        if (i < 1 || i > m_document.design().layerCount())
             return;
         m_document.editTyping(QStringLiteral("Width of Layer %1").arg(i), width,
                               [i, &text](Design& design) { design.layers[i - 1].width = text; });

@@ -20,7 +20,7 @@ void MeasurementConversion::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    SettingsStore::setvalue(settingKey, enabled);
+    SettingsStore::setValue(settingKey, enabled);
     Q_EMIT enabledChanged(enabled);
 }
 
@@ -38,12 +38,12 @@ QAction* MeasurementConversion::createAction(QObject* parent)
 
 std::optional<QString> MeasurementConversion::converted(const QString& text) const
 {
-    return m_enabled ? convertedmeasurement(text) : std::nullopt;
+    return m_enabled ? convertedMeasurement(text) : std::nullopt;
 }
 
 QString MeasurementConversion::failureTip(const QString& cause, const QString& text) const
 {
-    if (m_enabled || !convertedmeasurement(text))
+    if (m_enabled || !convertedMeasurement(text))
         return cause;
     return cause
            + QStringLiteral("\nFractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");

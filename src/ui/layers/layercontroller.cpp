@@ -25,46 +25,46 @@ LayerController::LayerController(DesignDocument& document, LayerRowView& rows, D
 
 bool LayerController::canAddLayer() const
 {
-    return m_document.design().addlayerenabled;
+    return m_document.design().canAddLayer;
 }
 
 bool LayerController::canRemoveLayer() const
 {
-    return m_document.design().removelayerenabled();
+    return m_document.design().canRemoveLayer();
 }
 
 void LayerController::addLayer()
 {
-    m_document.applyStep(QStringLiteral("Add Layer"), appendlayer);
+    m_document.applyStep(QStringLiteral("Add Layer"), appendLayer);
 }
 
 void LayerController::removeLastLayer()
 {
     if (m_document.design().layers.isEmpty())
         return;
-    m_document.applyStep(QStringLiteral("Remove Last Layer"), removelastlayer);
+    m_document.applyStep(QStringLiteral("Remove Last Layer"), ::removeLastLayer);
 }
 
 void LayerController::insertLayerBefore(int k)
 {
-    if (k < 1 || k > m_document.design().layerindex())
+    if (k < 1 || k > m_document.design().layerCount())
         return;
-    m_document.applyStep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertlayer(design, k); });
+    m_document.applyStep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertLayer(design, k); });
 }
 
 void LayerController::deleteLayerAt(int k)
 {
-    if (k < 1 || k > m_document.design().layerindex())
+    if (k < 1 || k > m_document.design().layerCount())
         return;
-    m_document.applyStep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deletelayer(design, k); });
+    m_document.applyStep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deleteLayer(design, k); });
 }
 
 void LayerController::moveLayerTo(int k, int d)
 {
-    const int last = m_document.design().layerindex();
+    const int last = m_document.design().layerCount();
     if (k < 1 || k > last || d < 0 || d > last)
         return;
-    m_document.applyStep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { movelayer(design, k, d); });
+    m_document.applyStep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { moveLayer(design, k, d); });
 }
 
 // ---------------------------------------------------------------------------

@@ -55,7 +55,7 @@ void LayerPatternController::repeatLayers()
         [this](int first, int last, int times) {
             Result<Done> outcome = Done {};
             m_document.applyStep(QStringLiteral("Repeat Layers"),
-                                 [&](Design& design) { outcome = ::repeatlayers(design, first, last, times); });
+                                 [&](Design& design) { outcome = ::repeatLayers(design, first, last, times); });
             if (!outcome)
                 tell(outcome.failure().cause);
             return outcome.ok();
@@ -70,14 +70,14 @@ void LayerPatternController::mirrorLayers()
 {
     Result<Done> outcome = Done {};
     m_document.applyStep(QStringLiteral("Mirror Layers"),
-                         [&outcome](Design& design) { outcome = ::mirrorlayers(design); });
+                         [&outcome](Design& design) { outcome = ::mirrorLayers(design); });
     if (!outcome)
         tell(outcome.failure().cause);
 }
 
 void LayerPatternController::reverseLayers()
 {
-    m_document.applyStep(QStringLiteral("Reverse Layers"), ::reverselayers);
+    m_document.applyStep(QStringLiteral("Reverse Layers"), ::reverseLayers);
 }
 
 void LayerPatternController::setAllWidths()
@@ -91,7 +91,7 @@ void LayerPatternController::setAllWidths()
             const QString width = m_conversion.converted(typed).value_or(typed);
             Result<Done> outcome = Done {};
             m_document.applyStep(QStringLiteral("Set All Widths"),
-                                 [&](Design& changed) { outcome = ::setallwidths(changed, width); });
+                                 [&](Design& changed) { outcome = ::setAllWidths(changed, width); });
             if (!outcome)
                 tell(m_conversion.failureTip(outcome.failure().cause, typed));
             return outcome.ok();

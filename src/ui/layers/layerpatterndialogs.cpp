@@ -39,7 +39,7 @@ RepeatLayersDialog::RepeatLayersDialog(int layerCount, Apply apply, QWidget* par
     // which combinations it refuses.
     m_first = spinbox(this, "repeatfirst", 1, layerCount, 1);
     m_last = spinbox(this, "repeatlast", 1, layerCount, layerCount);
-    m_times = spinbox(this, "repeattimes", 1, layermaximum, 1);
+    m_times = spinbox(this, "repeattimes", 1, layerMaximum, 1);
     form->addRow(QStringLiteral("&From row:"), m_first);
     form->addRow(QStringLiteral("&To row:"), m_last);
     form->addRow(QStringLiteral("&Times more:"), m_times);

@@ -26,7 +26,7 @@ QString indexedName(const char* family, int i)
 QStringList speciesNames()
 {
     QStringList names;
-    for (const Species& species : speciescatalogue())
+    for (const Species& species : speciesCatalogue())
         names.append(species.name);
     return names;
 }
@@ -65,7 +65,7 @@ LayerRow createLayerRow(QWidget* panel, int i)
     // typed; the species box brings a pop-up that only offers.
     row.speciesBox->setCompleter(nullptr);
     row.speciesBox->addItems(speciesNames());
-    row.speciesBox->setMaxVisibleItems(speciescount);
+    row.speciesBox->setMaxVisibleItems(speciesCount);
     setUpWoodTypeBox(row.speciesBox);
 
     // A framed box would leave no room for its digits at 200 twips high.

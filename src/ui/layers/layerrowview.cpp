@@ -142,7 +142,7 @@ std::vector<int> LayerRowView::wantedRows() const
 
 void LayerRowView::show()
 {
-    m_count = m_design.layerindex();
+    m_count = m_design.layerCount();
     if (m_kept > m_count)
         m_kept = 0;
     // Rows past the new last one go, or move on to rows in view, in place().
@@ -222,12 +222,12 @@ void LayerRowView::fill(LayerRow& row) const
     QComboBox* combo = row.speciesBox;
     // The list's current name is the one shown, so that choosing it from the
     // list again changes nothing.
-    const int listed = combo->findText(layer.woodtype);
-    if (combo->currentText() != layer.woodtype || (listed >= 0 && combo->currentIndex() != listed)) {
+    const int listed = combo->findText(layer.woodType);
+    if (combo->currentText() != layer.woodType || (listed >= 0 && combo->currentIndex() != listed)) {
         const QSignalBlocker blocker(combo);
         if (listed >= 0)
             combo->setCurrentIndex(listed);
-        combo->setEditText(layer.woodtype);
+        combo->setEditText(layer.woodType);
     }
     // Rewriting an unchanged text would only move the user's cursor.
     if (row.widthBox->text() != layer.width) {

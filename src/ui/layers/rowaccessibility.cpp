@@ -75,12 +75,12 @@ public:
             // Qt names an editable box by its text here, as assistive tools
             // on these systems expect.
             if (m_control == Species)
-                return layer.woodtype;
+                return layer.woodType;
 #endif
             return rowControlName(m_control, m_row);
         case QAccessible::Value:
             if (m_control == Species)
-                return layer.woodtype;
+                return layer.woodType;
             if (m_control == Width)
                 return layer.width;
             return QString();

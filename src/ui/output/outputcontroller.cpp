@@ -52,12 +52,12 @@ void OutputController::printWindow()
 
 void OutputController::exportEdgeGrain()
 {
-    exportPicture(QLatin1String(controlnames::edgeGrainExportDialog), &Regeneration::edgegrain);
+    exportPicture(QLatin1String(controlnames::edgeGrainExportDialog), &Regeneration::edgeGrain);
 }
 
 void OutputController::exportEndGrain()
 {
-    exportPicture(QLatin1String(controlnames::endGrainExportDialog), &Regeneration::endgrain);
+    exportPicture(QLatin1String(controlnames::endGrainExportDialog), &Regeneration::endGrain);
 }
 
 void OutputController::exportPicture(const QString& dialogName, QImage Regeneration::*picture)
@@ -73,11 +73,11 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     // Exports keep 15 twips a pixel whatever the screen's pixel ratio; the
     // window shows only a part, so the whole picture is drawn here.
     const Regeneration& run = *m_document.lastRegeneration();
-    const QImage image = onescalepicture(run, picture);
-    const bool edge = picture == &Regeneration::edgegrain;
+    const QImage image = oneScalePicture(run, picture);
+    const bool edge = picture == &Regeneration::edgeGrain;
     const QSizeF size = edge ? run.edgeGrainRect.size() : run.endGrainRect.size();
-    if (image.isNull() && !canvaspixels(size).isEmpty()) {
-        tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outofmemorycause}));
+    if (image.isNull() && !canvasPixels(size).isEmpty()) {
+        tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outOfMemoryCause}));
         return;
     }
     // A length just below zero leaves a canvas without a single pixel: say
@@ -89,7 +89,7 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
 
     Prompter::FileRequest request;
     request.dialogName = dialogName;
-    request.nameFilters = picturefilters();
+    request.nameFilters = pictureFilters();
     request.directory = QDir::currentPath();
     request.confirmOverwrite = true;
     QString filter;
@@ -97,16 +97,16 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     const QString path = m_prompter.saveFileName(m_window, request);
     if (path.isEmpty())
         return;
-    if (!m_document.filePath().isEmpty() && samefile(path, m_document.filePath())) {
-        tell(designfilerefusal(path));
+    if (!m_document.filePath().isEmpty() && sameFile(path, m_document.filePath())) {
+        tell(designFileRefusal(path));
         return;
     }
     // The name's own extension wins; a name without one of the four is
     // written as typed, in the format of the chosen filter.
     const PictureFormat format =
-        pictureformatof(path).value_or(pictureformatoffilter(filter).value_or(PictureFormat::Jpeg));
+        pictureFormatOf(path).value_or(pictureFormatOfFilter(filter).value_or(PictureFormat::Jpeg));
     const BoardView view = edge ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
-    if (!writepicture({m_document.design(), view, image}, format, path, &error))
+    if (!writePicture({m_document.design(), view, image}, format, path, &error))
         tell(error);
 }

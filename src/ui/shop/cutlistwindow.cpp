@@ -22,7 +22,7 @@ const QString placekey = QStringLiteral("cutlistwindow/geometry");
 
 void fillRow(QTableWidget* table, int row, const QStringList& cells, bool bold)
 {
-    const QList<int> figures = buylistfigurecolumns();
+    const QList<int> figures = buyListFigureColumns();
     for (int column = 0; column < cells.size(); ++column) {
         auto* item = new QTableWidgetItem(cells.at(column));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -74,7 +74,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     buyList->setFont(heading);
     layout->addWidget(buyList);
 
-    const QStringList headings = buylistheadings();
+    const QStringList headings = buyListHeadings();
     m_table = new QTableWidget(0, int(headings.size()), this);
     m_table->setObjectName(QStringLiteral("cutlisttable"));
     m_table->setHorizontalHeaderLabels(headings);
@@ -140,15 +140,15 @@ void CutListWindow::showCutList(const CutList& list)
     m_table->setRowCount(int(list.rows.size()) + 1);
     int row = 0;
     for (const CutListRow& species : list.rows)
-        fillRow(m_table, row++, buylistcells(species), false);
-    fillRow(m_table, row, buylisttotals(list), true);
+        fillRow(m_table, row++, buyListCells(species), false);
+    fillRow(m_table, row, buyListTotals(list), true);
     m_table->resizeRowsToContents();
-    QStringList steps = numberedsteps(list);
-    if (!list.countnote.isEmpty())
-        steps << list.countnote;
+    QStringList steps = numberedSteps(list);
+    if (!list.countNote.isEmpty())
+        steps << list.countNote;
     m_steps->setText(steps.join(QLatin1Char('\n')));
-    QStringList notes {finishedline(list)};
-    if (const QString unpriced = unpricedline(list); !unpriced.isEmpty())
+    QStringList notes {finishedLine(list)};
+    if (const QString unpriced = unpricedLine(list); !unpriced.isEmpty())
         notes.prepend(unpriced);
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_cause->hide();
@@ -189,7 +189,7 @@ QSize CutListWindow::wholeSize() const
 
 QString CutListWindow::copyText() const
 {
-    return cutlisttext(m_list, m_planLineTexts);
+    return cutListText(m_list, m_planLineTexts);
 }
 
 void CutListWindow::copy() const
@@ -205,6 +205,6 @@ bool CutListWindow::restorePlace()
 
 void CutListWindow::closeEvent(QCloseEvent* event)
 {
-    SettingsStore::setvalue(placekey, saveGeometry());
+    SettingsStore::setValue(placekey, saveGeometry());
     QWidget::closeEvent(event);
 }

@@ -23,9 +23,9 @@ PlanController::PlanController(DesignDocument& document, ShopController& shop, c
     connect(&m_shop, &ShopController::cutListRefreshed, this, &PlanController::refreshControls);
     // One plan for both the lines and the suggestion.
     m_shop.setPlanLines([this](const Design& design, const Evaluation& run, const ShopSettings& settings) {
-        const Plan plan = makeplan(design, run, shopplansettings(settings, asked()));
+        const Plan plan = makePlan(design, run, shopPlanSettings(settings, asked()));
         m_suggestion = plan.target;
-        return planlines(plan);
+        return planLines(plan);
     });
 }
 
@@ -83,10 +83,10 @@ void PlanController::useTargetLength()
         return;
     // The suggestion of the design as the step finds it, with the box being
     // typed in committed: the one the plan shows afterwards.
-    const PlanSettings planSettings = shopplansettings(m_shop.settings(), wanted);
+    const PlanSettings planSettings = shopPlanSettings(m_shop.settings(), wanted);
     m_document.applyStep(QStringLiteral("Use This Length"), [&planSettings](Design& design) {
-        const Result<Plan> plan = makeplan(design, planSettings);
+        const Result<Plan> plan = makePlan(design, planSettings);
         if (plan && plan->target && *plan->target)
-            design.length = totext((*plan->target)->panellength);
+            design.length = toText((*plan->target)->panelLength);
     });
 }

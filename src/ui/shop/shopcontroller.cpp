@@ -40,7 +40,7 @@ ShopController::ShopController(DesignDocument& document, Prompter& prompter, con
 const ShopSettings& ShopController::settings() const
 {
     if (!m_settings)
-        m_settings = SettingsStore::shopsettings();
+        m_settings = SettingsStore::shopSettings();
     return *m_settings;
 }
 
@@ -88,7 +88,7 @@ void ShopController::refreshCutList()
     }
     // One evaluation for the list and the plan.
     const Result<Evaluation> run = evaluate(design);
-    const Result<CutList> list = run ? cutlist(design, *run, settings()) : Result<CutList>(run.failure());
+    const Result<CutList> list = run ? cutList(design, *run, settings()) : Result<CutList>(run.failure());
     if (!list) {
         m_cutListWindow->showFailure(list.failure().cause);
         Q_EMIT cutListRefreshed();
@@ -124,7 +124,7 @@ void ShopController::showShopSettings()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         m_settings = dialog->settings();
-        SettingsStore::saveshopsettings(*m_settings);
+        SettingsStore::saveShopSettings(*m_settings);
         refreshCutList();
     });
     m_settingsDialog = dialog;
@@ -148,7 +148,7 @@ ShopSheet ShopController::shopSheet() const
     sheet.settings = settings();
     // A design that does not compute has no sheet, and so no plan.
     if (const Result<Evaluation> run = evaluate(sheet.design))
-        sheet.planlines = planLinesOf(sheet.design, *run);
+        sheet.planLines = planLinesOf(sheet.design, *run);
     return sheet;
 }
 
@@ -181,7 +181,7 @@ void ShopController::printShopSheet()
     dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, sheet](QPrinter* target) {
-        const Result<Done> painted = paintshopsheet(*target, sheet);
+        const Result<Done> painted = paintShopSheet(*target, sheet);
         if (!painted)
             m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
                            Prompter::Icon::Warning);
@@ -213,11 +213,11 @@ void ShopController::exportShopSheet()
     // A sheet is a PDF, whatever the dialog made of a bare name.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (!designPath.isEmpty() && samefile(path, designPath)) {
-        m_prompter.ask(m_window, QStringLiteral("Lamellator"), designfilerefusal(path), Prompter::Buttons::Ok);
+    if (!designPath.isEmpty() && sameFile(path, designPath)) {
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"), designFileRefusal(path), Prompter::Buttons::Ok);
         return;
     }
     QString error;
-    if (!writeshopsheetpdf(shopSheet(), path, &error))
+    if (!writeShopSheetPdf(shopSheet(), path, &error))
         m_prompter.ask(m_window, QStringLiteral("Lamellator"), error, Prompter::Buttons::Ok, Prompter::Icon::Critical);
 }

@@ -58,10 +58,10 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     layout->addWidget(scroll, 1);
 
     // Every setting has its box, in the model's order; the prices go last.
-    for (const QString& key : shopsettingkeys()) {
-        QLineEdit* edit = addField(key, settingtext(settings, key));
-        if (const int species = pricekeyspecies(key); species >= 0)
-            priceForm->addRow(speciescatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+    for (const QString& key : shopSettingKeys()) {
+        QLineEdit* edit = addField(key, settingText(settings, key));
+        if (const int species = priceKeySpecies(key); species >= 0)
+            priceForm->addRow(speciesCatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
         else
             stockForm->addRow(fieldLabel(key), edit);
     }
@@ -86,7 +86,7 @@ void ShopSettingsDialog::accept()
 {
     ShopSettings settings = m_settings;
     for (const Field& field : m_fields) {
-        Result<ShopSettings> checked = withsetting(settings, field.key, field.edit->text());
+        Result<ShopSettings> checked = withSetting(settings, field.key, field.edit->text());
         if (!checked) {
             m_prompter.ask(this, QStringLiteral("Lamellator"), checked.failure().cause, Prompter::Buttons::Ok,
                            Prompter::Icon::Warning);

@@ -28,7 +28,7 @@ public:
 private:
     struct Field
     {
-        QString key; // as withsetting() takes it; also the box's objectName
+        QString key; // as withSetting() takes it; also the box's objectName
         QLineEdit* edit = nullptr;
     };
 

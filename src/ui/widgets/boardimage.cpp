@@ -106,8 +106,8 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
     if (region.isEmpty())
         return changed;
     const auto draw = [this, &region](const Evaluation& evaluation) {
-        return m_view == BoardView::EdgeGrain ? drawedgegrainregion(evaluation, region, m_ratio)
-                                              : drawendgrainregion(evaluation, region, m_ratio);
+        return m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(evaluation, region, m_ratio)
+                                              : drawEndGrainRegion(evaluation, region, m_ratio);
     };
     const QImage before = draw(old);
     QImage after = draw(*m_evaluation);
@@ -127,7 +127,7 @@ QSize BoardImage::picturePixels() const
 {
     if (!m_evaluation)
         return {};
-    return canvaspixels(m_view == BoardView::EdgeGrain ? m_evaluation->edgegrainsize : m_evaluation->endgrainsize,
+    return canvasPixels(m_view == BoardView::EdgeGrain ? m_evaluation->edgeGrainSize : m_evaluation->endGrainSize,
                         m_ratio);
 }
 
@@ -159,8 +159,8 @@ void BoardImage::paintEvent(QPaintEvent* event)
         return;
     }
     m_drawn = {};
-    const QImage image = m_view == BoardView::EdgeGrain ? drawedgegrainregion(*m_evaluation, region, m_ratio)
-                                                        : drawendgrainregion(*m_evaluation, region, m_ratio);
+    const QImage image = m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(*m_evaluation, region, m_ratio)
+                                                        : drawEndGrainRegion(*m_evaluation, region, m_ratio);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
     painter.drawImage(at, image);

@@ -11,7 +11,7 @@
 // Twips to logical pixels, to the nearest pixel (halves away from zero).
 constexpr int twips(double value)
 {
-    const double pixels = value / twipsperpixel;
+    const double pixels = value / twipsPerPixel;
     return pixels >= 0 ? int(pixels + 0.5) : -int(-pixels + 0.5);
 }
 
@@ -24,7 +24,7 @@ constexpr QRect twipsRect(double left, double top, double width, double height)
 // Logical pixels back to twips, for the window's client size.
 constexpr double pixelsToTwips(int pixels)
 {
-    return pixels * twipsperpixel;
+    return pixels * twipsPerPixel;
 }
 
 constexpr QRect twipsRect(const QRectF& rect)
