@@ -311,6 +311,9 @@ MainForm buildMainForm(QWidget* client)
     form.panel = new QWidget(client);
     form.panel->setObjectName(QLatin1String(controlnames::panel));
     form.panel->setAutoFillBackground(true);
+    // A plain face that grows with the pictures: a new size repaints only
+    // what it uncovers, not every control on it.
+    form.panel->setAttribute(Qt::WA_StaticContents);
     buildSettings(form);
     buildCommands(form);
     buildLayerList(form);
@@ -357,10 +360,11 @@ void showRun(MainForm& form, const Regeneration& run)
     form.endGrainPlace->setGeometry(twipsRect(run.endGrainRect));
 
     // A long figure gets a smaller font rather than be cut off by its box.
+    // Only what changed is set: an equal text or font would still repaint.
     const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
-        label->setFont(font);
-        label->setText(text);
-        fitCaption(label);
+        if (label->text() != text)
+            label->setText(text);
+        fitCaption(label, font);
     };
     for (std::size_t k = 0; k < form.resultLabels.size(); ++k)
         showCaption(form.resultLabels[k], form.resultFonts[k], run.evaluation.texts[k]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -34,7 +36,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What shows of the widget and differs between the old picture and the
+    // one now set (at the same ratio).
+    QRegion changedRegion(const Evaluation& old, QSize oldPixels);
+
+    // The new picture's pixels of a region (device pixels), drawn to find
+    // what changed, until the paint they serve.
+    struct Drawn
+    {
+        QImage image;
+        QRect region;
+    };
+
     BoardView m_view;
+    Drawn m_drawn;
     std::shared_ptr<const Evaluation> m_evaluation;
     double m_ratio = 1;
 };

@@ -39,6 +39,9 @@ PanelScroller::PanelScroller(QWidget* client, QWidget* panel, QScrollBar* hScrol
 
 void PanelScroller::setPanelSize(QSizeF size)
 {
+    // The same size again needs no new ranges for the bars.
+    if (size == m_panelSize)
+        return;
     m_panelSize = size;
     m_panel->resize(twips(m_panelSize.width()), twips(m_panelSize.height()));
     relayout();
@@ -70,8 +73,13 @@ void PanelScroller::relayout()
     m_vScroll->setSingleStep(m_layout.vSmallChange);
     m_vScroll->setPageStep(m_layout.vLargeChange);
 
-    m_hScroll->raise();
-    m_vScroll->raise();
+    // Raising a bar that already stands on top would still repaint it and
+    // what lies beneath.
+    const QObjectList& stack = m_client->children();
+    if (stack.size() < 2 || stack.at(stack.size() - 2) != m_hScroll || stack.last() != m_vScroll) {
+        m_hScroll->raise();
+        m_vScroll->raise();
+    }
     placePanel();
 }
 

@@ -65,6 +65,11 @@ bool fits(const QFont& font, const QString& caption, QSize area, bool wrap)
 
 void fitCaption(QWidget* widget)
 {
+    fitCaption(widget, widget->font());
+}
+
+void fitCaption(QWidget* widget, const QFont& startFont)
+{
     QString caption;
     QSize area = widget->size();
     bool wrap = true;
@@ -81,14 +86,13 @@ void fitCaption(QWidget* widget)
         caption = button->text();
         area -= QSize(4, 2); // the inset the command buttons paint their caption in
     }
-    if (caption.isEmpty())
-        return;
 
-    QFont font = widget->font();
-    if (font.pixelSize() <= 0)
-        return;
-    while (!fits(font, caption, area, wrap) && font.pixelSize() > leastPixelSize)
-        font.setPixelSize(font.pixelSize() - 1);
-    if (font != widget->font())
+    QFont font = startFont;
+    if (!caption.isEmpty() && font.pixelSize() > 0) {
+        while (!fits(font, caption, area, wrap) && font.pixelSize() > leastPixelSize)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    // Setting an equal font would still relayout and repaint the widget.
+    if (font != widget->font() || font.resolveMask() != widget->font().resolveMask())
         widget->setFont(font);
 }

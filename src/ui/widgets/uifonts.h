@@ -23,3 +23,6 @@ class QWidget;
 // the system's face is wider than the one the layout was made for, the font
 // is made smaller, a pixel at a time, down to a readable least.
 void fitCaption(QWidget* widget);
+// The same from `startFont` rather than the widget's own, which is set only
+// if the fitted font differs from it.
+void fitCaption(QWidget* widget, const QFont& startFont);
