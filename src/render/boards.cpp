@@ -137,6 +137,63 @@ struct Span
     Kind kind = Background;
 };
 
+// The strip columns that a row of pixels crosses, found from left to right:
+// column k spans from (k - 1) * columnWidth twips to that plus columnWidth
+// (negative for leftward), at most 2^53 of them, as beyond that a double no
+// longer tells one strip from the next.
+class ColumnWalk
+{
+public:
+    ColumnWalk(double strips, double columnWidth, double ratio)
+        : m_count(qint64(std::min(std::floor(strips), 9007199254740992.0))), m_columnWidth(columnWidth), m_ratio(ratio),
+          m_rightward(columnWidth > 0), m_firstEdge(boundary(0)),
+          m_farEdge(BoardCanvas::toPixel(double(m_count - 1) * columnWidth + columnWidth, ratio)),
+          m_nearEdge(m_firstEdge), m_nextEdge(m_count > 1 ? boundary(1) : 0)
+    {}
+
+    qint64 count() const { return m_count; }
+    // The pixel of the last column's far edge.
+    int farEdge() const { return m_farEdge; }
+    // Whether pixel p is at or past the edge, going the columns' way.
+    bool reached(int edge, int p) const { return m_rightward ? edge <= p : edge >= p; }
+    bool beforeFirst(int p) const { return !reached(m_firstEdge, p); }
+    // The column, 1 to count(), that pixel p lies in; p may only grow from
+    // one call to the next. nearEdge() is then that column's near edge.
+    qint64 columnAt(int p)
+    {
+        if (m_last + 1 < m_count && reached(m_nextEdge, p)) {
+            qint64 low = m_last + 1;
+            // Columns narrower than a pixel: search the many passed at once.
+            qint64 high = low + 1 < m_count && reached(boundary(low + 1), p) ? m_count - 1 : low;
+            while (low < high) {
+                const qint64 middle = low + (high - low + 1) / 2;
+                if (reached(boundary(middle), p))
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            m_last = low;
+            m_nearEdge = boundary(m_last);
+            m_nextEdge = m_last + 1 < m_count ? boundary(m_last + 1) : 0;
+        }
+        return m_last + 1;
+    }
+    int nearEdge() const { return m_nearEdge; }
+
+private:
+    int boundary(qint64 j) const { return BoardCanvas::toPixel(double(j) * m_columnWidth, m_ratio); }
+
+    qint64 m_count;
+    double m_columnWidth;
+    double m_ratio;
+    bool m_rightward;
+    int m_firstEdge;
+    int m_farEdge;
+    qint64 m_last = 0; // the column before the current one
+    int m_nearEdge;
+    int m_nextEdge;
+};
+
 // Draws `strips` columns `columnWidth` twips wide (negative for leftward) as
 // drawing each of their boxes would: column k spans from (k - 1) * columnWidth
 // to that plus columnWidth and paints over column k - 1's far edge. Works per
@@ -151,40 +208,18 @@ bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, dou
     if (image.isNull() || !(strips >= 1) || columnWidth == 0 || !std::isfinite(columnWidth) || cells.empty())
         return false;
     Q_ASSERT(QRect(QPoint(0, 0), picture).contains(QRect(origin, image.size())));
-    // Beyond 2^53 a double no longer tells one strip from the next.
-    const qint64 count = qint64(std::min(std::floor(strips), 9007199254740992.0));
-    const bool rightward = columnWidth > 0;
-    auto boundary = [columnWidth, ratio](qint64 j) { return BoardCanvas::toPixel(double(j) * columnWidth, ratio); };
-    const int farEdge = BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth, ratio);
+    ColumnWalk walk(strips, columnWidth, ratio);
+    const qint64 count = walk.count();
+    const int farEdge = walk.farEdge();
+    auto reached = [&walk](int edge, int p) { return walk.reached(edge, p); };
 
     const int width = image.width();
     std::vector<Kind> kinds(width, Background);
-    auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
-    // The last column whose near edge is at or before p, and the near edge
-    // of the one after it. Both only move on as p grows.
-    const int firstEdge = boundary(0);
-    qint64 last = 0;
-    int nearEdge = firstEdge;
-    int nextEdge = count > 1 ? boundary(1) : 0;
     for (int p = origin.x(); p < origin.x() + width; ++p) {
-        if (!reached(firstEdge, p)) // before the first column
+        if (walk.beforeFirst(p))
             continue;
-        if (last + 1 < count && reached(nextEdge, p)) {
-            qint64 low = last + 1;
-            // Columns narrower than a pixel: search the many passed at once.
-            qint64 high = low + 1 < count && reached(boundary(low + 1), p) ? count - 1 : low;
-            while (low < high) {
-                const qint64 middle = low + (high - low + 1) / 2;
-                if (reached(boundary(middle), p))
-                    low = middle;
-                else
-                    high = middle - 1;
-            }
-            last = low;
-            nearEdge = boundary(last);
-            nextEdge = last + 1 < count ? boundary(last + 1) : 0;
-        }
-        const qint64 column = last + 1;
+        const qint64 column = walk.columnAt(p);
+        const int nearEdge = walk.nearEdge();
         const bool flipped = flip && column % 2 == 0;
         Kind& kind = kinds[p - origin.x()];
         if (p == nearEdge) {
@@ -303,11 +338,10 @@ void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, 
         image.fill(BoardCanvas::faceColour);
         return;
     }
-    const qint64 count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
-    const bool rightward = columnWidth > 0;
-    auto boundary = [columnWidth, ratio](qint64 j) { return BoardCanvas::toPixel(double(j) * columnWidth, ratio); };
-    const int farEdge = BoardCanvas::toPixel(double(count - 1) * columnWidth + columnWidth, ratio);
-    auto reached = [rightward](int edge, int p) { return rightward ? edge <= p : edge >= p; };
+    ColumnWalk walk(board.strips, columnWidth, ratio);
+    const qint64 count = walk.count();
+    const int farEdge = walk.farEdge();
+    auto reached = [&walk](int edge, int p) { return walk.reached(edge, p); };
 
     // What each pixel column shows: the background, the inside or the near
     // (or last far) edge of a strip, or a strip's near edge over the far
@@ -321,28 +355,11 @@ void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, 
     };
     const int width = image.width();
     std::vector<Pixel> pixels(width);
-    const int firstEdge = boundary(0);
-    qint64 last = 0;
-    int nearEdge = firstEdge;
-    int nextEdge = count > 1 ? boundary(1) : 0;
     for (int p = origin.x(); p < origin.x() + width; ++p) {
-        if (!reached(firstEdge, p))
+        if (walk.beforeFirst(p))
             continue;
-        if (last + 1 < count && reached(nextEdge, p)) {
-            qint64 low = last + 1;
-            qint64 high = low + 1 < count && reached(boundary(low + 1), p) ? count - 1 : low;
-            while (low < high) {
-                const qint64 middle = low + (high - low + 1) / 2;
-                if (reached(boundary(middle), p))
-                    low = middle;
-                else
-                    high = middle - 1;
-            }
-            last = low;
-            nearEdge = boundary(last);
-            nextEdge = last + 1 < count ? boundary(last + 1) : 0;
-        }
-        const qint64 column = last + 1;
+        const qint64 column = walk.columnAt(p);
+        const int nearEdge = walk.nearEdge();
         Pixel& pixel = pixels[p - origin.x()];
         pixel.strip = column;
         if (p == nearEdge)
