@@ -52,6 +52,8 @@ private Q_SLOTS:
     void initTestCase();
     void fitrectMovesAndShrinksTheLeast_data();
     void fitrectMovesAndShrinksTheLeast();
+    void besideKeepsOffTheOtherWindow_data();
+    void besideKeepsOffTheOtherWindow();
     void mainWindowFitsTheScreen_data();
     void mainWindowFitsTheScreen();
     void aboutWindowFitsTheScreen_data();
@@ -95,6 +97,24 @@ void TestScreenFit::fitrectMovesAndShrinksTheLeast()
     // The client area inside a frame: the frame is what must fit.
     const QMargins frame(4, 30, 4, 4);
     QCOMPARE(fitClient(wanted.marginsRemoved(frame), frame, available), fitted.marginsRemoved(frame));
+}
+
+void TestScreenFit::besideKeepsOffTheOtherWindow_data()
+{
+    QTest::addColumn<QRect>("other");
+    QTest::addColumn<QRect>("placed");
+    const QRect main(0, 0, 780, 640); // a frame at the screen's left edge
+    QTest::newRow("room on the right") << main << QRect(784, 30, 600, 500);
+    QTest::newRow("at the right edge: left of it") << main.translated(1140, 0) << QRect(536, 30, 600, 500);
+    QTest::newRow("no room either side: over it, fitted") << QRect(400, 0, 1200, 640) << QRect(1316, 30, 600, 500);
+}
+
+void TestScreenFit::besideKeepsOffTheOtherWindow()
+{
+    QFETCH(QRect, other);
+    QFETCH(QRect, placed);
+    const QRect desktop(0, 0, 1920, 1200);
+    QCOMPARE(besideRect(other, QSize(600, 500), QMargins(4, 30, 4, 4), desktop), placed);
 }
 
 void TestScreenFit::mainWindowFitsTheScreen_data()

@@ -95,15 +95,27 @@ void fitToScreen(QWidget* window)
     window->installEventFilter(new FirstShowFit(window));
 }
 
+QRect besideRect(const QRect& other, const QSize& size, const QMargins& frame, const QRect& available)
+{
+    const QRect right(QPoint(other.right() + 1 + frame.left(), other.top() + frame.top()), size);
+    if (available.contains(right.marginsAdded(frame)))
+        return right;
+    const QRect left(QPoint(other.left() - frame.right() - size.width(), other.top() + frame.top()), size);
+    if (available.contains(left.marginsAdded(frame)))
+        return left;
+    return fitClient(right, frame, available);
+}
+
 void placeBeside(QWidget* window, const QWidget* other)
 {
     const QScreen* screen = other->screen();
     window->setScreen(other->screen());
     const QRect frame = other->frameGeometry();
     const QMargins own = expectedFrame(window);
-    const QRect beside(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size());
-    // Fitted at once: a place beside the other window may lie on the next
+    // Placed at once: a place beside the other window may lie on the next
     // screen, which the window would then take for its own.
-    window->setGeometry(screen ? fitClient(beside, own, screen->availableGeometry()) : beside);
+    window->setGeometry(screen
+                            ? besideRect(frame, window->size(), own, screen->availableGeometry())
+                            : QRect(QPoint(frame.right() + 1 + own.left(), frame.top() + own.top()), window->size()));
     fitToScreen(window);
 }

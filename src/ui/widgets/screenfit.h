@@ -24,7 +24,12 @@ QMargins expectedFrame(const QWidget* window);
 // A window that the system places is left for the system to place.
 void fitToScreen(QWidget* window);
 
-// A window that opens beside another: on that window's screen, just right
-// of its frame and level with its top, then fitted into the free area of
-// the screen (moved over the other window where there is no room beside it).
+// Where a client area of `size` in a frame of `frame` goes beside a window
+// whose frame is `other`: just right of it and level with its top where the
+// free area has room, else just left of it, else right of it fitted into
+// the free area (over the other window, as nothing else fits).
+QRect besideRect(const QRect& other, const QSize& size, const QMargins& frame, const QRect& available);
+
+// A window that opens beside another, on that window's screen, at
+// besideRect(): never over the other window where the screen has room.
 void placeBeside(QWidget* window, const QWidget* other);
