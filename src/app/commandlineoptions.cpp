@@ -110,8 +110,8 @@ struct OptionTable
                                QStringLiteral("format")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
-        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth "
-                       "or price.SPECIES (repeatable)."),
+        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
+                       "flattenallowance or price.SPECIES (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
