@@ -167,8 +167,10 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
                           shopText(second.bladeWaste), shopText(second.leftover));
         if (second.turn && second.strips >= 2)
             steps << QStringLiteral("Turn every other of these strips end for end.");
-        const QString size = QStringLiteral("%1 long, %2 wide and %3 thick.")
-                                 .arg(shopText(second.length), shopText(second.width), thick);
+        // From the exact strip count, as the end-grain board's length above.
+        const double finalLength = endGrainLength - second.largestSlide;
+        const QString size =
+            QStringLiteral("%1 long, %2 wide and %3 thick.").arg(shopText(finalLength), shopText(second.width), thick);
         if (second.largestSlide > 0)
             steps << slideStep(second.slide, second.amount, second.largestSlide, QStringLiteral("the ends"))
                          + QStringLiteral("; the final board is ") + size;

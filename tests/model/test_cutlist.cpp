@@ -286,6 +286,26 @@ void TestCutList::steps_data()
                               "Rip the end-grain board again along its length into 1 strip 2 wide with a kerf of "
                               "0.125 (0.125 lost to the blade); the leftover strip is 1.875 wide.",
                               "Glue the strips into the final board, 21 long, 2 wide and 1.25 thick.", flatten};
+    // 14 / (1.3 + 0.1) is 9 strips in the window's arithmetic and 10 counted
+    // exactly: the end-grain and the final board follow the exact count.
+    Design counted = designOf({{"Walnut", "1"}, {"Maple", "1"}});
+    counted.length = QStringLiteral("14");
+    counted.kerf = QStringLiteral("0.1");
+    counted.ripThickness = QStringLiteral("1.3");
+    counted.second = SecondGlueUp {QStringLiteral("0.75"), 0, {SlideKind::None, QStringLiteral("0")}};
+    QTest::newRow("second glue-up, counted exactly")
+        << counted
+        << QStringList {"Rip 1 strip of Maple, 1 wide, from stock 1.75 thick and 16 long.",
+                        "Rip 1 strip of Walnut, 1 wide, from stock 1.75 thick and 16 long.",
+                        "Glue the layers up in order, 1 to 2, into a panel 2 wide, 16 long and 1.75 thick.",
+                        "Trim the ends of the panel to a length of 14 and plane it to 1.5 thick.",
+                        "Crosscut the panel into 10 strips 1.3 thick with a kerf of 0.1 (1 lost to the blade); the "
+                        "leftover strip is 0 wide.",
+                        "Glue the strips into the end-grain board, 15 long, 2 wide and 1.3 thick.",
+                        "Rip the end-grain board again along its length into 2 strips 0.75 wide with a kerf of 0.1 "
+                        "(0.2 lost to the blade); the leftover strip is 0.3 wide.",
+                        "Glue the strips into the final board, 15 long, 1.5 wide and 1.3 thick.",
+                        "Flatten the board by sanding or routing to a finished thickness of 1.238."};
 }
 
 void TestCutList::steps()
