@@ -1,6 +1,8 @@
 // The Board menu as the user meets it: the Strip Layout and Second Glue-Up
 // dialogs answered through the prompter, a click on a strip of the
 // end-grain picture, and the Final Board window with its export.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "ui/mainwindow.h"
 #include "ui/pattern/finalboardwindow.h"
 #include "ui/pattern/patterncontroller.h"
+#include "ui/pattern/patterndialogs.h"
 #include "ui/widgets/boardimage.h"
 #include "ui/widgets/controlnames.h"
 #include "uitesthelpers.h"
@@ -102,6 +105,8 @@ private Q_SLOTS:
     void badAmountFailsTheRun();
     void secondGlueUp();
     void cancelledDialogsChangeNothing();
+    void stripLayoutDialog();
+    void secondGlueUpDialog();
     void clickTurnsStrip();
     void clickBesideStrips_data();
     void clickBesideStrips();
@@ -260,6 +265,74 @@ void TestBoardCommands::cancelledDialogsChangeNothing()
     QVERIFY(!window.document().history().canUndo());
     QCOMPARE(window.document().regenerationCount(), runs);
     QVERIFY(!window.document().isModified());
+}
+
+void TestBoardCommands::stripLayoutDialog()
+{
+    StripLayoutChoice shown;
+    shown.turnedStrips = {2, 5};
+    shown.slide = {SlideKind::Brick, QStringLiteral("-1")};
+    shown.amountCause = QStringLiteral("The slide is below 0.");
+    StripLayoutDialog dialog(shown);
+    QCOMPARE(dialog.choice(), shown);
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("turnedstrips"))->text(), QStringLiteral("2, 5"));
+    auto* amount = control<QLineEdit>(dialog, QStringLiteral("slideamount"));
+    // The box the run failed on wears the red frame and the cause.
+    QVERIFY(amount->styleSheet().contains(QLatin1String("red")));
+    QCOMPARE(amount->toolTip(), shown.amountCause);
+
+    control<QCheckBox>(dialog, QStringLiteral("clearturnedstrips"))->setChecked(true);
+    auto* kind = control<QComboBox>(dialog, QStringLiteral("slidekind"));
+    kind->setCurrentIndex(2);
+    retype(amount, QStringLiteral("0.5"));
+    StripLayoutChoice chosen = shown;
+    chosen.clearTurnedStrips = true;
+    chosen.slide = {SlideKind::Step, QStringLiteral("0.5")};
+    QCOMPARE(dialog.choice(), chosen);
+    kind->setCurrentIndex(0);
+    QVERIFY(!amount->isEnabled());
+
+    // Nothing to clear without turned strips; a long list is cut short.
+    StripLayoutDialog plain {StripLayoutChoice {}};
+    QVERIFY(!control<QCheckBox>(plain, QStringLiteral("clearturnedstrips"))->isEnabled());
+    QVERIFY(!control<QLineEdit>(plain, QStringLiteral("slideamount"))->isEnabled());
+    QVERIFY(control<QLineEdit>(plain, QStringLiteral("slideamount"))->styleSheet().isEmpty());
+    StripLayoutChoice many;
+    for (int k = 1; k <= 1000; ++k)
+        many.turnedStrips.append(2 * k);
+    StripLayoutDialog manyDialog(many);
+    const QString text = control<QLabel>(manyDialog, QStringLiteral("turnedstrips"))->text();
+    QVERIFY(text.startsWith(QLatin1String("2, 4, 6, ")));
+    QVERIFY(text.endsWith(QLatin1String("(1000 strips in all)")));
+    QCOMPARE(manyDialog.choice().turnedStrips, many.turnedStrips);
+}
+
+void TestBoardCommands::secondGlueUpDialog()
+{
+    SecondGlueUpChoice shown;
+    shown.second = secondOf("x", 0, SlideKind::Brick, "0.5");
+    shown.ripThicknessCause = QStringLiteral("Not a number.");
+    SecondGlueUpDialog dialog(shown);
+    QCOMPARE(dialog.choice(), shown);
+    auto* ripThickness = control<QLineEdit>(dialog, QStringLiteral("secondripthickness"));
+    auto* amount = control<QLineEdit>(dialog, QStringLiteral("secondslideamount"));
+    QCOMPARE(ripThickness->toolTip(), shown.ripThicknessCause);
+    QVERIFY(amount->styleSheet().isEmpty());
+    // Off, its values wait disabled.
+    for (const QWidget* field : {static_cast<QWidget*>(ripThickness), static_cast<QWidget*>(amount)})
+        QVERIFY(!field->isEnabled());
+
+    control<QCheckBox>(dialog, QStringLiteral("secondglueup"))->setChecked(true);
+    QVERIFY(ripThickness->isEnabled() && amount->isEnabled());
+    retype(ripThickness, QStringLiteral("0.75"));
+    control<QCheckBox>(dialog, QStringLiteral("secondturn"))->setChecked(true);
+    control<QComboBox>(dialog, QStringLiteral("secondslidekind"))->setCurrentIndex(2);
+    SecondGlueUpChoice chosen = shown;
+    chosen.on = true;
+    chosen.second = secondOf("0.75", 1, SlideKind::Step, "0.5");
+    QCOMPARE(dialog.choice(), chosen);
+    control<QComboBox>(dialog, QStringLiteral("secondslidekind"))->setCurrentIndex(0);
+    QVERIFY(!amount->isEnabled());
 }
 
 void TestBoardCommands::clickTurnsStrip()

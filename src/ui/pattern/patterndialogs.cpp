@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QDialogButtonBox* okCancel(QDialog* dialog, const QString& name)
@@ -47,15 +49,21 @@ QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, co
     return box;
 }
 
+// Beyond this many the list is cut short, so that the dialog keeps its size.
+constexpr qsizetype shownStrips = 40;
+
 QString turnedStripsText(const QList<int>& strips)
 {
     if (strips.isEmpty())
         return QStringLiteral("none");
     QStringList numbers;
-    numbers.reserve(strips.size());
-    for (const int k : strips)
+    numbers.reserve(std::min(strips.size(), shownStrips));
+    for (const int k : strips.first(std::min(strips.size(), shownStrips)))
         numbers.append(QString::number(k));
-    return numbers.join(QStringLiteral(", "));
+    QString text = numbers.join(QStringLiteral(", "));
+    if (strips.size() > shownStrips)
+        text += QStringLiteral(", ... (%1 strips in all)").arg(strips.size());
+    return text;
 }
 
 } // namespace
