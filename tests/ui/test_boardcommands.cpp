@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "files/designfile.h"
 #include "model/boardpattern.h"
 #include "model/evaluation.h"
 #include "support/presetprompter.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void finalBoardWindow();
     void finalBoardExport_data();
     void finalBoardExport();
+    void finalBoardExportRefused();
 };
 
 void TestBoardCommands::stripLayout()
@@ -485,6 +487,48 @@ void TestBoardCommands::finalBoardExport()
     // The PNG holds the pixels the window shows.
     if (name.endsWith(QLatin1String(".png")))
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), shownFinalBoard(*finalWindow));
+}
+
+void TestBoardCommands::finalBoardExportRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    Design design = threeWoods();
+    design.second = secondOf("0.75", 1);
+    // Saved under a picture's name: the export must not replace it.
+    const QString path = dir.filePath(QStringLiteral("board.png"));
+    QVERIFY(DesignFileWriter().writeFile(design, path));
+    QVERIFY(window.documents().openFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    trigger(window, controlnames::finalBoard);
+    FinalBoardWindow* finalWindow = window.patterns().finalBoardWindow();
+    QVERIFY(finalWindow);
+
+    prompter.choose(path);
+    prompter.answer(Prompter::Answer::Ok);
+    QTest::mouseClick(finalWindow->exportButton(), Qt::LeftButton);
+    QVERIFY2(prompter.lastCall().text.contains(QLatin1String("it is the design's own file.")),
+             qPrintable(prompter.lastCall().text));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+
+    // A run that fails exports nothing and asks for no file.
+    retype(window, controlnames::kerf, QStringLiteral("x"));
+    prompter.clearCalls();
+    prompter.answer(Prompter::Answer::Ok);
+    QTest::mouseClick(finalWindow->exportButton(), Qt::LeftButton);
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    QVERIFY2(prompter.lastCall().text.startsWith(
+                 QLatin1String("The board could not be drawn, so there is no picture to export.\n")),
+             qPrintable(prompter.lastCall().text));
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestBoardCommands)
