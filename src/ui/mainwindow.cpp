@@ -28,6 +28,7 @@
 #include "ui/layers/layerrowview.h"
 #include "ui/layers/rowaccessibility.h"
 #include "ui/output/outputcontroller.h"
+#include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
@@ -99,6 +100,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_patterns = new PatternController(
+        *m_document, *m_prompter,
+        {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
+        m_form.endGrainPicture, this, this);
 
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratioChanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();

@@ -21,6 +21,7 @@ class LayerController;
 class LayerPatternController;
 class LayerRowView;
 class OutputController;
+class PatternController;
 class PanelScroller;
 class PlanController;
 class Prompter;
@@ -51,6 +52,7 @@ public:
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
+    PatternController& patterns() const { return *m_patterns; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -109,6 +111,7 @@ private:
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
+    PatternController* m_patterns = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

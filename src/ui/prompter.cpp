@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/pattern/patterndialogs.h"
+
 namespace {
 
 // What a box answers when it is closed without a choice.
@@ -131,4 +133,20 @@ QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request
 QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
     return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<StripLayoutChoice> WidgetPrompter::stripLayout(QWidget* parent, const StripLayoutChoice& shown)
+{
+    StripLayoutDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<SecondGlueUpChoice> WidgetPrompter::secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown)
+{
+    SecondGlueUpDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }

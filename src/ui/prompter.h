@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "ui/pattern/patternchoices.h"
+
 class QWidget;
 
 // Every message box and file dialog of the window goes through this, so that
@@ -45,6 +49,10 @@ public:
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    // The Board menu's dialogs, modal, showing the values given: what the
+    // user chose, or nothing when the dialog was cancelled.
+    virtual std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) = 0;
+    virtual std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) = 0;
 };
 
 // The real boxes and dialogs: QMessageBox and QFileDialog.
@@ -55,4 +63,6 @@ public:
                Icon icon = Icon::None) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
+    std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
 };

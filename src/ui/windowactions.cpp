@@ -75,6 +75,11 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
 
+    actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
+    actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
+    actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
+    actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
+
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));
     actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));

@@ -103,6 +103,10 @@ inline constexpr char repeatLayers[] = "repeatlayers";
 inline constexpr char mirrorLayers[] = "mirrorlayers";
 inline constexpr char reverseLayers[] = "reverselayers";
 inline constexpr char setAllWidths[] = "setallwidths";
+inline constexpr char boardMenu[] = "board";
+inline constexpr char stripLayout[] = "striplayout";
+inline constexpr char secondGlueUp[] = "secondglueup";
+inline constexpr char finalBoard[] = "finalboard";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
@@ -113,6 +117,8 @@ inline constexpr char designFileDialog[] = "CommonDialog1";
 inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
 inline constexpr char endGrainExportDialog[] = "CommonDialog3";
 inline constexpr char shopSheetDialog[] = "CommonDialog4";
+// The Final Board window's export
+inline constexpr char finalBoardExportDialog[] = "finalboardexportdialog";
 
 // The Plan section of the Cut List window
 inline constexpr char wantedLength[] = "wantedlength";
