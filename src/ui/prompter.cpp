@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/gallery/templategallery.h"
+
 namespace {
 
 // What a box answers when it is closed without a choice.
@@ -131,4 +133,10 @@ QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request
 QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
     return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+QString WidgetPrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices)
+{
+    TemplateGallery gallery(choices, parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
 }

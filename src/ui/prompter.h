@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "ui/gallery/templatechoice.h"
 
 class QWidget;
 
@@ -45,9 +48,13 @@ public:
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    // The gallery of starting designs: the chosen one's path, or the empty
+    // text when cancelled.
+    virtual QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) = 0;
 };
 
-// The real boxes and dialogs: QMessageBox and QFileDialog.
+// The real boxes and dialogs: QMessageBox, QFileDialog and the template
+// gallery.
 class WidgetPrompter : public Prompter
 {
 public:
@@ -55,4 +62,5 @@ public:
                Icon icon = Icon::None) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
 };

@@ -18,12 +18,13 @@
 //     prompter.answer(Prompter::Answer::Yes);
 //     prompter.choose(path);              // or prompter.cancel()
 //     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
+//     prompter.choose(templatePath);      // the gallery's choice, as a file's
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save };
+    enum class Kind { Ask, Open, Save, Template };
 
     struct Call
     {
@@ -36,6 +37,8 @@ public:
         Icon icon = Icon::None;
         // Open and Save
         FileRequest request;
+        // Template: what the gallery offered
+        QList<TemplateChoice> templates;
     };
 
     void answer(Answer answer) { m_answers.enqueue(answer); }
@@ -96,6 +99,20 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override
     {
         return filename(Kind::Save, parent, request);
+    }
+
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override
+    {
+        Call call;
+        call.kind = Kind::Template;
+        call.parent = parent;
+        call.templates = choices;
+        m_calls.append(call);
+        if (m_files.isEmpty()) {
+            fault(QStringLiteral("unexpected template gallery"));
+            return QString();
+        }
+        return m_files.dequeue().path;
     }
 
 private:
