@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void listedInTheIndexOrder();
     void nameOfAFile_data();
     void nameOfAFile();
+    void foldersLookedIn();
     void folderOfTheBuildHoldsTheTemplates();
 };
 
@@ -114,6 +116,19 @@ void TestDesignTemplates::nameOfAFile()
     QFETCH(QString, fileName);
     QFETCH(QString, name);
     QCOMPARE(templateNameOf(fileName), name);
+}
+
+void TestDesignTemplates::foldersLookedIn()
+{
+    // Installed anywhere, the program finds its own first, then the build
+    // tree's, then those of the data folders.
+    const QStringList folders = templateFolderCandidates();
+    QCOMPARE(folders.value(0),
+             QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/lamellator/templates"));
+    QCOMPARE(QFileInfo(folders.value(1)).fileName(), QStringLiteral("templates"));
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        QVERIFY(folders.indexOf(QDir::cleanPath(data + "/lamellator/templates")) >= 2);
+    QCOMPARE(templateFolder(), folders.value(1));
 }
 
 void TestDesignTemplates::folderOfTheBuildHoldsTheTemplates()
