@@ -2,6 +2,7 @@
 // designs, and the untitled design each one opens as.
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cancelledGalleryChangesNothing();
     void unreadableTemplateIsTold_data();
     void unreadableTemplateIsTold();
+    void noTemplatesIsTold();
     void galleryShowsEachTemplate();
 };
 
@@ -204,6 +206,30 @@ void TestGallery::unreadableTemplateIsTold()
     QCOMPARE(window.document().design(), before);
     QCOMPARE(window.document().fileTitle(), QStringLiteral("mine.lmt"));
     QVERIFY(!window.document().isModified());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestGallery::noTemplatesIsTold()
+{
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    QTemporaryDir folder;
+    showSavedDesign(fixture, folder.filePath(QStringLiteral("mine.lmt")));
+    const Design before = window.document().design();
+    const QString empty = folder.filePath(QStringLiteral("templates"));
+    QVERIFY(QDir().mkdir(empty));
+    window.documents().setTemplateFolder(empty);
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "newfromtemplate");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
+    QCOMPARE(prompter.lastCall().text,
+             QStringLiteral("No design templates were found in:\n%1").arg(QDir::toNativeSeparators(empty)));
+    QCOMPARE(window.document().design(), before);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

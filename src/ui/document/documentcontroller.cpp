@@ -80,10 +80,11 @@ void DocumentController::newFromTemplate()
 {
     if (askUnsaved(Leaving::StartingNew) == Unsaved::Cancelled)
         return;
-    const QString folder = templateFolder();
+    const QString folder = m_templateFolder ? *m_templateFolder : templateFolder();
     const QList<DesignTemplate> templates = designTemplates(folder);
     if (templates.isEmpty()) {
-        const QStringList looked = templateFolderCandidates();
+        // Where the user can look: the folder found empty, or every one tried.
+        const QStringList looked = folder.isEmpty() ? templateFolderCandidates() : QStringList {folder};
         tell(QStringLiteral("No design templates were found in:\n%1").arg(QDir::toNativeSeparators(looked.join(u'\n'))),
              Prompter::Icon::Warning);
         return;

@@ -47,6 +47,8 @@ public:
     // Save asks for a name and leaving it asks nothing; all or nothing, with
     // a message when it cannot be read. True when the design was loaded.
     bool openTemplate(const QString& path);
+    // Where the gallery finds its templates: templateFolder() unless set.
+    void setTemplateFolder(const QString& folder) { m_templateFolder = folder; }
     void openDesign();
     bool saveDesign();   // true when the design was written
     bool saveDesignAs(); // the same
@@ -102,4 +104,5 @@ private:
     RecentFiles& m_recent;
     QWidget* m_window = nullptr;
     RecoveryStore* m_recovery = nullptr;
+    std::optional<QString> m_templateFolder;
 };
