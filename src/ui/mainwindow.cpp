@@ -85,10 +85,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_rowView = new LayerRowView(m_document->design(), m_form.panel, m_client, m_dragReorder, this);
     m_layers =
         new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker, this);
-    m_documents =
-        new DocumentController(*m_document, *m_prompter,
-                               {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit},
-                               *m_recentFiles, this, this);
+    m_documents = new DocumentController(*m_document, *m_prompter,
+                                         {m_actions.newDesign, m_actions.newFromTemplate, m_actions.open,
+                                          m_actions.save, m_actions.saveAs, m_actions.quit},
+                                         *m_recentFiles, this, this);
     m_output = new OutputController(
         *m_document, *m_prompter, m_actions.print, this,
         [this](const QWidget* widget) { return keepsLookOnPaper(widget); }, this);

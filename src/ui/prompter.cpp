@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/pattern/patterndialogs.h"
+#include "ui/gallery/templategallery.h"
 
 namespace {
 
@@ -149,4 +150,10 @@ std::optional<SecondGlueUpChoice> WidgetPrompter::secondGlueUp(QWidget* parent, 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
+}
+
+QString WidgetPrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices)
+{
+    TemplateGallery gallery(choices, parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 #include "ui/pattern/patternchoices.h"
+#include "ui/gallery/templatechoice.h"
 
 class QWidget;
 
@@ -53,9 +55,13 @@ public:
     // user chose, or nothing when the dialog was cancelled.
     virtual std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) = 0;
     virtual std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) = 0;
+    // The gallery of starting designs: the chosen one's path, or the empty
+    // text when cancelled.
+    virtual QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) = 0;
 };
 
-// The real boxes and dialogs: QMessageBox and QFileDialog.
+// The real boxes and dialogs: QMessageBox, QFileDialog and the template
+// gallery.
 class WidgetPrompter : public Prompter
 {
 public:
@@ -65,4 +71,5 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
     std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
 };

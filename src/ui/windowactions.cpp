@@ -48,6 +48,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     WindowActions actions;
     actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
     actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
+    actions.newFromTemplate =
+        item(actions.fileMenu, controlnames::newFromTemplate, QStringLiteral("New from Te&mplate..."));
     actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
     actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
     actions.openRecent->setObjectName(QLatin1String(controlnames::openRecent));

@@ -13,6 +13,7 @@ struct WindowActions
 {
     QMenu* fileMenu = nullptr;
     QAction* newDesign = nullptr;
+    QAction* newFromTemplate = nullptr;
     QAction* open = nullptr;
     QMenu* openRecent = nullptr;
     QAction* save = nullptr;

@@ -22,12 +22,13 @@
 //     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
 //     prompter.chooseStripLayout(choice);  // or cancelStripLayout(), and the
 //                                         // same for the second glue-up
+//     prompter.choose(templatePath);      // the gallery's choice, as a file's
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp };
+    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template };
 
     struct Call
     {
@@ -43,6 +44,8 @@ public:
         // StripLayout and SecondGlueUp: what the dialog showed
         StripLayoutChoice stripLayout;
         SecondGlueUpChoice secondGlueUp;
+        // Template: what the gallery offered
+        QList<TemplateChoice> templates;
     };
 
     void answer(Answer answer) { m_answers.enqueue(answer); }
@@ -131,6 +134,20 @@ public:
         call.parent = parent;
         call.secondGlueUp = shown;
         return dialog(call, m_secondGlueUps, QStringLiteral("Second Glue-Up"));
+    }
+
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override
+    {
+        Call call;
+        call.kind = Kind::Template;
+        call.parent = parent;
+        call.templates = choices;
+        m_calls.append(call);
+        if (m_files.isEmpty()) {
+            fault(QStringLiteral("unexpected template gallery"));
+            return QString();
+        }
+        return m_files.dequeue().path;
     }
 
 private:

@@ -111,6 +111,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("new") << "new"
                          << "&New..."
                          << "Ctrl+N";
+    QTest::newRow("newfromtemplate") << "newfromtemplate"
+                                     << "New from Te&mplate..."
+                                     << "";
     QTest::newRow("open") << "open"
                           << "&Open..."
                           << "Ctrl+O";
@@ -216,8 +219,8 @@ void TestMainWindow::menus()
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet",
-                                       "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
+                                       "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
