@@ -126,6 +126,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("print") << "print"
                            << "&Print..."
                            << "Ctrl+P";
+    QTest::newRow("printdrawing") << "printdrawing"
+                                  << "Print &Full-Size Drawing..."
+                                  << "";
     QTest::newRow("printshopsheet") << "printshopsheet"
                                     << "Print S&hop Sheet..."
                                     << "";
@@ -204,8 +207,8 @@ void TestMainWindow::menus()
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet",
-                                       "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printdrawing",
+                                       "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
