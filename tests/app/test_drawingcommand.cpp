@@ -108,8 +108,7 @@ void TestDrawingCommand::writesTheDrawing_data()
     // Each board two pages across.
     QTest::newRow("twelve layers on A3") << twelveLayers
                                          << QStringList {QStringLiteral("--page-size"), QStringLiteral("A3")} << 4
-                                         << QStringLiteral("842 x 1191")
-                                         << QStringList {"18 in", "12 in", "19.5 in"};
+                                         << QStringLiteral("842 x 1191") << QStringList {"18 in", "12 in", "19.5 in"};
 }
 
 void TestDrawingCommand::writesTheDrawing()
