@@ -180,9 +180,10 @@ private:
         const QFont font = drawingFont(9);
         const double lineHeight = QFontMetricsF(font, &m_device).lineSpacing() / m_dpi;
         text(QRectF(boardLeft, y + tick + 0.05, 6, lineHeight), rulerCheckText, font, Qt::AlignLeft | Qt::AlignVCenter);
-        text(QRectF(boardLeft, y + tick + 0.05 + lineHeight, 6, lineHeight),
+        // Two lines at most across the narrowest page.
+        text(QRectF(boardLeft, y + tick + 0.05 + lineHeight, m_layout.window.width() - boardLeft, 2 * lineHeight),
              QStringLiteral("Print at actual size, not fitted to the page; tape the pages so that the crosses meet."),
-             font, Qt::AlignLeft | Qt::AlignVCenter);
+             font, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     }
 
     bool visible(const QRectF& box) const { return box.intersects(m_shown); }
