@@ -80,6 +80,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void rulerCheckIs100mm();
+    void neighboursShowTheSameOverlap();
     void boardsFollowTheColourModel_data();
     void boardsFollowTheColourModel();
     void numbersAndLabels();
@@ -219,6 +220,66 @@ void TestFullSizeDrawing::rulerCheckIs100mm()
         }
     }
     QVERIFY2(std::abs(longest - 1000) <= 2, qPrintable(QString::number(longest)));
+}
+
+// The last half inch of a page is the first of the page to its right and of
+// the page under it: the outlines and crosses in it stand at the same place
+// of the drawing on both, so pages laid on each other line up.
+void TestFullSizeDrawing::neighboursShowTheSameOverlap()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    // Light wood, so that only lines and crosses are dark.
+    const Design maple = designOf(QStringList(12, QStringLiteral("Maple:1")));
+    const QPageSize letter(QPageSize::Letter);
+    const Result<DrawingLayout> layout = fullSizeLayout(evaluated(maple), drawingPdfPage(letter));
+    QVERIFY(layout);
+    const BoardDrawing& panel = layout->boards.front();
+    QVERIFY(panel.columns >= 2 && panel.rows >= 2);
+    constexpr double dpi = 100;
+    const QString path = pdf(maple, letter);
+    const QImage first = pdfPage(path, 1, int(dpi));
+    const QImage right = pdfPage(path, 2, int(dpi));
+    const QImage under = pdfPage(path, 1 + panel.columns, int(dpi));
+    QVERIFY(!first.isNull() && !right.isNull() && !under.isNull());
+
+    // The middle of the dark pixels of an area of the drawing, given in
+    // inches, on a page that shows the drawing from `shown` on.
+    const auto darkMiddle = [&](const QImage& page, const QRectF& area, QPointF shown) {
+        const QRectF pixels((area.topLeft() - shown + QPointF(marginInches, marginInches)) * dpi, area.size() * dpi);
+        double x = 0;
+        double y = 0;
+        double weight = 0;
+        for (int row = int(std::ceil(pixels.top())); row < int(pixels.bottom()); ++row) {
+            for (int column = int(std::ceil(pixels.left())); column < int(pixels.right()); ++column) {
+                const double darkness = std::max(0, 160 - qGray(page.pixel(column, row)));
+                x += darkness * (column + 0.5);
+                y += darkness * (row + 0.5);
+                weight += darkness;
+            }
+        }
+        return weight > 0 ? QPointF(x, y) / weight / dpi - QPointF(marginInches, marginInches) + shown : QPointF();
+    };
+    const QSizeF window = layout->window;
+    const QPointF step(window.width() - drawingOverlap, window.height() - drawingOverlap);
+    // The overlaps less a little at their edges, where a page's clip falls.
+    const QRectF beside(step.x() + 0.05, 0.05, drawingOverlap - 0.1, window.height() - 0.1);
+    const QRectF below(0.05, step.y() + 0.05, window.width() - 0.1, drawingOverlap - 0.1);
+    const QPointF onFirst = darkMiddle(first, beside, QPointF(0, 0));
+    const QPointF onRight = darkMiddle(right, beside, QPointF(step.x(), 0));
+    const QPointF aboveOnFirst = darkMiddle(first, below, QPointF(0, 0));
+    const QPointF onUnder = darkMiddle(under, below, QPointF(0, step.y()));
+    QVERIFY(!onFirst.isNull() && !aboveOnFirst.isNull());
+    // Within a hundredth of an inch.
+    QVERIFY2(
+        (onFirst - onRight).manhattanLength() < 0.01,
+        qPrintable(
+            QStringLiteral("%1, %2 and %3, %4").arg(onFirst.x()).arg(onFirst.y()).arg(onRight.x()).arg(onRight.y())));
+    QVERIFY2((aboveOnFirst - onUnder).manhattanLength() < 0.01, qPrintable(QStringLiteral("%1, %2 and %3, %4")
+                                                                               .arg(aboveOnFirst.x())
+                                                                               .arg(aboveOnFirst.y())
+                                                                               .arg(onUnder.x())
+                                                                               .arg(onUnder.y())));
 }
 
 void TestFullSizeDrawing::boardsFollowTheColourModel_data()
