@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPageSize>
 #include <QTextStream>
 
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
+#include "render/fullsizedrawing.h"
 #include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
@@ -295,6 +297,39 @@ int runSheet(const CommandLineOptions& options)
     return exitOk;
 }
 
+QPageSize drawingPageSize(const QString& name)
+{
+    static const std::pair<const char*, QPageSize::PageSizeId> sizes[] = {
+        {"letter", QPageSize::Letter}, {"legal", QPageSize::Legal}, {"tabloid", QPageSize::Tabloid},
+        {"a3", QPageSize::A3},         {"a4", QPageSize::A4},       {"a5", QPageSize::A5}};
+    for (const auto& [size, id] : sizes) {
+        if (name == QLatin1String(size))
+            return QPageSize(id);
+    }
+    return defaultDrawingPageSize();
+}
+
+int runDrawing(const CommandLineOptions& options)
+{
+    // The same failures as a picture export, told before any file is written.
+    const auto computed = computeDesign(options.file, false, false);
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const Evaluation& evaluation = std::get<Computed>(computed).evaluation;
+    const QPageSize page = drawingPageSize(options.pageSize);
+    if (const auto layout = fullSizeLayout(evaluation, drawingPdfPage(page)); !layout) {
+        tell(layout.failure().cause);
+        return exitCalculation;
+    }
+    QString error;
+    if (!writeFullSizeDrawingPdf(evaluation, page, QFileInfo(options.file).fileName(), options.exportDrawing, &error)) {
+        tell(error);
+        return exitFile;
+    }
+    return exitOk;
+}
+
 void describe(QCoreApplication& app)
 {
     app.setApplicationName(QStringLiteral("Lamellator"));
@@ -367,6 +402,7 @@ int runWithoutWindow(const QCoreApplication& app)
                    ? exitOk
                    : exitFile;
     case Command::Sheet:
+    case Command::Drawing:
     case Command::Window:
         break;
     }
@@ -383,9 +419,9 @@ int runCommand(int argc, char** argv)
     // reads no settings. A wrong command line needs no display either.
     const auto look = parseCommandLine(arguments, {.storedShopSettings = {}, .singleDashWordsAsLong = true});
     const auto* looked = std::get_if<CommandLineOptions>(&look);
-    if (looked && looked->command == Command::Sheet) {
-        // The sheet sets text, which needs the fonts of a GUI application;
-        // the offscreen platform gives them without a display.
+    if (looked && (looked->command == Command::Sheet || looked->command == Command::Drawing)) {
+        // The sheet and the drawing set text, which needs the fonts of a GUI
+        // application; the offscreen platform gives them without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
@@ -394,6 +430,8 @@ int runCommand(int argc, char** argv)
         if (const int* status = std::get_if<int>(&read))
             return *status;
         const CommandLineOptions& options = std::get<CommandLineOptions>(read);
+        if (options.command == Command::Drawing)
+            return runDrawing(options);
         return options.command == Command::Sheet ? runSheet(options) : exitUsage;
     }
     if (!looked || looked->command != Command::Window) {

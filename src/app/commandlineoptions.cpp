@@ -101,6 +101,15 @@ struct OptionTable
     QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
                                     QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
                                     QStringLiteral("out")};
+    QCommandLineOption exportDrawing {
+        QStringLiteral("export-drawing"),
+        QStringLiteral(
+            "Write a full-size drawing of FILE's boards as a PDF to <out>, over as many pages as they need."),
+        QStringLiteral("out")};
+    QCommandLineOption pageSize {QStringLiteral("page-size"),
+                                 QStringLiteral("The drawing's page size: letter, legal, tabloid, a3, a4 or a5 (by "
+                                                "default Letter where inches are the rule, A4 elsewhere)."),
+                                 QStringLiteral("size")};
     QCommandLineOption cutList {
         QStringLiteral("cut-list"),
         QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
@@ -125,6 +134,7 @@ OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVer
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
     parser.addOptions(
         {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions({exportDrawing, pageSize});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 }
@@ -156,8 +166,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option :
-         {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.cutList, &table.exportSheet}) {
+    for (const QCommandLineOption* option : {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal,
+                                             &table.cutList, &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -188,7 +198,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
     for (const QCommandLineOption* option :
-         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet}) {
+         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
@@ -221,6 +231,28 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (!(*wanted > 0))
             return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".").arg(length));
         options.targetLength = length;
+    }
+    const bool drawing = parser.isSet(table.exportDrawing);
+    if (parser.isSet(table.pageSize) && !drawing)
+        return usage(QStringLiteral("--page-size goes with --export-drawing."));
+    if (drawing) {
+        if (reporting || exporting || listing || sheet)
+            return usage(QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-drawing needs the design FILE to draw."));
+        options.exportDrawing = parser.value(table.exportDrawing);
+        if (const QString suffix = QFileInfo(options.exportDrawing).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(QStringLiteral("--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportDrawing));
+        if (parser.isSet(table.pageSize)) {
+            options.pageSize = parser.value(table.pageSize).toLower();
+            if (!drawingPageSizeNames().contains(options.pageSize))
+                return usage(QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
+                                 .arg(parser.value(table.pageSize)));
+        }
+        options.command = Command::Drawing;
+        return options;
     }
     // The user's own settings first, then this run's changes to them;
     // nothing is stored. Read only once the command is known to be right.
@@ -278,6 +310,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const CommandLi
     if (reading.singleDashWordsAsLong)
         table.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     return parseWith(table, withoutQtOptions(arguments), reading);
+}
+
+QStringList drawingPageSizeNames()
+{
+    return {QStringLiteral("letter"), QStringLiteral("legal"), QStringLiteral("tabloid"),
+            QStringLiteral("a3"),     QStringLiteral("a4"),    QStringLiteral("a5")};
 }
 
 QString commandLineHelpText()

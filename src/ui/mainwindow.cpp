@@ -165,6 +165,7 @@ void MainWindow::bindControls()
     connect(m_form.removeLayer, &QPushButton::clicked, m_layers, &LayerController::removeLastLayer);
     connect(m_form.exportEdgeGrain, &QPushButton::clicked, m_output, &OutputController::exportEdgeGrain);
     connect(m_form.exportEndGrain, &QPushButton::clicked, m_output, &OutputController::exportEndGrain);
+    connect(m_actions.printDrawing, &QAction::triggered, m_output, &OutputController::printFullSizeDrawing);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);

@@ -56,8 +56,11 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.openRecent->menuAction()->setObjectName(QLatin1String(controlnames::openRecent));
     actions.save = item(actions.fileMenu, controlnames::save, QStringLiteral("&Save"));
     actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
-    // Print stays the print of the window; the shop sheet's two items follow it.
+    // Print stays the print of the window; the full-size drawing and the
+    // shop sheet's two items follow it.
     actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
+    actions.printDrawing =
+        item(actions.fileMenu, controlnames::printDrawing, QStringLiteral("Print &Full-Size Drawing..."));
     actions.printShopSheet =
         item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
     actions.exportShopSheet =

@@ -19,6 +19,7 @@ struct WindowActions
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* print = nullptr;
+    QAction* printDrawing = nullptr;
     QAction* printShopSheet = nullptr;
     QAction* exportShopSheet = nullptr;
     QAction* quit = nullptr;

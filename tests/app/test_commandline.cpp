@@ -798,6 +798,8 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(help.out.contains(QStringLiteral("--export-edge")));
     QVERIFY(help.out.contains(QStringLiteral("--cut-list")));
     QVERIFY(help.out.contains(QStringLiteral("--setting")));
+    QVERIFY(help.out.contains(QStringLiteral("--export-drawing <out>")));
+    QVERIFY(help.out.contains(QStringLiteral("--page-size <size>")));
     // Without a display, so it must not make a window.
     const Run helpAll = lamellator({QStringLiteral("--help-all")});
     QCOMPARE(helpAll.status, 0);

@@ -35,8 +35,8 @@ CommandLineOptions expect(Command command, const std::function<void(CommandLineO
 // Every field on a line of its own, so that a failed comparison shows which.
 QString describe(const CommandLineOptions& options)
 {
-    static const char* const commands[] = {"Window", "Report", "CutList", "Export",
-                                           "Sheet",  "Help",   "HelpAll", "Version"};
+    static const char* const commands[] = {"Window", "Report",  "CutList", "Export", "Sheet",
+                                           "Help",   "HelpAll", "Version", "Drawing"};
     QStringList lines {
         QStringLiteral("command %1").arg(QString::fromLatin1(commands[static_cast<int>(options.command)])),
         QStringLiteral("report %1").arg(options.report),
@@ -48,6 +48,8 @@ QString describe(const CommandLineOptions& options)
         QStringLiteral("exportFinal %1").arg(options.exportFinal),
         QStringLiteral("showStrip %1").arg(options.showStrip),
         QStringLiteral("exportSheet %1").arg(options.exportSheet),
+        QStringLiteral("exportDrawing %1").arg(options.exportDrawing),
+        QStringLiteral("pageSize %1").arg(options.pageSize),
         QStringLiteral("file %1").arg(options.file),
     };
     for (const QString& key : shopSettingKeys())
@@ -146,6 +148,17 @@ void TestCommandLineOptions::validForms_data()
                o.file = QStringLiteral("a.lmt");
                o.shopSettings.planerWidth = 6;
                o.targetLength = QStringLiteral("18");
+           });
+    QTest::newRow("drawing, the locale's page size")
+        << args({"--export-drawing", "out.pdf", "a.lmt"}) << expect(Command::Drawing, [](auto& o) {
+               o.exportDrawing = QStringLiteral("out.pdf");
+               o.file = QStringLiteral("a.lmt");
+           });
+    QTest::newRow("drawing on A4, in any case")
+        << args({"a.lmt", "--page-size", "A4", "--export-drawing=OUT"}) << expect(Command::Drawing, [](auto& o) {
+               o.exportDrawing = QStringLiteral("OUT");
+               o.pageSize = QStringLiteral("a4");
+               o.file = QStringLiteral("a.lmt");
            });
     QTest::newRow("sheet named .PDF") << args({"--export-sheet", "OUT.PDF", "a.lmt"})
                                       << expect(Command::Sheet, [](auto& o) {

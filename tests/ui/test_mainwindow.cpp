@@ -129,6 +129,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("print") << "print"
                            << "&Print..."
                            << "Ctrl+P";
+    QTest::newRow("printdrawing") << "printdrawing"
+                                  << "Print &Full-Size Drawing..."
+                                  << "";
     QTest::newRow("printshopsheet") << "printshopsheet"
                                     << "Print S&hop Sheet..."
                                     << "";
@@ -220,7 +223,7 @@ void TestMainWindow::menus()
         return items;
     };
     QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
-                                       "printshopsheet", "exportshopsheet", "quit"}));
+                                       "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));

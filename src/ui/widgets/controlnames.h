@@ -93,6 +93,7 @@ inline constexpr char openRecent[] = "openrecent";
 inline constexpr char save[] = "save";
 inline constexpr char saveAs[] = "saveas";
 inline constexpr char print[] = "print";
+inline constexpr char printDrawing[] = "printdrawing";
 inline constexpr char printShopSheet[] = "printshopsheet";
 inline constexpr char exportShopSheet[] = "exportshopsheet";
 inline constexpr char quit[] = "quit";
