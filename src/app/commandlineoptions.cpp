@@ -110,8 +110,10 @@ struct OptionTable
                                QStringLiteral("format")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
-        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
-                       "flattenallowance or price.SPECIES (repeatable)."),
+        QStringLiteral(
+            "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
+            "flattenallowance, price.SPECIES or library (0 or 1: offer the whole species library, also with --report "
+            "and the exports) (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
@@ -207,7 +209,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
                                     "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
         return usage(QStringLiteral("--format goes with --cut-list."));
-    if (parser.isSet(table.setting) && !listing && !sheet)
+    if (parser.isSet(table.setting) && !listing && !sheet && !reporting && !exporting)
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
     if (parser.isSet(table.targetLength)) {
         const QString length = parser.value(table.targetLength);
@@ -265,6 +267,18 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(*problem);
         options.command = Command::CutList;
         return options;
+    }
+    if ((reporting || exporting) && parser.isSet(table.setting)) {
+        // The report and the pictures have no use for the shop's figures:
+        // only whether the whole species library is offered.
+        for (const QString& assignment : parser.values(table.setting)) {
+            if (assignment.section(QLatin1Char('='), 0, 0) != QLatin1String("library"))
+                return usage(QStringLiteral("--setting goes with --report and the exports only as library=0 or "
+                                            "library=1, not \"%1\".")
+                                 .arg(assignment));
+        }
+        if (const auto problem = readSettings())
+            return usage(*problem);
     }
     options.command = reporting ? Command::Report : exporting ? Command::Export : Command::Window;
     return options;
