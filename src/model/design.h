@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "model/specieslibrary.h"
+#include "model/woodspecies.h"
 
 // A width's number as last converted, kept with the text it came from, so
 // that a text is converted once however often it is read. It holds only

@@ -40,15 +40,6 @@ const Figures nineFigures[speciesCount] = {
 
 } // namespace
 
-QString WoodSpecies::colorHex() const
-{
-    return QStringLiteral("%1%2%3")
-        .arg(red, 2, 16, QLatin1Char('0'))
-        .arg(green, 2, 16, QLatin1Char('0'))
-        .arg(blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 const std::vector<WoodSpecies>& speciesLibrary()
 {
     static const std::vector<WoodSpecies> library = [] {
