@@ -1,5 +1,6 @@
 #include "model/evaluation.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -58,19 +59,19 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
     const auto& library = speciesLibrary();
     run.species.assign(library.begin(), library.begin() + speciesCount);
     run.layers.reserve(design.layers.size());
+    QHash<QString, int> further; // the species table's place of each further name
     for (int k = 1; k <= design.layerCount(); ++k) {
         const QString& name = design.layers.at(k - 1).woodType;
         int species = speciesIndex(name);
-        for (std::size_t i = speciesCount; species < 0 && i < run.species.size(); ++i) {
-            if (run.species[i].name == name)
-                species = int(i);
-        }
+        if (species < 0)
+            species = further.value(name, -1);
         if (species < 0) {
-            std::optional<WoodSpecies> further = lookUpSpecies(name, design, offer);
-            if (!further)
+            std::optional<WoodSpecies> found = lookUpSpecies(name, design, offer);
+            if (!found)
                 return unknownSpeciesFailure(k);
             species = int(run.species.size());
-            run.species.push_back(std::move(*further));
+            further.insert(name, species);
+            run.species.push_back(std::move(*found));
         }
         run.layers.push_back({species, run.species[std::size_t(species)].colorValue(), widths->widths[k - 1]});
     }
