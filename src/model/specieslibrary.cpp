@@ -1,5 +1,6 @@
 #include "model/specieslibrary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/catalogue.h"
@@ -202,10 +203,13 @@ Result<WoodSpecies> speciesFromItems(const QString& name, const QStringList& ite
     WoodSpecies species;
     species.name = name;
     const QString& hex = items[0];
-    bool ok = hex.size() == 6;
-    const uint rgb = ok ? hex.toUInt(&ok, 16) : 0;
-    if (!ok || hex.startsWith(u'+') || hex.startsWith(u'-'))
+    // Digits only: no sign, blank or 0x that a number conversion would take.
+    const bool digits = hex.size() == 6 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
+                            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+                        });
+    if (!digits)
         return fault(QStringLiteral("colour"), hex, QStringLiteral("six hex digits (RRGGBB)"));
+    const uint rgb = hex.toUInt(nullptr, 16);
     species.red = int((rgb >> 16) & 0xff);
     species.green = int((rgb >> 8) & 0xff);
     species.blue = int(rgb & 0xff);

@@ -197,6 +197,10 @@ void TestSpeciesLibrary::itemFaults_data()
                                   << "The colour \"12345\" of the species \"X\" is not six hex digits (RRGGBB).";
     QTest::newRow("signed colour") << QStringList {"+12345"}
                                    << "The colour \"+12345\" of the species \"X\" is not six hex digits (RRGGBB).";
+    QTest::newRow("0x") << QStringList {"0x1234"}
+                        << "The colour \"0x1234\" of the species \"X\" is not six hex digits (RRGGBB).";
+    QTest::newRow("blank") << QStringList {" 12345"}
+                           << "The colour \" 12345\" of the species \"X\" is not six hex digits (RRGGBB).";
     QTest::newRow("not hex") << QStringList {"12345G"}
                              << "The colour \"12345G\" of the species \"X\" is not six hex digits (RRGGBB).";
     QTest::newRow("negative janka") << QStringList {"123456", "-1"}
