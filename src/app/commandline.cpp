@@ -124,14 +124,15 @@ struct Computed
     std::optional<Regeneration> run;
 };
 
-std::variant<Computed, int> computeDesign(const QString& path, bool showLeftoverStrip, bool drawn)
+std::variant<Computed, int> computeDesign(const QString& path, bool showLeftoverStrip, bool drawn,
+                                          const SpeciesOffer& offer)
 {
     auto design = readDesign(path);
     if (!design) {
         return exitFile;
     }
     design->showLeftoverStrip = showLeftoverStrip ? 1 : 0;
-    auto evaluation = evaluate(*design);
+    auto evaluation = evaluate(*design, offer);
     if (!evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
@@ -154,7 +155,7 @@ int runReport(const CommandLineOptions& options)
         return exitFile;
     }
     // The figures and the size check, without drawing the pictures.
-    const auto lines = reportLines(*design);
+    const auto lines = reportLines(*design, speciesOffer(options.shopSettings));
     if (!lines) {
         printFailure(lines.failure());
         return exitCalculation;
@@ -174,7 +175,7 @@ int runCutList(const CommandLineOptions& options)
     }
     // The window shows no figures of a design it cannot draw, so neither
     // does the cut list; the size check needs no drawing.
-    const auto evaluation = evaluate(*design);
+    const auto evaluation = evaluate(*design, speciesOffer(options.shopSettings));
     if (!evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
@@ -227,7 +228,7 @@ int runExport(const CommandLineOptions& options)
     bool drawn = false;
     for (const Export& out : exports)
         drawn = drawn || (!out.path.isEmpty() && !isVector(exportFormat(out.path)));
-    const auto computed = computeDesign(options.file, options.showStrip, drawn);
+    const auto computed = computeDesign(options.file, options.showStrip, drawn, speciesOffer(options.shopSettings));
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
@@ -246,7 +247,9 @@ int runExport(const CommandLineOptions& options)
         if (isVector(format)) {
             written = writeVectorPicture(board.evaluation, out.view, format, out.path, &error);
         } else if (out.picture) {
-            written = writePicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+            written =
+                writePicture({board.design, out.view, (*board.run).*out.picture, speciesOffer(options.shopSettings)},
+                             format, out.path, &error);
         } else {
             // The regeneration draws the two pictures of the window; the
             // final board is drawn here, at one pixel per 15 twips.
@@ -256,7 +259,8 @@ int runExport(const CommandLineOptions& options)
                 tell(outOfMemoryCause);
                 return exitCalculation;
             }
-            written = writePicture({board.design, out.view, canvas.snapshot()}, format, out.path, &error);
+            written = writePicture({board.design, out.view, canvas.snapshot(), speciesOffer(options.shopSettings)},
+                                   format, out.path, &error);
         }
         if (!written) {
             tell(error);
@@ -279,7 +283,7 @@ int runSheet(const CommandLineOptions& options)
     sheet.settings = options.shopSettings;
     sheet.planLines = shopPlanLines(*design, options.shopSettings, options.targetLength);
     // The same failures as a run, told before any file is written.
-    if (const auto evaluation = evaluate(*design); !evaluation) {
+    if (const auto evaluation = evaluate(*design, speciesOffer(options.shopSettings)); !evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
     }
@@ -312,7 +316,7 @@ QPageSize drawingPageSize(const QString& name)
 int runDrawing(const CommandLineOptions& options)
 {
     // The same failures as a picture export, told before any file is written.
-    const auto computed = computeDesign(options.file, false, false);
+    const auto computed = computeDesign(options.file, false, false, speciesOffer(options.shopSettings));
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }

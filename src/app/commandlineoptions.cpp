@@ -119,8 +119,10 @@ struct OptionTable
                                QStringLiteral("format")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
-        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
-                       "flattenallowance or price.SPECIES (repeatable)."),
+        QStringLiteral(
+            "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
+            "flattenallowance, price.SPECIES or library (0 or 1: offer the whole species library, also with --report "
+            "and the exports) (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
@@ -217,7 +219,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
                                     "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
         return usage(QStringLiteral("--format goes with --cut-list."));
-    if (parser.isSet(table.setting) && !listing && !sheet)
+    const bool drawing = parser.isSet(table.exportDrawing);
+    if (parser.isSet(table.setting) && !listing && !sheet && !reporting && !exporting && !drawing)
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
     if (parser.isSet(table.targetLength)) {
         const QString length = parser.value(table.targetLength);
@@ -231,28 +234,6 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (!(*wanted > 0))
             return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".").arg(length));
         options.targetLength = length;
-    }
-    const bool drawing = parser.isSet(table.exportDrawing);
-    if (parser.isSet(table.pageSize) && !drawing)
-        return usage(QStringLiteral("--page-size goes with --export-drawing."));
-    if (drawing) {
-        if (reporting || exporting || listing || sheet)
-            return usage(QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size."));
-        if (options.file.isEmpty())
-            return usage(QStringLiteral("--export-drawing needs the design FILE to draw."));
-        options.exportDrawing = parser.value(table.exportDrawing);
-        if (const QString suffix = QFileInfo(options.exportDrawing).suffix();
-            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-            return usage(QStringLiteral("--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
-                             .arg(options.exportDrawing));
-        if (parser.isSet(table.pageSize)) {
-            options.pageSize = parser.value(table.pageSize).toLower();
-            if (!drawingPageSizeNames().contains(options.pageSize))
-                return usage(QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
-                                 .arg(parser.value(table.pageSize)));
-        }
-        options.command = Command::Drawing;
-        return options;
     }
     // The user's own settings first, then this run's changes to them;
     // nothing is stored. Read only once the command is known to be right.
@@ -270,6 +251,44 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         }
         return std::nullopt;
     };
+    // The report and the pictures have no use for the shop's figures: only
+    // whether the whole species library is offered.
+    const auto librarySettingOnly = [&]() -> std::optional<QString> {
+        if (!parser.isSet(table.setting))
+            return std::nullopt;
+        for (const QString& assignment : parser.values(table.setting)) {
+            if (assignment.section(QLatin1Char('='), 0, 0) != QLatin1String("library"))
+                return QStringLiteral("--setting goes with --report and the exports only as library=0 or "
+                                      "library=1, not \"%1\".")
+                    .arg(assignment);
+        }
+        return readSettings();
+    };
+    if (parser.isSet(table.pageSize) && !drawing)
+        return usage(QStringLiteral("--page-size goes with --export-drawing."));
+    if (drawing) {
+        if (reporting || exporting || listing || sheet)
+            return usage(
+                QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size and "
+                               "--setting."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-drawing needs the design FILE to draw."));
+        options.exportDrawing = parser.value(table.exportDrawing);
+        if (const QString suffix = QFileInfo(options.exportDrawing).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(QStringLiteral("--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportDrawing));
+        if (parser.isSet(table.pageSize)) {
+            options.pageSize = parser.value(table.pageSize).toLower();
+            if (!drawingPageSizeNames().contains(options.pageSize))
+                return usage(QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
+                                 .arg(parser.value(table.pageSize)));
+        }
+        if (const auto problem = librarySettingOnly())
+            return usage(*problem);
+        options.command = Command::Drawing;
+        return options;
+    }
     if (sheet) {
         if (reporting || exporting || listing)
             return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
@@ -297,6 +316,10 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return usage(*problem);
         options.command = Command::CutList;
         return options;
+    }
+    if (reporting || exporting) {
+        if (const auto problem = librarySettingOnly())
+            return usage(*problem);
     }
     options.command = reporting ? Command::Report : exporting ? Command::Export : Command::Window;
     return options;

@@ -24,7 +24,9 @@ struct CommandLineOptions
     QString cutList;                         // --cut-list: the design to list
     QString format = QStringLiteral("text"); // --format of the cut list: text, csv or json
     // The stored settings with this run's --setting changes, for the cut list
-    // and the sheet; the defaults for every other command.
+    // and the sheet, and for the report and the exports when --setting
+    // library=0/1 is given; the defaults otherwise. The report and the
+    // exports use only the species offer of them (speciesOffer()).
     ShopSettings shopSettings;
     std::optional<QString> targetLength; // --target-length, the end-grain length wanted, for the plan
     QString exportEdge;                  // --export-edge: the picture to write

@@ -265,6 +265,12 @@ void TestCommandLineOptions::wrongForms_data()
 
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
                                                 << QStringLiteral("--setting goes with --cut-list or --export-sheet.");
+    QTest::newRow("shop setting with a report")
+        << args({"--report", "a.lmt", "--setting", "library=1", "--setting", "waste=5"})
+        << QStringLiteral("--setting goes with --report and the exports only as library=0 or library=1, not "
+                          "\"waste=5\".");
+    QTest::newRow("library setting not 0 or 1") << args({"--export-edge", "e.png", "a.lmt", "--setting", "library=on"})
+                                                << QStringLiteral("The library setting must be 0 or 1.");
     QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
                                              << QStringLiteral("--setting takes KEY=VALUE, not \"waste\".");
     QTest::newRow("unknown setting, after a good one")

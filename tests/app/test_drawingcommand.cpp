@@ -174,7 +174,14 @@ void TestDrawingCommand::failures_data()
                                << QStringLiteral("does not end in .pdf.\n");
     QTest::newRow("with a picture export")
         << QStringList {drawing, out, QStringLiteral("--export-edge"), m_dir.filePath(QStringLiteral("e.jpg")), good}
-        << 3 << QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size.\n");
+        << 3
+        << QStringLiteral(
+               "--export-drawing takes its design FILE and no other option but --page-size and --setting.\n");
+    QTest::newRow("shop setting") << QStringList {drawing, out, QStringLiteral("--setting"), QStringLiteral("waste=5"),
+                                                  good}
+                                  << 3
+                                  << QStringLiteral("--setting goes with --report and the exports only as library=0 "
+                                                    "or library=1, not \"waste=5\".\n");
     QTest::newRow("unknown page size") << QStringList {
         drawing, out, QStringLiteral("--page-size"), QStringLiteral("b5"),
         good} << 3 << QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"b5\".\n");
