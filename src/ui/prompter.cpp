@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -131,4 +132,18 @@ QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request
 QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
     return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+QString WidgetPrompter::askText(QWidget* parent, const QString& title, const QString& label, const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    // Accepted with an empty box is an empty text, not a cancel.
+    const QString typed = dialog.textValue();
+    return typed.isNull() ? QStringLiteral("") : typed;
 }

@@ -45,6 +45,9 @@ public:
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    // A modal box that asks for a line of text under `label`, starting from
+    // `text`: what the user typed, or a null text when cancelled.
+    virtual QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) = 0;
 };
 
 // The real boxes and dialogs: QMessageBox and QFileDialog.
@@ -55,4 +58,5 @@ public:
                Icon icon = Icon::None) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
 };

@@ -18,20 +18,22 @@
 //     prompter.answer(Prompter::Answer::Yes);
 //     prompter.choose(path);              // or prompter.cancel()
 //     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
+//     prompter.type("25");                // the text typed into a box that asks for one
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save };
+    enum class Kind { Ask, Open, Save, Text };
 
     struct Call
     {
         Kind kind = Kind::Ask;
         QWidget* parent = nullptr;
-        // Ask
+        // Ask and Text (the text is the box's message or the label over the line)
         QString title;
         QString text;
+        QString offered; // Text: what the line held when the box opened
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
         // Open and Save
@@ -42,11 +44,14 @@ public:
     // Without a filter the dialog's first one is the chosen one.
     void choose(const QString& path, const QString& filter = QString()) { m_files.enqueue({path, filter}); }
     void cancel() { m_files.enqueue({}); }
+    // The text typed and accepted in the next box that asks for one; a null
+    // text cancels it.
+    void type(const QString& text) { m_texts.enqueue(text); }
 
     const QList<Call>& calls() const { return m_calls; }
     const Call& lastCall() const { return m_calls.constLast(); }
     const QStringList& faults() const { return m_faults; }
-    int pending() const { return int(m_answers.size() + m_files.size()); }
+    int pending() const { return int(m_answers.size() + m_files.size() + m_texts.size()); }
     void clearCalls() { m_calls.clear(); }
 
     // Empty when every call found its answer and nothing is left over;
@@ -58,6 +63,8 @@ public:
             lines.append(QStringLiteral("%1 answer(s) never asked for").arg(m_answers.size()));
         if (!m_files.isEmpty())
             lines.append(QStringLiteral("%1 file name(s) never asked for").arg(m_files.size()));
+        if (!m_texts.isEmpty())
+            lines.append(QStringLiteral("%1 typed text(s) never asked for").arg(m_texts.size()));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -96,6 +103,22 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override
     {
         return filename(Kind::Save, parent, request);
+    }
+
+    QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override
+    {
+        Call call;
+        call.kind = Kind::Text;
+        call.parent = parent;
+        call.title = title;
+        call.text = label;
+        call.offered = text;
+        m_calls.append(call);
+        if (m_texts.isEmpty()) {
+            fault(QStringLiteral("unexpected text box \"%1\": \"%2\"").arg(title, label));
+            return QString();
+        }
+        return m_texts.dequeue();
     }
 
 private:
@@ -150,6 +173,7 @@ private:
     };
 
     QQueue<Chosen> m_files;
+    QQueue<QString> m_texts;
     QList<Call> m_calls;
     QStringList m_faults;
 };
