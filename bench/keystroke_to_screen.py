@@ -28,6 +28,7 @@ Needs Xvfb and the X11 and XTest client libraries (libx11-6, libxtst6).
 
 import ctypes
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -183,12 +184,16 @@ class Program:
     """The program shown on one design file."""
 
     def __init__(self, binary, design, env):
+        self.data = env["XDG_DATA_HOME"]
         self.process = subprocess.Popen([binary, design], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
     def stop(self):
         self.process.kill()
         self.process.wait()
+        # A program killed with its design changed leaves a recovery copy,
+        # which the next start would offer in a box over the picture.
+        shutil.rmtree(self.data, ignore_errors=True)
 
 
 def settle(screen, rect, quiet=0.15):
