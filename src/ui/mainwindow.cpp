@@ -21,6 +21,7 @@
 #include "ui/document/recentfiles.h"
 #include "ui/editing/designhistory.h"
 #include "ui/editing/editingcontroller.h"
+#include "ui/editing/undolimitcontroller.h"
 #include "ui/failuremark.h"
 #include "ui/layers/dragreorder.h"
 #include "ui/layers/layercontroller.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_actions = buildWindowActions(menuBar(), m_document->history(), m_editing->conversion());
     m_editing->passKeysToWindow(m_actions.undo->shortcuts() + m_actions.redo->shortcuts());
     m_recentFiles = new RecentFiles(m_actions.openRecent, this);
+    m_undoLimit = new UndoLimitController(*m_document, *m_prompter, m_actions.undoLimit, this, this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QLatin1String(controlnames::client));

@@ -73,6 +73,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.redo = history.createRedoAction(actions.editMenu);
     actions.redo->setObjectName(QLatin1String(controlnames::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
+    actions.editMenu->addSeparator();
+    actions.undoLimit = item(actions.editMenu, controlnames::undoLimit, QStringLiteral("Undo &Limit..."));
 
     actions.layersMenu = menu(bar, controlnames::layersMenu, QStringLiteral("&Layers"));
     actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers, QStringLiteral("&Repeat Layers..."));

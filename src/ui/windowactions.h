@@ -27,6 +27,7 @@ struct WindowActions
     QMenu* editMenu = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* undoLimit = nullptr;
 
     QMenu* layersMenu = nullptr;
     QAction* repeatLayers = nullptr;

@@ -147,6 +147,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("redo") << "redo"
                           << "&Redo"
                           << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("undolimit") << "undolimit"
+                               << "Undo &Limit..."
+                               << "";
     QTest::newRow("repeatlayers") << "repeatlayers"
                                   << "&Repeat Layers..."
                                   << "";
@@ -224,7 +227,7 @@ void TestMainWindow::menus()
     };
     QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
                                        "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
-    QCOMPARE(names(edit), QStringList({"undo", "redo"}));
+    QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));

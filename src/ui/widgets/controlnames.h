@@ -100,6 +100,7 @@ inline constexpr char quit[] = "quit";
 inline constexpr char editMenu[] = "edit";
 inline constexpr char undo[] = "undo";
 inline constexpr char redo[] = "redo";
+inline constexpr char undoLimit[] = "undolimit";
 inline constexpr char layersMenu[] = "layers";
 inline constexpr char repeatLayers[] = "repeatlayers";
 inline constexpr char mirrorLayers[] = "mirrorlayers";
