@@ -30,6 +30,8 @@ struct CommandLineOptions
     QString exportEnd;                   // --export-end: the picture to write
     QString exportFinal;                 // --export-final: the final board's picture to write
     bool showStrip = false;              // --show-strip, in the end-grain picture
+    QString export3d;                    // --export-3d: the PNG of the finished board in 3D
+    QString look;                        // --look: flat, wood or oiled; empty when not given
     QString exportSheet;                 // --export-sheet: the PDF to write
     QString file;                        // the design FILE to open or export
 

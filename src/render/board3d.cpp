@@ -82,6 +82,33 @@ QImage sideOf(const QImage& top, bool alongRows, bool last, int depth)
     return side;
 }
 
+// The board's place on the screen: centred, turned, at the zoom.
+class Projection
+{
+public:
+    Projection(QSize size, const Board3dFaces& faces, ViewAngles angles, double zoom)
+        : m_turn(angles), m_centre(size.width() / 2.0, size.height() / 2.0)
+    {
+        const double diagonal =
+            std::sqrt(faces.length * faces.length + faces.width * faces.width + faces.thickness * faces.thickness);
+        m_pixelsPerInch = std::max(zoom, 0.01) * 0.9 * std::min(size.width(), size.height()) / diagonal;
+    }
+
+    double pixelsPerInch() const { return m_pixelsPerInch; }
+    const Turn& turn() const { return m_turn; }
+
+    QPointF operator()(const Vec& p) const
+    {
+        const Vec q = m_turn(p);
+        return {m_centre.x() + m_pixelsPerInch * q.x, m_centre.y() - m_pixelsPerInch * q.z};
+    }
+
+private:
+    Turn m_turn;
+    QPointF m_centre;
+    double m_pixelsPerInch = 1;
+};
+
 // The affine map that takes an image's rectangle onto the parallelogram of
 // its top-left, top-right and bottom-left corners.
 QTransform imageOnto(QSize image, QPointF topLeft, QPointF topRight, QPointF bottomLeft)
@@ -203,6 +230,16 @@ void drawBoard3d(QPainter& painter, QSize size, const Board3dFaces& faces, ViewA
         painter.restore();
     }
     painter.restore();
+}
+
+QPointF board3dTopPoint(QSize size, const Board3dFaces& faces, ViewAngles angles, double zoom, QPointF topPixel)
+{
+    if (faces.isEmpty())
+        return {};
+    const double u = topPixel.x() / faces.top.width();
+    const double v = topPixel.y() / faces.top.height();
+    const Projection onScreen(size, faces, angles, zoom);
+    return onScreen(Vec {(u - 0.5) * faces.length, (0.5 - v) * faces.width, faces.thickness / 2});
 }
 
 void drawBoard3d(QPainter& painter, QSize size, const Evaluation& run, ViewAngles angles, double zoom, BoardLook look)

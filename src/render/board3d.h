@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QSizeF>
 
@@ -57,6 +58,10 @@ void drawBoard3d(QPainter& painter, QSize size, const Board3dFaces& faces, ViewA
 // The same from a run, its faces made for the purpose.
 void drawBoard3d(QPainter& painter, QSize size, const Evaluation& run, ViewAngles angles, double zoom = 1,
                  BoardLook look = BoardLook::Wood);
+
+// Where a point of the top's picture, in its pixels, stands in a picture
+// of that size at those angles and zoom.
+QPointF board3dTopPoint(QSize size, const Board3dFaces& faces, ViewAngles angles, double zoom, QPointF topPixel);
 
 // A picture of that size: what Export Picture and --export-3d write. Null
 // when memory runs out.

@@ -20,12 +20,14 @@ class FailureMark;
 class LayerController;
 class LayerPatternController;
 class LayerRowView;
+class LookController;
 class OutputController;
 class PanelScroller;
 class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class View3dController;
 struct BoardPlacement;
 struct LayerRow;
 
@@ -51,6 +53,8 @@ public:
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
+    LookController& look() const { return *m_look; }
+    View3dController& view3d() const { return *m_view3d; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -109,6 +113,8 @@ private:
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
+    LookController* m_look = nullptr;
+    View3dController* m_view3d = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

@@ -153,6 +153,15 @@ void TestMainWindow::menus_data()
     QTest::newRow("setallwidths") << "setallwidths"
                                   << "Set All &Widths..."
                                   << "";
+    QTest::newRow("woodlook") << "woodlook"
+                              << "&Wood Look"
+                              << "";
+    QTest::newRow("oiledfinish") << "oiledfinish"
+                                 << "&Oiled Finish"
+                                 << "";
+    QTest::newRow("view3d") << "view3d"
+                            << "&3D View"
+                            << "";
     QTest::newRow("cutlist") << "cutlist"
                              << "&Cut List..."
                              << "";
@@ -190,14 +199,22 @@ void TestMainWindow::menus()
     QVERIFY(layers && tools);
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after the File, Edit, Layers and Tools menus.
+    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
+    const auto* board = window.findChild<QMenu*>(QStringLiteral("board"));
+    QVERIFY(view && board);
+    QCOMPARE(view->title(), QStringLiteral("&View"));
+    QCOMPARE(board->title(), QStringLiteral("&Board"));
+    // About is a command on the bar itself, after the File, Edit, Layers,
+    // View, Board and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 5);
+    QCOMPARE(bar.size(), 7);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
     QCOMPARE(bar[2], layers->menuAction());
-    QCOMPARE(bar[3], tools->menuAction());
-    QCOMPARE(bar[4]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[3], view->menuAction());
+    QCOMPARE(bar[4], board->menuAction());
+    QCOMPARE(bar[5], tools->menuAction());
+    QCOMPARE(bar[6]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
@@ -208,6 +225,8 @@ void TestMainWindow::menus()
                                        "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
+    QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish"}));
+    QCOMPARE(names(board), QStringList({"view3d"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }
 

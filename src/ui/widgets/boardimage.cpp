@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "model/boardsize.h"
-#include "render/boards.h"
+#include "render/woodlook.h"
 
 namespace {
 
@@ -88,6 +88,15 @@ void BoardImage::setPicture(std::shared_ptr<const Evaluation> evaluation, double
     update(changedRegion(*old, oldPixels));
 }
 
+void BoardImage::setLook(BoardLook look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    m_drawn = {};
+    update();
+}
+
 QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
 {
     // Only what shows can be out of date on screen: what comes into sight
@@ -106,8 +115,7 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
     if (region.isEmpty())
         return changed;
     const auto draw = [this, &region](const Evaluation& evaluation) {
-        return m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(evaluation, region, m_ratio)
-                                              : drawEndGrainRegion(evaluation, region, m_ratio);
+        return drawBoardRegion(evaluation, m_view, region, m_ratio, m_look);
     };
     const QImage before = draw(old);
     QImage after = draw(*m_evaluation);
@@ -159,8 +167,7 @@ void BoardImage::paintEvent(QPaintEvent* event)
         return;
     }
     m_drawn = {};
-    const QImage image = m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(*m_evaluation, region, m_ratio)
-                                                        : drawEndGrainRegion(*m_evaluation, region, m_ratio);
+    const QImage image = drawBoardRegion(*m_evaluation, m_view, region, m_ratio, m_look);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
     painter.drawImage(at, image);
