@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -242,10 +245,12 @@ int toShadeValue(float t)
     return std::clamp(int(t + (t < 0 ? -0.5F : 0.5F)), -127, 127);
 }
 
+// The place in the ring without std::floor, which is a library call on the
+// plain x86-64 instruction set; rings never lie below -16.
 float ringAt(float rings)
 {
-    const float f = rings - std::floor(rings);
-    return tables().ring[std::size_t(std::min(int(f * profileSize), profileSize - 1))];
+    const float f = rings - float(int(rings + 16.0F) - 16);
+    return tables().ring[std::size_t(std::clamp(int(f * profileSize), 0, profileSize - 1))];
 }
 
 float poreAt(const LayerGrain& grain, int x, int y)
@@ -392,12 +397,12 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
 // The end grain of the unturned, unslid strip, in pixels of the picture:
 // row q covers q to q + 1 pixels across the strip, column c from its near
 // edge. Rows are worked out when first asked for, and only over the columns
-// the region shows, so the cost follows the region.
+// asked for, so the cost follows the region.
 class StripTexture
 {
 public:
-    StripTexture(const Evaluation& run, const std::vector<LayerGrain>& grains, double ppi, int firstColumn, int columns)
-        : m_grains(grains), m_bounds(run.endGrain.bounds), m_ppi(ppi), m_middleX(run.thickness / 2),
+    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns)
+        : m_grains(std::move(grains)), m_bounds(run.endGrain.bounds), m_ppi(ppi), m_middleX(run.thickness / 2),
           m_firstColumn(firstColumn), m_columns(columns),
           m_rows(std::max(1, int(std::ceil(run.endGrain.width * ppi)) + 1))
     {
@@ -409,6 +414,7 @@ public:
 
     int rows() const { return m_rows; }
     int layerOf(int q) { return m_layers[std::size_t(q)]; }
+    std::size_t layerCount() const { return m_grains.size(); }
 
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
@@ -430,8 +436,8 @@ public:
     }
 
 private:
-    const std::vector<LayerGrain>& m_grains;
-    const std::vector<double>& m_bounds;
+    std::vector<LayerGrain> m_grains;
+    std::vector<double> m_bounds;
     double m_ppi;
     double m_middleX;
     int m_firstColumn;
@@ -441,6 +447,67 @@ private:
     std::vector<int> m_layers;
     std::vector<qint8> m_store;
 };
+
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    return key;
+}
+
+// A strip's texture kept for the paints that follow: the window paints
+// the same board again and again as it scrolls, and most runs leave the
+// wood as it was. Each texture serves one drawing at a time.
+struct KeptTexture
+{
+    KeptTexture(TextureKey key, StripTexture strip) : key(std::move(key)), texture(std::move(strip)) {}
+
+    TextureKey key;
+    std::mutex use;
+    StripTexture texture;
+};
+
+// The textures kept: the two boards last drawn (the design and its undo,
+// the window's ratio and the export's), of at most this many bytes each.
+constexpr std::size_t keptTextures = 2;
+constexpr qint64 keptTextureBytes = 32LL << 20;
+
+std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, double ratio, const Shade& shade,
+                                         int columns)
+{
+    static std::mutex lock;
+    static std::vector<std::shared_ptr<KeptTexture>> kept;
+    TextureKey key = textureKey(run, ppi, ratio, shade);
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->key == key) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front();
+        }
+    }
+    auto made = std::make_shared<KeptTexture>(std::move(key),
+                                              StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+    kept.insert(kept.begin(), made);
+    if (kept.size() > keptTextures)
+        kept.pop_back();
+    return made;
+}
 
 void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
 {
@@ -491,8 +558,21 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     if (spans.empty())
         return;
 
-    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
-    StripTexture texture(run, grains, ppi, lowest, highest - lowest + 1);
+    // The whole strip's texture is kept while it is small enough; a larger
+    // one is made for the columns in view.
+    const int stripColumns = BoardCanvas::toPixel(columnTwips, ratio) + 2;
+    const int textureRows = int(std::ceil(board.width * ppi)) + 1;
+    std::shared_ptr<KeptTexture> kept;
+    std::optional<StripTexture> own;
+    std::unique_lock<std::mutex> inUse;
+    if (highest < stripColumns && qint64(stripColumns) * textureRows <= keptTextureBytes) {
+        kept = keptTexture(run, ppi, ratio, shade, stripColumns);
+        inUse = std::unique_lock(kept->use);
+        lowest = 0;
+    } else {
+        own.emplace(run, layerGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+    }
+    StripTexture& texture = kept ? kept->texture : *own;
     // A strip's turn and slide decide which row of the strip each picture
     // row shows: one map per turn and slide in view.
     const int height = image.height();
@@ -518,18 +598,44 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
         }
         spanRows.push_back(&at->second);
     }
-    std::vector<ColourTable> colours(grains.size());
+    std::vector<ColourTable> colours(texture.layerCount());
+    // Strips of one turn and slide show the same wood in a row: a span is
+    // shaded once, and copied to the next one that shows the same flat
+    // pixels at the same place across its strip.
+    struct Shaded
+    {
+        int q = 0;
+        int column = 0;
+        int length = 0;
+        const QRgb* pixels = nullptr; // in the row, shaded
+        std::size_t flat = 0;         // where its flat pixels are kept
+    };
+    std::vector<Shaded> shadedInRow;
+    std::vector<QRgb> flatPixels;
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        shadedInRow.clear();
+        flatPixels.clear();
         for (std::size_t s = 0; s < spans.size(); ++s) {
             const Span& span = spans[s];
             const int q = (*spanRows[s])[std::size_t(r)];
             if (q < 0)
                 continue;
             QRgb* out = line + span.start;
+            const auto bytes = std::size_t(span.length) * sizeof(QRgb);
+            const auto same = std::find_if(shadedInRow.begin(), shadedInRow.end(), [&](const Shaded& done) {
+                return done.q == q && done.column == span.column && done.length == span.length
+                       && std::memcmp(flatPixels.data() + done.flat, out, bytes) == 0;
+            });
+            if (same != shadedInRow.end()) {
+                std::memcpy(out, same->pixels, bytes);
+                continue;
+            }
             const QRgb colour = woodColourOf(out, 0, span.length);
             if (!colour)
                 continue;
+            shadedInRow.push_back({q, span.column, span.length, out, flatPixels.size()});
+            flatPixels.insert(flatPixels.end(), out, out + span.length);
             const auto& shades = shadesOf(colours[std::size_t(texture.layerOf(q))], colour, shade);
             const qint8* t = texture.row(q) + (span.column - lowest);
             for (int x = 0; x < span.length; ++x) {
