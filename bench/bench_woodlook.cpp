@@ -2,7 +2,10 @@
 // end-grain and final pictures of a 200-layer board at scale 300, and one
 // window's worth of each as the window paints it, flat and in wood, the
 // rounds interleaved. The wood look is the flat picture shaded, so both
-// draw into the same memory and the same pixels. A view's name ("end grain")
+// draw into the same memory and the same pixels. The end grain's strip
+// texture is kept from one paint to the next, as the window paints the same
+// board again and again; the first paint of a new board ("cold", three
+// boards of one changed layer in turn) makes it. A view's name ("end grain")
 // as the argument measures that view alone.
 #include <QCoreApplication>
 #include <QImage>
@@ -70,6 +73,32 @@ int main(int argc, char** argv)
                         spreadText(timings[0]).c_str(), spreadText(timings[1]).c_str(), spreadText(timings[2]).c_str(),
                         timings[1].median() / timings[0].median());
         }
+    }
+    // Cold: each round a board whose texture is not kept.
+    std::vector<Evaluation> boards;
+    for (int k = 0; k < 3; ++k) {
+        Design design = board(200, 300, "18", "1");
+        design.layers[0].woodType = speciesCatalogue().at(k).name;
+        boards.push_back(*evaluate(design));
+    }
+    for (const bool whole : {true, false}) {
+        int next = 0;
+        auto draw = [&](BoardLook look) {
+            return [&, look] {
+                const Evaluation& run = boards[std::size_t(next)];
+                const QSize pixels = boardPicturePixels(run, BoardView::EndGrain);
+                const QRect region =
+                    whole ? QRect(QPoint(0, 0), pixels) : QRect(QPoint(0, 0), screen) & QRect(QPoint(0, 0), pixels);
+                if (drawBoardRegion(run, BoardView::EndGrain, region, 1, look).isNull())
+                    std::fprintf(stderr, "no image\n");
+                if (look != BoardLook::Flat)
+                    next = (next + 1) % 3;
+            };
+        };
+        const auto timings = interleavedMilliseconds(rounds, draw(BoardLook::Flat), draw(BoardLook::Wood));
+        std::printf("  end grain, %s, cold: flat %s, wood %s: wood %.2f times the flat\n",
+                    whole ? "whole picture" : "window region", spreadText(timings[0]).c_str(),
+                    spreadText(timings[1]).c_str(), timings[1].median() / timings[0].median());
     }
     return 0;
 }

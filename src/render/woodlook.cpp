@@ -501,8 +501,8 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
             return kept.front();
         }
     }
-    auto made = std::make_shared<KeptTexture>(std::move(key),
-                                              StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+    auto made =
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
     kept.insert(kept.begin(), made);
     if (kept.size() > keptTextures)
         kept.pop_back();
