@@ -209,7 +209,8 @@ void drawBoard3d(QPainter& painter, QSize size, const Board3dFaces& faces, ViewA
         {&faces.left, {-halfL, halfW, halfT}, {-halfL, -halfW, halfT}, {-halfL, halfW, -halfT}, {-1, 0, 0}},
         {&faces.right, {halfL, halfW, halfT}, {halfL, -halfW, halfT}, {halfL, halfW, -halfT}, {1, 0, 0}},
     }};
-    // The light comes from the upper left, somewhat toward the viewer.
+    // The light comes from the upper left, somewhat toward the viewer; the
+    // shade is a warm dark, as wood darkens in shadow, not grey.
     const Vec light {-0.35, -0.45, 0.82};
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Face& face : all) {
@@ -226,7 +227,7 @@ void drawBoard3d(QPainter& painter, QSize size, const Board3dFaces& faces, ViewA
         const double brightness = std::clamp(0.45 + 0.6 * dot(normal, light), 0.0, 1.0);
         if (brightness < 1)
             painter.fillRect(QRectF(QPointF(0, 0), QSizeF(face.image->size())),
-                             QColor(0, 0, 0, int(std::lround((1 - brightness) * 220))));
+                             QColor(34, 20, 8, int(std::lround((1 - brightness) * 220))));
         painter.restore();
     }
     painter.restore();

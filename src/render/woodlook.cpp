@@ -659,7 +659,9 @@ void shadeRow(QRgb* line, const qint8* t, int width, const Shade& shade)
     }
 }
 
-void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+// The final board pixel by pixel through the boards' geometry: for a strip
+// texture too large to keep.
+void shadeFinalByPixels(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
 {
     if (!run.second)
         return;
@@ -686,6 +688,71 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
                                                int(across * ppi), int(spot.spot.position * ppi)));
         }
         shadeRow(reinterpret_cast<QRgb*>(image.scanLine(r)), t.data(), width, shade);
+    }
+}
+
+// The final board: each row lies along one second strip, which crosses the
+// end-grain strips one after the other; each pixel reads the end-grain
+// strip's texture where the end-grain board shows there.
+void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+{
+    if (!run.second)
+        return;
+    const EndGrainBoard& board = run.endGrain;
+    const SecondFigures& second = *run.second;
+    const double ppi = run.scale * ratio / twipsPerPixel;
+    const double strip = board.thickness;
+    if (!(ppi > 0) || !(strip > 0) || board.bounds.size() < 2)
+        return;
+    const int stripColumns = BoardCanvas::toPixel(run.thickness * run.scale, ratio) + 2;
+    const int textureRows = int(std::ceil(board.width * ppi)) + 1;
+    if (qint64(stripColumns) * textureRows > keptTextureBytes) {
+        shadeFinalByPixels(run, image, origin, ratio, shade);
+        return;
+    }
+    const std::shared_ptr<KeptTexture> kept = keptTexture(run, ppi, ratio, shade, stripColumns);
+    const std::lock_guard inUse(kept->use);
+    StripTexture& texture = kept->texture;
+    std::vector<ColourTable> colours(texture.layerCount());
+    constexpr QRgb face = BoardCanvas::faceColour;
+    const QRgb black = BoardCanvas::toRgb(0);
+    const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
+    const double firstX = (origin.x() + 0.5) / ppi;
+    for (int r = 0; r < image.height(); ++r) {
+        const double y = (origin.y() + r + 0.5) / ppi;
+        const FinalSpot start = finalSpot(second, board, firstX, y);
+        if (start.secondStrip == 0 || !(start.y >= 0 && start.y < board.slidWidth))
+            continue;
+        const double direction = start.secondTurned ? -1 : 1;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        qint64 lastStrip = 0;
+        int q = -1;
+        int layer = 0;
+        const qint8* row = nullptr;
+        for (int x = 0; x < image.width(); ++x) {
+            const double along = start.x + direction * (double(x) / ppi);
+            if (!(along >= 0) || !((origin.x() + x + 0.5) / ppi < second.length))
+                continue;
+            const qint64 k = qint64(along / strip) + 1;
+            if (k > count)
+                continue;
+            if (k != lastStrip) {
+                lastStrip = k;
+                const bool turned = stripTurned(board.flip, board.turnedStrips, k);
+                const double p = start.y + board.largestSlide - slideOf(board.slide, board.amount, k);
+                const double position = turned ? board.width - p : p;
+                q = position >= 0 && position < board.width ? std::clamp(int(position * ppi), 0, textureRows - 1) : -1;
+                if (q >= 0) {
+                    row = texture.row(q);
+                    layer = texture.layerOf(q);
+                }
+            }
+            const QRgb c = line[x];
+            if (q < 0 || c == face || c == black)
+                continue;
+            const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
+            line[x] = shadesOf(colours[std::size_t(layer)], c, shade)[std::size_t(row[column] + 128)];
+        }
     }
 }
 
