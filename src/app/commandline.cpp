@@ -285,8 +285,12 @@ int runExport(const CommandLineOptions& options)
     }
     if (!options.export3d.isEmpty()) {
         // In 3D the board is wood unless asked otherwise: it is its photo.
+        if (!hasBoard3d(board.evaluation)) {
+            tell(noBoard3dCause);
+            return exitCalculation;
+        }
         const Board3dFaces faces = board3dFaces(board.evaluation, lookOf(options.look, BoardLook::Wood));
-        if (faces.isEmpty() && !board.evaluation.layers.empty()) {
+        if (faces.isEmpty()) {
             tell(outOfMemoryCause);
             return exitCalculation;
         }

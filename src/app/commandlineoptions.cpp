@@ -102,8 +102,8 @@ struct OptionTable
                                  QStringLiteral("Write a PNG picture of FILE's finished board in 3D to <out>."),
                                  QStringLiteral("out")};
     QCommandLineOption look {QStringLiteral("look"),
-                             QStringLiteral("Draw the exported pictures flat (the default but in 3D), as wood or "
-                                            "as oiled wood: flat, wood or oiled."),
+                             QStringLiteral("The look of the exported JPEG and PNG pictures: flat (the default), "
+                                            "wood or oiled; --export-3d draws wood unless told otherwise."),
                              QStringLiteral("look")};
     QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
                                     QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "model/boardsize.h"
@@ -120,17 +121,48 @@ QTransform imageOnto(QSize image, QPointF topLeft, QPointF topRight, QPointF bot
 
 } // namespace
 
+namespace {
+
+struct Solid
+{
+    double length = 0;
+    double width = 0;
+    double thickness = 0;
+};
+
+// The finished board's size in inches: the final board of a second
+// glue-up, otherwise the end-grain board.
+std::optional<Solid> solidOf(const Evaluation& run)
+{
+    if (run.layers.empty())
+        return std::nullopt;
+    const bool second = run.second.has_value();
+    const Solid solid {second ? run.second->length : run.endGrain.length(),
+                       second ? run.second->width : run.endGrain.slidWidth,
+                       second ? run.second->thickness : run.measurements.ripThickness};
+    if (!(solid.length > 0) || !(solid.width > 0) || !(solid.thickness > 0)
+        || !std::isfinite(solid.length + solid.width + solid.thickness))
+        return std::nullopt;
+    return solid;
+}
+
+} // namespace
+
+bool hasBoard3d(const Evaluation& run)
+{
+    return solidOf(run).has_value();
+}
+
 Board3dFaces board3dFaces(const Evaluation& run, BoardLook look)
 {
     Board3dFaces faces;
-    if (run.layers.empty())
+    const std::optional<Solid> solid = solidOf(run);
+    if (!solid)
         return faces;
     const bool second = run.second.has_value();
-    const double length = second ? run.second->length : run.endGrain.length();
-    const double width = second ? run.second->width : run.endGrain.slidWidth;
-    const double thickness = second ? run.second->thickness : run.measurements.ripThickness;
-    if (!(length > 0) || !(width > 0) || !(thickness > 0) || !std::isfinite(length + width + thickness))
-        return faces;
+    const double length = solid->length;
+    const double width = solid->width;
+    const double thickness = solid->thickness;
     // The board drawn at a scale of its own, so that its picture has the
     // same fineness whatever the window's scale.
     Evaluation drawn = run;

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 
 #include "model/evaluation.h"
 #include "render/woodlook.h"
@@ -41,6 +42,13 @@ struct Board3dFaces
 
     bool isEmpty() const { return top.isNull(); }
 };
+
+// Whether the run has a finished board to show: layers, and a board of some
+// length, width and thickness.
+bool hasBoard3d(const Evaluation& run);
+// Why a run without one shows none.
+inline const QString noBoard3dCause =
+    QStringLiteral("The design makes no board to show in 3D: it needs layers and at least one whole strip.");
 
 // The longest side of the top's picture, in pixels: fine enough for a
 // product photo, small enough to turn smoothly.

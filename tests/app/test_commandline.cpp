@@ -536,6 +536,17 @@ void TestCommandLine::export3d()
                  .status,
              0);
     QVERIFY(QImage(flat) != QImage(out));
+
+    // Too short for one strip: no board to show, and no file.
+    const QString shortBoard =
+        write(QStringLiteral("short.lmt"), "Lamellator|\r\n1.5`1`0.125`300`1.25|\r\n0`1|\r\n1|\r\nMaple`|\r\n1`|\r\n");
+    const QString none = m_dir.filePath(QStringLiteral("none.png"));
+    const Run refused = lamellator({QStringLiteral("--export-3d"), none, shortBoard});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(
+        refused.err,
+        QStringLiteral("The design makes no board to show in 3D: it needs layers and at least one whole strip.\n"));
+    QVERIFY(!QFile::exists(none));
 }
 
 void TestCommandLine::finalBoardExportAndReport_data()

@@ -7,6 +7,7 @@
 
 #include "files/safesave.h"
 #include "render/board3d.h"
+#include "render/boardcanvas.h"
 #include "render/pictureexport.h"
 #include "ui/document/designdocument.h"
 #include "ui/prompter.h"
@@ -66,7 +67,8 @@ void View3dController::exportPicture()
         return;
     const Board3dFaces& faces = m_view3d->view()->faces();
     if (faces.isEmpty()) {
-        tell(QStringLiteral("There is no board to show yet: add layers first."));
+        const std::optional<Regeneration>& run = m_document.lastRegeneration();
+        tell(run && hasBoard3d(run->evaluation) ? outOfMemoryCause : noBoard3dCause);
         return;
     }
     Prompter::FileRequest request;
