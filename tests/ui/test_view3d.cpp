@@ -104,6 +104,8 @@ void TestView3d::view3dWindowFollowsTheRuns()
     QCOMPARE(view3d->windowModality(), Qt::NonModal);
     QCOMPARE(view3d->windowTitle(), QStringLiteral("3D View"));
     QCOMPARE(view3d->parentWidget(), &window);
+    // Beside the main window, not over it.
+    QVERIFY(!view3d->frameGeometry().intersects(window.frameGeometry()));
     const Board3dFaces before = view3d->view()->faces();
     QVERIFY(!before.isEmpty());
     QCOMPARE(before.width, 3.0);

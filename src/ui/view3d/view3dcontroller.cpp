@@ -14,6 +14,7 @@
 #include "ui/view3d/board3dview.h"
 #include "ui/view3d/view3dwindow.h"
 #include "ui/widgets/controlnames.h"
+#include "ui/widgets/screenfit.h"
 
 View3dController::View3dController(DesignDocument& document, Prompter& prompter, QAction* view3d, QWidget* window,
                                    LookSource look, QObject* parent)
@@ -36,6 +37,8 @@ void View3dController::showWindow()
         m_view3d->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_view3d->exportButton(), &QPushButton::clicked, this, &View3dController::exportPicture);
         m_stale = true;
+        // Beside the main window, so that the boards and the boxes stay in sight.
+        placeBeside(m_view3d, m_window);
     }
     if (m_stale)
         refresh();
