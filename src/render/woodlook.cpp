@@ -151,11 +151,9 @@ struct LayerGrain
     float pores = 0;
     float pithX = 0; // the pith from the middle of the layer's end, in inches
     float pithY = 0;
-    float wobble = 0;      // rings
-    float rayTurn = 0;     // where the rays stand around the pith
-    float wavePerInch = 0; // along the board, table steps
-    float waveStart = 0;
-    float waveAmount = 0; // rings
+    float wobble = 0;    // rings
+    float rayTurn = 0;   // where the rays stand around the pith
+    float waveStart = 0; // where the layer starts along the shared wave of the edge grain
     int poreX = 0;
     int poreY = 0;
     double middle = 0; // the middle of the layer across the strip, inches
@@ -229,9 +227,7 @@ std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch,
         grain.pithY = float(reach * std::sin(angle));
         grain.wobble = 0.3F + 0.5F * next();
         grain.rayTurn = next() * angleSize;
-        grain.wavePerInch = float(waveSize / (30 + 40 * next()));
         grain.waveStart = next() * waveSize;
-        grain.waveAmount = 0.6F + 1.2F * next();
         grain.poreX = int(next() * poreSide);
         grain.poreY = int(next() * poreSide);
         grain.middle = i + 1 < bounds.size() ? (bounds[i] + bounds[i + 1]) / 2 : 0;
