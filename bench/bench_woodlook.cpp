@@ -75,6 +75,8 @@ int main(int argc, char** argv)
         }
     }
     // Cold: each round a board whose texture is not kept.
+    if (argc > 1 && QLatin1String(argv[1]) != QLatin1String("end grain"))
+        return 0;
     std::vector<Evaluation> boards;
     for (int k = 0; k < 3; ++k) {
         Design design = board(200, 300, "18", "1");

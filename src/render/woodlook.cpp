@@ -315,36 +315,58 @@ QRgb woodColourOf(const QRgb* line, int from, int to)
     return 0;
 }
 
-// A layer's colours in the look, kept for the colour it was last asked
-// for: every shade of the grain (index t + 128), or of one ring (index the
-// place in the ring, 0 to 255).
-struct ColourTable
+// The colours of the look, made once per drawing for each colour met:
+// every shade of the grain (index t + 128), or of one ring of a contrast
+// (index the place in the ring, 0 to 255). Layers of one species share
+// them, and each layer keeps its last.
+class ShadeTables
 {
-    QRgb colour = 0;
-    std::array<QRgb, 256> shades {};
+public:
+    using Shades = std::array<QRgb, 256>;
+
+    ShadeTables(const Shade& shade, std::size_t layers) : m_shade(shade), m_last(layers) {}
+
+    const Shades& grain(std::size_t layer, QRgb colour) { return tableOf(layer, colour, nullptr); }
+    const Shades& ring(std::size_t layer, QRgb colour, const LayerGrain& grain)
+    {
+        return tableOf(layer, colour, &grain);
+    }
+
+private:
+    const Shades& tableOf(std::size_t layer, QRgb colour, const LayerGrain* grain)
+    {
+        Last& last = m_last[layer];
+        if (last.shades && last.colour == colour)
+            return *last.shades;
+        // A grain table has no contrast of its own: -1 keys it apart.
+        const float contrast = grain ? grain->contrast : -1.0F;
+        const auto [at, added] = m_tables.try_emplace({colour, contrast});
+        Shades& shades = at->second;
+        if (added) {
+            if (grain) {
+                const auto& profile = tables().ring;
+                for (int k = 0; k < 256; ++k)
+                    shades[std::size_t(k)] =
+                        shaded(colour, toShadeValue(contrast * profile[std::size_t(k * (profileSize / 256))]), m_shade);
+            } else {
+                for (int t = -128; t < 128; ++t)
+                    shades[std::size_t(t + 128)] = shaded(colour, t, m_shade);
+            }
+        }
+        last = {colour, &shades};
+        return shades;
+    }
+
+    struct Last
+    {
+        QRgb colour = 0;
+        const Shades* shades = nullptr;
+    };
+
+    const Shade& m_shade;
+    std::map<std::pair<QRgb, float>, Shades> m_tables;
+    std::vector<Last> m_last;
 };
-
-const std::array<QRgb, 256>& shadesOf(ColourTable& table, QRgb colour, const Shade& shade)
-{
-    if (table.colour != colour) {
-        table.colour = colour;
-        for (int t = -128; t < 128; ++t)
-            table.shades[std::size_t(t + 128)] = shaded(colour, t, shade);
-    }
-    return table.shades;
-}
-
-const std::array<QRgb, 256>& ringShadesOf(ColourTable& table, QRgb colour, const LayerGrain& grain, const Shade& shade)
-{
-    if (table.colour != colour) {
-        table.colour = colour;
-        const auto& ring = tables().ring;
-        for (int k = 0; k < 256; ++k)
-            table.shades[std::size_t(k)] =
-                shaded(colour, toShadeValue(grain.contrast * ring[std::size_t(k * (profileSize / 256))]), shade);
-    }
-    return table.shades;
-}
 
 // ---------------------------------------------------------------------------
 // The three pictures
@@ -371,7 +393,12 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         wave[std::size_t(j)] =
             int(std::lround(256 * 2.0 * shared.wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
     }
-    std::vector<ColourTable> colours(grains.size());
+    ShadeTables colours(shade, grains.size());
+    // A row of the flat picture is its two edge pixels and one colour
+    // between them: the inside is shaded whole, each edge if it is wood.
+    const int farEdge = BoardCanvas::toPixel(run.measurements.length * run.scale, ratio);
+    const int from = std::max(1, origin.x()) - origin.x();
+    const int to = std::min(farEdge, origin.x() + width) - origin.x(); // past the inside
     for (int row = 0; row < image.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
         const QRgb colour = woodColourOf(line, 0, width);
@@ -380,9 +407,21 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         const double y = (origin.y() + row + 0.5) / ppi;
         const int i = layerAtPosition(bounds, y);
         const LayerGrain& grain = grains[std::size_t(i)];
-        const auto& ring = ringShadesOf(colours[std::size_t(i)], colour, grain, shade);
-        const int phase = int(std::lround((y - bounds[std::size_t(i)]) / grain.spacing * 256));
+        const auto& ring = colours.ring(std::size_t(i), colour, grain);
+        // The lines' spacing varies across the layer as the years' growth did.
+        const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
+        const double rings = years + 0.6 * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
+        const int phase = int(std::lround(rings * 256));
         const int* shift = wave.data() + int(grain.waveStart) % starts;
+        if (from < to && line[from] == colour && line[to - 1] == colour) {
+            for (int x = from; x < to; ++x)
+                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
+            for (const int edge : {from - 1, to}) {
+                if (edge >= 0 && edge < width && line[edge] == colour)
+                    line[edge] = ring[std::size_t((phase + shift[edge]) & 255)];
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             if (line[x] == colour)
                 line[x] = ring[std::size_t((phase + shift[x]) & 255)];
@@ -594,7 +633,7 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
         }
         spanRows.push_back(&at->second);
     }
-    std::vector<ColourTable> colours(texture.layerCount());
+    ShadeTables colours(shade, texture.layerCount());
     // Strips of one turn and slide show the same wood in a row: a span is
     // shaded once, and copied to the next one that shows the same flat
     // pixels at the same place across its strip.
@@ -632,7 +671,7 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
                 continue;
             shadedInRow.push_back({q, span.column, span.length, out, flatPixels.size()});
             flatPixels.insert(flatPixels.end(), out, out + span.length);
-            const auto& shades = shadesOf(colours[std::size_t(texture.layerOf(q))], colour, shade);
+            const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
             const qint8* t = texture.row(q) + (span.column - lowest);
             for (int x = 0; x < span.length; ++x) {
                 if (out[x] == colour)
@@ -709,7 +748,7 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
     const std::shared_ptr<KeptTexture> kept = keptTexture(run, ppi, ratio, shade, stripColumns);
     const std::lock_guard inUse(kept->use);
     StripTexture& texture = kept->texture;
-    std::vector<ColourTable> colours(texture.layerCount());
+    ShadeTables colours(shade, texture.layerCount());
     constexpr QRgb face = BoardCanvas::faceColour;
     const QRgb black = BoardCanvas::toRgb(0);
     const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
@@ -747,7 +786,7 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
             if (q < 0 || c == face || c == black)
                 continue;
             const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
-            line[x] = shadesOf(colours[std::size_t(layer)], c, shade)[std::size_t(row[column] + 128)];
+            line[x] = colours.grain(std::size_t(layer), c)[std::size_t(row[column] + 128)];
         }
     }
 }
