@@ -28,12 +28,14 @@
 #include "model/shopplan.h"
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
+#include "render/board3d.h"
 #include "render/boards.h"
 #include "render/fullsizedrawing.h"
 #include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
+#include "render/woodlook.h"
 #include "ui/document/documentcontroller.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
@@ -212,6 +214,18 @@ bool isVector(PictureFormat format)
     return format == PictureFormat::Svg || format == PictureFormat::Pdf;
 }
 
+// The look --look names (checked already); `fallback` when not given.
+BoardLook lookOf(const QString& name, BoardLook fallback)
+{
+    if (name == QLatin1String("wood"))
+        return BoardLook::Wood;
+    if (name == QLatin1String("oiled"))
+        return BoardLook::OiledWood;
+    if (name == QLatin1String("flat"))
+        return BoardLook::Flat;
+    return fallback;
+}
+
 int runExport(const CommandLineOptions& options)
 {
     struct Export
@@ -224,10 +238,11 @@ int runExport(const CommandLineOptions& options)
                               {options.exportEnd, BoardView::EndGrain, &Regeneration::endGrain},
                               {options.exportFinal, BoardView::Final, nullptr}};
     // SVG and PDF are painted from the numbers: the pictures are drawn only
-    // for a JPEG or PNG.
+    // for a JPEG or PNG, and in the flat look only.
+    const BoardLook look = lookOf(options.look, BoardLook::Flat);
     bool drawn = false;
     for (const Export& out : exports)
-        drawn = drawn || (!out.path.isEmpty() && !isVector(exportFormat(out.path)));
+        drawn = drawn || (!out.path.isEmpty() && !isVector(exportFormat(out.path)) && look == BoardLook::Flat);
     const auto computed = computeDesign(options.file, options.showStrip, drawn, speciesOffer(options.shopSettings));
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
@@ -246,6 +261,13 @@ int runExport(const CommandLineOptions& options)
         bool written = false;
         if (isVector(format)) {
             written = writeVectorPicture(board.evaluation, out.view, format, out.path, &error);
+        } else if (look != BoardLook::Flat) {
+            const QImage image = drawBoardPicture(board.evaluation, out.view, look);
+            if (image.isNull()) {
+                tell(outOfMemoryCause);
+                return exitCalculation;
+            }
+            written = writePicture({board.design, out.view, image}, format, out.path, &error);
         } else if (out.picture) {
             written =
                 writePicture({board.design, out.view, (*board.run).*out.picture, speciesOffer(options.shopSettings)},
@@ -263,6 +285,28 @@ int runExport(const CommandLineOptions& options)
                                    format, out.path, &error);
         }
         if (!written) {
+            tell(error);
+            return exitFile;
+        }
+    }
+    if (!options.export3d.isEmpty()) {
+        // In 3D the board is wood unless asked otherwise: it is its photo.
+        if (!hasBoard3d(board.evaluation)) {
+            tell(noBoard3dCause);
+            return exitCalculation;
+        }
+        const Board3dFaces faces = board3dFaces(board.evaluation, lookOf(options.look, BoardLook::Wood));
+        if (faces.isEmpty()) {
+            tell(outOfMemoryCause);
+            return exitCalculation;
+        }
+        const QImage image = board3dPicture(faces, board3dPictureSize);
+        if (image.isNull()) {
+            tell(outOfMemoryCause);
+            return exitCalculation;
+        }
+        QString error;
+        if (!writePicture({board.design, BoardView::EndGrain, image}, PictureFormat::Png, options.export3d, &error)) {
             tell(error);
             return exitFile;
         }

@@ -98,6 +98,13 @@ struct OptionTable
                                     QStringLiteral("out")};
     QCommandLineOption showStrip {QStringLiteral("show-strip"),
                                   QStringLiteral("Show the leftover strip in the exported end-grain picture.")};
+    QCommandLineOption export3d {QStringLiteral("export-3d"),
+                                 QStringLiteral("Write a PNG picture of FILE's finished board in 3D to <out>."),
+                                 QStringLiteral("out")};
+    QCommandLineOption look {QStringLiteral("look"),
+                             QStringLiteral("The look of the exported JPEG and PNG pictures: flat (the default), "
+                                            "wood or oiled; --export-3d draws wood unless told otherwise."),
+                             QStringLiteral("look")};
     QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
                                     QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
                                     QStringLiteral("out")};
@@ -134,8 +141,8 @@ struct OptionTable
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    parser.addOptions(
-        {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, export3d, look, cutList, format, setting,
+                       exportSheet, targetLength});
     parser.addOptions({exportDrawing, pageSize});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
@@ -168,8 +175,9 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option : {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal,
-                                             &table.cutList, &table.exportSheet, &table.exportDrawing}) {
+    for (const QCommandLineOption* option :
+         {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d, &table.cutList,
+          &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -179,14 +187,16 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     options.exportEnd = parser.value(table.exportEnd);
     options.exportFinal = parser.value(table.exportFinal);
     options.showStrip = parser.isSet(table.showStrip);
+    options.export3d = parser.value(table.export3d);
+    options.look = parser.value(table.look);
     options.exportSheet = parser.value(table.exportSheet);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usage(QStringLiteral("Give at most one design file."));
     options.file = files.value(0);
     const bool reporting = parser.isSet(table.report);
-    const bool exporting =
-        parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd) || parser.isSet(table.exportFinal);
+    const bool exporting = parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd)
+                           || parser.isSet(table.exportFinal) || parser.isSet(table.export3d);
     const bool listing = parser.isSet(table.cutList);
     const bool sheet = parser.isSet(table.exportSheet);
     if (reporting && (exporting || !options.file.isEmpty()))
@@ -194,18 +204,42 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     if (exporting && options.file.isEmpty()) {
         if (parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd))
             return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+        if (parser.isSet(table.export3d) && !parser.isSet(table.exportFinal))
+            return usage(QStringLiteral("--export-3d needs the design FILE to export."));
         return usage(QStringLiteral("--export-final needs the design FILE to export."));
+    }
+    if (parser.isSet(table.look)) {
+        static const QStringList looks = {QStringLiteral("flat"), QStringLiteral("wood"), QStringLiteral("oiled")};
+        if (!exporting)
+            return usage(
+                QStringLiteral("--look goes with --export-edge, --export-end, --export-final or --export-3d."));
+        if (!looks.contains(options.look))
+            return usage(QStringLiteral("--look is flat, wood or oiled, not \"%1\".").arg(options.look));
+        // The wood is pixels: an SVG or PDF holds shapes of flat colour.
+        for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportFinal}) {
+            const QString suffix = QFileInfo(parser.value(*option)).suffix().toLower();
+            if (options.look != QLatin1String("flat")
+                && (suffix == QLatin1String("svg") || suffix == QLatin1String("pdf")))
+                return usage(QStringLiteral("--look %1 draws pixels: give --%2 a PNG or JPEG name, not \"%3\".")
+                                 .arg(options.look, option->names().constFirst(), parser.value(*option)));
+        }
+    }
+    if (parser.isSet(table.export3d)) {
+        if (const QString suffix = QFileInfo(options.export3d).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+            return usage(
+                QStringLiteral("--export-3d writes a PNG: \"%1\" does not end in .png.").arg(options.export3d));
     }
     if (options.showStrip && options.exportEnd.isEmpty())
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
-    for (const QCommandLineOption* option :
-         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet, &table.exportDrawing}) {
+    for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d,
+                                             &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
-    const QCommandLineOption* pictures[] = {&table.exportEdge, &table.exportEnd, &table.exportFinal};
+    const QCommandLineOption* pictures[] = {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d};
     for (qsizetype a = 0; a < qsizetype(std::size(pictures)); ++a) {
         for (qsizetype b = a + 1; b < qsizetype(std::size(pictures)); ++b) {
             if (parser.isSet(*pictures[a]) && parser.isSet(*pictures[b])

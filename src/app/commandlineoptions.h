@@ -33,6 +33,8 @@ struct CommandLineOptions
     QString exportEnd;                   // --export-end: the picture to write
     QString exportFinal;                 // --export-final: the final board's picture to write
     bool showStrip = false;              // --show-strip, in the end-grain picture
+    QString export3d;                    // --export-3d: the PNG of the finished board in 3D
+    QString look;                        // --look: flat, wood or oiled; empty when not given
     QString exportSheet;                 // --export-sheet: the PDF to write
     QString exportDrawing;               // --export-drawing: the full-size drawing's PDF to write
     QString pageSize; // --page-size of the drawing, one of drawingPageSizeNames(); empty: the locale's

@@ -28,11 +28,13 @@
 #include "ui/layers/layerpatterncontroller.h"
 #include "ui/layers/layerrowview.h"
 #include "ui/layers/rowaccessibility.h"
+#include "ui/look/lookcontroller.h"
 #include "ui/output/outputcontroller.h"
 #include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
+#include "ui/view3d/view3dcontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/boardimage.h"
 #include "ui/widgets/commandbutton.h"
@@ -106,6 +108,11 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
         m_form.endGrainPicture, this, this);
+    m_look = new LookController({m_actions.woodLook, m_actions.oiledFinish},
+                                {m_form.edgeGrainPicture, m_form.endGrainPicture}, this);
+    m_view3d = new View3dController(
+        *m_document, *m_prompter, m_actions.view3d, this, [this] { return m_look->solidLook(); }, this);
+    connect(m_look, &LookController::lookChanged, m_view3d, &View3dController::refresh);
 
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratioChanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();

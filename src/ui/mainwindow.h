@@ -20,6 +20,7 @@ class FailureMark;
 class LayerController;
 class LayerPatternController;
 class LayerRowView;
+class LookController;
 class OutputController;
 class PatternController;
 class PanelScroller;
@@ -28,6 +29,7 @@ class Prompter;
 class RecentFiles;
 class ShopController;
 class UndoLimitController;
+class View3dController;
 struct BoardPlacement;
 struct LayerRow;
 
@@ -54,6 +56,8 @@ public:
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
     PatternController& patterns() const { return *m_patterns; }
+    LookController& look() const { return *m_look; }
+    View3dController& view3d() const { return *m_view3d; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -114,6 +118,8 @@ private:
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
     PatternController* m_patterns = nullptr;
+    LookController* m_look = nullptr;
+    View3dController* m_view3d = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

@@ -82,10 +82,17 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
 
+    actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
+    actions.woodLook = item(actions.viewMenu, controlnames::woodLook, QStringLiteral("&Wood Look"));
+    actions.woodLook->setCheckable(true);
+    actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish, QStringLiteral("&Oiled Finish"));
+    actions.oiledFinish->setCheckable(true);
+
     actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
     actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
     actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
     actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
+    actions.view3d = item(actions.boardMenu, controlnames::view3d, QStringLiteral("&3D View"));
 
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));

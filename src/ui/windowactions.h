@@ -8,7 +8,7 @@ class MeasurementConversion;
 
 // Every menu and menu item of the main window, made in one place in the
 // order the menu bar shows them, and handed to the controllers that serve
-// them: File, Edit, Layers, Board, Tools, then About on the bar itself.
+// them: File, Edit, Layers, View, Board, Tools, then About on the bar itself.
 struct WindowActions
 {
     QMenu* fileMenu = nullptr;
@@ -35,10 +35,15 @@ struct WindowActions
     QAction* reverseLayers = nullptr;
     QAction* setAllWidths = nullptr;
 
+    QMenu* viewMenu = nullptr;
+    QAction* woodLook = nullptr;    // checkable
+    QAction* oiledFinish = nullptr; // checkable
+
     QMenu* boardMenu = nullptr;
     QAction* stripLayout = nullptr;
     QAction* secondGlueUp = nullptr;
     QAction* finalBoard = nullptr;
+    QAction* view3d = nullptr;
 
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;

@@ -125,6 +125,9 @@ private Q_SLOTS:
     void finalBoardExportAndReport_data();
     void finalBoardExportAndReport();
     void vectorExportsOfARasteredBoard();
+    void woodLookExports_data();
+    void woodLookExports();
+    void export3d();
     void cutListFormats();
     void cutListRefusesWidthsOfZeroOrLess();
     void speciesLibrary();
@@ -473,6 +476,79 @@ void TestCommandLine::exportPictures()
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == "%PDF-");
+}
+
+void TestCommandLine::woodLookExports_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("extra");
+    QTest::newRow("edge grain") << "--export-edge" << QByteArray();
+    QTest::newRow("end grain") << "--export-end" << QByteArray();
+    QTest::newRow("final board") << "--export-final" << QByteArray("second`0.5`1`brick`0.25|\r\n");
+}
+
+void TestCommandLine::woodLookExports()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, extra);
+    const QString design = write(QStringLiteral("look.lmt"), twoLayers + extra);
+    auto exported = [&](const QString& name, const QStringList& look) {
+        const QString out = m_dir.filePath(name);
+        const Run run = lamellator(QStringList {option, out} + look + QStringList {design});
+        if (run.status != 0)
+            qWarning("%s", qPrintable(run.err));
+        return QImage(out);
+    };
+    const QImage plain = exported(QStringLiteral("plain.png"), {});
+    const QImage flat = exported(QStringLiteral("flat.png"), {QStringLiteral("--look"), QStringLiteral("flat")});
+    const QImage wood = exported(QStringLiteral("wood.png"), {QStringLiteral("--look"), QStringLiteral("wood")});
+    const QImage oiled = exported(QStringLiteral("oiled.png"), {QStringLiteral("--look"), QStringLiteral("oiled")});
+    QVERIFY(!plain.isNull());
+    // The flat look is the export as it has always been.
+    QCOMPARE(flat, plain);
+    QCOMPARE(wood.size(), plain.size());
+    QCOMPARE(oiled.size(), plain.size());
+    QVERIFY(wood != plain);
+    QVERIFY(oiled != wood);
+}
+
+void TestCommandLine::export3d()
+{
+    const QString design = write(QStringLiteral("solid.lmt"), twoLayers);
+    const QString out = m_dir.filePath(QStringLiteral("board.png"));
+    const Run run = lamellator({QStringLiteral("--export-3d"), out, design});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QImageReader reader(out);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(1200, 900));
+    // The board stands in the middle, Purpleheart wood on the background.
+    const QImage picture = reader.read();
+    const QRgb middle = picture.pixel(600, 450);
+    QVERIFY(qRed(middle) < 160 && qBlue(middle) < 120);
+    QVERIFY(qGray(picture.pixel(5, 5)) > 230);
+
+    // With the other exports, and the final board of a second glue-up.
+    const QString second = write(QStringLiteral("solid2.lmt"), twoLayers + "second`0.5`1`brick`0.25|\r\n");
+    const QString end = m_dir.filePath(QStringLiteral("solid-end.png"));
+    const QString flat = m_dir.filePath(QStringLiteral("solid-flat.png"));
+    QCOMPARE(lamellator({QStringLiteral("--export-end"), end, QStringLiteral("--export-3d"), out, second}).status, 0);
+    QVERIFY(QFile::exists(end));
+    QCOMPARE(lamellator({QStringLiteral("--export-3d"), flat, QStringLiteral("--look"), QStringLiteral("flat"), second})
+                 .status,
+             0);
+    QVERIFY(QImage(flat) != QImage(out));
+
+    // Too short for one strip: no board to show, and no file.
+    const QString shortBoard =
+        write(QStringLiteral("short.lmt"), "Lamellator|\r\n1.5`1`0.125`300`1.25|\r\n0`1|\r\n1|\r\nMaple`|\r\n1`|\r\n");
+    const QString none = m_dir.filePath(QStringLiteral("none.png"));
+    const Run refused = lamellator({QStringLiteral("--export-3d"), none, shortBoard});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(
+        refused.err,
+        QStringLiteral("The design makes no board to show in 3D: it needs layers and at least one whole strip.\n"));
+    QVERIFY(!QFile::exists(none));
 }
 
 void TestCommandLine::finalBoardExportAndReport_data()
@@ -1002,6 +1078,18 @@ void TestCommandLine::usageErrors_data()
                                  << QStringLiteral("The planer width must be a number above 0.");
     QTest::newRow("negative flattening") << args({"--cut-list", "a.lmt", "--setting", "flattenallowance=-0.1"})
                                          << QStringLiteral("The flattening allowance must be a number of 0 or more.");
+    QTest::newRow("look without an export") << args({"--look", "wood", "a.lmt"})
+                                            << QStringLiteral("--look goes with --export-edge, --export-end, "
+                                                              "--export-final or --export-3d.");
+    QTest::newRow("unknown look") << args({"--export-end", "a.png", "--look", "Wood", "a.lmt"})
+                                  << QStringLiteral("--look is flat, wood or oiled, not \"Wood\".");
+    QTest::newRow("wood look of a vector picture")
+        << args({"--export-edge", "a.svg", "--look", "wood", "a.lmt"})
+        << QStringLiteral("--look wood draws pixels: give --export-edge a PNG or JPEG name, not \"a.svg\".");
+    QTest::newRow("3d without a design") << args({"--export-3d", "a.png"})
+                                         << QStringLiteral("--export-3d needs the design FILE to export.");
+    QTest::newRow("3d not a png") << args({"--export-3d", "a.jpg", "a.lmt"})
+                                  << QStringLiteral("--export-3d writes a PNG: \"a.jpg\" does not end in .png.");
     QTest::newRow("sheet not a pdf") << args({"--export-sheet", "sheet.png", "a.lmt"})
                                      << QStringLiteral(
                                             "--export-sheet writes a PDF: \"sheet.png\" does not end in .pdf.");

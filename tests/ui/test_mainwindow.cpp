@@ -162,6 +162,15 @@ void TestMainWindow::menus_data()
     QTest::newRow("setallwidths") << "setallwidths"
                                   << "Set All &Widths..."
                                   << "";
+    QTest::newRow("woodlook") << "woodlook"
+                              << "&Wood Look"
+                              << "";
+    QTest::newRow("oiledfinish") << "oiledfinish"
+                                 << "&Oiled Finish"
+                                 << "";
+    QTest::newRow("view3d") << "view3d"
+                            << "&3D View"
+                            << "";
     QTest::newRow("cutlist") << "cutlist"
                              << "&Cut List..."
                              << "";
@@ -210,15 +219,20 @@ void TestMainWindow::menus()
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
     QCOMPARE(board->title(), QStringLiteral("&Board"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after the File, Edit, Layers, Board and Tools menus.
+    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
+    QVERIFY(view);
+    QCOMPARE(view->title(), QStringLiteral("&View"));
+    // About is a command on the bar itself, after the File, Edit, Layers,
+    // View, Board and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
+    QCOMPARE(bar.size(), 7);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
     QCOMPARE(bar[2], layers->menuAction());
-    QCOMPARE(bar[3], board->menuAction());
-    QCOMPARE(bar[4], tools->menuAction());
-    QCOMPARE(bar[5]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[3], view->menuAction());
+    QCOMPARE(bar[4], board->menuAction());
+    QCOMPARE(bar[5], tools->menuAction());
+    QCOMPARE(bar[6]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
@@ -229,7 +243,8 @@ void TestMainWindow::menus()
                                        "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
-    QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
+    QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish"}));
+    QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }
 

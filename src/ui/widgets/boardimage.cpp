@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "model/boardsize.h"
-#include "render/boards.h"
+#include "render/woodlook.h"
 
 namespace {
 
@@ -93,15 +93,17 @@ void BoardImage::setPicture(std::shared_ptr<const Evaluation> evaluation, double
 
 QImage BoardImage::draw(const Evaluation& evaluation, const QRect& region) const
 {
-    switch (m_view) {
-    case BoardView::EdgeGrain:
-        return drawEdgeGrainRegion(evaluation, region, m_ratio);
-    case BoardView::EndGrain:
-        return drawEndGrainRegion(evaluation, region, m_ratio);
-    case BoardView::Final:
-        break;
-    }
-    return drawFinalRegion(evaluation, region, m_ratio);
+    return drawBoardRegion(evaluation, m_view, region, m_ratio, m_look);
+}
+
+void BoardImage::setLook(BoardLook look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    m_drawn = {};
+    m_shown = {};
+    update();
 }
 
 QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels, const Drawn& oldShown)

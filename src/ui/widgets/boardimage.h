@@ -8,6 +8,7 @@
 
 #include "model/evaluation.h"
 #include "render/vectorboards.h"
+#include "render/woodlook.h"
 
 // Image1 and Image2: a board's picture at its natural size from the top-left
 // corner. Only the part a paint exposes is drawn, from the evaluation, so
@@ -25,6 +26,10 @@ public:
     // nothing shows while it is null.
     void setPicture(std::shared_ptr<const Evaluation> evaluation, double ratio);
     const std::shared_ptr<const Evaluation>& evaluation() const { return m_evaluation; }
+    // Flat, as the picture has always been, or wood: the whole picture is
+    // painted again in the new look.
+    void setLook(BoardLook look);
+    BoardLook look() const { return m_look; }
     double pictureRatio() const { return m_ratio; }
 
     // The picture's pixels and its size on screen, in pixels of the widget;
@@ -64,4 +69,5 @@ private:
     Drawn m_shown;
     std::shared_ptr<const Evaluation> m_evaluation;
     double m_ratio = 1;
+    BoardLook m_look = BoardLook::Flat;
 };

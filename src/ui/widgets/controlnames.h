@@ -106,10 +106,14 @@ inline constexpr char repeatLayers[] = "repeatlayers";
 inline constexpr char mirrorLayers[] = "mirrorlayers";
 inline constexpr char reverseLayers[] = "reverselayers";
 inline constexpr char setAllWidths[] = "setallwidths";
+inline constexpr char viewMenu[] = "view";
+inline constexpr char woodLook[] = "woodlook";
+inline constexpr char oiledFinish[] = "oiledfinish";
 inline constexpr char boardMenu[] = "board";
 inline constexpr char stripLayout[] = "striplayout";
 inline constexpr char secondGlueUp[] = "secondglueup";
 inline constexpr char finalBoard[] = "finalboard";
+inline constexpr char view3d[] = "view3d";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
@@ -130,6 +134,13 @@ inline constexpr char templateList[] = "templatelist";
 // The Plan section of the Cut List window
 inline constexpr char wantedLength[] = "wantedlength";
 inline constexpr char useThisLength[] = "usethislength";
+
+// The 3D View window
+inline constexpr char view3dWindow[] = "view3dwindow";
+inline constexpr char board3dView[] = "board3dview";
+inline constexpr char reset3d[] = "reset3d";
+inline constexpr char export3dPicture[] = "export3d";
+inline constexpr char export3dDialog[] = "export3ddialog";
 
 // The About window
 inline constexpr char aboutWindow[] = "Form2";

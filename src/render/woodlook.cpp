@@ -1,0 +1,857 @@
+#include "render/woodlook.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "model/boardsize.h"
+#include "model/catalogue.h"
+#include "render/boardcanvas.h"
+#include "render/boards.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The figures
+
+struct NamedFigure
+{
+    const char* name;
+    WoodFigure figure;
+};
+
+// Ring spacing (in), latewood contrast, rays, pores: open-grained woods
+// (oak, ash, hickory) show strong rings and pores, the oaks and beech wide
+// rays, the fine tropical woods little of either.
+constexpr NamedFigure namedFigures[] = {
+    {"purpleheart", {0.12, 0.14, 0.04, 0.10}},  {"maple", {0.08, 0.10, 0.12, 0.03}},
+    {"hard maple", {0.08, 0.10, 0.12, 0.03}},   {"soft maple", {0.09, 0.12, 0.10, 0.04}},
+    {"cherry", {0.09, 0.14, 0.06, 0.05}},       {"walnut", {0.12, 0.18, 0.04, 0.12}},
+    {"black walnut", {0.12, 0.18, 0.04, 0.12}}, {"mahogany", {0.15, 0.10, 0.04, 0.14}},
+    {"yellowheart", {0.10, 0.12, 0.03, 0.08}},  {"white oak", {0.10, 0.22, 0.35, 0.14}},
+    {"red oak", {0.10, 0.26, 0.22, 0.18}},      {"bubinga", {0.12, 0.16, 0.03, 0.08}},
+    {"jatoba", {0.10, 0.15, 0.03, 0.10}},       {"hickory", {0.09, 0.22, 0.06, 0.12}},
+    {"ash", {0.11, 0.28, 0.04, 0.15}},          {"beech", {0.09, 0.10, 0.30, 0.04}},
+    {"birch", {0.08, 0.10, 0.05, 0.03}},        {"padauk", {0.10, 0.16, 0.03, 0.12}},
+    {"sapele", {0.07, 0.18, 0.03, 0.08}},       {"teak", {0.11, 0.14, 0.03, 0.10}},
+    {"wenge", {0.08, 0.40, 0.05, 0.10}},        {"zebrawood", {0.07, 0.45, 0.03, 0.08}},
+    {"bloodwood", {0.10, 0.10, 0.03, 0.05}},    {"canarywood", {0.12, 0.25, 0.03, 0.06}},
+    {"olive", {0.07, 0.35, 0.03, 0.04}},        {"acacia", {0.10, 0.25, 0.04, 0.10}},
+    {"bamboo", {0.04, 0.12, 0.00, 0.20}},
+};
+
+// A figure from a colour: pale woods show their rings more, dark ones their
+// pores.
+WoodFigure figureFromColour(qint32 colour)
+{
+    const double lightness =
+        (0.299 * (colour & 0xff) + 0.587 * ((colour >> 8) & 0xff) + 0.114 * ((colour >> 16) & 0xff)) / 255;
+    return {0.09 + 0.04 * (1 - lightness), 0.12 + 0.12 * lightness, 0.06, 0.05 + 0.07 * (1 - lightness)};
+}
+
+// ---------------------------------------------------------------------------
+// Deterministic noise: nothing here depends on the run, the machine or the
+// process, so the same design always gives the same pixels.
+
+quint32 mixBits(quint32 h)
+{
+    h ^= h >> 16;
+    h *= 0x7feb352dU;
+    h ^= h >> 15;
+    h *= 0x846ca68bU;
+    h ^= h >> 16;
+    return h;
+}
+
+quint32 nameHash(const QString& name)
+{
+    quint32 h = 2166136261U;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 16777619U;
+    }
+    return h;
+}
+
+// [0, 1) from the top 24 bits.
+float unitOf(quint32 h)
+{
+    return float(h >> 8) * (1.0F / 16777216.0F);
+}
+
+constexpr int profileSize = 1024; // one ring, latewood and earlywood
+constexpr int waveSize = 4096;    // the waviness of the edge-grain lines along the board
+constexpr int angleSize = 1024;   // around the pith: the rays and the rings' wobble
+constexpr int poreSide = 64;      // a square tile of pore speckle
+
+// The shapes every layer shares, each scaled by its figure.
+struct Tables
+{
+    std::array<float, profileSize> ring {};          // mean 0, latewood at -1
+    std::array<float, waveSize> wave {};             // -1 to 1, periodic
+    std::array<float, angleSize> rays {};            // 0, or a ray's strength up to 1
+    std::array<float, angleSize> wobble {};          // -1 to 1, smooth and periodic
+    std::array<float, poreSide * poreSide> pores {}; // mostly near 0, a pore at -1
+
+    Tables()
+    {
+        // The latewood: a dark band at the end of each year's growth.
+        double sum = 0;
+        for (int i = 0; i < profileSize; ++i) {
+            const double f = (i + 0.5) / profileSize;
+            const double d = (f - 0.82) / 0.13;
+            ring[i] = float(-std::exp(-d * d));
+            sum += ring[i];
+        }
+        const float mean = float(sum / profileSize);
+        float low = 0;
+        for (float& value : ring) {
+            value -= mean;
+            low = std::min(low, value);
+        }
+        for (float& value : ring)
+            value /= -low;
+        const double turn = 2 * std::numbers::pi / waveSize;
+        for (int i = 0; i < waveSize; ++i)
+            wave[i] = float(0.6 * std::sin(3 * turn * i + 0.4) + 0.3 * std::sin(7 * turn * i + 2.1)
+                            + 0.1 * std::sin(17 * turn * i + 4.0));
+        for (int i = 0; i < angleSize; ++i) {
+            const quint32 h = mixBits(quint32(i) * 0x9e3779b9U + 17);
+            rays[i] = unitOf(h) < 0.12F ? 0.4F + 0.6F * unitOf(mixBits(h)) : 0.0F;
+            const double a = 2 * std::numbers::pi * i / angleSize;
+            wobble[i] = float(0.5 * std::sin(2 * a + 1.3) + 0.3 * std::sin(5 * a + 0.2) + 0.2 * std::sin(11 * a + 2.7));
+        }
+        for (int i = 0; i < poreSide * poreSide; ++i) {
+            const quint32 h = mixBits(quint32(i) * 0x85ebca6bU + 5);
+            pores[i] = unitOf(h) < 0.08F ? -1.0F : 0.3F * (unitOf(mixBits(h)) - 0.5F);
+        }
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables shared;
+    return shared;
+}
+
+// A layer's grain: its figure, seeded by its position and species.
+struct LayerGrain
+{
+    float spacing = 0.1F; // inches per ring, never under a few pixels
+    float contrast = 0;   // in the units of the shading, 128 to the colour's whole value
+    float rays = 0;
+    float pores = 0;
+    float pithX = 0; // the pith from the middle of the layer's end, in inches
+    float pithY = 0;
+    float wobble = 0;    // rings
+    float rayTurn = 0;   // where the rays stand around the pith
+    float waveStart = 0; // where the layer starts along the shared wave of the edge grain
+    int poreX = 0;
+    int poreY = 0;
+    double middle = 0; // the middle of the layer across the strip, inches
+};
+
+// The shading: the colour before the grain (the oil's tone or none), and how
+// much stronger the oil shows the grain.
+struct Shade
+{
+    std::array<quint8, 256> red {};
+    std::array<quint8, 256> green {};
+    std::array<quint8, 256> blue {};
+    float gain = 1;
+};
+
+Shade shadeOf(BoardLook look)
+{
+    Shade shade;
+    // Oil deepens the wood and warms it: less blue, somewhat less green.
+    const bool oiled = look == BoardLook::OiledWood;
+    const double r = oiled ? 0.88 : 1;
+    const double g = oiled ? 0.76 : 1;
+    const double b = oiled ? 0.60 : 1;
+    for (int i = 0; i < 256; ++i) {
+        shade.red[i] = quint8(std::lround(i * r));
+        shade.green[i] = quint8(std::lround(i * g));
+        shade.blue[i] = quint8(std::lround(i * b));
+    }
+    shade.gain = oiled ? 1.25F : 1.0F;
+    return shade;
+}
+
+constexpr float minRingPixels = 3.5F; // finer rings would show as noise, not grain
+
+std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch, const Shade& shade)
+{
+    std::vector<LayerGrain> grains;
+    grains.reserve(run.layers.size());
+    std::map<int, WoodFigure> figures; // one look-up per species, not per layer
+    const std::vector<double>& bounds = run.endGrain.bounds;
+    const double across = std::max(run.thickness, 0.0);
+    for (std::size_t i = 0; i < run.layers.size(); ++i) {
+        const LayerValues& layer = run.layers[i];
+        const QString name = layer.species >= 0 && std::size_t(layer.species) < run.species.size()
+                                 ? run.species[std::size_t(layer.species)].name
+                                 : QString();
+        const auto [at, added] = figures.try_emplace(layer.species);
+        if (added)
+            at->second = woodFigure(name, layer.colour);
+        const WoodFigure& figure = at->second;
+        quint32 h = mixBits(nameHash(name) ^ mixBits(quint32(i) * 0x9e3779b9U + 0x632be5abU));
+        auto next = [&h] {
+            h = mixBits(h + 0x9e3779b9U);
+            return unitOf(h);
+        };
+        LayerGrain grain;
+        // Each tree grew at its own pace: the spacing varies by a third.
+        const double spacing = figure.ringSpacing * (0.8 + 0.5 * next());
+        grain.spacing = float(std::max(spacing, minRingPixels / std::max(pixelsPerInch, 1e-9)));
+        // Rings read as grain only well above the figure's own contrast on a
+        // screen's few pixels to the ring.
+        grain.contrast = float(200 * figure.contrast * shade.gain);
+        grain.rays = float(128 * figure.rays * shade.gain);
+        grain.pores = float(128 * figure.pores * shade.gain);
+        // The pith lies outside the piece, well away in any direction: flat
+        // and quarter sawn pieces and all between them.
+        const double width = i + 1 < bounds.size() ? bounds[i + 1] - bounds[i] : layer.width;
+        const double reach = std::max({width, across, 0.5}) * (0.8 + 2.5 * next());
+        const double angle = 2 * std::numbers::pi * next();
+        grain.pithX = float(reach * std::cos(angle));
+        grain.pithY = float(reach * std::sin(angle));
+        grain.wobble = 0.3F + 0.5F * next();
+        grain.rayTurn = next() * angleSize;
+        grain.waveStart = next() * waveSize;
+        grain.poreX = int(next() * poreSide);
+        grain.poreY = int(next() * poreSide);
+        grain.middle = i + 1 < bounds.size() ? (bounds[i] + bounds[i + 1]) / 2 : 0;
+        grains.push_back(grain);
+    }
+    return grains;
+}
+
+int toShadeValue(float t)
+{
+    return std::clamp(int(t + (t < 0 ? -0.5F : 0.5F)), -127, 127);
+}
+
+// The place in the ring without std::floor, which is a library call on the
+// plain x86-64 instruction set; rings never lie below -16.
+float ringAt(float rings)
+{
+    const float f = rings - float(int(rings + 16.0F) - 16);
+    return tables().ring[std::size_t(std::clamp(int(f * profileSize), 0, profileSize - 1))];
+}
+
+float poreAt(const LayerGrain& grain, int x, int y)
+{
+    return tables()
+        .pores[std::size_t(((y + grain.poreY) & (poreSide - 1)) * poreSide + ((x + grain.poreX) & (poreSide - 1)))];
+}
+
+// The end grain of a layer at (x, v) inches from the middle of its end: the
+// rings around the pith, wobbling a little, and the rays from it. (px, py)
+// pick the pore speckle, in the strip's own pixels.
+int endTexel(const LayerGrain& grain, float x, float v, int px, int py)
+{
+    const Tables& shared = tables();
+    const float dx = x - grain.pithX;
+    const float dy = v - grain.pithY;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    // The direction from the pith without trigonometry: 0 to 4 around.
+    const float ax = std::abs(dx);
+    const float ay = std::abs(dy);
+    const float sum = ax + ay;
+    float around = sum > 0 ? ay / sum : 0;
+    if (dx < 0)
+        around = 2 - around;
+    if (dy < 0)
+        around = 4 - around;
+    const auto a = std::size_t(int(around * (angleSize / 4.0F) + grain.rayTurn) & (angleSize - 1));
+    // Good and poor years: the rings' widths vary from the pith outwards.
+    const float years = r / grain.spacing;
+    const float rings =
+        years + grain.wobble * shared.wobble[a] + 0.6F * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
+    const float t = grain.contrast * ringAt(rings) + grain.rays * shared.rays[a] + grain.pores * poreAt(grain, px, py);
+    return toShadeValue(t);
+}
+
+// Row of the layer whose bounds hold p (from 0), clamped to the layers.
+int layerAtPosition(const std::vector<double>& bounds, double p)
+{
+    if (bounds.size() < 2)
+        return -1;
+    const auto at = std::upper_bound(bounds.begin(), bounds.end(), p);
+    const auto i = std::distance(bounds.begin(), at) - 1;
+    return int(std::clamp<qsizetype>(i, 0, qsizetype(bounds.size()) - 2));
+}
+
+inline QRgb shaded(QRgb c, int t, const Shade& shade)
+{
+    const int f = 256 + t;
+    const int r = std::min(255, (shade.red[qRed(c)] * f) >> 8);
+    const int g = std::min(255, (shade.green[qGreen(c)] * f) >> 8);
+    const int b = std::min(255, (shade.blue[qBlue(c)] * f) >> 8);
+    return qRgb(r, g, b);
+}
+
+// The colour of the flat picture that a run of wood pixels shows: the
+// first that is neither the face colour nor the black of an outline or the
+// leftover box; 0 (no colour of a canvas) when there is none.
+QRgb woodColourOf(const QRgb* line, int from, int to)
+{
+    constexpr QRgb face = BoardCanvas::faceColour;
+    const QRgb black = BoardCanvas::toRgb(0);
+    for (int x = from; x < to; ++x) {
+        if (line[x] != face && line[x] != black)
+            return line[x];
+    }
+    return 0;
+}
+
+// The colours of the look, made once per drawing for each colour met:
+// every shade of the grain (index t + 128), or of one ring of a contrast
+// (index the place in the ring, 0 to 255). Layers of one species share
+// them, and each layer keeps its last.
+class ShadeTables
+{
+public:
+    using Shades = std::array<QRgb, 256>;
+
+    ShadeTables(const Shade& shade, std::size_t layers) : m_shade(shade), m_last(layers) {}
+
+    const Shades& grain(std::size_t layer, QRgb colour) { return tableOf(layer, colour, nullptr); }
+    const Shades& ring(std::size_t layer, QRgb colour, const LayerGrain& grain)
+    {
+        return tableOf(layer, colour, &grain);
+    }
+
+private:
+    const Shades& tableOf(std::size_t layer, QRgb colour, const LayerGrain* grain)
+    {
+        Last& last = m_last[layer];
+        if (last.shades && last.colour == colour)
+            return *last.shades;
+        // A grain table has no contrast of its own: -1 keys it apart.
+        const float contrast = grain ? grain->contrast : -1.0F;
+        const auto [at, added] = m_tables.try_emplace({colour, contrast});
+        Shades& shades = at->second;
+        if (added) {
+            if (grain) {
+                const auto& profile = tables().ring;
+                for (int k = 0; k < 256; ++k)
+                    shades[std::size_t(k)] =
+                        shaded(colour, toShadeValue(contrast * profile[std::size_t(k * (profileSize / 256))]), m_shade);
+            } else {
+                for (int t = -128; t < 128; ++t)
+                    shades[std::size_t(t + 128)] = shaded(colour, t, m_shade);
+            }
+        }
+        last = {colour, &shades};
+        return shades;
+    }
+
+    struct Last
+    {
+        QRgb colour = 0;
+        const Shades* shades = nullptr;
+    };
+
+    const Shade& m_shade;
+    std::map<std::pair<QRgb, float>, Shades> m_tables;
+    std::vector<Last> m_last;
+};
+
+// ---------------------------------------------------------------------------
+// The three pictures
+
+// Long lines along the layers, each layer's waving as one board's grain
+// does: the same gentle wave along the board, started at a place of the
+// layer's own.
+void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+{
+    const std::vector<double>& bounds = run.endGrain.bounds;
+    const double ppi = run.scale * ratio / twipsPerPixel;
+    if (!(ppi > 0) || bounds.size() < 2)
+        return;
+    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const Tables& shared = tables();
+    const int width = image.width();
+    // The wave in 256ths of a ring at each pixel, over the region and the
+    // farthest start a layer may take.
+    constexpr int starts = 512;
+    std::vector<int> wave(std::size_t(width + starts));
+    constexpr double wavePerInch = waveSize / 45.0;
+    for (int j = 0; j < width + starts; ++j) {
+        const double along = (origin.x() + j + 0.5) / ppi;
+        wave[std::size_t(j)] =
+            int(std::lround(256 * 2.0 * shared.wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
+    }
+    ShadeTables colours(shade, grains.size());
+    // A row of the flat picture is its two edge pixels and one colour
+    // between them: the inside is shaded whole, each edge if it is wood.
+    const int farEdge = BoardCanvas::toPixel(run.measurements.length * run.scale, ratio);
+    const int from = std::max(1, origin.x()) - origin.x();
+    const int to = std::min(farEdge, origin.x() + width) - origin.x(); // past the inside
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const QRgb colour = woodColourOf(line, 0, width);
+        if (!colour)
+            continue;
+        const double y = (origin.y() + row + 0.5) / ppi;
+        const int i = layerAtPosition(bounds, y);
+        const LayerGrain& grain = grains[std::size_t(i)];
+        const auto& ring = colours.ring(std::size_t(i), colour, grain);
+        // The lines' spacing varies across the layer as the years' growth did.
+        const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
+        const double rings = years + 0.6 * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
+        const int phase = int(std::lround(rings * 256));
+        const int* shift = wave.data() + int(grain.waveStart) % starts;
+        if (from < to && line[from] == colour && line[to - 1] == colour) {
+            for (int x = from; x < to; ++x)
+                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
+            for (const int edge : {from - 1, to}) {
+                if (edge >= 0 && edge < width && line[edge] == colour)
+                    line[edge] = ring[std::size_t((phase + shift[edge]) & 255)];
+            }
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            if (line[x] == colour)
+                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
+        }
+    }
+}
+
+// The end grain of the unturned, unslid strip, in pixels of the picture:
+// row q covers q to q + 1 pixels across the strip, column c from its near
+// edge. Rows are worked out when first asked for, and only over the columns
+// asked for, so the cost follows the region.
+class StripTexture
+{
+public:
+    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns)
+        : m_grains(std::move(grains)), m_bounds(run.endGrain.bounds), m_ppi(ppi), m_middleX(run.thickness / 2),
+          m_firstColumn(firstColumn), m_columns(columns),
+          m_rows(std::max(1, int(std::ceil(run.endGrain.width * ppi)) + 1))
+    {
+        m_slots.assign(std::size_t(m_rows), -1);
+        m_layers.resize(std::size_t(m_rows));
+        for (int q = 0; q < m_rows; ++q)
+            m_layers[std::size_t(q)] = layerAtPosition(m_bounds, (q + 0.5) / m_ppi);
+    }
+
+    int rows() const { return m_rows; }
+    int layerOf(int q) { return m_layers[std::size_t(q)]; }
+    std::size_t layerCount() const { return m_grains.size(); }
+
+    // The shading of row q from column m_firstColumn on.
+    const qint8* row(int q)
+    {
+        int& slot = m_slots[std::size_t(q)];
+        if (slot < 0) {
+            slot = int(m_store.size() / std::size_t(m_columns));
+            m_store.resize(m_store.size() + std::size_t(m_columns));
+            qint8* out = m_store.data() + std::size_t(slot) * std::size_t(m_columns);
+            const double p = (q + 0.5) / m_ppi;
+            const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
+            const auto v = float(p - grain.middle);
+            for (int c = 0; c < m_columns; ++c) {
+                const int column = m_firstColumn + c;
+                out[c] = qint8(endTexel(grain, float((column + 0.5) / m_ppi - m_middleX), v, column, q));
+            }
+        }
+        return m_store.data() + std::size_t(slot) * std::size_t(m_columns);
+    }
+
+private:
+    std::vector<LayerGrain> m_grains;
+    std::vector<double> m_bounds;
+    double m_ppi;
+    double m_middleX;
+    int m_firstColumn;
+    int m_columns;
+    int m_rows;
+    std::vector<int> m_slots;
+    std::vector<int> m_layers;
+    std::vector<qint8> m_store;
+};
+
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    return key;
+}
+
+// A strip's texture kept for the paints that follow: the window paints
+// the same board again and again as it scrolls, and most runs leave the
+// wood as it was. Each texture serves one drawing at a time.
+struct KeptTexture
+{
+    KeptTexture(TextureKey key, StripTexture strip) : key(std::move(key)), texture(std::move(strip)) {}
+
+    TextureKey key;
+    std::mutex use;
+    StripTexture texture;
+};
+
+// The textures kept: the two boards last drawn (the design and its undo,
+// the window's ratio and the export's), of at most this many bytes each.
+constexpr std::size_t keptTextures = 2;
+constexpr qint64 keptTextureBytes = 32LL << 20;
+
+std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, double ratio, const Shade& shade,
+                                         int columns)
+{
+    static std::mutex lock;
+    static std::vector<std::shared_ptr<KeptTexture>> kept;
+    TextureKey key = textureKey(run, ppi, ratio, shade);
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->key == key) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front();
+        }
+    }
+    auto made =
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+    kept.insert(kept.begin(), made);
+    if (kept.size() > keptTextures)
+        kept.pop_back();
+    return made;
+}
+
+void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+{
+    const EndGrainBoard& board = run.endGrain;
+    const double ppi = run.scale * ratio / twipsPerPixel;
+    const double columnTwips = run.thickness * run.scale;
+    if (!(ppi > 0) || !(columnTwips > 0) || !std::isfinite(columnTwips) || !(board.strips >= 1)
+        || board.bounds.size() < 2)
+        return;
+    const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
+    auto nearEdge = [&](qint64 k) { return BoardCanvas::toPixel(double(k - 1) * columnTwips, ratio); };
+    const int farEdge = BoardCanvas::toPixel(double(count) * columnTwips, ratio);
+
+    // Each pixel column's strip and its place across it, as runs.
+    struct Span
+    {
+        int start = 0;
+        int length = 0;
+        qint64 strip = 0;
+        int column = 0; // across the strip at the span's start
+    };
+    std::vector<Span> spans;
+    const int width = image.width();
+    int lowest = 0;
+    int highest = -1;
+    qint64 k = 1;
+    for (int x = 0; x < width; ++x) {
+        const int px = origin.x() + x;
+        if (px < nearEdge(1) || px > farEdge)
+            continue;
+        // The strip whose near edge is the last at or before the pixel.
+        if (k > count || nearEdge(k) > px || (k < count && nearEdge(k + 1) <= px)) {
+            k = std::clamp<qint64>(qint64(std::floor((px + 0.5) * twipsPerPixel / ratio / columnTwips)) + 1, 1, count);
+            while (k > 1 && nearEdge(k) > px)
+                --k;
+            while (k < count && nearEdge(k + 1) <= px)
+                ++k;
+        }
+        const int column = px - nearEdge(k);
+        if (!spans.empty() && spans.back().strip == k && spans.back().start + spans.back().length == x) {
+            ++spans.back().length;
+        } else {
+            spans.push_back({x, 1, k, column});
+        }
+        lowest = highest < 0 ? column : std::min(lowest, column);
+        highest = std::max(highest, column);
+    }
+    if (spans.empty())
+        return;
+
+    // The whole strip's texture is kept while it is small enough; a larger
+    // one is made for the columns in view.
+    const int stripColumns = BoardCanvas::toPixel(columnTwips, ratio) + 2;
+    const int textureRows = int(std::ceil(board.width * ppi)) + 1;
+    std::shared_ptr<KeptTexture> kept;
+    std::optional<StripTexture> own;
+    std::unique_lock<std::mutex> inUse;
+    if (highest < stripColumns && qint64(stripColumns) * textureRows <= keptTextureBytes) {
+        kept = keptTexture(run, ppi, ratio, shade, stripColumns);
+        inUse = std::unique_lock(kept->use);
+        lowest = 0;
+    } else {
+        own.emplace(run, layerGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+    }
+    StripTexture& texture = kept ? kept->texture : *own;
+    // A strip's turn and slide decide which row of the strip each picture
+    // row shows: one map per turn and slide in view.
+    const int height = image.height();
+    std::map<std::pair<bool, double>, std::vector<int>> maps;
+    std::vector<const std::vector<int>*> spanRows;
+    spanRows.reserve(spans.size());
+    for (const Span& span : spans) {
+        const bool turned = stripTurned(board.flip, board.turnedStrips, span.strip);
+        const double offset = board.largestSlide - slideOf(board.slide, board.amount, span.strip);
+        const auto [at, added] = maps.try_emplace({turned, offset});
+        if (added) {
+            std::vector<int>& rows = at->second;
+            rows.resize(std::size_t(height));
+            for (int r = 0; r < height; ++r) {
+                const double y = (origin.y() + r + 0.5) / ppi;
+                double p = y + offset;
+                if (turned)
+                    p = board.width - p;
+                rows[std::size_t(r)] = p < 0 || !(p < board.width) || y >= board.slidWidth
+                                           ? -1
+                                           : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
+            }
+        }
+        spanRows.push_back(&at->second);
+    }
+    ShadeTables colours(shade, texture.layerCount());
+    // Strips of one turn and slide show the same wood in a row: a span is
+    // shaded once, and copied to the next one that shows the same flat
+    // pixels at the same place across its strip.
+    struct Shaded
+    {
+        int q = 0;
+        int column = 0;
+        int length = 0;
+        const QRgb* pixels = nullptr; // in the row, shaded
+        std::size_t flat = 0;         // where its flat pixels are kept
+    };
+    std::vector<Shaded> shadedInRow;
+    std::vector<QRgb> flatPixels;
+    for (int r = 0; r < height; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        shadedInRow.clear();
+        flatPixels.clear();
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const Span& span = spans[s];
+            const int q = (*spanRows[s])[std::size_t(r)];
+            if (q < 0)
+                continue;
+            QRgb* out = line + span.start;
+            const auto bytes = std::size_t(span.length) * sizeof(QRgb);
+            const auto same = std::find_if(shadedInRow.begin(), shadedInRow.end(), [&](const Shaded& done) {
+                return done.q == q && done.column == span.column && done.length == span.length
+                       && std::memcmp(flatPixels.data() + done.flat, out, bytes) == 0;
+            });
+            if (same != shadedInRow.end()) {
+                std::memcpy(out, same->pixels, bytes);
+                continue;
+            }
+            const QRgb colour = woodColourOf(out, 0, span.length);
+            if (!colour)
+                continue;
+            shadedInRow.push_back({q, span.column, span.length, out, flatPixels.size()});
+            flatPixels.insert(flatPixels.end(), out, out + span.length);
+            const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
+            const qint8* t = texture.row(q) + (span.column - lowest);
+            for (int x = 0; x < span.length; ++x) {
+                if (out[x] == colour)
+                    out[x] = shades[std::size_t(t[x] + 128)];
+            }
+        }
+    }
+}
+
+// Shades the wood of a row: the face colour and the black of outlines and
+// the leftover box stay as they are.
+void shadeRow(QRgb* line, const qint8* t, int width, const Shade& shade)
+{
+    constexpr QRgb face = BoardCanvas::faceColour;
+    const QRgb black = BoardCanvas::toRgb(0);
+    for (int x = 0; x < width; ++x) {
+        const QRgb c = line[x];
+        if (c != face && c != black)
+            line[x] = shaded(c, t[x], shade);
+    }
+}
+
+// The final board pixel by pixel through the boards' geometry: for a strip
+// texture too large to keep.
+void shadeFinalByPixels(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+{
+    if (!run.second)
+        return;
+    const EndGrainBoard& board = run.endGrain;
+    const double ppi = run.scale * ratio / twipsPerPixel;
+    if (!(ppi > 0) || !(board.thickness > 0) || board.bounds.size() < 2)
+        return;
+    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const double middleX = run.thickness / 2;
+    const int width = image.width();
+    std::vector<qint8> t(std::size_t(width), 0);
+    for (int r = 0; r < image.height(); ++r) {
+        const double y = (origin.y() + r + 0.5) / ppi;
+        for (int x = 0; x < width; ++x) {
+            const FinalSpot spot = finalSpot(*run.second, board, (origin.x() + x + 0.5) / ppi, y);
+            if (spot.spot.layer < 0) {
+                t[std::size_t(x)] = 0;
+                continue;
+            }
+            // The end-grain strip's own place, as its texture has it.
+            const double across = spot.x - double(spot.spot.strip - 1) * board.thickness;
+            const LayerGrain& grain = grains[std::size_t(spot.spot.layer)];
+            t[std::size_t(x)] = qint8(endTexel(grain, float(across - middleX), float(spot.spot.position - grain.middle),
+                                               int(across * ppi), int(spot.spot.position * ppi)));
+        }
+        shadeRow(reinterpret_cast<QRgb*>(image.scanLine(r)), t.data(), width, shade);
+    }
+}
+
+// The final board: each row lies along one second strip, which crosses the
+// end-grain strips one after the other; each pixel reads the end-grain
+// strip's texture where the end-grain board shows there.
+void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+{
+    if (!run.second)
+        return;
+    const EndGrainBoard& board = run.endGrain;
+    const SecondFigures& second = *run.second;
+    const double ppi = run.scale * ratio / twipsPerPixel;
+    const double strip = board.thickness;
+    if (!(ppi > 0) || !(strip > 0) || board.bounds.size() < 2)
+        return;
+    const int stripColumns = BoardCanvas::toPixel(run.thickness * run.scale, ratio) + 2;
+    const int textureRows = int(std::ceil(board.width * ppi)) + 1;
+    if (qint64(stripColumns) * textureRows > keptTextureBytes) {
+        shadeFinalByPixels(run, image, origin, ratio, shade);
+        return;
+    }
+    const std::shared_ptr<KeptTexture> kept = keptTexture(run, ppi, ratio, shade, stripColumns);
+    const std::lock_guard inUse(kept->use);
+    StripTexture& texture = kept->texture;
+    ShadeTables colours(shade, texture.layerCount());
+    constexpr QRgb face = BoardCanvas::faceColour;
+    const QRgb black = BoardCanvas::toRgb(0);
+    const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
+    const double firstX = (origin.x() + 0.5) / ppi;
+    for (int r = 0; r < image.height(); ++r) {
+        const double y = (origin.y() + r + 0.5) / ppi;
+        const FinalSpot start = finalSpot(second, board, firstX, y);
+        if (start.secondStrip == 0 || !(start.y >= 0 && start.y < board.slidWidth))
+            continue;
+        const double direction = start.secondTurned ? -1 : 1;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        qint64 lastStrip = 0;
+        int q = -1;
+        int layer = 0;
+        const qint8* row = nullptr;
+        for (int x = 0; x < image.width(); ++x) {
+            const double along = start.x + direction * (double(x) / ppi);
+            if (!(along >= 0) || !((origin.x() + x + 0.5) / ppi < second.length))
+                continue;
+            const qint64 k = qint64(along / strip) + 1;
+            if (k > count)
+                continue;
+            if (k != lastStrip) {
+                lastStrip = k;
+                const bool turned = stripTurned(board.flip, board.turnedStrips, k);
+                const double p = start.y + board.largestSlide - slideOf(board.slide, board.amount, k);
+                const double position = turned ? board.width - p : p;
+                q = position >= 0 && position < board.width ? std::clamp(int(position * ppi), 0, textureRows - 1) : -1;
+                if (q >= 0) {
+                    row = texture.row(q);
+                    layer = texture.layerOf(q);
+                }
+            }
+            const QRgb c = line[x];
+            if (q < 0 || c == face || c == black)
+                continue;
+            const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
+            line[x] = colours.grain(std::size_t(layer), c)[std::size_t(row[column] + 128)];
+        }
+    }
+}
+
+QImage flatRegion(const Evaluation& run, BoardView view, const QRect& region, double ratio)
+{
+    switch (view) {
+    case BoardView::EdgeGrain:
+        return drawEdgeGrainRegion(run, region, ratio);
+    case BoardView::EndGrain:
+        return drawEndGrainRegion(run, region, ratio);
+    case BoardView::Final:
+        break;
+    }
+    return drawFinalRegion(run, region, ratio);
+}
+
+} // namespace
+
+WoodFigure woodFigure(const QString& species, qint32 colour)
+{
+    const QString key = species.simplified().toLower();
+    for (const NamedFigure& named : namedFigures) {
+        if (key == QLatin1String(named.name))
+            return named.figure;
+    }
+    return figureFromColour(colour);
+}
+
+QImage drawBoardRegion(const Evaluation& run, BoardView view, const QRect& region, double ratio, BoardLook look)
+{
+    QImage image = flatRegion(run, view, region, ratio);
+    if (look == BoardLook::Flat || image.isNull() || run.layers.empty())
+        return image;
+    const Shade shade = shadeOf(look);
+    // Only what lies on the picture is wood; beyond it is the face colour,
+    // which shading leaves.
+    switch (view) {
+    case BoardView::EdgeGrain:
+        shadeEdgeGrain(run, image, region.topLeft(), ratio, shade);
+        break;
+    case BoardView::EndGrain:
+        shadeEndGrain(run, image, region.topLeft(), ratio, shade);
+        break;
+    case BoardView::Final:
+        shadeFinal(run, image, region.topLeft(), ratio, shade);
+        break;
+    }
+    return image;
+}
+
+QSize boardPicturePixels(const Evaluation& run, BoardView view, double ratio)
+{
+    switch (view) {
+    case BoardView::EdgeGrain:
+        return canvasPixels(run.edgeGrainSize, ratio);
+    case BoardView::EndGrain:
+        return canvasPixels(run.endGrainSize, ratio);
+    case BoardView::Final:
+        break;
+    }
+    return canvasPixels(run.finalSize, ratio);
+}
+
+QImage drawBoardPicture(const Evaluation& run, BoardView view, BoardLook look, double ratio)
+{
+    return drawBoardRegion(run, view, QRect(QPoint(0, 0), boardPicturePixels(run, view, ratio)), ratio, look);
+}
