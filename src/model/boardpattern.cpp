@@ -59,9 +59,13 @@ void toggleTurnedStrip(Design& design, int k)
 {
     QList<int>& list = design.turnedStrips;
     const auto at = std::lower_bound(list.begin(), list.end(), k);
-    if (at != list.end() && *at == k)
+    if (at != list.end() && *at == k) {
         list.erase(at);
-    else
+        // An empty list holds no memory, as a design never turned does, so
+        // that comparing the two never hands memcmp a null pointer (Qt 6.4).
+        if (list.isEmpty())
+            list = {};
+    } else
         list.insert(at, k);
 }
 

@@ -36,7 +36,7 @@ SecondGlueUpChoice secondGlueUpOf(const Design& design, const Failure& failure)
 void applyStripLayout(Design& design, const StripLayoutChoice& choice)
 {
     if (choice.clearTurnedStrips)
-        design.turnedStrips.clear();
+        design.turnedStrips = {}; // holds no memory, as a design never turned
     design.slide = kept(choice.slide);
 }
 
