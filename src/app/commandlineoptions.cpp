@@ -111,7 +111,8 @@ struct OptionTable
     QCommandLineOption setting {
         QStringLiteral("setting"),
         QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
-                       "flattenallowance or price.SPECIES (repeatable)."),
+                       "flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, "
+                       "margin or price.SPECIES (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),

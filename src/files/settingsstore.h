@@ -37,8 +37,8 @@ public:
     // Every value gone (for tests).
     static bool clear();
 
-    // Group "shop": keys thicknessallowance, lengthallowance, waste,
-    // planerwidth and price/<Species name>. Each stored value goes through
+    // Group "shop": the keys of shopSettingKeys() (price/<Species name> for
+    // the prices). Each stored value goes through
     // withSetting(); an absent one gives its default, a refused one too, and
     // that is told with the key, the stored text and the value used.
     static ShopSettings shopSettings();

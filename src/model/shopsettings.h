@@ -20,15 +20,26 @@ struct ShopSettings
     std::array<std::optional<double>, speciesCount> prices {}; // per board foot, catalogue order; none by default
     double planerWidth = defaultPlanerWidth;                   // in, the widest board the planer takes
     double flattenAllowance = 0.0625;                          // in, sanded or routed off the end-grain board
+    // For buying real lumber (see model/cuttingplan.h).
+    double edgeAllowance = 0.25;  // in, a board's first rip straightens an edge: usable width = width - this
+    double ripAllowance = 0.0625; // in, added to each strip's width for jointing
+    int boards = 1;               // boards to make: every strip is needed this many times, sharing the lumber
+    // For the asking price per board.
+    double labourHours = 0; // hours per board
+    double hourlyRate = 0;  // per hour
+    double finish = 0;      // finish and supplies per board
+    double margin = 0;      // percent on top of materials, labour and finish
 
     bool operator==(const ShopSettings&) const = default;
 };
 
 // One field set from text, as the dialog and --setting KEY=VALUE do: keys
 // "thicknessallowance", "lengthallowance", "waste", "planerwidth",
-// "flattenallowance" and "price.<Species>" (the name as in the catalogue; an
-// empty price text means none). The value must be a number of 0 or more (the
-// planer width above 0) and at most the key's bound, so that every figure
+// "flattenallowance", "edgeallowance", "ripallowance", "boards" (a whole
+// number of 1 or more), "labourhours", "hourlyrate", "finish", "margin" and
+// "price.<Species>" (the name as in the catalogue; an empty price text means
+// none). The value must be a number of 0 or more (the planer width above 0)
+// and at most the key's bound, so that every figure
 // made from it stays finite; the failure's cause names the field in words
 // ("The waste must be a number of 0 or more.", "The waste must be at most
 // 1000.").
@@ -43,3 +54,7 @@ int priceKeySpecies(const QString& key);
 // A field's value as its box shows it: the number as toText writes it, an
 // empty text for no price and for a key that is no setting.
 QString settingText(const ShopSettings& settings, const QString& key);
+
+// The price per board foot Shop Settings give a species, by its name; none
+// for a species without a price or a name that is no species.
+std::optional<double> speciesPrice(const ShopSettings& settings, const QString& species);
