@@ -212,9 +212,10 @@ std::vector<int> demands(const Problem& problem)
 // than there are, and to which no further strip of its types can be added
 // (a piece with room to spare is never better). False when there are more
 // than the limit.
-bool maximalPatterns(const Problem& problem, std::size_t row, const std::vector<int>& demand, int limit,
-                     std::vector<Pattern>& out)
+bool maximalPatterns(const Problem& problem, std::size_t row, const std::vector<int>& demand, std::size_t limit,
+                     std::chrono::steady_clock::time_point deadline, std::vector<Pattern>& out)
 {
+    std::size_t visited = 0;
     const std::vector<int>& types = problem.rowTypes[row];
     const double room = problem.rows[row].usable + problem.geometry.kerf + tolerance;
     Pattern pattern(problem.types.size(), 0);
@@ -222,6 +223,11 @@ bool maximalPatterns(const Problem& problem, std::size_t row, const std::vector<
     const auto search = [&](auto&& self, std::size_t i, double used) -> void {
         if (!complete)
             return;
+        // The clock is read now and then, not at every step.
+        if (++visited % 4096 == 0 && std::chrono::steady_clock::now() > deadline) {
+            complete = false;
+            return;
+        }
         if (i == types.size()) {
             for (const int t : types) {
                 if (pattern[std::size_t(t)] < demand[std::size_t(t)] && used + stripRoom(problem, t) <= room)
@@ -229,7 +235,7 @@ bool maximalPatterns(const Problem& problem, std::size_t row, const std::vector<
             }
             if (used == 0)
                 return;
-            if (int(out.size()) >= limit) {
+            if (out.size() >= limit) {
                 complete = false;
                 return;
             }
@@ -326,10 +332,31 @@ SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLi
     const auto began = std::chrono::steady_clock::now();
     const std::vector<int> demand = demands(problem);
     std::vector<std::vector<Pattern>> patterns(problem.rows.size());
+    const double seconds = std::max(0.0, limits.seconds);
+    const auto after = [&](double share) {
+        return began
+               + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds * share));
+    };
+    // Rows of one species and usable width share their patterns; the search
+    // for them has at most half the time.
     bool complete = true;
+    std::size_t total = 0;
+    std::map<std::pair<QString, double>, std::size_t> searched;
     for (std::size_t r = 0; r < problem.rows.size(); ++r) {
-        if (problem.rows[r].serves)
-            complete = maximalPatterns(problem, r, demand, limits.patternsPerRow, patterns[r]) && complete;
+        if (!problem.rows[r].serves)
+            continue;
+        const std::pair key(problem.lumber[qsizetype(r)].species, problem.rows[r].usable);
+        if (const auto found = searched.find(key); found != searched.end()) {
+            patterns[r] = patterns[found->second];
+            total += patterns[r].size();
+            continue;
+        }
+        const std::size_t limit = std::size_t(std::max(0, limits.patterns));
+        if (!complete || total >= limit || !maximalPatterns(problem, r, demand, limit - total, after(0.5), patterns[r]))
+            complete = false;
+        total += patterns[r].size();
+        searched.emplace(key, r);
     }
     // The greedy pieces, grown, are patterns too: the start is then a
     // solution of the program even when the search above stopped early.
@@ -447,9 +474,7 @@ SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLi
 
     Callback callback;
     callback.start = &start;
-    const double seconds = std::max(0.0, limits.seconds);
-    callback.deadline =
-        began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    callback.deadline = after(1);
     glp_iocp parameters;
     glp_init_iocp(&parameters);
     parameters.msg_lev = GLP_MSG_OFF;

@@ -54,7 +54,7 @@ struct PlanGeometry
 struct PlanLimits
 {
     double seconds = 2;
-    int patternsPerRow = 20000; // rip patterns enumerated per board width; beyond, the plan is not proven
+    int patterns = 20000; // rip patterns the solver weighs in all; beyond, the plan is not proven
 
     bool operator==(const PlanLimits&) const = default;
 };
