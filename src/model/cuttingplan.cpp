@@ -728,6 +728,11 @@ CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geom
     }
     if (best.bound < 0)
         best.bound = 0;
+    // A plan that meets a bound that holds has the least objective.
+    if (!best.optimal && best.objective <= best.bound + 1e-9) {
+        best.optimal = true;
+        best.bound = best.objective;
+    }
     return best;
 }
 
