@@ -108,6 +108,10 @@ struct OptionTable
     QCommandLineOption format {QStringLiteral("format"),
                                QStringLiteral("The form of the cut list: text (the default), csv or json."),
                                QStringLiteral("format")};
+    QCommandLineOption lumber {QStringLiteral("lumber"),
+                               QStringLiteral("Plan the cut list's strips onto the boards of the lumber list "
+                                              "<csv> (with --cut-list in text or json)."),
+                               QStringLiteral("csv")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
         QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
@@ -124,8 +128,8 @@ struct OptionTable
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    parser.addOptions(
-        {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, lumber, setting,
+                       exportSheet, targetLength});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 }
@@ -157,8 +161,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option :
-         {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.cutList, &table.exportSheet}) {
+    for (const QCommandLineOption* option : {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal,
+                                             &table.cutList, &table.exportSheet, &table.lumber}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -208,6 +212,10 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
                                     "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
         return usage(QStringLiteral("--format goes with --cut-list."));
+    if (parser.isSet(table.lumber) && !listing)
+        return usage(QStringLiteral("--lumber goes with --cut-list."));
+    if (parser.isSet(table.lumber) && parser.value(table.format) == QLatin1String("csv"))
+        return usage(QStringLiteral("--lumber goes with the text or json cut list, not csv."));
     if (parser.isSet(table.setting) && !listing && !sheet)
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
     if (parser.isSet(table.targetLength)) {
@@ -257,6 +265,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     }
     if (listing) {
         options.cutList = parser.value(table.cutList);
+        options.lumber = parser.value(table.lumber);
         if (parser.isSet(table.format))
             options.format = parser.value(table.format);
         static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};

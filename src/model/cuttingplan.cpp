@@ -49,6 +49,7 @@ struct Decision
 
 struct Problem
 {
+    QList<PlanStrip> strips;
     PlanGeometry geometry;
     LumberList lumber;
     std::vector<StripType> types;
@@ -76,6 +77,7 @@ Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry
                     const ShopSettings& settings)
 {
     Problem problem;
+    problem.strips = strips;
     problem.geometry = geometry;
     problem.lumber = lumber;
     const int copies = std::max(1, geometry.boards);
@@ -511,6 +513,7 @@ SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLi
 CuttingPlan realise(const Problem& problem, const Decision& decision)
 {
     CuttingPlan plan;
+    plan.strips = problem.strips;
     plan.geometry = problem.geometry;
     plan.costObjective = problem.costObjective;
     std::vector<std::vector<int>> left;

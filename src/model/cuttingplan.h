@@ -98,6 +98,7 @@ struct CuttingPlan
 {
     QList<PlannedBoard> boards; // on hand first, then bought; in lumber-list order within each
     QList<UnplacedStrip> unplaced;
+    QList<PlanStrip> strips; // what it was made for, each once
     PlanGeometry geometry;
     double totalBoardFeet = 0;       // of the boards bought
     std::optional<double> totalCost; // of the boards bought; none when one has no price
