@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QMap>
 
+#include <algorithm>
+
 #include "model/conversions.h"
 
 namespace {
@@ -12,9 +14,11 @@ QJsonValue optional(const std::optional<double>& value)
     return value ? QJsonValue(*value) : QJsonValue();
 }
 
+// "layer" for one layer however many strips of it, "layers" for more.
 QString layersWord(const QList<int>& layers)
 {
-    return layers.size() == 1 ? QStringLiteral("layer") : QStringLiteral("layers");
+    const bool one = std::all_of(layers.begin(), layers.end(), [&](int layer) { return layer == layers.first(); });
+    return one ? QStringLiteral("layer") : QStringLiteral("layers");
 }
 
 // The same layers in the same order as pieceLayersText, as widths.
