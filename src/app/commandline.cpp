@@ -193,8 +193,13 @@ int runCutList(const CommandLineOptions& options)
             tell(lumber.error);
             return exitFile;
         }
-        lumberPlan = cuttingPlan(planStrips(*evaluation), planGeometry(*evaluation, options.shopSettings), lumber.rows,
-                                 options.shopSettings);
+        const QList<PlanStrip> strips = planStrips(*evaluation);
+        const PlanGeometry geometry = planGeometry(*evaluation, options.shopSettings);
+        if (const QString refusal = cuttingPlanRefusal(strips, geometry, lumber.rows); !refusal.isEmpty()) {
+            tell(refusal);
+            return exitCalculation;
+        }
+        lumberPlan = cuttingPlan(strips, geometry, lumber.rows, options.shopSettings);
     }
     const CutList* list = &*computed;
     CutList withBoards;

@@ -55,6 +55,7 @@ struct Problem
     std::vector<StripType> types;
     std::vector<RowFacts> rows;
     std::vector<std::vector<int>> rowTypes; // per row, the types it can take
+    std::vector<std::vector<char>> takes;   // the same as a table: takes[row][type]
     bool costObjective = false;
     double tieWeight = 0; // per board, so that ties go to fewer boards
 };
@@ -71,6 +72,11 @@ bool patternFits(const Problem& problem, const Pattern& pattern, double usable)
         room += pattern[t] * stripRoom(problem, int(t));
     // n strips take their widths and allowances and n - 1 kerfs.
     return room <= usable + problem.geometry.kerf + tolerance;
+}
+
+bool fitsAlone(const Problem& problem, int type, double usable)
+{
+    return stripRoom(problem, type) <= usable + problem.geometry.kerf + tolerance;
 }
 
 Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
@@ -100,6 +106,7 @@ Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry
 
     problem.rows.resize(std::size_t(lumber.size()));
     problem.rowTypes.resize(std::size_t(lumber.size()));
+    problem.takes.resize(std::size_t(lumber.size()));
     bool everyBuyPriced = true;
     for (qsizetype r = 0; r < lumber.size(); ++r) {
         const LumberRow& row = lumber[r];
@@ -112,11 +119,12 @@ Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry
         const bool thick = netThickness(row.thickness, row.surfacing) + tolerance >= geometry.stockThickness;
         if (!thick || facts.pieces < 1 || (row.count && *row.count <= 0))
             continue;
+        problem.takes[std::size_t(r)].assign(problem.types.size(), 0);
         for (std::size_t t = 0; t < problem.types.size(); ++t) {
-            Pattern one(problem.types.size(), 0);
-            one[t] = 1;
-            if (problem.types[t].species == row.species && patternFits(problem, one, facts.usable))
+            if (problem.types[t].species == row.species && fitsAlone(problem, int(t), facts.usable)) {
                 problem.rowTypes[std::size_t(r)].push_back(int(t));
+                problem.takes[std::size_t(r)][t] = 1;
+            }
         }
         facts.serves = !problem.rowTypes[std::size_t(r)].empty();
         if (facts.serves && !row.onHand && !facts.price)
@@ -148,31 +156,39 @@ Decision greedyDecision(const Problem& problem, std::vector<int> demand)
 {
     Decision decision;
     decision.pieces.resize(problem.rows.size());
+    // The room each piece has used, kept beside it: a strip's fit is then
+    // one comparison.
+    std::vector<std::vector<double>> used(problem.rows.size());
     std::vector<int> boardsUsed(problem.rows.size(), 0);
-    const auto canTake = [&](std::size_t r, int type) {
-        const auto& types = problem.rowTypes[r];
-        return std::find(types.begin(), types.end(), type) != types.end();
+    const double slack = problem.geometry.kerf + tolerance;
+    const auto canTake = [&](std::size_t r, std::size_t type) {
+        return problem.rows[r].serves && problem.takes[r][type] != 0;
+    };
+    const auto open = [&](std::size_t r, std::size_t t) {
+        Pattern piece(problem.types.size(), 0);
+        piece[t] = 1;
+        decision.pieces[r].push_back(std::move(piece));
+        used[r].push_back(stripRoom(problem, int(t)));
     };
     for (std::size_t t = 0; t < problem.types.size(); ++t) {
+        const double room = stripRoom(problem, int(t));
         while (demand[t] > 0) {
             bool placed = false;
             for (std::size_t r = 0; r < problem.rows.size() && !placed; ++r) {
-                if (!canTake(r, int(t)))
+                if (!canTake(r, t))
                     continue;
-                for (Pattern& piece : decision.pieces[r]) {
-                    ++piece[t];
-                    if (patternFits(problem, piece, problem.rows[r].usable)) {
+                for (std::size_t k = 0; k < used[r].size(); ++k) {
+                    if (used[r][k] + room <= problem.rows[r].usable + slack) {
+                        ++decision.pieces[r][k][t];
+                        used[r][k] += room;
                         placed = true;
                         break;
                     }
-                    --piece[t];
                 }
             }
             for (std::size_t r = 0; r < problem.rows.size() && !placed; ++r) {
-                if (canTake(r, int(t)) && int(decision.pieces[r].size()) < boardsUsed[r] * problem.rows[r].pieces) {
-                    Pattern piece(problem.types.size(), 0);
-                    piece[t] = 1;
-                    decision.pieces[r].push_back(piece);
+                if (canTake(r, t) && int(decision.pieces[r].size()) < boardsUsed[r] * problem.rows[r].pieces) {
+                    open(r, t);
                     placed = true;
                 }
             }
@@ -180,7 +196,7 @@ Decision greedyDecision(const Problem& problem, std::vector<int> demand)
                 int best = -1;
                 for (std::size_t r = 0; r < problem.rows.size(); ++r) {
                     const RowFacts& facts = problem.rows[r];
-                    if (!canTake(r, int(t)) || (facts.count && boardsUsed[r] >= *facts.count))
+                    if (!canTake(r, t) || (facts.count && boardsUsed[r] >= *facts.count))
                         continue;
                     const auto key = [&](std::size_t k) {
                         return std::pair(!problem.lumber[qsizetype(k)].onHand,
@@ -192,9 +208,7 @@ Decision greedyDecision(const Problem& problem, std::vector<int> demand)
                 if (best < 0)
                     break; // no board left for it: unplaced
                 ++boardsUsed[std::size_t(best)];
-                Pattern piece(problem.types.size(), 0);
-                piece[t] = 1;
-                decision.pieces[std::size_t(best)].push_back(piece);
+                open(std::size_t(best), t);
             }
             --demand[t];
         }
@@ -597,9 +611,7 @@ CuttingPlan realise(const Problem& problem, const Decision& decision)
             if (netThickness(row.thickness, row.surfacing) + tolerance < problem.geometry.stockThickness)
                 continue;
             thick = true;
-            Pattern one(problem.types.size(), 0);
-            one[t] = 1;
-            if (!patternFits(problem, one, problem.rows[std::size_t(r)].usable))
+            if (!fitsAlone(problem, int(t), problem.rows[std::size_t(r)].usable))
                 continue;
             wide = true;
             if (problem.rows[std::size_t(r)].pieces >= 1)
@@ -631,8 +643,7 @@ double widthBound(const Problem& problem)
     for (std::size_t t = 0; t < problem.types.size(); ++t) {
         double cheapest = std::numeric_limits<double>::infinity();
         for (std::size_t r = 0; r < problem.rows.size(); ++r) {
-            const auto& types = problem.rowTypes[r];
-            if (std::find(types.begin(), types.end(), int(t)) == types.end())
+            if (!problem.rows[r].serves || problem.takes[r][t] == 0)
                 continue;
             const RowFacts& facts = problem.rows[r];
             cheapest = std::min(cheapest, facts.weight / (facts.pieces * (facts.usable + problem.geometry.kerf)));
@@ -658,6 +669,8 @@ QString unplacedCauseText(UnplacedCause cause)
         return QStringLiteral("too long for every listed board");
     case UnplacedCause::RunOut:
         return QStringLiteral("the listed boards that fit it run out");
+    case UnplacedCause::TooMany:
+        return QStringLiteral("too many strips or lumber rows for one plan");
     }
     return {};
 }
@@ -687,9 +700,41 @@ bool stripsFit(const QList<double>& widths, double usableWidth, double ripAllowa
     return used <= usableWidth + tolerance;
 }
 
+QString cuttingPlanRefusal(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber)
+{
+    const qint64 copies = qint64(strips.size()) * std::max(1, geometry.boards);
+    if (copies > largestPlanStrips)
+        return QStringLiteral("A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.")
+            .arg(largestPlanStrips)
+            .arg(copies);
+    if (lumber.size() > largestPlanRows)
+        return QStringLiteral("A lumber plan takes at most %1 lumber rows; this list has %2.")
+            .arg(largestPlanRows)
+            .arg(lumber.size());
+    return {};
+}
+
+namespace {
+
+// Beyond the limits, no board is weighed: every strip is told.
+CuttingPlan refusedPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry)
+{
+    CuttingPlan plan;
+    plan.strips = strips;
+    plan.geometry = geometry;
+    plan.totalCost = 0;
+    for (const PlanStrip& strip : strips)
+        plan.unplaced << UnplacedStrip {strip.layer, UnplacedCause::TooMany};
+    return plan;
+}
+
+} // namespace
+
 CuttingPlan greedyCuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
                               const ShopSettings& settings)
 {
+    if (!cuttingPlanRefusal(strips, geometry, lumber).isEmpty())
+        return refusedPlan(strips, geometry);
     const Problem problem = makeProblem(strips, geometry, lumber, settings);
     CuttingPlan plan = realise(problem, greedyDecision(problem, demands(problem)));
     plan.bound = std::min(plan.objective, widthBound(problem));
@@ -700,6 +745,8 @@ CuttingPlan greedyCuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry
 CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
                         const ShopSettings& settings, const PlanLimits& limits)
 {
+    if (!cuttingPlanRefusal(strips, geometry, lumber).isEmpty())
+        return refusedPlan(strips, geometry);
     const Problem problem = makeProblem(strips, geometry, lumber, settings);
     const Decision greedy = greedyDecision(problem, demands(problem));
     CuttingPlan best = realise(problem, greedy);

@@ -81,7 +81,8 @@ enum class UnplacedCause {
     TooThick,  // every row of its species is thinner than the stock
     TooWide,   // the strip and its rip allowance are wider than every thick enough row's usable width
     TooLong,   // no thick and wide enough row holds one piece of the stock length
-    RunOut     // the rows that fit it have no boards left
+    RunOut,    // the rows that fit it have no boards left
+    TooMany    // the plan is beyond largestPlanStrips or largestPlanRows
 };
 // "too thick for every listed board" and so on.
 QString unplacedCauseText(UnplacedCause cause);
@@ -109,6 +110,14 @@ struct CuttingPlan
 
     bool operator==(const CuttingPlan&) const = default;
 };
+
+// The largest plan made: strips (layers x boards to make) and lumber rows.
+// Beyond, a plan places nothing; callers tell cuttingPlanRefusal() instead.
+inline constexpr int largestPlanStrips = 5000;
+inline constexpr int largestPlanRows = 1000;
+// "A lumber plan takes at most 5000 strips (layers x boards to make); this
+// one has 6000.", or the same of rows; empty within the limits.
+QString cuttingPlanRefusal(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber);
 
 // The plan for these strips. Never runs much beyond limits.seconds: when
 // the solver stops or fails, the best plan found (at worst the greedy one)

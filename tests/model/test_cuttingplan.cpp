@@ -146,6 +146,7 @@ private Q_SLOTS:
     void agreesWithBruteForce();
     void largePlanStaysWithinItsTime();
     void qualityText();
+    void refusesBeyondItsLimits();
 };
 
 void TestCuttingPlan::lumberFigures()
@@ -349,6 +350,31 @@ void TestCuttingPlan::qualityText()
     plan.objective = 100;
     plan.bound = 96.55;
     QCOMPARE(planQualityText(plan), QStringLiteral("best found, within 3.5 % of the bound"));
+}
+
+void TestCuttingPlan::refusesBeyondItsLimits()
+{
+    PlanGeometry geometry = shopGeometry();
+    const LumberList lumber {board("Maple", 6, 96)};
+    QList<PlanStrip> strips;
+    for (int s = 0; s < largestPlanStrips; ++s)
+        strips << PlanStrip {s + 1, "Maple", 0.25 + (s % 997) / 512.0};
+    // At the limit, every distinct width: a plan that holds, in its time.
+    QCOMPARE(cuttingPlanRefusal(strips, geometry, lumber), QString());
+    const CuttingPlan largest = cuttingPlan(strips, geometry, lumber, {});
+    QVERIFY(planFaults(largest, strips, geometry, lumber).isEmpty());
+    QVERIFY(largest.unplaced.isEmpty());
+
+    geometry.boards = 2;
+    QCOMPARE(cuttingPlanRefusal(strips, geometry, lumber),
+             QStringLiteral("A lumber plan takes at most 5000 strips (layers x boards to make); this one has 10000."));
+    const CuttingPlan refused = cuttingPlan(strips, geometry, lumber, {});
+    QVERIFY(refused.boards.isEmpty());
+    QCOMPARE(refused.unplaced.size(), strips.size());
+    QCOMPARE(unplacedCauseText(refused.unplaced.first().cause),
+             QStringLiteral("too many strips or lumber rows for one plan"));
+    QCOMPARE(cuttingPlanRefusal(strips.mid(0, 1), shopGeometry(), LumberList(largestPlanRows + 1, lumber.first())),
+             QStringLiteral("A lumber plan takes at most 1000 lumber rows; this list has 1001."));
 }
 
 QTEST_APPLESS_MAIN(TestCuttingPlan)
