@@ -117,7 +117,11 @@ Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry
         facts.price = row.price ? row.price : speciesPrice(settings, row.species);
         facts.count = row.count;
         const bool thick = netThickness(row.thickness, row.surfacing) + tolerance >= geometry.stockThickness;
-        if (!thick || facts.pieces < 1 || (row.count && *row.count <= 0))
+        // A size or price no figure can be made of serves nothing (and never
+        // reaches the solver, which stops the program on such a number).
+        const bool finite = std::isfinite(facts.usable) && facts.usable > 0 && std::isfinite(facts.boardFeet)
+                            && (!facts.price || (std::isfinite(*facts.price) && *facts.price >= 0));
+        if (!thick || !finite || facts.pieces < 1 || (row.count && *row.count <= 0))
             continue;
         problem.takes[std::size_t(r)].assign(problem.types.size(), 0);
         for (std::size_t t = 0; t < problem.types.size(); ++t) {
@@ -677,7 +681,8 @@ QString unplacedCauseText(UnplacedCause cause)
 
 int piecesPerBoard(double boardLength, double stockLength, double kerf)
 {
-    if (!(stockLength > 0) || !(boardLength + tolerance >= stockLength))
+    if (!(stockLength > 0) || !std::isfinite(stockLength) || !(kerf >= 0) || !std::isfinite(kerf)
+        || !(boardLength + tolerance >= stockLength))
         return 0;
     // p x stock + (p - 1) x kerf <= board
     const double most = std::floor((boardLength + kerf + tolerance) / (stockLength + kerf));

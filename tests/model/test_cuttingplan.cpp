@@ -240,6 +240,10 @@ void TestCuttingPlan::plans_data()
     bareSaw.ripAllowance = 0;
     QTest::newRow("no kerf and no allowances") << PlanCase {maple({2, 2, 2}), bareSaw, {board("Maple", 6, 14)}, {}}
                                                << QList<int> {0} << QStringList() << 2 * 6 * 14 / 144.0 << QVariant();
+    // Such a row must never reach the solver.
+    QTest::newRow("a board of no width")
+        << PlanCase {maple({1}), shop, {board("Maple", std::numeric_limits<double>::quiet_NaN(), 96)}, {}}
+        << QList<int> {} << QStringList {"1: too wide for every listed board"} << 0.0 << QVariant(0.0);
     PlanGeometry wideAllowance = shop;
     wideAllowance.edgeAllowance = 6;
     QTest::newRow("an edge allowance the whole width")
