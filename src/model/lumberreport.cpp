@@ -200,3 +200,28 @@ QJsonObject priceJson(const BoardPrice& price)
         {QStringLiteral("asking"), optional(price.asking)},
     };
 }
+
+QList<double> pieceStripWidths(const CuttingPlan& plan, const QList<int>& piece)
+{
+    QMap<int, double> widths;
+    for (const PlanStrip& strip : plan.strips)
+        widths.insert(strip.layer, strip.width);
+    QList<double> out;
+    for (const int layer : piece)
+        out << widths.value(layer);
+    return out;
+}
+
+double offcutShare(const CuttingPlan& plan)
+{
+    double boards = 0;
+    double strips = 0;
+    for (const PlannedBoard& board : plan.boards) {
+        boards += board.lumber.width * board.lumber.length;
+        for (const QList<int>& piece : board.pieces) {
+            for (const double width : pieceStripWidths(plan, piece))
+                strips += width * plan.geometry.stockLength;
+        }
+    }
+    return boards > 0 ? 1 - strips / boards : 0;
+}

@@ -45,6 +45,15 @@ QString boardSource(const LumberRow& row);
 // counted: "1 (x3) and 2".
 QString pieceLayersText(const QList<int>& layers);
 
+// The widths of a piece's strips (its layers' widths), in rip order: each
+// takes its width and the rip allowance, with a kerf between each two, from
+// the board's edge allowance on.
+QList<double> pieceStripWidths(const CuttingPlan& plan, const QList<int>& piece);
+// The share of the planned boards' area (width x length) that is not in a
+// strip's width x the stock length: edges, rip and jointing allowances,
+// kerfs, ends and unused width; 0 for no boards.
+double offcutShare(const CuttingPlan& plan);
+
 // The lines of the text's "Lumber" section: one per board (its number,
 // name, source, board feet, cost and pieces), the totals, the strips no
 // board takes, how good the plan is, and the price per board.

@@ -77,6 +77,10 @@ void TestLumberReport::stepsNameTheBoards()
              qPrintable(named.steps.at(0)));
     QCOMPARE(named.steps.at(1), QStringLiteral("No listed board takes layer 2: too thick for every listed board."));
     QCOMPARE(pieceLayersText({1, 1, 1, 2}), QStringLiteral("1 (x3) and 2"));
+    QCOMPARE(pieceStripWidths(plan, plan.boards.first().pieces.first()), QList<double>({1, 1.5}));
+    // 2.5 in of strips over the stock length, of one 6 x 96 board.
+    const double stockLength = plan.geometry.stockLength;
+    QCOMPARE(offcutShare(plan), 1 - 2.5 * stockLength / (6 * 96));
 }
 
 QTEST_APPLESS_MAIN(TestLumberReport)
