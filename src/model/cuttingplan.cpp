@@ -495,16 +495,31 @@ SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLi
     Callback callback;
     callback.start = &start;
     callback.deadline = after(1);
-    glp_iocp parameters;
-    glp_init_iocp(&parameters);
-    parameters.msg_lev = GLP_MSG_OFF;
-    parameters.presolve = GLP_ON;
-    parameters.mip_gap = 0;
-    const double left = std::chrono::duration<double>(callback.deadline - std::chrono::steady_clock::now()).count();
-    parameters.tm_lim = std::max(1, int(left * 1000));
-    parameters.cb_func = onTree;
-    parameters.cb_info = &callback;
-    const int error = glp_intopt(lp, &parameters);
+    const auto millisecondsLeft = [&]() {
+        const double left = std::chrono::duration<double>(callback.deadline - std::chrono::steady_clock::now()).count();
+        return std::max(1, int(left * 1000));
+    };
+    // The relaxation first, on the program as built: the start handed to
+    // the search is in its columns, which a presolved program would not be.
+    glp_smcp relaxation;
+    glp_init_smcp(&relaxation);
+    relaxation.msg_lev = GLP_MSG_OFF;
+    relaxation.presolve = GLP_OFF;
+    relaxation.tm_lim = millisecondsLeft();
+    int error = glp_simplex(lp, &relaxation);
+    if (error == 0 && glp_get_status(lp) == GLP_OPT) {
+        glp_iocp parameters;
+        glp_init_iocp(&parameters);
+        parameters.msg_lev = GLP_MSG_OFF;
+        parameters.presolve = GLP_OFF;
+        parameters.mip_gap = 0;
+        parameters.tm_lim = millisecondsLeft();
+        parameters.cb_func = onTree;
+        parameters.cb_info = &callback;
+        error = glp_intopt(lp, &parameters);
+    } else {
+        error = GLP_EFAIL;
+    }
     const int status = glp_mip_status(lp);
     if ((error == 0 || error == GLP_ETMLIM || error == GLP_ESTOP) && (status == GLP_OPT || status == GLP_FEAS)) {
         Decision decision;
@@ -767,7 +782,9 @@ CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geom
             found.unplaced.size() < best.unplaced.size()
             || (found.unplaced.size() == best.unplaced.size()
                 && decisionObjective(problem, *solved.decision, true) <= decisionObjective(problem, greedy, true));
-        if (solved.optimal || better) {
+        // Never a plan that places fewer strips, proven or not.
+        const bool placesAll = found.unplaced.size() <= best.unplaced.size();
+        if (placesAll && (solved.optimal || better)) {
             found.optimal = solved.optimal;
             // Less the tie weight of as many boards as there are strips,
             // which no plan needs more of.
