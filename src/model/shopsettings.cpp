@@ -37,45 +37,69 @@ QString fieldName(const QString& key)
         return QStringLiteral("The finish and supplies per board");
     if (key == QLatin1String("margin"))
         return QStringLiteral("The margin");
+    if (key == QLatin1String("library"))
+        return QStringLiteral("The library setting");
     return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
 
-// The field a key names: a number, or the price of a species; neither
-// for a key that is no setting.
+// The field a key names: a number, the price of one of the nine or of a
+// further species, the library switch; none for a key that is no setting.
 struct SettingField
 {
     double* number = nullptr;
     int species = -1;
-    int* whole = nullptr;
+    QString further = {}; // a further species's name
+    bool library = false;
+    int* whole = nullptr; // the boards to make
 };
+
+bool isUserSpecies(const ShopSettings& settings, const QString& name)
+{
+    for (const WoodSpecies& species : settings.userSpecies) {
+        if (species.name == name)
+            return true;
+    }
+    return false;
+}
+
+// The further species a price key names: of the library or the user's.
+QString furtherPriceSpecies(const ShopSettings& settings, const QString& key)
+{
+    if (!key.startsWith(priceKeyPrefix) || priceKeySpecies(key) >= 0)
+        return QString();
+    const QString name = key.mid(priceKeyPrefix.size());
+    return libraryWood(name) || isUserSpecies(settings, name) ? name : QString();
+}
 
 SettingField settingField(ShopSettings& settings, const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
-        return {&settings.thicknessAllowance};
+        return {.number = &settings.thicknessAllowance};
     if (key == QLatin1String("lengthallowance"))
-        return {&settings.lengthAllowance};
+        return {.number = &settings.lengthAllowance};
     if (key == QLatin1String("waste"))
-        return {&settings.waste};
+        return {.number = &settings.waste};
     if (key == QLatin1String("planerwidth"))
-        return {&settings.planerWidth};
+        return {.number = &settings.planerWidth};
     if (key == QLatin1String("flattenallowance"))
-        return {&settings.flattenAllowance};
+        return {.number = &settings.flattenAllowance};
     if (key == QLatin1String("edgeallowance"))
-        return {&settings.edgeAllowance};
+        return {.number = &settings.edgeAllowance};
     if (key == QLatin1String("ripallowance"))
-        return {&settings.ripAllowance};
+        return {.number = &settings.ripAllowance};
     if (key == QLatin1String("boards"))
-        return {nullptr, -1, &settings.boards};
+        return {.whole = &settings.boards};
     if (key == QLatin1String("labourhours"))
-        return {&settings.labourHours};
+        return {.number = &settings.labourHours};
     if (key == QLatin1String("hourlyrate"))
-        return {&settings.hourlyRate};
+        return {.number = &settings.hourlyRate};
     if (key == QLatin1String("finish"))
-        return {&settings.finish};
+        return {.number = &settings.finish};
     if (key == QLatin1String("margin"))
-        return {&settings.margin};
-    return {nullptr, priceKeySpecies(key)};
+        return {.number = &settings.margin};
+    if (key == QLatin1String("library"))
+        return {.library = true};
+    return {.species = priceKeySpecies(key), .further = furtherPriceSpecies(settings, key)};
 }
 
 // The largest value a key takes: generous for any shop, and small enough
@@ -123,6 +147,10 @@ QString settingText(const ShopSettings& settings, const QString& key)
         return QString::number(*field.whole);
     if (field.species >= 0 && read.prices[field.species])
         return toText(*read.prices[field.species]);
+    if (field.library)
+        return read.library ? QStringLiteral("1") : QStringLiteral("0");
+    if (!field.further.isEmpty() && read.furtherPrices.contains(field.further))
+        return toText(read.furtherPrices.value(field.further));
     return QString();
 }
 
@@ -131,11 +159,22 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     const SettingField found = settingField(settings, key);
     double* const field = found.number;
     const int species = found.species;
-    if (!field && species < 0 && !found.whole)
+    if (!field && species < 0 && found.further.isEmpty() && !found.library && !found.whole)
         return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 
+    if (found.library) {
+        const QString value = text.trimmed();
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 0 or 1.")};
+        settings.library = value == QLatin1String("1");
+        return settings;
+    }
     if (species >= 0 && text.trimmed().isEmpty()) {
         settings.prices[species].reset();
+        return settings;
+    }
+    if (!found.further.isEmpty() && text.trimmed().isEmpty()) {
+        settings.furtherPrices.remove(found.further);
         return settings;
     }
     const std::optional<double> value = toNumber(text);
@@ -158,15 +197,37 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
         return settingTooLargeFailure(key, fieldName(key), upperBound(key));
     if (field)
         *field = *value;
-    else
+    else if (species >= 0)
         settings.prices[species] = *value;
+    else
+        settings.furtherPrices.insert(found.further, *value);
     return settings;
+}
+
+QStringList furtherSettingKeys(const ShopSettings& settings)
+{
+    QStringList keys {QStringLiteral("library")};
+    for (auto it = settings.furtherPrices.cbegin(); it != settings.furtherPrices.cend(); ++it)
+        keys << priceKeyPrefix + it.key();
+    return keys;
 }
 
 std::optional<double> speciesPrice(const ShopSettings& settings, const QString& species)
 {
-    const int k = speciesIndex(species);
-    if (k < 0 || k >= speciesCount)
-        return std::nullopt;
-    return settings.prices[std::size_t(k)];
+    if (const int index = speciesIndex(species); index >= 0)
+        return settings.prices[index];
+    if (const auto it = settings.furtherPrices.constFind(species); it != settings.furtherPrices.cend())
+        return *it;
+    for (const WoodSpecies& own : settings.userSpecies) {
+        if (own.name == species)
+            return own.price;
+    }
+    if (const WoodSpecies* known = libraryWood(species))
+        return known->price;
+    return std::nullopt;
+}
+
+SpeciesOffer speciesOffer(const ShopSettings& settings)
+{
+    return SpeciesOffer {settings.library, settings.userSpecies};
 }

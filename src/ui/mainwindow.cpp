@@ -21,6 +21,7 @@
 #include "ui/document/recentfiles.h"
 #include "ui/editing/designhistory.h"
 #include "ui/editing/editingcontroller.h"
+#include "ui/editing/undolimitcontroller.h"
 #include "ui/failuremark.h"
 #include "ui/layers/dragreorder.h"
 #include "ui/layers/layercontroller.h"
@@ -28,6 +29,7 @@
 #include "ui/layers/layerrowview.h"
 #include "ui/layers/rowaccessibility.h"
 #include "ui/output/outputcontroller.h"
+#include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
@@ -71,6 +73,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_actions = buildWindowActions(menuBar(), m_document->history(), m_editing->conversion());
     m_editing->passKeysToWindow(m_actions.undo->shortcuts() + m_actions.redo->shortcuts());
     m_recentFiles = new RecentFiles(m_actions.openRecent, this);
+    m_undoLimit = new UndoLimitController(*m_document, *m_prompter, m_actions.undoLimit, this, this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QLatin1String(controlnames::client));
@@ -84,10 +87,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_rowView = new LayerRowView(m_document->design(), m_form.panel, m_client, m_dragReorder, this);
     m_layers =
         new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker, this);
-    m_documents =
-        new DocumentController(*m_document, *m_prompter,
-                               {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit},
-                               *m_recentFiles, this, this);
+    m_documents = new DocumentController(*m_document, *m_prompter,
+                                         {m_actions.newDesign, m_actions.newFromTemplate, m_actions.open,
+                                          m_actions.save, m_actions.saveAs, m_actions.quit},
+                                         *m_recentFiles, this, this);
     m_output = new OutputController(
         *m_document, *m_prompter, m_actions.print, this,
         [this](const QWidget* widget) { return keepsLookOnPaper(widget); }, this);
@@ -99,6 +102,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_patterns = new PatternController(
+        *m_document, *m_prompter,
+        {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
+        m_form.endGrainPicture, this, this);
 
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratioChanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();
@@ -160,6 +167,7 @@ void MainWindow::bindControls()
     connect(m_form.removeLayer, &QPushButton::clicked, m_layers, &LayerController::removeLastLayer);
     connect(m_form.exportEdgeGrain, &QPushButton::clicked, m_output, &OutputController::exportEdgeGrain);
     connect(m_form.exportEndGrain, &QPushButton::clicked, m_output, &OutputController::exportEndGrain);
+    connect(m_actions.printDrawing, &QAction::triggered, m_output, &OutputController::printFullSizeDrawing);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);

@@ -21,11 +21,13 @@ class LayerController;
 class LayerPatternController;
 class LayerRowView;
 class OutputController;
+class PatternController;
 class PanelScroller;
 class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class UndoLimitController;
 struct BoardPlacement;
 struct LayerRow;
 
@@ -51,6 +53,7 @@ public:
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
+    PatternController& patterns() const { return *m_patterns; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -103,12 +106,14 @@ private:
     Prompter* m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownedPrompter;
     EditingController* m_editing = nullptr;
+    UndoLimitController* m_undoLimit = nullptr;
     DocumentController* m_documents = nullptr;
     LayerController* m_layers = nullptr;
     LayerPatternController* m_layerPatterns = nullptr;
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
+    PatternController* m_patterns = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

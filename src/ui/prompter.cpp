@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/pattern/patterndialogs.h"
+#include "ui/gallery/templategallery.h"
 
 namespace {
 
@@ -131,4 +135,40 @@ QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request
 QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
     return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<StripLayoutChoice> WidgetPrompter::stripLayout(QWidget* parent, const StripLayoutChoice& shown)
+{
+    StripLayoutDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<SecondGlueUpChoice> WidgetPrompter::secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown)
+{
+    SecondGlueUpDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+QString WidgetPrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices)
+{
+    TemplateGallery gallery(choices, parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
+}
+
+QString WidgetPrompter::askText(QWidget* parent, const QString& title, const QString& label, const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    // Accepted with an empty box is an empty text, not a cancel.
+    const QString typed = dialog.textValue();
+    return typed.isNull() ? QStringLiteral("") : typed;
 }

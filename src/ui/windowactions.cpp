@@ -48,14 +48,19 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     WindowActions actions;
     actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
     actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
+    actions.newFromTemplate =
+        item(actions.fileMenu, controlnames::newFromTemplate, QStringLiteral("New from Te&mplate..."));
     actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
     actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
     actions.openRecent->setObjectName(QLatin1String(controlnames::openRecent));
     actions.openRecent->menuAction()->setObjectName(QLatin1String(controlnames::openRecent));
     actions.save = item(actions.fileMenu, controlnames::save, QStringLiteral("&Save"));
     actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
-    // Print stays the print of the window; the shop sheet's two items follow it.
+    // Print stays the print of the window; the full-size drawing and the
+    // shop sheet's two items follow it.
     actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
+    actions.printDrawing =
+        item(actions.fileMenu, controlnames::printDrawing, QStringLiteral("Print &Full-Size Drawing..."));
     actions.printShopSheet =
         item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
     actions.exportShopSheet =
@@ -68,12 +73,19 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.redo = history.createRedoAction(actions.editMenu);
     actions.redo->setObjectName(QLatin1String(controlnames::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
+    actions.editMenu->addSeparator();
+    actions.undoLimit = item(actions.editMenu, controlnames::undoLimit, QStringLiteral("Undo &Limit..."));
 
     actions.layersMenu = menu(bar, controlnames::layersMenu, QStringLiteral("&Layers"));
     actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers, QStringLiteral("&Repeat Layers..."));
     actions.mirrorLayers = item(actions.layersMenu, controlnames::mirrorLayers, QStringLiteral("&Mirror Layers"));
     actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
+
+    actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
+    actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
+    actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
+    actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
 
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));

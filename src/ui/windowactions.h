@@ -8,16 +8,18 @@ class MeasurementConversion;
 
 // Every menu and menu item of the main window, made in one place in the
 // order the menu bar shows them, and handed to the controllers that serve
-// them: File, Edit, Layers, Tools, then About on the bar itself.
+// them: File, Edit, Layers, Board, Tools, then About on the bar itself.
 struct WindowActions
 {
     QMenu* fileMenu = nullptr;
     QAction* newDesign = nullptr;
+    QAction* newFromTemplate = nullptr;
     QAction* open = nullptr;
     QMenu* openRecent = nullptr;
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* print = nullptr;
+    QAction* printDrawing = nullptr;
     QAction* printShopSheet = nullptr;
     QAction* exportShopSheet = nullptr;
     QAction* quit = nullptr;
@@ -25,12 +27,18 @@ struct WindowActions
     QMenu* editMenu = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* undoLimit = nullptr;
 
     QMenu* layersMenu = nullptr;
     QAction* repeatLayers = nullptr;
     QAction* mirrorLayers = nullptr;
     QAction* reverseLayers = nullptr;
     QAction* setAllWidths = nullptr;
+
+    QMenu* boardMenu = nullptr;
+    QAction* stripLayout = nullptr;
+    QAction* secondGlueUp = nullptr;
+    QAction* finalBoard = nullptr;
 
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;

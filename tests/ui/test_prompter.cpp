@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -125,8 +127,13 @@ private Q_SLOTS:
     void fileDialogReturnsTheTypedNameAsTyped();
     void saveDialogReportsTheChosenFilter();
     void cancelledFileDialogReturnsNothing();
+    void askTextReturnsWhatWasTyped_data();
+    void askTextReturnsWhatWasTyped();
     void saveAsksBeforeOverwritingOnlyWhenRequested_data();
     void saveAsksBeforeOverwritingOnlyWhenRequested();
+
+    void galleryReturnsTheChosenTemplate_data();
+    void galleryReturnsTheChosenTemplate();
 
     void presetAnswersAndRecords();
     void presetRecordsUnexpectedCallsAsFaults();
@@ -412,6 +419,51 @@ void TestPrompter::cancelledFileDialogReturnsNothing()
     QVERIFY(!driver.stuck());
 }
 
+void TestPrompter::askTextReturnsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // null: the box is cancelled
+    QTest::addColumn<QString>("returned");
+    QTest::newRow("typed over the offer") << QStringLiteral("25") << QStringLiteral("25");
+    QTest::newRow("emptied") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+// The box shows the title, label and offered text; OK gives what the line
+// holds (an emptied line is an empty text, not a cancel), Cancel a null text.
+void TestPrompter::askTextReturnsWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, returned);
+    ModalDriver driver;
+    QString title;
+    QString label;
+    QString offered;
+    driver.when<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        auto* line = dialog->findChild<QLineEdit*>();
+        QVERIFY(line);
+        offered = line->text();
+        if (typed.isNull()) {
+            QTest::keyClick(line, Qt::Key_Escape);
+            return;
+        }
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+
+    const QString text = WidgetPrompter().askText(nullptr, QStringLiteral("Undo Limit"), QStringLiteral("Steps kept:"),
+                                                  QStringLiteral("7"));
+    QVERIFY(!driver.stuck());
+    QCOMPARE(title, QStringLiteral("Undo Limit"));
+    QCOMPARE(label, QStringLiteral("Steps kept:"));
+    QCOMPARE(offered, QStringLiteral("7"));
+    QCOMPARE(text.isNull(), returned.isNull());
+    QCOMPARE(text, returned);
+}
+
 void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested_data()
 {
     QTest::addColumn<bool>("confirmOverwrite");
@@ -513,6 +565,54 @@ void TestPrompter::presetRecordsUnexpectedCallsAsFaults()
     QCOMPARE(prompter.faults().size(), 3);
     QCOMPARE(prompter.calls().size(), 3);
     QVERIFY(prompter.problems().contains(QStringLiteral("1 answer(s) never asked for")));
+
+    // A text box with nothing typed for it is cancelled; typing never asked for is left over.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: unexpected text box \"Undo Limit\""));
+    QVERIFY(prompter.askText(nullptr, "Undo Limit", "Steps:", "0").isNull());
+    prompter.type(QStringLiteral("3"));
+    QCOMPARE(prompter.faults().size(), 4);
+    QVERIFY(prompter.problems().contains(QStringLiteral("1 typed text(s) never asked for")));
+}
+
+void TestPrompter::galleryReturnsTheChosenTemplate_data()
+{
+    QTest::addColumn<int>("row"); // selected before the button, -1 none
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Open takes the selected one") << 1 << true << "/t/b.lmt";
+    QTest::newRow("Cancel takes none") << 1 << false << "";
+    QTest::newRow("nothing selected: Open cannot be clicked") << -1 << true << "";
+}
+
+void TestPrompter::galleryReturnsTheChosenTemplate()
+{
+    QFETCH(int, row);
+    QFETCH(bool, open);
+    QFETCH(QString, expected);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    const QList<TemplateChoice> choices = {{QStringLiteral("A"), QStringLiteral("/t/a.lmt"), picture},
+                                           {QStringLiteral("B"), QStringLiteral("/t/b.lmt"), QImage()}};
+
+    ModalDriver driver;
+    driver.when<QDialog>([row, open](QDialog* gallery) {
+        QCOMPARE(gallery->objectName(), QStringLiteral("templategallery"));
+        auto* list = gallery->findChild<QListWidget*>(QStringLiteral("templatelist"));
+        QCOMPARE(list->count(), 2);
+        if (row >= 0)
+            list->setCurrentRow(row);
+        auto* buttons = gallery->findChild<QDialogButtonBox*>();
+        QPushButton* button = buttons->button(open ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+        QCOMPARE(button->isEnabled(), row >= 0 || !open);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (gallery->isVisible())
+            gallery->reject();
+    });
+
+    WidgetPrompter prompter;
+    QCOMPARE(prompter.chooseTemplate(nullptr, choices), expected);
+    QVERIFY(!driver.stuck());
+    QCOMPARE(driver.actions(), 1);
 }
 
 QTEST_MAIN(TestPrompter)

@@ -32,24 +32,36 @@ public:
     QSize picturePixels() const;
     QRect pictureRect() const;
 
+Q_SIGNALS:
+    // A press of the left button, in pixels of the widget; the press still
+    // goes on to the parent, as it did before anyone listened.
+    void pressed(QPointF position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What shows of the widget and differs between the old picture and the
-    // one now set (at the same ratio).
-    QRegion changedRegion(const Evaluation& old, QSize oldPixels);
-
-    // The new picture's pixels of a region (device pixels), drawn to find
-    // what changed, until the paint they serve.
+    // Pixels of the picture set for a region of it (device pixels).
     struct Drawn
     {
         QImage image;
         QRect region;
     };
 
+    // What shows of the widget and differs between the old picture and the
+    // one now set (at the same ratio); `oldShown` holds pixels of the old
+    // picture, so that they need not be drawn again.
+    QRegion changedRegion(const Evaluation& old, QSize oldPixels, const Drawn& oldShown);
+    QImage draw(const Evaluation& evaluation, const QRect& region) const;
+
     BoardView m_view;
+    // The new picture's pixels drawn to find what changed, until the paint
+    // they serve.
     Drawn m_drawn;
+    // The last pixels drawn of the picture set for what shows, to compare
+    // the next picture with.
+    Drawn m_shown;
     std::shared_ptr<const Evaluation> m_evaluation;
     double m_ratio = 1;
 };

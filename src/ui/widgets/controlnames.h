@@ -87,22 +87,29 @@ inline constexpr char stripCount[] = "Label18";
 // The menus and their items
 inline constexpr char fileMenu[] = "file";
 inline constexpr char newDesign[] = "new";
+inline constexpr char newFromTemplate[] = "newfromtemplate";
 inline constexpr char open[] = "open";
 inline constexpr char openRecent[] = "openrecent";
 inline constexpr char save[] = "save";
 inline constexpr char saveAs[] = "saveas";
 inline constexpr char print[] = "print";
+inline constexpr char printDrawing[] = "printdrawing";
 inline constexpr char printShopSheet[] = "printshopsheet";
 inline constexpr char exportShopSheet[] = "exportshopsheet";
 inline constexpr char quit[] = "quit";
 inline constexpr char editMenu[] = "edit";
 inline constexpr char undo[] = "undo";
 inline constexpr char redo[] = "redo";
+inline constexpr char undoLimit[] = "undolimit";
 inline constexpr char layersMenu[] = "layers";
 inline constexpr char repeatLayers[] = "repeatlayers";
 inline constexpr char mirrorLayers[] = "mirrorlayers";
 inline constexpr char reverseLayers[] = "reverselayers";
 inline constexpr char setAllWidths[] = "setallwidths";
+inline constexpr char boardMenu[] = "board";
+inline constexpr char stripLayout[] = "striplayout";
+inline constexpr char secondGlueUp[] = "secondglueup";
+inline constexpr char finalBoard[] = "finalboard";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
@@ -113,6 +120,12 @@ inline constexpr char designFileDialog[] = "CommonDialog1";
 inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
 inline constexpr char endGrainExportDialog[] = "CommonDialog3";
 inline constexpr char shopSheetDialog[] = "CommonDialog4";
+// The Final Board window's export
+inline constexpr char finalBoardExportDialog[] = "finalboardexportdialog";
+
+// The gallery of File > New from Template...: the dialog and its list
+inline constexpr char templateGallery[] = "templategallery";
+inline constexpr char templateList[] = "templatelist";
 
 // The Plan section of the Cut List window
 inline constexpr char wantedLength[] = "wantedlength";
