@@ -811,11 +811,12 @@ CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geom
 QList<PlanStrip> planStrips(const Evaluation& run)
 {
     QList<PlanStrip> strips;
-    const auto& catalogue = speciesCatalogue();
     for (std::size_t i = 0; i < run.layers.size(); ++i) {
         const LayerValues& layer = run.layers[i];
-        const QString name =
-            layer.species >= 0 && layer.species < speciesCount ? catalogue[std::size_t(layer.species)].name : QString();
+        // The nine, then the further species the layers use.
+        const QString name = layer.species >= 0 && std::size_t(layer.species) < run.species.size()
+                                 ? run.species[std::size_t(layer.species)].name
+                                 : QString();
         strips << PlanStrip {int(i + 1), name, layer.width};
     }
     return strips;

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void price_data();
     void price();
     void stepsNameTheBoards();
+    void furtherSpeciesByName();
 };
 
 void TestLumberReport::price_data()
@@ -81,6 +82,25 @@ void TestLumberReport::stepsNameTheBoards()
     // 2.5 in of strips over the stock length, of one 6 x 96 board.
     const double stockLength = plan.geometry.stockLength;
     QCOMPARE(offcutShare(plan), 1 - 2.5 * stockLength / (6 * 96));
+}
+
+void TestLumberReport::furtherSpeciesByName()
+{
+    // A species of the library is planned by its name and priced as the
+    // settings price it.
+    ShopSettings settings;
+    settings.library = true;
+    settings.furtherPrices.insert("Padauk", 8);
+    const Design design = designOf({"Padauk:1", "Maple:1"});
+    const Result<Evaluation> run = evaluate(design, speciesOffer(settings));
+    QVERIFY(run.ok());
+    const QList<PlanStrip> strips = planStrips(*run);
+    QCOMPARE(strips.at(0).species, QStringLiteral("Padauk"));
+    const LumberList lumber {{"Padauk", ThicknessClass::Q8, Surfacing::Rough, 6, 96, {}, {}, false}};
+    const CuttingPlan plan = cuttingPlan(strips, planGeometry(*run, settings), lumber, settings);
+    QCOMPARE(plan.boards.size(), 1);
+    QCOMPARE(plan.boards.first().cost, std::optional<double>(8 * 8.0));
+    QCOMPARE(plan.unplaced.size(), 1); // the Maple layer
 }
 
 QTEST_APPLESS_MAIN(TestLumberReport)
