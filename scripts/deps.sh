@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    libglpk-dev
     fonts-dejavu-core fonts-liberation
 )
 if [[ "${1:-}" == "--test" ]]; then

@@ -94,6 +94,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ -n $depends ]] || fail "the package has no Depends"
 [[ $depends == *libqt6* ]] || fail "the package's Depends name no Qt 6 library"
+[[ $depends == *libglpk* ]] || fail "the package's Depends name no GLPK library (the cutting plan's solver)"
 for field in Maintainer Section Description; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "the package has no $field"
 done

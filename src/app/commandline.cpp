@@ -19,9 +19,12 @@
 
 #include "app/commandlineoptions.h"
 #include "files/designfile.h"
+#include "files/lumbercsv.h"
 #include "files/safesave.h"
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
+#include "model/cuttingplan.h"
+#include "model/lumberreport.h"
 #include "model/evaluation.h"
 #include "model/plan.h"
 #include "model/printable.h"
@@ -182,11 +185,32 @@ int runCutList(const CommandLineOptions& options)
         printFailure(evaluation.failure());
         return exitCalculation;
     }
-    const auto list = cutList(*design, *evaluation, options.shopSettings);
-    if (!list) {
+    const auto computed = cutList(*design, *evaluation, options.shopSettings);
+    if (!computed) {
         // The boxes hold numbers: the cause alone says what is wrong.
-        tell(list.failure().cause);
+        tell(computed.failure().cause);
         return exitCalculation;
+    }
+    std::optional<CuttingPlan> lumberPlan;
+    if (!options.lumber.isEmpty()) {
+        const LumberCsvReading lumber = readLumberCsvFile(options.lumber);
+        if (!lumber.ok()) {
+            tell(lumber.error);
+            return exitFile;
+        }
+        const QList<PlanStrip> strips = planStrips(*evaluation);
+        const PlanGeometry geometry = planGeometry(*evaluation, options.shopSettings);
+        if (const QString refusal = cuttingPlanRefusal(strips, geometry, lumber.rows); !refusal.isEmpty()) {
+            tell(refusal);
+            return exitCalculation;
+        }
+        lumberPlan = cuttingPlan(strips, geometry, lumber.rows, options.shopSettings);
+    }
+    const CutList* list = &*computed;
+    CutList withBoards;
+    if (lumberPlan) {
+        withBoards = withLumberSteps(*computed, *lumberPlan);
+        list = &withBoards;
     }
     // A design that evaluates has figures, and so a plan.
     const Plan plan = makePlan(*design, *evaluation, shopPlanSettings(options.shopSettings, options.targetLength));
@@ -196,9 +220,17 @@ int runCutList(const CommandLineOptions& options)
     } else if (options.format == QLatin1String("json")) {
         QJsonObject json = cutListJson(*list, QFileInfo(options.cutList).fileName(), options.shopSettings);
         json.insert(QStringLiteral("plan"), planJson(plan));
+        if (lumberPlan) {
+            json.insert(QStringLiteral("lumber"), lumberJson(*lumberPlan));
+            json.insert(QStringLiteral("price"), priceJson(boardPrice(*lumberPlan, options.shopSettings)));
+        }
         output = QJsonDocument(json).toJson(QJsonDocument::Indented);
     } else {
-        output = cutListText(*list, planLines(plan)).toUtf8();
+        QString text = cutListText(*list, planLines(plan));
+        if (lumberPlan)
+            text += QStringLiteral("\nLumber\n")
+                    + lumberLines(*lumberPlan, boardPrice(*lumberPlan, options.shopSettings)).join(u'\n') + u'\n';
+        output = text.toUtf8();
     }
     return writeStandardOutput(output) ? exitOk : exitFile;
 }

@@ -124,12 +124,17 @@ struct OptionTable
     QCommandLineOption format {QStringLiteral("format"),
                                QStringLiteral("The form of the cut list: text (the default), csv or json."),
                                QStringLiteral("format")};
+    QCommandLineOption lumber {QStringLiteral("lumber"),
+                               QStringLiteral("Plan the cut list's strips onto the boards of the lumber list "
+                                              "<csv> (with --cut-list in text or json)."),
+                               QStringLiteral("csv")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
         QStringLiteral(
             "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
-            "flattenallowance, price.SPECIES or library (0 or 1: offer the whole species library, also with --report "
-            "and the exports) (repeatable)."),
+            "flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, "
+            "price.SPECIES or library (0 or 1: offer the whole species library, also with --report and the "
+            "exports) (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
@@ -141,8 +146,8 @@ struct OptionTable
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
-    parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, export3d, look, cutList, format, setting,
-                       exportSheet, targetLength});
+    parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, export3d, look, cutList, format, lumber,
+                       setting, exportSheet, targetLength});
     parser.addOptions({exportDrawing, pageSize});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
@@ -177,7 +182,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     }
     for (const QCommandLineOption* option :
          {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d, &table.cutList,
-          &table.exportSheet, &table.exportDrawing}) {
+          &table.exportSheet, &table.exportDrawing, &table.lumber}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -253,6 +258,10 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
                                     "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
         return usage(QStringLiteral("--format goes with --cut-list."));
+    if (parser.isSet(table.lumber) && !listing)
+        return usage(QStringLiteral("--lumber goes with --cut-list."));
+    if (parser.isSet(table.lumber) && parser.value(table.format) == QLatin1String("csv"))
+        return usage(QStringLiteral("--lumber goes with the text or json cut list, not csv."));
     const bool drawing = parser.isSet(table.exportDrawing);
     if (parser.isSet(table.setting) && !listing && !sheet && !reporting && !exporting && !drawing)
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
@@ -341,6 +350,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     }
     if (listing) {
         options.cutList = parser.value(table.cutList);
+        options.lumber = parser.value(table.lumber);
         if (parser.isSet(table.format))
             options.format = parser.value(table.format);
         static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};

@@ -23,6 +23,7 @@ struct CommandLineOptions
     QString report;                          // --report: the design to report on
     QString cutList;                         // --cut-list: the design to list
     QString format = QStringLiteral("text"); // --format of the cut list: text, csv or json
+    QString lumber;                          // --lumber: the lumber list (CSV) the cut list plans from
     // The stored settings with this run's --setting changes, for the cut list
     // and the sheet, and for the report and the exports when --setting
     // library=0/1 is given; the defaults otherwise. The report and the

@@ -324,7 +324,13 @@ bool SettingsStore::saveShopSettings(const ShopSettings& shop)
                                                         {"lengthallowance", shop.lengthAllowance},
                                                         {"waste", shop.waste},
                                                         {"planerwidth", shop.planerWidth},
-                                                        {"flattenallowance", shop.flattenAllowance}};
+                                                        {"flattenallowance", shop.flattenAllowance},
+                                                        {"edgeallowance", shop.edgeAllowance},
+                                                        {"ripallowance", shop.ripAllowance},
+                                                        {"labourhours", shop.labourHours},
+                                                        {"hourlyrate", shop.hourlyRate},
+                                                        {"finish", shop.finish},
+                                                        {"margin", shop.margin}};
         for (const QString& key : shopSettingKeys()) {
             const int species = priceKeySpecies(key);
             if (species >= 0) {

@@ -37,14 +37,15 @@ public:
     // Every value gone (for tests).
     static bool clear();
 
-    // Group "shop": keys thicknessallowance, lengthallowance, waste,
-    // planerwidth, library (1 when on, absent when off) and price/<Species
-    // name> (the nine's and any further species's). Each stored value goes
-    // through withSetting(); an absent one gives its default, a refused one
-    // too, and that is told with the key, the stored text and the value
-    // used. The user's species are the array "species" (name, items as
-    // speciesItems() joined by "`"), each checked by speciesFromItems() and
-    // addUserSpecies(); a refused one is told and left out.
+    // Group "shop": the keys of shopSettingKeys() (the lumber plan's and the
+    // price per board's too), library (1 when on, absent when off) and
+    // price/<Species name> (the nine's and any further species's). Each
+    // stored value goes through withSetting(); an absent one gives its
+    // default, a refused one too, and that is told with the key, the stored
+    // text and the value used. The user's species are the array "species"
+    // (name, items as speciesItems() joined by "`"), each checked by
+    // speciesFromItems() and addUserSpecies(); a refused one is told and
+    // left out.
     static ShopSettings shopSettings();
     static bool saveShopSettings(const ShopSettings& settings);
 };

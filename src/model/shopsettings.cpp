@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 #include "model/conversions.h"
 #include "model/failures.h"
 
@@ -21,6 +23,20 @@ QString fieldName(const QString& key)
         return QStringLiteral("The planer width");
     if (key == QLatin1String("flattenallowance"))
         return QStringLiteral("The flattening allowance");
+    if (key == QLatin1String("edgeallowance"))
+        return QStringLiteral("The edge allowance");
+    if (key == QLatin1String("ripallowance"))
+        return QStringLiteral("The rip allowance");
+    if (key == QLatin1String("boards"))
+        return QStringLiteral("The number of boards to make");
+    if (key == QLatin1String("labourhours"))
+        return QStringLiteral("The labour hours per board");
+    if (key == QLatin1String("hourlyrate"))
+        return QStringLiteral("The hourly rate");
+    if (key == QLatin1String("finish"))
+        return QStringLiteral("The finish and supplies per board");
+    if (key == QLatin1String("margin"))
+        return QStringLiteral("The margin");
     if (key == QLatin1String("library"))
         return QStringLiteral("The library setting");
     return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
@@ -34,6 +50,7 @@ struct SettingField
     int species = -1;
     QString further = {}; // a further species's name
     bool library = false;
+    int* whole = nullptr; // the boards to make
 };
 
 bool isUserSpecies(const ShopSettings& settings, const QString& name)
@@ -66,6 +83,20 @@ SettingField settingField(ShopSettings& settings, const QString& key)
         return {.number = &settings.planerWidth};
     if (key == QLatin1String("flattenallowance"))
         return {.number = &settings.flattenAllowance};
+    if (key == QLatin1String("edgeallowance"))
+        return {.number = &settings.edgeAllowance};
+    if (key == QLatin1String("ripallowance"))
+        return {.number = &settings.ripAllowance};
+    if (key == QLatin1String("boards"))
+        return {.whole = &settings.boards};
+    if (key == QLatin1String("labourhours"))
+        return {.number = &settings.labourHours};
+    if (key == QLatin1String("hourlyrate"))
+        return {.number = &settings.hourlyRate};
+    if (key == QLatin1String("finish"))
+        return {.number = &settings.finish};
+    if (key == QLatin1String("margin"))
+        return {.number = &settings.margin};
     if (key == QLatin1String("library"))
         return {.library = true};
     return {.species = priceKeySpecies(key), .further = furtherPriceSpecies(settings, key)};
@@ -75,21 +106,27 @@ SettingField settingField(ShopSettings& settings, const QString& key)
 // that the board feet and costs of any design that computes stay finite.
 double upperBound(const QString& key)
 {
-    if (key == QLatin1String("waste"))
+    if (key == QLatin1String("waste") || key == QLatin1String("margin"))
         return 1000; // percent
+    if (key == QLatin1String("boards") || key == QLatin1String("labourhours"))
+        return 1000;
     if (key == QLatin1String("lengthallowance") || key == QLatin1String("planerwidth"))
         return 1000; // in
-    if (key == QLatin1String("thicknessallowance") || key == QLatin1String("flattenallowance"))
+    if (key == QLatin1String("thicknessallowance") || key == QLatin1String("flattenallowance")
+        || key == QLatin1String("edgeallowance") || key == QLatin1String("ripallowance"))
         return 100; // in
-    return 1000000; // a price per board foot
+    return 1000000; // a price per board foot, an hourly rate, the finish per board
 }
 
 } // namespace
 
 QStringList shopSettingKeys()
 {
-    QStringList keys {QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"), QStringLiteral("waste"),
-                      QStringLiteral("planerwidth"), QStringLiteral("flattenallowance")};
+    QStringList keys {
+        QStringLiteral("thicknessallowance"), QStringLiteral("lengthallowance"),  QStringLiteral("waste"),
+        QStringLiteral("planerwidth"),        QStringLiteral("flattenallowance"), QStringLiteral("edgeallowance"),
+        QStringLiteral("ripallowance"),       QStringLiteral("boards"),           QStringLiteral("labourhours"),
+        QStringLiteral("hourlyrate"),         QStringLiteral("finish"),           QStringLiteral("margin")};
     for (const Species& species : speciesCatalogue())
         keys << priceKeyPrefix + species.name;
     return keys;
@@ -106,6 +143,8 @@ QString settingText(const ShopSettings& settings, const QString& key)
     const SettingField field = settingField(read, key);
     if (field.number)
         return toText(*field.number);
+    if (field.whole)
+        return QString::number(*field.whole);
     if (field.species >= 0 && read.prices[field.species])
         return toText(*read.prices[field.species]);
     if (field.library)
@@ -120,7 +159,7 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     const SettingField found = settingField(settings, key);
     double* const field = found.number;
     const int species = found.species;
-    if (!field && species < 0 && found.further.isEmpty() && !found.library)
+    if (!field && species < 0 && found.further.isEmpty() && !found.library && !found.whole)
         return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 
     if (found.library) {
@@ -139,6 +178,16 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
         return settings;
     }
     const std::optional<double> value = toNumber(text);
+    if (found.whole) {
+        // Boards are made whole, one at least.
+        if (!value || *value < 1 || *value != std::trunc(*value))
+            return Failure {FieldId::shopSetting(key),
+                            fieldName(key) + QStringLiteral(" must be a whole number of 1 or more.")};
+        if (*value > upperBound(key))
+            return settingTooLargeFailure(key, fieldName(key), upperBound(key));
+        *found.whole = int(*value);
+        return settings;
+    }
     // A planer of no width takes no board.
     if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
         return settingNotPositiveFailure(key, fieldName(key));

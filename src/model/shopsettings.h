@@ -23,6 +23,15 @@ struct ShopSettings
     std::array<std::optional<double>, speciesCount> prices {}; // per board foot, catalogue order; none by default
     double planerWidth = defaultPlanerWidth;                   // in, the widest board the planer takes
     double flattenAllowance = 0.0625;                          // in, sanded or routed off the end-grain board
+    // For buying real lumber (see model/cuttingplan.h).
+    double edgeAllowance = 0.25;  // in, a board's first rip straightens an edge: usable width = width - this
+    double ripAllowance = 0.0625; // in, added to each strip's width for jointing
+    int boards = 1;               // boards to make: every strip is needed this many times, sharing the lumber
+    // For the asking price per board.
+    double labourHours = 0; // hours per board
+    double hourlyRate = 0;  // per hour
+    double finish = 0;      // finish and supplies per board
+    double margin = 0;      // percent on top of materials, labour and finish
     // "Offer the whole species library": off, only the nine and a design's
     // own species records draw and compute.
     bool library = false;
@@ -38,10 +47,12 @@ struct ShopSettings
 
 // One field set from text, as the dialog and --setting KEY=VALUE do: keys
 // "thicknessallowance", "lengthallowance", "waste", "planerwidth",
-// "flattenallowance", "library" (0 or 1) and "price.<Species>" (the name
-// as in the catalogue, the library or the settings' user species, exactly;
-// an empty price text means none). The value must be a number of 0 or more (the
-// planer width above 0) and at most the key's bound, so that every figure
+// "flattenallowance", "edgeallowance", "ripallowance", "boards" (a whole
+// number of 1 or more), "labourhours", "hourlyrate", "finish", "margin",
+// "library" (0 or 1) and "price.<Species>" (the name as in the catalogue,
+// the library or the settings' user species, exactly; an empty price text
+// means none). The value must be a number of 0 or more (the planer width
+// above 0) and at most the key's bound, so that every figure
 // made from it stays finite; the failure's cause names the field in words
 // ("The waste must be a number of 0 or more.", "The waste must be at most
 // 1000.").

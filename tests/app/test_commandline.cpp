@@ -129,6 +129,7 @@ private Q_SLOTS:
     void woodLookExports();
     void export3d();
     void cutListFormats();
+    void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
     void speciesLibrary();
     void cutListPlan_data();
@@ -610,6 +611,87 @@ void TestCommandLine::finalBoardExportAndReport()
     QVERIFY(!QFile::exists(edge));
 }
 
+void TestCommandLine::cutListLumber()
+{
+    QFile::remove(settingsFile());
+    // Two Maple strips of 1 and 2 and one Walnut of 8: 1.75 thick, 22 long.
+    const QString design =
+        write(QStringLiteral("lumber.lmt"), designFile("20", 0, {"Maple", "Maple", "Walnut"}, {"1", "2", "8"}));
+    const QString lumber =
+        write(QStringLiteral("lumber.csv"), "species,thickness,surfacing,width,length,count,price,onhand\n"
+                                            "Maple,8/4,rough,4,48,,5,0\n"
+                                            "Walnut,8/4,rough,7,96,,,0\n");
+    const QStringList cutList = {"--cut-list", design,      "--lumber",      lumber,      "--setting",
+                                 "boards=2",   "--setting", "labourhours=2", "--setting", "hourlyrate=30",
+                                 "--setting",  "finish=5",  "--setting",     "margin=50"};
+    const Run json = lamellator(cutList + QStringList {"--format", "json"});
+    QCOMPARE(json.err, QString());
+    QCOMPARE(json.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonObject planned = object.value("lumber").toObject();
+    QCOMPARE(planned.keys(), QStringList({"boards", "bound", "optimal", "totalboardfeet", "totalcost", "unplaced"}));
+    // Both boards' strips, 1 + 2 + 2 x 1/16 + 1/8 = 3.25 of the 3.75 usable,
+    // one piece each; two 22 in pieces fit the 48 in board.
+    const QJsonArray boards = planned.value("boards").toArray();
+    QCOMPARE(boards.size(), 1);
+    const double feet = 2 * 4 * 48 / 144.0;
+    const QJsonObject piece {{"length", 22}, {"strips", QJsonArray {1, 2}}};
+    QCOMPARE(boards.at(0).toObject(), QJsonObject({{"species", "Maple"},
+                                                   {"thickness", "8/4"},
+                                                   {"surfacing", "rough"},
+                                                   {"width", 4},
+                                                   {"length", 48},
+                                                   {"onhand", false},
+                                                   {"boardfeet", feet},
+                                                   {"cost", feet * 5},
+                                                   {"pieces", QJsonArray {piece, piece}}}));
+    QCOMPARE(planned.value("unplaced").toArray(),
+             QJsonArray({QJsonObject {{"layer", 3}, {"cause", "too wide for every listed board"}},
+                         QJsonObject {{"layer", 3}, {"cause", "too wide for every listed board"}}}));
+    QCOMPARE(planned.value("totalboardfeet").toDouble(), feet);
+    QCOMPARE(planned.value("totalcost").toDouble(), feet * 5);
+    QCOMPARE(planned.value("optimal").toBool(), true);
+    QCOMPARE(planned.value("bound").toDouble(), feet * 5);
+    const double materials = feet * 5 / 2;
+    QCOMPARE(object.value("price").toObject(), QJsonObject({{"materials", materials},
+                                                            {"labour", 60},
+                                                            {"finish", 5},
+                                                            {"margin", 50},
+                                                            {"asking", (materials + 65) * 1.5}}));
+    const QJsonArray steps = object.value("steps").toArray();
+    QCOMPARE(steps.at(0).toString(), QStringLiteral("Board 1, Maple 8/4 rough 4 x 48, buy: crosscut 2 pieces 22 long; "
+                                                    "from piece 1 rip layers 1 and 2 (1 and 2 wide), from piece 2 "
+                                                    "layers 1 and 2 (1 and 2 wide)."));
+    QCOMPARE(steps.at(1).toString(),
+             QStringLiteral("No listed board takes layer 3 (x2): too wide for every listed board."));
+
+    const Run text = lamellator(cutList);
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.contains("\nLumber\nBoard 1: Maple 8/4 rough 4 x 48, buy, 2.67 board feet, cost 13.33; "
+                               "pieces: 1 and 2; 1 and 2\n"),
+             qPrintable(text.out));
+    QVERIFY(text.out.contains("\nPlan: proven optimal\n"));
+    QVERIFY(text.out.contains("\nPer board: materials 6.67, labour 60.00, finish 5.00, margin 50 %; asking price "
+                              "107.50\n"));
+    QVERIFY(text.out.contains("1. Board 1, Maple 8/4 rough 4 x 48, buy: "));
+
+    // Without the list, the cut list is the same as ever.
+    const Run plain = lamellator({"--cut-list", design});
+    QCOMPARE(plain.status, 0);
+    QVERIFY(!plain.out.contains("Lumber"));
+    QVERIFY(plain.out.contains("1. Rip 2 strips of Maple"));
+
+    // A bad row is named by its line, and nothing is printed.
+    const QString bad = write(QStringLiteral("bad.csv"), "species,thickness,surfacing,width,length,count,price,onhand\n"
+                                                         "Maple,8/4,rough,4,48,,5,0\n"
+                                                         "Maple,8/4,planed,4,48,,5,0\n");
+    const Run refused = lamellator({"--cut-list", design, "--lumber", bad});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.out, QString());
+    QCOMPARE(refused.err, QDir::toNativeSeparators(bad)
+                              + ", line 3: the surfacing \"planed\" is neither \"rough\" nor \"surfaced\".\n");
+}
+
 void TestCommandLine::cutListFormats()
 {
     const QString design = write(QStringLiteral("two.lmt"), twoLayers);
@@ -1055,6 +1137,15 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("target without a cut list")
         << args({"--report", "a.lmt", "--target-length", "12"})
         << QStringLiteral("--target-length goes with --cut-list or --export-sheet.");
+    QTest::newRow("lumber without a cut list")
+        << args({"--report", "a.lmt", "--lumber", "l.csv"}) << QStringLiteral("--lumber goes with --cut-list.");
+    QTest::newRow("lumber with csv") << args({"--cut-list", "a.lmt", "--format", "csv", "--lumber", "l.csv"})
+                                     << QStringLiteral("--lumber goes with the text or json cut list, not csv.");
+    QTest::newRow("empty lumber name") << args({"--cut-list", "a.lmt", "--lumber", ""})
+                                       << QStringLiteral("--lumber needs a file name.");
+    QTest::newRow("boards not whole") << args({"--cut-list", "a.lmt", "--setting", "boards=2.5"})
+                                      << QStringLiteral(
+                                             "The number of boards to make must be a whole number of 1 or more.");
     QTest::newRow("target with csv") << args({"--cut-list", "a.lmt", "--format", "csv", "--target-length", "12"})
                                      << QStringLiteral("--target-length goes with the text or json cut list, not csv.");
     QTest::newRow("export over its design") << args({"--export-edge", "a.lmt", "a.lmt"})

@@ -42,6 +42,14 @@ void TestShopSettings::withsettingSets_data()
     QTest::newRow("planer width") << "planerwidth"
                                   << "15" << expected;
     expected = {};
+    expected.boards = 3;
+    QTest::newRow("boards to make") << "boards"
+                                    << "3" << expected;
+    expected = {};
+    expected.margin = 25;
+    QTest::newRow("margin") << "margin"
+                            << "25" << expected;
+    expected = {};
     expected.prices[6] = 9.5;
     QTest::newRow("price of a two-word species") << "price.White Oak"
                                                  << "9.5" << expected;
@@ -60,10 +68,11 @@ void TestShopSettings::withsettingSets()
 void TestShopSettings::everyKeyIsASetting()
 {
     const QStringList keys = shopSettingKeys();
-    QCOMPARE(keys.size(), 5 + speciesCount);
+    QCOMPARE(keys.size(), 12 + speciesCount);
     ShopSettings settings;
     for (const QString& key : keys) {
-        const Result<ShopSettings> set = withSetting(settings, key, "1.5");
+        // The number of boards is whole.
+        const Result<ShopSettings> set = withSetting(settings, key, key == "boards" ? "2" : "1.5");
         QVERIFY2(set.ok(), qPrintable(key));
         QVERIFY2(!(*set == settings), qPrintable(key)); // each key its own field
         settings = *set;
@@ -88,6 +97,9 @@ void TestShopSettings::settingTextReadsBack()
     QCOMPARE(priceKeySpecies("price.Cherry"), speciesIndex("Cherry"));
     QCOMPARE(priceKeySpecies("waste"), -1);
     QCOMPARE(priceKeySpecies("price.Balsa"), -1);
+    QCOMPARE(speciesPrice(settings, "Walnut"), std::optional<double>(7.25));
+    QCOMPARE(speciesPrice(settings, "Cherry"), std::optional<double>());
+    QCOMPARE(speciesPrice(settings, "Balsa"), std::optional<double>());
 }
 
 void TestShopSettings::withsettingRefuses_data()
@@ -111,6 +123,18 @@ void TestShopSettings::withsettingRefuses_data()
     QTest::newRow("unknown species") << "price.maple"
                                      << "4"
                                      << "There is no shop setting \"price.maple\".";
+    QTest::newRow("boards not whole") << "boards"
+                                      << "1.5"
+                                      << "The number of boards to make must be a whole number of 1 or more.";
+    QTest::newRow("no boards") << "boards"
+                               << "0"
+                               << "The number of boards to make must be a whole number of 1 or more.";
+    QTest::newRow("margin beyond its bound") << "margin"
+                                             << "1001"
+                                             << "The margin must be at most 1000.";
+    QTest::newRow("negative edge allowance") << "edgeallowance"
+                                             << "-0.1"
+                                             << "The edge allowance must be a number of 0 or more.";
     QTest::newRow("unknown key") << "kerf"
                                  << "0.1"
                                  << "There is no shop setting \"kerf\".";

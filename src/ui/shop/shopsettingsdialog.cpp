@@ -26,6 +26,20 @@ QString fieldLabel(const QString& key)
         return QStringLiteral("&Planer width (in):");
     if (key == QLatin1String("flattenallowance"))
         return QStringLiteral("&Flattening allowance (in):");
+    if (key == QLatin1String("edgeallowance"))
+        return QStringLiteral("&Edge allowance per board (in):");
+    if (key == QLatin1String("ripallowance"))
+        return QStringLiteral("R&ip allowance per strip (in):");
+    if (key == QLatin1String("boards"))
+        return QStringLiteral("&Boards to make:");
+    if (key == QLatin1String("labourhours"))
+        return QStringLiteral("Labour &hours per board:");
+    if (key == QLatin1String("hourlyrate"))
+        return QStringLiteral("H&ourly rate:");
+    if (key == QLatin1String("finish"))
+        return QStringLiteral("Finish and &supplies per board:");
+    if (key == QLatin1String("margin"))
+        return QStringLiteral("&Margin (%):");
     return key;
 }
 
@@ -51,17 +65,33 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scroll);
+    // The lumber plan's and the asking price's settings scroll with the
+    // prices.
+    auto* scrolled = new QWidget(scroll);
+    auto* scrolledLayout = new QVBoxLayout(scrolled);
+    scrolledLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lumber = new QGroupBox(QStringLiteral("Lumber and price per board"), scrolled);
+    lumber->setObjectName(QStringLiteral("shopsettingslumber"));
+    auto* lumberForm = new QFormLayout(lumber);
+    scrolledLayout->addWidget(lumber);
+    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scrolled);
     prices->setObjectName(QStringLiteral("shopsettingsprices"));
     auto* priceForm = new QFormLayout(prices);
-    scroll->setWidget(prices);
+    scrolledLayout->addWidget(prices);
+    scroll->setWidget(scrolled);
     layout->addWidget(scroll, 1);
 
     // Every setting has its box, in the model's order; the prices go last.
+    static const QStringList lumberKeys {QStringLiteral("edgeallowance"), QStringLiteral("ripallowance"),
+                                         QStringLiteral("boards"),        QStringLiteral("labourhours"),
+                                         QStringLiteral("hourlyrate"),    QStringLiteral("finish"),
+                                         QStringLiteral("margin")};
     for (const QString& key : shopSettingKeys()) {
         QLineEdit* edit = addField(key, settingText(settings, key));
         if (const int species = priceKeySpecies(key); species >= 0)
             priceForm->addRow(speciesCatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+        else if (lumberKeys.contains(key))
+            lumberForm->addRow(fieldLabel(key), edit);
         else
             stockForm->addRow(fieldLabel(key), edit);
     }

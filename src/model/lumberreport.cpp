@@ -1,0 +1,227 @@
+#include "model/lumberreport.h"
+
+#include <QJsonArray>
+#include <QMap>
+
+#include <algorithm>
+
+#include "model/conversions.h"
+
+namespace {
+
+QJsonValue optional(const std::optional<double>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
+// "layer" for one layer however many strips of it, "layers" for more.
+QString layersWord(const QList<int>& layers)
+{
+    const bool one = std::all_of(layers.begin(), layers.end(), [&](int layer) { return layer == layers.first(); });
+    return one ? QStringLiteral("layer") : QStringLiteral("layers");
+}
+
+// The same layers in the same order as pieceLayersText, as widths.
+QString pieceWidthsText(const QList<int>& layers, const QMap<int, double>& widths)
+{
+    QStringList parts;
+    QList<int> seen;
+    for (const int layer : layers) {
+        if (seen.contains(layer))
+            continue;
+        seen << layer;
+        parts << shopText(widths.value(layer));
+    }
+    return listedText(parts);
+}
+
+} // namespace
+
+BoardPrice boardPrice(const CuttingPlan& plan, const ShopSettings& settings)
+{
+    BoardPrice price;
+    const int boards = std::max(1, settings.boards);
+    if (plan.totalCost)
+        price.materials = *plan.totalCost / boards;
+    price.labour = settings.labourHours * settings.hourlyRate;
+    price.finish = settings.finish;
+    price.margin = settings.margin;
+    if (price.materials)
+        price.asking = (*price.materials + price.labour + price.finish) * (1 + price.margin / 100);
+    return price;
+}
+
+QString boardName(const LumberRow& row)
+{
+    return QStringLiteral("%1 %2 %3 %4 x %5")
+        .arg(row.species, thicknessClassText(row.thickness), surfacingText(row.surfacing), shopText(row.width),
+             shopText(row.length));
+}
+
+QString boardSource(const LumberRow& row)
+{
+    return row.onHand ? QStringLiteral("on hand") : QStringLiteral("buy");
+}
+
+QString pieceLayersText(const QList<int>& layers)
+{
+    QStringList parts;
+    QList<int> seen;
+    for (const int layer : layers) {
+        if (seen.contains(layer))
+            continue;
+        seen << layer;
+        const qsizetype times = layers.count(layer);
+        parts << (times > 1 ? QStringLiteral("%1 (x%2)").arg(layer).arg(times) : QString::number(layer));
+    }
+    return listedText(parts);
+}
+
+QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips)
+{
+    QMap<int, double> widths;
+    for (const PlanStrip& strip : strips)
+        widths.insert(strip.layer, strip.width);
+    const PlannedBoard& board = plan.boards[index];
+    const QString pieces =
+        board.pieces.size() == 1 ? QStringLiteral("1 piece") : QStringLiteral("%1 pieces").arg(board.pieces.size());
+    QStringList rips;
+    for (qsizetype p = 0; p < board.pieces.size(); ++p) {
+        const QList<int>& piece = board.pieces[p];
+        rips << QStringLiteral("%1%2 %3 (%4 wide)")
+                    .arg(p == 0 ? QStringLiteral("from piece 1 rip ") : QStringLiteral("from piece %1 ").arg(p + 1),
+                         layersWord(piece), pieceLayersText(piece), pieceWidthsText(piece, widths));
+    }
+    return QStringLiteral("Board %1, %2, %3: crosscut %4 %5 long; %6.")
+        .arg(QString::number(index + 1), boardName(board.lumber), boardSource(board.lumber), pieces,
+             shopText(plan.geometry.stockLength), rips.join(QStringLiteral(", ")));
+}
+
+CutList withLumberSteps(CutList list, const CuttingPlan& plan)
+{
+    // The first steps rip each species from its stock, one a row.
+    if (list.steps.size() < list.rows.size())
+        return list;
+    QStringList steps;
+    for (qsizetype b = 0; b < plan.boards.size(); ++b)
+        steps << boardStep(plan, b, plan.strips);
+    QMap<UnplacedCause, QList<int>> unplaced;
+    for (const UnplacedStrip& strip : plan.unplaced)
+        unplaced[strip.cause] << strip.layer;
+    for (auto it = unplaced.cbegin(); it != unplaced.cend(); ++it)
+        steps << QStringLiteral("No listed board takes %1 %2: %3.")
+                     .arg(layersWord(it.value()), pieceLayersText(it.value()), unplacedCauseText(it.key()));
+    list.steps = steps + list.steps.mid(list.rows.size());
+    return list;
+}
+
+QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
+{
+    QStringList lines;
+    for (qsizetype b = 0; b < plan.boards.size(); ++b) {
+        const PlannedBoard& board = plan.boards[b];
+        QStringList pieces;
+        for (const QList<int>& piece : board.pieces)
+            pieces << pieceLayersText(piece);
+        lines << QStringLiteral("Board %1: %2, %3, %4 board feet%5; pieces: %6")
+                     .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
+                          roundToTwoDecimals(board.boardFeet),
+                          board.cost ? QStringLiteral(", cost ") + roundToTwoDecimals(*board.cost)
+                                     : QStringLiteral(", no price"),
+                          pieces.join(QStringLiteral("; ")));
+    }
+    qsizetype bought = 0;
+    for (const PlannedBoard& board : plan.boards)
+        bought += board.lumber.onHand ? 0 : 1;
+    lines << QStringLiteral("Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
+                 .arg(plan.boards.size())
+                 .arg(plan.boards.size() - bought)
+                 .arg(bought)
+                 .arg(roundToTwoDecimals(plan.totalBoardFeet), plan.totalCost
+                                                                   ? roundToTwoDecimals(*plan.totalCost)
+                                                                   : QStringLiteral("unknown (a board has no price)"));
+    for (const UnplacedStrip& strip : plan.unplaced)
+        lines << QStringLiteral("Layer %1 has no board: %2").arg(strip.layer).arg(unplacedCauseText(strip.cause));
+    lines << QStringLiteral("Plan: %1").arg(planQualityText(plan));
+    const auto money = [](const std::optional<double>& value) {
+        return value ? roundToTwoDecimals(*value) : QStringLiteral("unknown");
+    };
+    lines << QStringLiteral("Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5")
+                 .arg(money(price.materials), roundToTwoDecimals(price.labour), roundToTwoDecimals(price.finish),
+                      toText(price.margin), money(price.asking));
+    return lines;
+}
+
+QJsonObject lumberJson(const CuttingPlan& plan)
+{
+    QJsonArray boards;
+    for (const PlannedBoard& board : plan.boards) {
+        QJsonArray pieces;
+        for (const QList<int>& piece : board.pieces) {
+            QJsonArray strips;
+            for (const int layer : piece)
+                strips.append(layer);
+            pieces.append(QJsonObject {{QStringLiteral("length"), plan.geometry.stockLength},
+                                       {QStringLiteral("strips"), strips}});
+        }
+        boards.append(QJsonObject {
+            {QStringLiteral("species"), board.lumber.species},
+            {QStringLiteral("thickness"), thicknessClassText(board.lumber.thickness)},
+            {QStringLiteral("surfacing"), surfacingText(board.lumber.surfacing)},
+            {QStringLiteral("width"), board.lumber.width},
+            {QStringLiteral("length"), board.lumber.length},
+            {QStringLiteral("onhand"), board.lumber.onHand},
+            {QStringLiteral("boardfeet"), board.boardFeet},
+            {QStringLiteral("cost"), optional(board.cost)},
+            {QStringLiteral("pieces"), pieces},
+        });
+    }
+    QJsonArray unplaced;
+    for (const UnplacedStrip& strip : plan.unplaced)
+        unplaced.append(QJsonObject {{QStringLiteral("layer"), strip.layer},
+                                     {QStringLiteral("cause"), unplacedCauseText(strip.cause)}});
+    return QJsonObject {
+        {QStringLiteral("boards"), boards},
+        {QStringLiteral("unplaced"), unplaced},
+        {QStringLiteral("totalboardfeet"), plan.totalBoardFeet},
+        {QStringLiteral("totalcost"), optional(plan.totalCost)},
+        {QStringLiteral("optimal"), plan.optimal},
+        {QStringLiteral("bound"), plan.bound},
+    };
+}
+
+QJsonObject priceJson(const BoardPrice& price)
+{
+    return QJsonObject {
+        {QStringLiteral("materials"), optional(price.materials)},
+        {QStringLiteral("labour"), price.labour},
+        {QStringLiteral("finish"), price.finish},
+        {QStringLiteral("margin"), price.margin},
+        {QStringLiteral("asking"), optional(price.asking)},
+    };
+}
+
+QList<double> pieceStripWidths(const CuttingPlan& plan, const QList<int>& piece)
+{
+    QMap<int, double> widths;
+    for (const PlanStrip& strip : plan.strips)
+        widths.insert(strip.layer, strip.width);
+    QList<double> out;
+    for (const int layer : piece)
+        out << widths.value(layer);
+    return out;
+}
+
+double offcutShare(const CuttingPlan& plan)
+{
+    double boards = 0;
+    double strips = 0;
+    for (const PlannedBoard& board : plan.boards) {
+        boards += board.lumber.width * board.lumber.length;
+        for (const QList<int>& piece : board.pieces) {
+            for (const double width : pieceStripWidths(plan, piece))
+                strips += width * plan.geometry.stockLength;
+        }
+    }
+    return boards > 0 ? 1 - strips / boards : 0;
+}
