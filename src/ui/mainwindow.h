@@ -12,6 +12,7 @@
 
 class QCloseEvent;
 class AboutWindow;
+class BoardFitController;
 class DesignDocument;
 class DocumentController;
 class DragReorder;
@@ -51,6 +52,7 @@ public:
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
+    BoardFitController& boardFit() const { return *m_boardFit; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -89,6 +91,9 @@ private:
     void showDesign();
     void showCaption();
     void showScaleLabel(int value);
+    // The scale the pictures are drawn at in the bar and its label: the
+    // last run's while the boards are fitted to the window, else the design's.
+    void showScaleInUse();
     void scaleChanged(int value);
     double endGrainOffset() const;
     BoardPlacement placement() const;
@@ -109,6 +114,7 @@ private:
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
+    BoardFitController* m_boardFit = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

@@ -8,7 +8,7 @@ class MeasurementConversion;
 
 // Every menu and menu item of the main window, made in one place in the
 // order the menu bar shows them, and handed to the controllers that serve
-// them: File, Edit, Layers, Tools, then About on the bar itself.
+// them: File, Edit, Layers, View, Tools, then About on the bar itself.
 struct WindowActions
 {
     QMenu* fileMenu = nullptr;
@@ -31,6 +31,9 @@ struct WindowActions
     QAction* mirrorLayers = nullptr;
     QAction* reverseLayers = nullptr;
     QAction* setAllWidths = nullptr;
+
+    QMenu* viewMenu = nullptr;
+    QAction* fitBoards = nullptr; // checkable
 
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;

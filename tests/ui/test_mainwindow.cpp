@@ -153,6 +153,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("setallwidths") << "setallwidths"
                                   << "Set All &Widths..."
                                   << "";
+    QTest::newRow("fitboards") << "fitboards"
+                               << "Fit Boards to &Window"
+                               << "";
     QTest::newRow("cutlist") << "cutlist"
                              << "&Cut List..."
                              << "";
@@ -186,18 +189,21 @@ void TestMainWindow::menus()
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     const auto* layers = window.findChild<QMenu*>(QStringLiteral("layers"));
+    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
-    QVERIFY(layers && tools);
+    QVERIFY(layers && view && tools);
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
+    QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after the File, Edit, Layers and Tools menus.
+    // About is a command on the bar itself, after the File, Edit, Layers, View and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 5);
+    QCOMPARE(bar.size(), 6);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
     QCOMPARE(bar[2], layers->menuAction());
-    QCOMPARE(bar[3], tools->menuAction());
-    QCOMPARE(bar[4]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[3], view->menuAction());
+    QCOMPARE(bar[4], tools->menuAction());
+    QCOMPARE(bar[5]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
@@ -208,6 +214,7 @@ void TestMainWindow::menus()
                                        "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
+    QCOMPARE(names(view), QStringList({"fitboards"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }
 
