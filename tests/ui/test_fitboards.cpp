@@ -24,6 +24,7 @@ private Q_SLOTS:
     void resizesComeTogetherInOneRun();
     void typingNotCommittedStaysOut();
     void theItemIsAKeptSetting();
+    void maximising();
 };
 
 namespace {
@@ -83,7 +84,7 @@ void TestFitBoards::fitsTheWindow_data()
     // the boards stand 31.5 s + 75 wide and 16 s + 841.1 tall with the gap.
     QTest::newRow("start size") << QSize(822, 700) << longBoard() << 219;
     QTest::newRow("larger") << QSize(1200, 860) << longBoard() << 399;
-    QTest::newRow("maximised") << QSize(1900, 1130) << longBoard() << 733;
+    QTest::newRow("nearly the whole screen") << QSize(1900, 1130) << longBoard() << 733;
     // 30 rows move the section below the window: the vertical bar takes its
     // width, and 15 in of layers make the height decide.
     QStringList rows;
@@ -259,6 +260,27 @@ void TestFitBoards::theItemIsAKeptSetting()
         QCOMPARE(control<QLabel>(window, "scalelabel")->text(), QStringLiteral("30%"));
         QCOMPARE(SettingsStore::value(QStringLiteral("view/fitboards")).toBool(), false);
     }
+}
+
+void TestFitBoards::maximising()
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.showWindow());
+    QVERIFY(fixture.show(longBoard()));
+    trigger(window, "fitboards");
+    const int runs = window.document().regenerationCount();
+    window.showMaximized();
+    QTRY_VERIFY(window.centralWidget()->width() > 1800);
+    QTRY_COMPARE(window.document().regenerationCount(), runs + 1);
+    const int scale = scaleInUse(window);
+    QVERIFY(scale > 700);
+    QVERIFY(picturesFitTheView(window, longBoard(), scale));
+    QVERIFY(!picturesFitTheView(window, longBoard(), scale + 1));
+
+    window.showNormal();
+    QTRY_VERIFY(window.centralWidget()->width() < 1000);
+    QTRY_COMPARE(scaleInUse(window), 219);
 }
 
 QTEST_MAIN(TestFitBoards)
