@@ -25,6 +25,7 @@ private Q_SLOTS:
     void typingNotCommittedStaysOut();
     void theItemIsAKeptSetting();
     void maximising();
+    void boardTooLargeAtItsOwnScale();
 };
 
 namespace {
@@ -281,6 +282,36 @@ void TestFitBoards::maximising()
     window.showNormal();
     QTRY_VERIFY(window.centralWidget()->width() < 1000);
     QTRY_COMPARE(scaleInUse(window), 219);
+}
+
+void TestFitBoards::boardTooLargeAtItsOwnScale()
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.showWindow());
+    Design design = longBoard();
+    design.length = QStringLiteral("1000"); // beyond the largest picture at 1000 twips an inch
+    design.viewScale = 1000;
+    QVERIFY(!fixture.show(design));
+    QVERIFY(control(window, "Label31")->isVisible());
+
+    // Fitted, it draws, in one run; unfitted, it fails again at its own scale
+    // and the fitted pictures stay.
+    int runs = window.document().regenerationCount();
+    trigger(window, "fitboards");
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
+    QVERIFY(!control(window, "Label31")->isVisible());
+    const int scale = scaleInUse(window);
+    QVERIFY(scale > 0 && scale < 10);
+    QVERIFY(picturesFitTheView(window, design, scale));
+    QCOMPARE(control<QScrollBar>(window, "scalescroll")->value(), scale);
+
+    runs = window.document().regenerationCount();
+    trigger(window, "fitboards");
+    QCOMPARE(window.document().regenerationCount(), runs + 1);
+    QVERIFY(control(window, "Label31")->isVisible());
+    QCOMPARE(scaleInUse(window), scale);
+    QCOMPARE(control<QScrollBar>(window, "scalescroll")->value(), 1000);
 }
 
 QTEST_MAIN(TestFitBoards)

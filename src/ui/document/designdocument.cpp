@@ -92,12 +92,14 @@ bool DesignDocument::regenerate()
 
 bool DesignDocument::rescale()
 {
-    if (!m_regeneratedDesign || m_lastRunFailed)
+    // A run that failed at its scale (a board too large to draw) may draw
+    // at another; one that failed on its numbers asks no other scale.
+    if (!m_lastRead)
         return false;
-    const int scale = scaleOf(*m_regeneratedDesign);
-    if (scale == m_regeneratedDesign->viewScale)
+    const int scale = scaleOf(*m_lastRead);
+    if (scale == m_lastRead->viewScale)
         return false;
-    Design read = *m_regeneratedDesign;
+    Design read = *m_lastRead;
     read.viewScale = scale;
     return run(read, Reading::LastRun);
 }
@@ -113,7 +115,7 @@ bool DesignDocument::run(const Design& read, Reading reading)
     // The last run's design at another scale leaves the design and its file as they were.
     if (reading == Reading::Design)
         Q_EMIT stateChanged();
-    m_lastRunFailed = !result;
+    m_lastRead = read;
     if (!result) {
         m_lastFailure = result.failure();
         Q_EMIT regenerationFailed(m_lastFailure);

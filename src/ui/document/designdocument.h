@@ -65,10 +65,9 @@ public:
     // The last completed run drawn again at the present pixel ratio: the
     // same numbers, so no regeneration. True when there is one to show.
     bool redraw();
-    // The last completed run again at the scale asked for now, of the design
-    // as that run read it, so typing not yet committed stays out: one run
-    // when the scale differs and the last run completed, otherwise nothing.
-    // True when a run was applied.
+    // The last run again at the scale asked for now, of the design as that
+    // run read it, so typing not yet committed stays out: one run when the
+    // scale differs, otherwise nothing. True when a run was applied.
     bool rescale();
     // The last completed run; its pictures are left to Image1 and Image2,
     // which draw what they show, and exports draw them whole from it.
@@ -134,7 +133,7 @@ private:
     std::optional<Design> m_leavingApproved; // the design the user agreed to leave
     std::optional<Regeneration> m_lastRegeneration;
     std::optional<Design> m_regeneratedDesign;
-    Failure m_lastFailure; // why the last run failed, when it did
-    bool m_lastRunFailed = false;
+    Failure m_lastFailure;            // why the last run failed, when it did
+    std::optional<Design> m_lastRead; // the design the last run read, completed or not
     int m_regenerationCount = 0;
 };
