@@ -85,6 +85,8 @@ void TestFitBoards::fitsTheWindow_data()
     // the boards stand 31.5 s + 75 wide and 16 s + 841.1 tall with the gap.
     QTest::newRow("start size") << QSize(822, 700) << longBoard() << 219;
     QTest::newRow("larger") << QSize(1200, 860) << longBoard() << 399;
+    // Narrower than the controls: the horizontal bar takes its height.
+    QTest::newRow("narrower than the controls") << QSize(700, 700) << longBoard() << 161;
     QTest::newRow("nearly the whole screen") << QSize(1900, 1130) << longBoard() << 733;
     // 30 rows move the section below the window: the vertical bar takes its
     // width, and 15 in of layers make the height decide.
