@@ -47,9 +47,18 @@ for f in \
     "$share/metainfo/$appid.metainfo.xml" \
     "$share/mime/packages/lamellator.xml" \
     "$share/lamellator/examples/classic-stripe.lmt" \
+    "$share/lamellator/templates/index.txt" \
     "$share/doc/lamellator/copyright"; do
     [[ -f $f ]] || fail "cmake --install did not install ${f#"$stage"}"
 done
+# Every template of the source tree, and every one its index names.
+for f in templates/*.lmt templates/index.txt; do
+    cmp -s "$f" "$share/lamellator/$f" || fail "cmake --install did not install $f as it is"
+done
+while read -r name _; do
+    [[ -z $name || $name == \#* ]] && continue
+    [[ -f $share/lamellator/templates/$name ]] || fail "the template index names $name, which is not installed"
+done <templates/index.txt
 
 echo "-- validating the desktop entry, the metainfo and the MIME type"
 desktop-file-validate "$share/applications/$appid.desktop"
@@ -89,6 +98,9 @@ for field in Maintainer Section Description; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "the package has no $field"
 done
 dpkg-deb -c "$deb" | grep -q "./usr/share/mime/packages/lamellator.xml$" || fail "the package lacks the MIME type"
+for f in templates/*.lmt templates/index.txt; do
+    dpkg-deb -c "$deb" | grep -q "./usr/share/lamellator/$f$" || fail "the package lacks $f"
+done
 
 echo "-- installing $(basename "$deb") on this machine"
 if dpkg-query -W -f='${Status}' lamellator 2>/dev/null | grep -q "install ok installed"; then
@@ -113,5 +125,14 @@ cat "$work/report.txt"
 lines=$(wc -l <"$work/report.txt")
 [[ $status -eq 0 ]] || fail "lamellator --report $example exited with $status"
 [[ $lines -ge 9 ]] || fail "lamellator --report printed $lines lines, fewer than the nine result texts"
+
+# An installed template with a second glue-up reads and evaluates: its
+# report has the final board's six lines after the first nine.
+template=/usr/share/lamellator/templates/checkerboard-of-checkerboards.lmt
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/lamellator --report "$template" >"$work/template.txt" 2>&1 || status=$?
+cat "$work/template.txt"
+[[ $status -eq 0 ]] || fail "lamellator --report $template exited with $status"
+[[ $(wc -l <"$work/template.txt") -ge 15 ]] || fail "lamellator --report $template printed no final board"
 
 echo "package test passed: $(basename "$deb")"

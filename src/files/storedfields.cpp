@@ -7,7 +7,8 @@ namespace {
 auto storedValues(const Design& design)
 {
     return std::tie(design.thickness, design.length, design.kerf, design.viewScale, design.ripThickness,
-                    design.flipEveryOtherStrip, design.blackBorders, design.layers);
+                    design.flipEveryOtherStrip, design.blackBorders, design.layers, design.turnedStrips, design.slide,
+                    design.second, design.extraRecords);
 }
 
 } // namespace

@@ -141,6 +141,13 @@ BoardSpot endGrainSpot(const EndGrainBoard& board, double x, double y)
     return spot;
 }
 
+qint64 endGrainStripAt(const EndGrainBoard& board, double x, double y)
+{
+    if (y < 0 || !(y < board.slidWidth))
+        return 0;
+    return stripAt(x, board.thickness, board.strips);
+}
+
 std::vector<StripPiece> endGrainStripPieces(const EndGrainBoard& board, qint64 k)
 {
     std::vector<StripPiece> pieces;

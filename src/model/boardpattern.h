@@ -76,6 +76,11 @@ struct BoardSpot
 // p = y + max(s) - s_k, read at W - p when the strip is turned.
 [[nodiscard]] BoardSpot endGrainSpot(const EndGrainBoard& board, double x, double y);
 
+// The strip k = floor(x / T) + 1 that covers (x, y) of the slid and trimmed
+// end-grain board; 0 outside the board (beyond its strips or its width W1),
+// so that a click beside the board picks no strip.
+[[nodiscard]] qint64 endGrainStripAt(const EndGrainBoard& board, double x, double y);
+
 // Which part of a strip's layers shows in the slid and trimmed board: layer
 // `layer` from y0 to y1 (y0 < y1), in the board's y. A strip's pieces in
 // order of y, so that a drawing can fill one box per piece.

@@ -28,6 +28,7 @@
 #include "ui/layers/layerrowview.h"
 #include "ui/layers/rowaccessibility.h"
 #include "ui/output/outputcontroller.h"
+#include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
@@ -85,10 +86,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_rowView = new LayerRowView(m_document->design(), m_form.panel, m_client, m_dragReorder, this);
     m_layers =
         new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker, this);
-    m_documents =
-        new DocumentController(*m_document, *m_prompter,
-                               {m_actions.newDesign, m_actions.open, m_actions.save, m_actions.saveAs, m_actions.quit},
-                               *m_recentFiles, this, this);
+    m_documents = new DocumentController(*m_document, *m_prompter,
+                                         {m_actions.newDesign, m_actions.newFromTemplate, m_actions.open,
+                                          m_actions.save, m_actions.saveAs, m_actions.quit},
+                                         *m_recentFiles, this, this);
     m_output = new OutputController(
         *m_document, *m_prompter, m_actions.print, this,
         [this](const QWidget* widget) { return keepsLookOnPaper(widget); }, this);
@@ -100,6 +101,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_patterns = new PatternController(
+        *m_document, *m_prompter,
+        {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
+        m_form.endGrainPicture, this, this);
     m_boardFit = new BoardFitController(
         *m_document, {m_actions.fitBoards, m_client, m_form.hScroll, m_form.vScroll, m_form.viewingScale},
         [this] { return placement(); }, this);

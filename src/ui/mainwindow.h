@@ -22,6 +22,7 @@ class LayerController;
 class LayerPatternController;
 class LayerRowView;
 class OutputController;
+class PatternController;
 class PanelScroller;
 class PlanController;
 class Prompter;
@@ -52,6 +53,7 @@ public:
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
+    PatternController& patterns() const { return *m_patterns; }
     BoardFitController& boardFit() const { return *m_boardFit; }
     Prompter& prompter() const { return *m_prompter; }
 
@@ -114,6 +116,7 @@ private:
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
+    PatternController* m_patterns = nullptr;
     BoardFitController* m_boardFit = nullptr;
 
     WindowActions m_actions;

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/pattern/patterndialogs.h"
+#include "ui/gallery/templategallery.h"
+
 namespace {
 
 // What a box answers when it is closed without a choice.
@@ -131,4 +134,26 @@ QString WidgetPrompter::openFileName(QWidget* parent, const FileRequest& request
 QString WidgetPrompter::saveFileName(QWidget* parent, const FileRequest& request)
 {
     return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<StripLayoutChoice> WidgetPrompter::stripLayout(QWidget* parent, const StripLayoutChoice& shown)
+{
+    StripLayoutDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<SecondGlueUpChoice> WidgetPrompter::secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown)
+{
+    SecondGlueUpDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+QString WidgetPrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices)
+{
+    TemplateGallery gallery(choices, parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+#include "ui/pattern/patternchoices.h"
+#include "ui/gallery/templatechoice.h"
 
 class QWidget;
 
@@ -45,9 +51,17 @@ public:
     // The chosen file's full path, or the empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    // The Board menu's dialogs, modal, showing the values given: what the
+    // user chose, or nothing when the dialog was cancelled.
+    virtual std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) = 0;
+    virtual std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) = 0;
+    // The gallery of starting designs: the chosen one's path, or the empty
+    // text when cancelled.
+    virtual QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) = 0;
 };
 
-// The real boxes and dialogs: QMessageBox and QFileDialog.
+// The real boxes and dialogs: QMessageBox, QFileDialog and the template
+// gallery.
 class WidgetPrompter : public Prompter
 {
 public:
@@ -55,4 +69,7 @@ public:
                Icon icon = Icon::None) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
+    std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
 };

@@ -48,6 +48,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     WindowActions actions;
     actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
     actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
+    actions.newFromTemplate =
+        item(actions.fileMenu, controlnames::newFromTemplate, QStringLiteral("New from Te&mplate..."));
     actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
     actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
     actions.openRecent->setObjectName(QLatin1String(controlnames::openRecent));
@@ -74,6 +76,11 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.mirrorLayers = item(actions.layersMenu, controlnames::mirrorLayers, QStringLiteral("&Mirror Layers"));
     actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
+
+    actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
+    actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
+    actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
+    actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
 
     actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
     actions.fitBoards = item(actions.viewMenu, controlnames::fitBoards, QStringLiteral("Fit Boards to &Window"));

@@ -8,11 +8,12 @@ class MeasurementConversion;
 
 // Every menu and menu item of the main window, made in one place in the
 // order the menu bar shows them, and handed to the controllers that serve
-// them: File, Edit, Layers, View, Tools, then About on the bar itself.
+// them: File, Edit, Layers, Board, View, Tools, then About on the bar itself.
 struct WindowActions
 {
     QMenu* fileMenu = nullptr;
     QAction* newDesign = nullptr;
+    QAction* newFromTemplate = nullptr;
     QAction* open = nullptr;
     QMenu* openRecent = nullptr;
     QAction* save = nullptr;
@@ -31,6 +32,11 @@ struct WindowActions
     QAction* mirrorLayers = nullptr;
     QAction* reverseLayers = nullptr;
     QAction* setAllWidths = nullptr;
+
+    QMenu* boardMenu = nullptr;
+    QAction* stripLayout = nullptr;
+    QAction* secondGlueUp = nullptr;
+    QAction* finalBoard = nullptr;
 
     QMenu* viewMenu = nullptr;
     QAction* fitBoards = nullptr; // checkable

@@ -34,6 +34,11 @@ void TestStoredFields::sameExactlyWhenTheFileIsTheSame_data()
     QTest::newRow("a width") << Change([](Design& d) { d.layers[0].width = QStringLiteral("1.5"); }) << false;
     QTest::newRow("a layer more") << Change([](Design& d) { appendLayer(d); }) << false;
     QTest::newRow("two layers swapped") << Change([](Design& d) { moveLayer(d, 2, 0); }) << false;
+    QTest::newRow("a strip turned") << Change([](Design& d) { d.turnedStrips = {4}; }) << false;
+    QTest::newRow("a slide") << Change([](Design& d) { d.slide = {SlideKind::Brick, QStringLiteral("0.5")}; }) << false;
+    QTest::newRow("a slide's amount") << Change([](Design& d) { d.slide.amount = QStringLiteral("0.25"); }) << false;
+    QTest::newRow("a second glue-up") << Change([](Design& d) { d.second = SecondGlueUp {}; }) << false;
+    QTest::newRow("a kept record") << Change([](Design& d) { d.extraRecords = {QStringLiteral("later`1")}; }) << false;
     QTest::newRow("leftover strip shown") << Change([](Design& d) { d.showLeftoverStrip = 1; }) << true;
     QTest::newRow("Add disabled") << Change([](Design& d) { d.canAddLayer = false; }) << true;
     QTest::newRow("width changed and typed back") << Change([](Design& d) {

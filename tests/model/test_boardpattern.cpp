@@ -52,6 +52,8 @@ private Q_SLOTS:
     void secondFigures();
     void unchangedWithoutMoves();
     void toggleTurnedStrip();
+    void stripAt_data();
+    void stripAt();
 };
 
 // Columns: the design, then a point of the end-grain board and the layer
@@ -278,6 +280,47 @@ void TestBoardPattern::toggleTurnedStrip()
     for (const int k : {4, 2, 9, 4})
         ::toggleTurnedStrip(design, k);
     QCOMPARE(design.turnedStrips, (QList<int> {2, 9}));
+}
+
+// Columns: the design, a point of the end-grain board and the strip a
+// click there picks (0 for none).
+void TestBoardPattern::stripAt_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<qint64>("strip");
+
+    // Strips 1.5 thick, so strip k covers [1.5 (k - 1), 1.5 k).
+    Design thick = threeLayers(6);
+    thick.thickness = QStringLiteral("1.5");
+    thick.ripThickness = QStringLiteral("1.5");
+    thick.length = QStringLiteral("9");
+    QTest::newRow("first strip's near edge") << thick << 0.0 << 1.0 << qint64(1);
+    QTest::newRow("inside strip 4") << thick << 5.0 << 1.0 << qint64(4);
+    QTest::newRow("strip 4's far edge is strip 5's") << thick << 6.0 << 1.0 << qint64(5);
+    QTest::newRow("last strip") << thick << 8.9 << 2.9 << qint64(6);
+    QTest::newRow("beyond the last strip") << thick << 9.0 << 1.0 << qint64(0);
+    QTest::newRow("before the first strip") << thick << -0.01 << 1.0 << qint64(0);
+    QTest::newRow("above the board") << thick << 5.0 << -0.01 << qint64(0);
+    QTest::newRow("below the board") << thick << 5.0 << 3.0 << qint64(0);
+    // Steps of 0.5 over 4 strips trim the board to 1.5 wide.
+    Design stepped = threeLayers(4);
+    stepped.slide = slide(SlideKind::Step, "0.5");
+    QTest::newRow("slid board, inside") << stepped << 3.5 << 1.4 << qint64(4);
+    QTest::newRow("slid board, trimmed off") << stepped << 3.5 << 1.6 << qint64(0);
+}
+
+void TestBoardPattern::stripAt()
+{
+    QFETCH(Design, design);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(qint64, strip);
+
+    const Result<Evaluation> run = evaluate(design);
+    QVERIFY2(run.ok(), run.ok() ? "" : qPrintable(run.failure().cause));
+    QCOMPARE(endGrainStripAt(run->endGrain, x, y), strip);
 }
 
 QTEST_APPLESS_MAIN(TestBoardPattern)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "ui/prompter.h"
 
 // A Prompter for tests: the answers and file names are set in advance, every
@@ -18,12 +20,15 @@
 //     prompter.answer(Prompter::Answer::Yes);
 //     prompter.choose(path);              // or prompter.cancel()
 //     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
+//     prompter.chooseStripLayout(choice);  // or cancelStripLayout(), and the
+//                                         // same for the second glue-up
+//     prompter.choose(templatePath);      // the gallery's choice, as a file's
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save };
+    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template };
 
     struct Call
     {
@@ -36,17 +41,29 @@ public:
         Icon icon = Icon::None;
         // Open and Save
         FileRequest request;
+        // StripLayout and SecondGlueUp: what the dialog showed
+        StripLayoutChoice stripLayout;
+        SecondGlueUpChoice secondGlueUp;
+        // Template: what the gallery offered
+        QList<TemplateChoice> templates;
     };
 
     void answer(Answer answer) { m_answers.enqueue(answer); }
     // Without a filter the dialog's first one is the chosen one.
     void choose(const QString& path, const QString& filter = QString()) { m_files.enqueue({path, filter}); }
     void cancel() { m_files.enqueue({}); }
+    void chooseStripLayout(const StripLayoutChoice& choice) { m_stripLayouts.enqueue(choice); }
+    void cancelStripLayout() { m_stripLayouts.enqueue(std::nullopt); }
+    void chooseSecondGlueUp(const SecondGlueUpChoice& choice) { m_secondGlueUps.enqueue(choice); }
+    void cancelSecondGlueUp() { m_secondGlueUps.enqueue(std::nullopt); }
 
     const QList<Call>& calls() const { return m_calls; }
     const Call& lastCall() const { return m_calls.constLast(); }
     const QStringList& faults() const { return m_faults; }
-    int pending() const { return int(m_answers.size() + m_files.size()); }
+    int pending() const
+    {
+        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size());
+    }
     void clearCalls() { m_calls.clear(); }
 
     // Empty when every call found its answer and nothing is left over;
@@ -58,6 +75,9 @@ public:
             lines.append(QStringLiteral("%1 answer(s) never asked for").arg(m_answers.size()));
         if (!m_files.isEmpty())
             lines.append(QStringLiteral("%1 file name(s) never asked for").arg(m_files.size()));
+        if (!m_stripLayouts.isEmpty() || !m_secondGlueUps.isEmpty())
+            lines.append(QStringLiteral("%1 Board dialog choice(s) never asked for")
+                             .arg(m_stripLayouts.size() + m_secondGlueUps.size()));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -98,7 +118,50 @@ public:
         return filename(Kind::Save, parent, request);
     }
 
+    std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override
+    {
+        Call call;
+        call.kind = Kind::StripLayout;
+        call.parent = parent;
+        call.stripLayout = shown;
+        return dialog(call, m_stripLayouts, QStringLiteral("Strip Layout"));
+    }
+
+    std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override
+    {
+        Call call;
+        call.kind = Kind::SecondGlueUp;
+        call.parent = parent;
+        call.secondGlueUp = shown;
+        return dialog(call, m_secondGlueUps, QStringLiteral("Second Glue-Up"));
+    }
+
+    QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override
+    {
+        Call call;
+        call.kind = Kind::Template;
+        call.parent = parent;
+        call.templates = choices;
+        m_calls.append(call);
+        if (m_files.isEmpty()) {
+            fault(QStringLiteral("unexpected template gallery"));
+            return QString();
+        }
+        return m_files.dequeue().path;
+    }
+
 private:
+    template <typename Choice>
+    std::optional<Choice> dialog(const Call& call, QQueue<std::optional<Choice>>& queue, const QString& name)
+    {
+        m_calls.append(call);
+        if (queue.isEmpty()) {
+            fault(QStringLiteral("unexpected %1 dialog").arg(name));
+            return std::nullopt;
+        }
+        return queue.dequeue();
+    }
+
     static bool offers(Buttons buttons, Answer answer)
     {
         switch (buttons) {
@@ -150,6 +213,8 @@ private:
     };
 
     QQueue<Chosen> m_files;
+    QQueue<std::optional<StripLayoutChoice>> m_stripLayouts;
+    QQueue<std::optional<SecondGlueUpChoice>> m_secondGlueUps;
     QList<Call> m_calls;
     QStringList m_faults;
 };

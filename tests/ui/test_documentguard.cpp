@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "files/designfile.h"
+#include "files/designtemplates.h"
 #include "support/presetprompter.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
@@ -166,11 +167,11 @@ void TestDocumentGuard::markedUntitledCaption()
 
 void TestDocumentGuard::askedBeforeLeaving_data()
 {
-    QTest::addColumn<QString>("action"); // close (the close box), quit, new, open
+    QTest::addColumn<QString>("action"); // close (the close box), quit, new, open, newfromtemplate
     QTest::addColumn<Prompter::Answer>("answer");
     QTest::addColumn<bool>("titled");
 
-    const QStringList actions = {"close", "quit", "new", "open"};
+    const QStringList actions = {"close", "quit", "new", "open", "newfromtemplate"};
     for (const QString& action : actions) {
         for (const A answer : {A::Save, A::Discard, A::Cancel}) {
             const char* name = answer == A::Save ? "Save" : answer == A::Discard ? "Discard" : "Cancel";
@@ -180,6 +181,7 @@ void TestDocumentGuard::askedBeforeLeaving_data()
     QTest::newRow("close, untitled Save is Save As") << "close" << A::Save << false;
     QTest::newRow("new, untitled Save is Save As") << "new" << A::Save << false;
     QTest::newRow("open, untitled Discard") << "open" << A::Discard << false;
+    QTest::newRow("newfromtemplate, untitled Save is Save As") << "newfromtemplate" << A::Save << false;
 }
 
 void TestDocumentGuard::askedBeforeLeaving()
@@ -208,13 +210,17 @@ void TestDocumentGuard::askedBeforeLeaving()
         prompter.choose(path);
     if (answer != A::Cancel && action == QLatin1String("open"))
         prompter.choose(twoLayers);
+    const QString brick = QDir(templateFolder()).filePath(QStringLiteral("brick.lmt"));
+    if (answer != A::Cancel && action == QLatin1String("newfromtemplate"))
+        prompter.choose(brick);
     bool closed = false;
     if (action == QLatin1String("close"))
         closed = window.close();
     else
         trigger(window, action.toLatin1().constData());
 
-    const QString before = action == QLatin1String("new")    ? QStringLiteral("starting a new design")
+    const QString before = action == QLatin1String("new") || action == QLatin1String("newfromtemplate")
+                               ? QStringLiteral("starting a new design")
                            : action == QLatin1String("open") ? QStringLiteral("opening another design")
                                                              : QStringLiteral("closing");
     const PresetPrompter::Call question = prompter.calls().value(0);
@@ -239,6 +245,7 @@ void TestDocumentGuard::askedBeforeLeaving()
         QCOMPARE(window.document().design(), edited);
         QVERIFY(window.document().isModified());
         QVERIFY(!showedADialog(prompter, PresetPrompter::Kind::Open));
+        QVERIFY(!showedADialog(prompter, PresetPrompter::Kind::Template));
         return;
     }
     // Saved or discarded, the action goes on.
@@ -246,6 +253,12 @@ void TestDocumentGuard::askedBeforeLeaving()
         QVERIFY(!window.isVisible());
     } else if (action == QLatin1String("new")) {
         QCOMPARE(window.document().design(), Design());
+        QVERIFY(window.document().fileTitle().isEmpty());
+        QVERIFY(!window.document().isModified());
+    } else if (action == QLatin1String("newfromtemplate")) {
+        // Asked first, then the gallery, then the template as an untitled design.
+        QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Template);
+        QCOMPARE(window.document().design().slide.kind, SlideKind::Brick);
         QVERIFY(window.document().fileTitle().isEmpty());
         QVERIFY(!window.document().isModified());
     } else {

@@ -111,6 +111,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("new") << "new"
                          << "&New..."
                          << "Ctrl+N";
+    QTest::newRow("newfromtemplate") << "newfromtemplate"
+                                     << "New from Te&mplate..."
+                                     << "";
     QTest::newRow("open") << "open"
                           << "&Open..."
                           << "Ctrl+O";
@@ -165,6 +168,15 @@ void TestMainWindow::menus_data()
     QTest::newRow("convertmeasurements") << "convertmeasurements"
                                          << "Con&vert Fractions and Millimetres"
                                          << "";
+    QTest::newRow("striplayout") << "striplayout"
+                                 << "&Strip Layout..."
+                                 << "";
+    QTest::newRow("secondglueup") << "secondglueup"
+                                  << "Second &Glue-Up..."
+                                  << "";
+    QTest::newRow("finalboard") << "finalboard"
+                                << "&Final Board"
+                                << "";
     QTest::newRow("about") << "about"
                            << "&About"
                            << "F1";
@@ -189,31 +201,35 @@ void TestMainWindow::menus()
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     const auto* layers = window.findChild<QMenu*>(QStringLiteral("layers"));
+    const auto* board = window.findChild<QMenu*>(QStringLiteral("board"));
     const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
-    QVERIFY(layers && view && tools);
+    QVERIFY(layers && board && view && tools);
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
+    QCOMPARE(board->title(), QStringLiteral("&Board"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after the File, Edit, Layers, View and Tools menus.
+    // About is a command on the bar itself, after the File, Edit, Layers, Board, View and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
+    QCOMPARE(bar.size(), 7);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
     QCOMPARE(bar[2], layers->menuAction());
-    QCOMPARE(bar[3], view->menuAction());
-    QCOMPARE(bar[4], tools->menuAction());
-    QCOMPARE(bar[5]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[3], board->menuAction());
+    QCOMPARE(bar[4], view->menuAction());
+    QCOMPARE(bar[5], tools->menuAction());
+    QCOMPARE(bar[6]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "open", "openrecent", "save", "saveas", "print", "printshopsheet",
-                                       "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
+                                       "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
+    QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
     QCOMPARE(names(view), QStringList({"fitboards"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }

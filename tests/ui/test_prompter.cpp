@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -127,6 +128,9 @@ private Q_SLOTS:
     void cancelledFileDialogReturnsNothing();
     void saveAsksBeforeOverwritingOnlyWhenRequested_data();
     void saveAsksBeforeOverwritingOnlyWhenRequested();
+
+    void galleryReturnsTheChosenTemplate_data();
+    void galleryReturnsTheChosenTemplate();
 
     void presetAnswersAndRecords();
     void presetRecordsUnexpectedCallsAsFaults();
@@ -513,6 +517,47 @@ void TestPrompter::presetRecordsUnexpectedCallsAsFaults()
     QCOMPARE(prompter.faults().size(), 3);
     QCOMPARE(prompter.calls().size(), 3);
     QVERIFY(prompter.problems().contains(QStringLiteral("1 answer(s) never asked for")));
+}
+
+void TestPrompter::galleryReturnsTheChosenTemplate_data()
+{
+    QTest::addColumn<int>("row"); // selected before the button, -1 none
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Open takes the selected one") << 1 << true << "/t/b.lmt";
+    QTest::newRow("Cancel takes none") << 1 << false << "";
+    QTest::newRow("nothing selected: Open cannot be clicked") << -1 << true << "";
+}
+
+void TestPrompter::galleryReturnsTheChosenTemplate()
+{
+    QFETCH(int, row);
+    QFETCH(bool, open);
+    QFETCH(QString, expected);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    const QList<TemplateChoice> choices = {{QStringLiteral("A"), QStringLiteral("/t/a.lmt"), picture},
+                                           {QStringLiteral("B"), QStringLiteral("/t/b.lmt"), QImage()}};
+
+    ModalDriver driver;
+    driver.when<QDialog>([row, open](QDialog* gallery) {
+        QCOMPARE(gallery->objectName(), QStringLiteral("templategallery"));
+        auto* list = gallery->findChild<QListWidget*>(QStringLiteral("templatelist"));
+        QCOMPARE(list->count(), 2);
+        if (row >= 0)
+            list->setCurrentRow(row);
+        auto* buttons = gallery->findChild<QDialogButtonBox*>();
+        QPushButton* button = buttons->button(open ? QDialogButtonBox::Open : QDialogButtonBox::Cancel);
+        QCOMPARE(button->isEnabled(), row >= 0 || !open);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (gallery->isVisible())
+            gallery->reject();
+    });
+
+    WidgetPrompter prompter;
+    QCOMPARE(prompter.chooseTemplate(nullptr, choices), expected);
+    QVERIFY(!driver.stuck());
+    QCOMPARE(driver.actions(), 1);
 }
 
 QTEST_MAIN(TestPrompter)

@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include "files/designfile.h"
+#include "files/designtemplates.h"
 #include "files/safesave.h"
 #include "ui/document/designdocument.h"
 #include "ui/document/recentfiles.h"
 #include "ui/document/recovery.h"
 #include "ui/editing/designhistory.h"
+#include "ui/gallery/templatechoices.h"
 #include "ui/prompter.h"
 #include "ui/widgets/controlnames.h"
 
@@ -41,6 +43,7 @@ DocumentController::DocumentController(DesignDocument& document, Prompter& promp
     : QObject(parent), m_document(document), m_prompter(prompter), m_recent(recent), m_window(window)
 {
     connect(actions.newDesign, &QAction::triggered, this, &DocumentController::newDesign);
+    connect(actions.newFromTemplate, &QAction::triggered, this, &DocumentController::newFromTemplate);
     connect(actions.open, &QAction::triggered, this, &DocumentController::openDesign);
     connect(&m_recent, &RecentFiles::chosen, this, &DocumentController::openRecent);
     connect(actions.save, &QAction::triggered, this, &DocumentController::saveDesign);
@@ -71,6 +74,48 @@ void DocumentController::newDesign()
     // Run even when no box changed, so that both pictures show the empty board.
     m_document.regenerate();
     Q_EMIT startedNew(stripWasOn);
+}
+
+void DocumentController::newFromTemplate()
+{
+    if (askUnsaved(Leaving::StartingNew) == Unsaved::Cancelled)
+        return;
+    const QString folder = m_templateFolder ? *m_templateFolder : templateFolder();
+    const QList<DesignTemplate> templates = designTemplates(folder);
+    if (templates.isEmpty()) {
+        // Where the user can look: the folder found empty, or every one tried.
+        const QStringList looked = folder.isEmpty() ? templateFolderCandidates() : QStringList {folder};
+        tell(QStringLiteral("No design templates were found in:\n%1").arg(QDir::toNativeSeparators(looked.join(u'\n'))),
+             Prompter::Icon::Warning);
+        return;
+    }
+    const double ratio = m_window ? m_window->devicePixelRatioF() : 1.0;
+    const QString path = m_prompter.chooseTemplate(m_window, templateChoices(templates, ratio));
+    if (!path.isEmpty())
+        openTemplate(path);
+}
+
+bool DocumentController::openTemplate(const QString& path)
+{
+    DesignFileReader reader;
+    switch (reader.readFile(path)) {
+    case DesignFileReader::Outcome::Parsed:
+        break;
+    case DesignFileReader::Outcome::Rejected:
+        tell(rejectedFileMessage(), Prompter::Icon::Critical);
+        return false;
+    case DesignFileReader::Outcome::Failed:
+        tell(reader.errorString(), Prompter::Icon::Critical);
+        return false;
+    }
+    // Untitled, so that Save never writes over the installed template, and
+    // compared with the template, so that closing it unchanged asks nothing.
+    m_document.setFile(QString(), QString());
+    m_document.setSavedDesign(reader.design());
+    m_document.setDesign(reader.design());
+    m_document.history().clear();
+    m_document.regenerate();
+    return true;
 }
 
 void DocumentController::openDesign()

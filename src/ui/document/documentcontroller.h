@@ -16,8 +16,8 @@ class RecentFiles;
 class RecoveryStore;
 struct RecoveryCopy;
 
-// The File menu's document commands: New, Open, Open Recent, Save, Save As
-// and Exit; the question before unsaved changes are left, also when the
+// The File menu's document commands: New, New from Template, Open, Open
+// Recent, Save, Save As and Exit; the question before unsaved changes are left, also when the
 // window closes or the desktop session ends; and the recovery copy kept
 // while they are unsaved and offered after a crash.
 class DocumentController : public QObject
@@ -28,6 +28,7 @@ public:
     struct Actions
     {
         QAction* newDesign = nullptr;
+        QAction* newFromTemplate = nullptr;
         QAction* open = nullptr;
         QAction* save = nullptr;
         QAction* saveAs = nullptr;
@@ -39,6 +40,15 @@ public:
                        QWidget* window, QObject* parent = nullptr);
 
     void newDesign();
+    // File > New from Template...: the question about unsaved changes, then
+    // the gallery of the installed templates; the chosen one opens.
+    void newFromTemplate();
+    // Opens a template as an untitled design that is not modified, so that
+    // Save asks for a name and leaving it asks nothing; all or nothing, with
+    // a message when it cannot be read. True when the design was loaded.
+    bool openTemplate(const QString& path);
+    // Where the gallery finds its templates: templateFolder() unless set.
+    void setTemplateFolder(const QString& folder) { m_templateFolder = folder; }
     void openDesign();
     bool saveDesign();   // true when the design was written
     bool saveDesignAs(); // the same
@@ -94,4 +104,5 @@ private:
     RecentFiles& m_recent;
     QWidget* m_window = nullptr;
     RecoveryStore* m_recovery = nullptr;
+    std::optional<QString> m_templateFolder;
 };

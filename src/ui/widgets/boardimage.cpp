@@ -1,5 +1,6 @@
 #include "ui/widgets/boardimage.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -105,10 +106,7 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
     const QRect region = devicePixelsUnder(shown, m_ratio, oldPixels.boundedTo(newDevice.size()));
     if (region.isEmpty())
         return changed;
-    const auto draw = [this, &region](const Evaluation& evaluation) {
-        return m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(evaluation, region, m_ratio)
-                                              : drawEndGrainRegion(evaluation, region, m_ratio);
-    };
+    const auto draw = [this, &region](const Evaluation& evaluation) { return drawRegion(evaluation, region); };
     const QImage before = draw(old);
     QImage after = draw(*m_evaluation);
     const QRect differing = before.isNull() || after.isNull() || before.size() != after.size()
@@ -123,12 +121,32 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
     return changed;
 }
 
+QImage BoardImage::drawRegion(const Evaluation& evaluation, const QRect& region) const
+{
+    switch (m_view) {
+    case BoardView::EdgeGrain:
+        return drawEdgeGrainRegion(evaluation, region, m_ratio);
+    case BoardView::EndGrain:
+        return drawEndGrainRegion(evaluation, region, m_ratio);
+    case BoardView::Final:
+        break;
+    }
+    return drawFinalRegion(evaluation, region, m_ratio);
+}
+
 QSize BoardImage::picturePixels() const
 {
     if (!m_evaluation)
         return {};
-    return canvasPixels(m_view == BoardView::EdgeGrain ? m_evaluation->edgeGrainSize : m_evaluation->endGrainSize,
-                        m_ratio);
+    switch (m_view) {
+    case BoardView::EdgeGrain:
+        return canvasPixels(m_evaluation->edgeGrainSize, m_ratio);
+    case BoardView::EndGrain:
+        return canvasPixels(m_evaluation->endGrainSize, m_ratio);
+    case BoardView::Final:
+        break;
+    }
+    return canvasPixels(m_evaluation->finalSize, m_ratio);
 }
 
 QRect BoardImage::pictureRect() const
@@ -159,9 +177,15 @@ void BoardImage::paintEvent(QPaintEvent* event)
         return;
     }
     m_drawn = {};
-    const QImage image = m_view == BoardView::EdgeGrain ? drawEdgeGrainRegion(*m_evaluation, region, m_ratio)
-                                                        : drawEndGrainRegion(*m_evaluation, region, m_ratio);
+    const QImage image = drawRegion(*m_evaluation, region);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
     painter.drawImage(at, image);
+}
+
+void BoardImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT pressed(event->position());
+    QWidget::mousePressEvent(event);
 }

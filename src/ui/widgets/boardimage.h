@@ -9,8 +9,8 @@
 #include "model/evaluation.h"
 #include "render/vectorboards.h"
 
-// Image1 and Image2: a board's picture at its natural size from the top-left
-// corner. Only the part a paint exposes is drawn, from the evaluation, so
+// Image1 and Image2, and the final board's picture: a board's picture at
+// its natural size from the top-left corner. Only the part a paint exposes is drawn, from the evaluation, so
 // the cost of showing a board follows the window, not the board; what shows
 // is pixel for pixel the whole picture a run would draw.
 class BoardImage : public QWidget
@@ -32,10 +32,18 @@ public:
     QSize picturePixels() const;
     QRect pictureRect() const;
 
+Q_SIGNALS:
+    // A press of the left button, in pixels of the widget; the press still
+    // goes on to the parent, as it did before anyone listened.
+    void pressed(QPointF position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QImage drawRegion(const Evaluation& evaluation, const QRect& region) const;
+
     // What shows of the widget and differs between the old picture and the
     // one now set (at the same ratio).
     QRegion changedRegion(const Evaluation& old, QSize oldPixels);

@@ -87,6 +87,7 @@ inline constexpr char stripCount[] = "Label18";
 // The menus and their items
 inline constexpr char fileMenu[] = "file";
 inline constexpr char newDesign[] = "new";
+inline constexpr char newFromTemplate[] = "newfromtemplate";
 inline constexpr char open[] = "open";
 inline constexpr char openRecent[] = "openrecent";
 inline constexpr char save[] = "save";
@@ -103,6 +104,10 @@ inline constexpr char repeatLayers[] = "repeatlayers";
 inline constexpr char mirrorLayers[] = "mirrorlayers";
 inline constexpr char reverseLayers[] = "reverselayers";
 inline constexpr char setAllWidths[] = "setallwidths";
+inline constexpr char boardMenu[] = "board";
+inline constexpr char stripLayout[] = "striplayout";
+inline constexpr char secondGlueUp[] = "secondglueup";
+inline constexpr char finalBoard[] = "finalboard";
 inline constexpr char viewMenu[] = "view";
 inline constexpr char fitBoards[] = "fitboards";
 inline constexpr char toolsMenu[] = "tools";
@@ -115,6 +120,12 @@ inline constexpr char designFileDialog[] = "CommonDialog1";
 inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
 inline constexpr char endGrainExportDialog[] = "CommonDialog3";
 inline constexpr char shopSheetDialog[] = "CommonDialog4";
+// The Final Board window's export
+inline constexpr char finalBoardExportDialog[] = "finalboardexportdialog";
+
+// The gallery of File > New from Template...: the dialog and its list
+inline constexpr char templateGallery[] = "templategallery";
+inline constexpr char templateList[] = "templatelist";
 
 // The Plan section of the Cut List window
 inline constexpr char wantedLength[] = "wantedlength";
