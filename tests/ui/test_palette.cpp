@@ -16,7 +16,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void darkPaletteReachesTheWindowsButNotTheBoards();
-    void darkTextPrintsDark();
+    void printedText_data();
+    void printedText();
 
 private:
     QPalette m_light;
@@ -121,25 +122,37 @@ void TestPalette::darkPaletteReachesTheWindowsButNotTheBoards()
     QCOMPARE(panelBackground(window), m_light.color(QPalette::Window));
 }
 
-void TestPalette::darkTextPrintsDark()
+void TestPalette::printedText_data()
 {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestPalette::printedText()
+{
+    QFETCH(bool, dark);
     WindowFixture fixture;
     PresetPrompter& prompter = fixture.prompter;
     MainWindow& window = fixture.window;
     QVERIFY(fixture.showWindow());
     QVERIFY(fixture.show(designOf({"Walnut:2", "Maple:1"})));
-    const QPalette dark = darkPalette();
-    QVERIFY(applyPalette(dark, window));
+    const QPalette palette = dark ? darkPalette() : m_light;
+    QVERIFY(applyPalette(palette, window));
 
-    // On the whitened page the captions and the boxes' text are dark.
-    QStringList light;
+    // On the whitened page a light palette's text is as it was, every state
+    // of it; a dark palette's is dark.
+    const QList<QPalette::ColorGroup> groups {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QList<QPalette::ColorRole> roles {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    QStringList wrong;
     window.output().setPrintStep([&](const QImage&, QString*) {
-        for (const char* name : {"Label1", "length", "generatecmd2", "flipcheck"}) {
-            const QPalette palette = control(window, QLatin1String(name))->palette();
-            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                if (palette.color(role).lightness() >= 128) {
-                    light << QLatin1String(name);
-                    break;
+        for (const char* name : {"Label1", "length", "generatecmd2", "removelayercmd", "flipcheck"}) {
+            const QPalette printed = control(window, QLatin1String(name))->palette();
+            for (const QPalette::ColorGroup group : groups) {
+                for (const QPalette::ColorRole role : roles) {
+                    const QColor text = printed.color(group, role);
+                    if (dark ? text.lightness() >= 128 : text != palette.color(group, role))
+                        wrong << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(group).arg(role);
                 }
             }
         }
@@ -147,11 +160,11 @@ void TestPalette::darkTextPrintsDark()
     });
     prompter.answer(Prompter::Answer::Ok);
     trigger(window, "print");
-    QVERIFY2(light.isEmpty(), qPrintable(light.join(QLatin1String(", "))));
-    // Afterwards the window has the dark palette again.
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    // Afterwards the window has its palette again.
     QCOMPARE(control(window, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-             dark.color(QPalette::WindowText));
-    QCOMPARE(panelBackground(window), dark.color(QPalette::Window));
+             palette.color(QPalette::WindowText));
+    QCOMPARE(panelBackground(window), palette.color(QPalette::Window));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

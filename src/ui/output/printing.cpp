@@ -107,23 +107,22 @@ Look lookOf(QWidget* widget)
 }
 
 // A dark palette's light text would all but vanish on the whitened
-// backgrounds: it prints as dark as it was light. Dark text, as a light
-// palette has it, stays as it is.
+// backgrounds: it prints as dark as it was light, in every state. A light
+// palette's text stays as it is, its grey disabled text too.
 void darkenLightText(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    bool changed = false;
+    if (palette.color(QPalette::Active, QPalette::WindowText).lightness() < 128)
+        return;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             const QColor text = palette.color(group, role);
-            if (text.lightness() < 128)
-                continue;
-            palette.setColor(group, role, QColor::fromHsl(text.hslHue(), text.hslSaturation(), 255 - text.lightness()));
-            changed = true;
+            if (text.lightness() >= 128)
+                palette.setColor(group, role,
+                                 QColor::fromHsl(text.hslHue(), text.hslSaturation(), 255 - text.lightness()));
         }
     }
-    if (changed)
-        widget->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 // A control that went away meanwhile is passed over.
