@@ -80,20 +80,21 @@ void TestFitBoards::fitsTheWindow_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<Design>("design");
     QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("bars"); // the window's scroll bars in sight, which only the controls bring
 
     // Room: the client less 5280 + 50 across and 1680 + 50 down, in twips;
     // the boards stand 31.5 s + 75 wide and 16 s + 841.1 tall with the gap.
-    QTest::newRow("start size") << QSize(822, 700) << longBoard() << 219;
-    QTest::newRow("larger") << QSize(1200, 860) << longBoard() << 399;
+    QTest::newRow("start size") << QSize(822, 700) << longBoard() << 219 << "";
+    QTest::newRow("larger") << QSize(1200, 860) << longBoard() << 399 << "";
     // Narrower than the controls: the horizontal bar takes its height.
-    QTest::newRow("narrower than the controls") << QSize(700, 700) << longBoard() << 161;
-    QTest::newRow("nearly the whole screen") << QSize(1900, 1130) << longBoard() << 733;
+    QTest::newRow("narrower than the controls") << QSize(700, 700) << longBoard() << 161 << "HScroll1";
+    QTest::newRow("nearly the whole screen") << QSize(1900, 1130) << longBoard() << 733 << "";
     // 30 rows move the section below the window: the vertical bar takes its
     // width, and 15 in of layers make the height decide.
     QStringList rows;
     for (int k = 0; k < 30; ++k)
         rows << QStringLiteral("0.5");
-    QTest::newRow("rows beyond the window") << QSize(1200, 860) << designOf(rows) << 344;
+    QTest::newRow("rows beyond the window") << QSize(1200, 860) << designOf(rows) << 344 << "vscroll1";
 }
 
 void TestFitBoards::fitsTheWindow()
@@ -101,6 +102,7 @@ void TestFitBoards::fitsTheWindow()
     QFETCH(QSize, client);
     QFETCH(Design, design);
     QFETCH(int, scale);
+    QFETCH(QString, bars);
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(fixture.showWindow());
@@ -123,6 +125,14 @@ void TestFitBoards::fitsTheWindow()
         view.contains(shown),
         qPrintable(
             QStringLiteral("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())));
+    // The panel grows with the pictures as far as the view and no further:
+    // only the controls may bring a window scroll bar.
+    QStringList inSight;
+    if (window.currentResizeLayout().hScrollMax > 0)
+        inSight << QStringLiteral("HScroll1");
+    if (window.currentResizeLayout().vScrollMax > 0)
+        inSight << QStringLiteral("vscroll1");
+    QCOMPARE(inSight.join(QLatin1Char(' ')), bars);
     // The window's own scale: the design keeps its scale, and no step is made.
     QCOMPARE(window.document().design().viewScale, 300);
     QVERIFY(!window.document().history().canUndo());
