@@ -13,6 +13,9 @@ picture:
     directions interleave);
   * a click on the scale bar's arrow until the picture has changed (right
     and left arrows alternate);
+  * a drag of the scale bar's thumb, from its release until the picture
+    has changed (the bar does not track, so the scale changes on release;
+    drags to the left and back to the right alternate);
   * the resident memory of the program with the board shown.
 
 Each figure prints its median and its spread (lowest to highest). Not a test:
@@ -25,6 +28,7 @@ Needs Xvfb and the X11 and XTest client libraries (libx11-6, libxtst6).
 
 import ctypes
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -37,6 +41,8 @@ PICTURE1 = (352, 112)               # Image1's top-left corner
 WIDTH_BOX_1 = (147, 120)            # the middle of widthobject(1)
 SCALE_LEFT_ARROW = (552, 32)        # the ends of scalescroll
 SCALE_RIGHT_ARROW = (697, 32)
+SCALE_BAR = (544, 705)              # the scale bar's left and right ends, on the arrows' row
+THUMB_DRAG = 20                     # pixels a thumb drag moves
 # The part of the edge-grain picture that is polled: its top-left corner,
 # where layer 1 and its lower edge are.
 POLL = (4, 4, 64, 160)
@@ -178,12 +184,16 @@ class Program:
     """The program shown on one design file."""
 
     def __init__(self, binary, design, env):
+        self.data = env["XDG_DATA_HOME"]
         self.process = subprocess.Popen([binary, design], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
     def stop(self):
         self.process.kill()
         self.process.wait()
+        # A program killed with its design changed leaves a recovery copy,
+        # which the next start would offer in a box over the picture.
+        shutil.rmtree(self.data, ignore_errors=True)
 
 
 def settle(screen, rect, quiet=0.15):
@@ -205,6 +215,29 @@ def until_changed(screen, rect, before, timeout=10.0):
         if screen.grab(*rect) != before:
             return time.perf_counter()
     raise RuntimeError("the picture did not change")
+
+
+def find_thumb(screen, client):
+    """The middle of the scale bar's thumb: the longest run of one colour
+    between the arrows, other than the groove's."""
+    left, right = client[0] + SCALE_BAR[0], client[0] + SCALE_BAR[1]
+    y = client[1] + SCALE_LEFT_ARROW[1]
+    row = screen.grab(left, y, right - left, 1)
+    pixels = [row[i * 4:i * 4 + 3] for i in range(right - left)]
+    arrow = SCALE_BAR[1] - SCALE_RIGHT_ARROW[0] + 8  # the arrows' length, the bar's thickness
+    inner = range(arrow, len(pixels) - arrow)
+    groove = max(set(pixels[i] for i in inner), key=lambda p: sum(1 for i in inner if pixels[i] == p))
+    best, start = (0, 0), None
+    for i in list(inner) + [inner.stop]:
+        same = i < inner.stop and pixels[i] != groove and start is not None and pixels[i] == pixels[start]
+        if same:
+            continue
+        if start is not None and i - start > best[1] - best[0]:
+            best = (start, i)
+        start = i if i < inner.stop and pixels[i] != groove else None
+    if best[1] - best[0] < 3:
+        raise RuntimeError("no thumb found on the scale bar")
+    return left + (best[0] + best[1]) // 2, y
 
 
 def spread(values):
@@ -279,8 +312,10 @@ def main():
                 screen.key("Control_L", press=False)
                 screen.type("0.5" if round_ % 2 == 0 else "1")
                 before = settle(screen, rect)
-                screen.key("Return", release=False)
+                # Timed from before the event is sent: a client preempted
+                # between sending and reading the clock would shorten it.
                 pressed = time.perf_counter()
+                screen.key("Return", release=False)
                 changed = until_changed(screen, rect, before)
                 screen.key("Return", press=False)
                 enters.append((changed - pressed) * 1000)
@@ -289,11 +324,25 @@ def main():
                 arrow = SCALE_LEFT_ARROW if round_ % 2 == 0 else SCALE_RIGHT_ARROW
                 screen.move(client[0] + arrow[0], client[1] + arrow[1])
                 before = settle(screen, rect)
-                screen.button(True)
                 pressed = time.perf_counter()
+                screen.button(True)
                 changed = until_changed(screen, rect, before)
                 screen.button(False)
                 arrows.append((changed - pressed) * 1000)
+            drags = []
+            for round_ in range(rounds):
+                # To the left first: the largest board's thumb stands at the right end.
+                step = -THUMB_DRAG if round_ % 2 == 0 else THUMB_DRAG
+                x, y = find_thumb(screen, client)
+                screen.move(x, y)
+                screen.button(True)
+                for part in (1, 2, 3, 4):
+                    screen.move(x + step * part // 4, y)
+                before = settle(screen, rect)
+                released = time.perf_counter()
+                screen.button(False)
+                changed = until_changed(screen, rect, before)
+                drags.append((changed - released) * 1000)
             after = resident_megabytes(program.process.pid)
             program.stop()
             time.sleep(0.2)
@@ -301,6 +350,7 @@ def main():
             print("  start to first paint:     " + spread(starts[index]))
             print("  Enter in a width box:     " + spread(enters))
             print("  scale bar arrow:          " + spread(arrows))
+            print("  scale bar thumb release:  " + spread(drags))
             print("  resident memory:          %.0f MB shown, %.0f MB after the rounds" % (memory, after))
             sys.stdout.flush()
     finally:

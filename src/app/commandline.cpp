@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPageSize>
 #include <QTextStream>
 
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "model/shopsettings.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
+#include "render/fullsizedrawing.h"
 #include "render/guardedregenerate.h"
 #include "render/pictureexport.h"
 #include "render/regenerate.h"
@@ -122,14 +124,15 @@ struct Computed
     std::optional<Regeneration> run;
 };
 
-std::variant<Computed, int> computeDesign(const QString& path, bool showLeftoverStrip, bool drawn)
+std::variant<Computed, int> computeDesign(const QString& path, bool showLeftoverStrip, bool drawn,
+                                          const SpeciesOffer& offer)
 {
     auto design = readDesign(path);
     if (!design) {
         return exitFile;
     }
     design->showLeftoverStrip = showLeftoverStrip ? 1 : 0;
-    auto evaluation = evaluate(*design);
+    auto evaluation = evaluate(*design, offer);
     if (!evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
@@ -152,7 +155,7 @@ int runReport(const CommandLineOptions& options)
         return exitFile;
     }
     // The figures and the size check, without drawing the pictures.
-    const auto lines = reportLines(*design);
+    const auto lines = reportLines(*design, speciesOffer(options.shopSettings));
     if (!lines) {
         printFailure(lines.failure());
         return exitCalculation;
@@ -172,7 +175,7 @@ int runCutList(const CommandLineOptions& options)
     }
     // The window shows no figures of a design it cannot draw, so neither
     // does the cut list; the size check needs no drawing.
-    const auto evaluation = evaluate(*design);
+    const auto evaluation = evaluate(*design, speciesOffer(options.shopSettings));
     if (!evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
@@ -225,7 +228,7 @@ int runExport(const CommandLineOptions& options)
     bool drawn = false;
     for (const Export& out : exports)
         drawn = drawn || (!out.path.isEmpty() && !isVector(exportFormat(out.path)));
-    const auto computed = computeDesign(options.file, options.showStrip, drawn);
+    const auto computed = computeDesign(options.file, options.showStrip, drawn, speciesOffer(options.shopSettings));
     if (const int* status = std::get_if<int>(&computed)) {
         return *status;
     }
@@ -244,7 +247,9 @@ int runExport(const CommandLineOptions& options)
         if (isVector(format)) {
             written = writeVectorPicture(board.evaluation, out.view, format, out.path, &error);
         } else if (out.picture) {
-            written = writePicture({board.design, out.view, (*board.run).*out.picture}, format, out.path, &error);
+            written =
+                writePicture({board.design, out.view, (*board.run).*out.picture, speciesOffer(options.shopSettings)},
+                             format, out.path, &error);
         } else {
             // The regeneration draws the two pictures of the window; the
             // final board is drawn here, at one pixel per 15 twips.
@@ -254,7 +259,8 @@ int runExport(const CommandLineOptions& options)
                 tell(outOfMemoryCause);
                 return exitCalculation;
             }
-            written = writePicture({board.design, out.view, canvas.snapshot()}, format, out.path, &error);
+            written = writePicture({board.design, out.view, canvas.snapshot(), speciesOffer(options.shopSettings)},
+                                   format, out.path, &error);
         }
         if (!written) {
             tell(error);
@@ -277,7 +283,7 @@ int runSheet(const CommandLineOptions& options)
     sheet.settings = options.shopSettings;
     sheet.planLines = shopPlanLines(*design, options.shopSettings, options.targetLength);
     // The same failures as a run, told before any file is written.
-    if (const auto evaluation = evaluate(*design); !evaluation) {
+    if (const auto evaluation = evaluate(*design, speciesOffer(options.shopSettings)); !evaluation) {
         printFailure(evaluation.failure());
         return exitCalculation;
     }
@@ -289,6 +295,39 @@ int runSheet(const CommandLineOptions& options)
     }
     QString error;
     if (!writeShopSheetPdf(sheet, *content, options.exportSheet, &error)) {
+        tell(error);
+        return exitFile;
+    }
+    return exitOk;
+}
+
+QPageSize drawingPageSize(const QString& name)
+{
+    static const std::pair<const char*, QPageSize::PageSizeId> sizes[] = {
+        {"letter", QPageSize::Letter}, {"legal", QPageSize::Legal}, {"tabloid", QPageSize::Tabloid},
+        {"a3", QPageSize::A3},         {"a4", QPageSize::A4},       {"a5", QPageSize::A5}};
+    for (const auto& [size, id] : sizes) {
+        if (name == QLatin1String(size))
+            return QPageSize(id);
+    }
+    return defaultDrawingPageSize();
+}
+
+int runDrawing(const CommandLineOptions& options)
+{
+    // The same failures as a picture export, told before any file is written.
+    const auto computed = computeDesign(options.file, false, false, speciesOffer(options.shopSettings));
+    if (const int* status = std::get_if<int>(&computed)) {
+        return *status;
+    }
+    const Evaluation& evaluation = std::get<Computed>(computed).evaluation;
+    const QPageSize page = drawingPageSize(options.pageSize);
+    if (const auto layout = fullSizeLayout(evaluation, drawingPdfPage(page)); !layout) {
+        tell(layout.failure().cause);
+        return exitCalculation;
+    }
+    QString error;
+    if (!writeFullSizeDrawingPdf(evaluation, page, QFileInfo(options.file).fileName(), options.exportDrawing, &error)) {
         tell(error);
         return exitFile;
     }
@@ -367,6 +406,7 @@ int runWithoutWindow(const QCoreApplication& app)
                    ? exitOk
                    : exitFile;
     case Command::Sheet:
+    case Command::Drawing:
     case Command::Window:
         break;
     }
@@ -383,9 +423,9 @@ int runCommand(int argc, char** argv)
     // reads no settings. A wrong command line needs no display either.
     const auto look = parseCommandLine(arguments, {.storedShopSettings = {}, .singleDashWordsAsLong = true});
     const auto* looked = std::get_if<CommandLineOptions>(&look);
-    if (looked && looked->command == Command::Sheet) {
-        // The sheet sets text, which needs the fonts of a GUI application;
-        // the offscreen platform gives them without a display.
+    if (looked && (looked->command == Command::Sheet || looked->command == Command::Drawing)) {
+        // The sheet and the drawing set text, which needs the fonts of a GUI
+        // application; the offscreen platform gives them without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         describe(app);
@@ -394,6 +434,8 @@ int runCommand(int argc, char** argv)
         if (const int* status = std::get_if<int>(&read))
             return *status;
         const CommandLineOptions& options = std::get<CommandLineOptions>(read);
+        if (options.command == Command::Drawing)
+            return runDrawing(options);
         return options.command == Command::Sheet ? runSheet(options) : exitUsage;
     }
     if (!looked || looked->command != Command::Window) {

@@ -101,6 +101,15 @@ struct OptionTable
     QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
                                     QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
                                     QStringLiteral("out")};
+    QCommandLineOption exportDrawing {
+        QStringLiteral("export-drawing"),
+        QStringLiteral(
+            "Write a full-size drawing of FILE's boards as a PDF to <out>, over as many pages as they need."),
+        QStringLiteral("out")};
+    QCommandLineOption pageSize {QStringLiteral("page-size"),
+                                 QStringLiteral("The drawing's page size: letter, legal, tabloid, a3, a4 or a5 (by "
+                                                "default Letter where inches are the rule, A4 elsewhere)."),
+                                 QStringLiteral("size")};
     QCommandLineOption cutList {
         QStringLiteral("cut-list"),
         QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
@@ -110,8 +119,10 @@ struct OptionTable
                                QStringLiteral("format")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
-        QStringLiteral("Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
-                       "flattenallowance or price.SPECIES (repeatable)."),
+        QStringLiteral(
+            "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
+            "flattenallowance, price.SPECIES or library (0 or 1: offer the whole species library, also with --report "
+            "and the exports) (repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
@@ -125,6 +136,7 @@ OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVer
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
     parser.addOptions(
         {report, exportEdge, exportEnd, exportFinal, showStrip, cutList, format, setting, exportSheet, targetLength});
+    parser.addOptions({exportDrawing, pageSize});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
 }
@@ -156,8 +168,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         if (name != QLatin1String("setting") && given.count(name) > 1)
             return usage(QStringLiteral("--%1 is given more than once.").arg(name));
     }
-    for (const QCommandLineOption* option :
-         {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.cutList, &table.exportSheet}) {
+    for (const QCommandLineOption* option : {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal,
+                                             &table.cutList, &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
     }
@@ -188,7 +200,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         return usage(QStringLiteral("--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
     for (const QCommandLineOption* option :
-         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet}) {
+         {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
             return usage(QStringLiteral("--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
@@ -207,7 +219,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
                                     "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
         return usage(QStringLiteral("--format goes with --cut-list."));
-    if (parser.isSet(table.setting) && !listing && !sheet)
+    const bool drawing = parser.isSet(table.exportDrawing);
+    if (parser.isSet(table.setting) && !listing && !sheet && !reporting && !exporting && !drawing)
         return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
     if (parser.isSet(table.targetLength)) {
         const QString length = parser.value(table.targetLength);
@@ -238,6 +251,44 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         }
         return std::nullopt;
     };
+    // The report and the pictures have no use for the shop's figures: only
+    // whether the whole species library is offered.
+    const auto librarySettingOnly = [&]() -> std::optional<QString> {
+        if (!parser.isSet(table.setting))
+            return std::nullopt;
+        for (const QString& assignment : parser.values(table.setting)) {
+            if (assignment.section(QLatin1Char('='), 0, 0) != QLatin1String("library"))
+                return QStringLiteral("--setting goes with --report and the exports only as library=0 or "
+                                      "library=1, not \"%1\".")
+                    .arg(assignment);
+        }
+        return readSettings();
+    };
+    if (parser.isSet(table.pageSize) && !drawing)
+        return usage(QStringLiteral("--page-size goes with --export-drawing."));
+    if (drawing) {
+        if (reporting || exporting || listing || sheet)
+            return usage(
+                QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size and "
+                               "--setting."));
+        if (options.file.isEmpty())
+            return usage(QStringLiteral("--export-drawing needs the design FILE to draw."));
+        options.exportDrawing = parser.value(table.exportDrawing);
+        if (const QString suffix = QFileInfo(options.exportDrawing).suffix();
+            !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            return usage(QStringLiteral("--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportDrawing));
+        if (parser.isSet(table.pageSize)) {
+            options.pageSize = parser.value(table.pageSize).toLower();
+            if (!drawingPageSizeNames().contains(options.pageSize))
+                return usage(QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
+                                 .arg(parser.value(table.pageSize)));
+        }
+        if (const auto problem = librarySettingOnly())
+            return usage(*problem);
+        options.command = Command::Drawing;
+        return options;
+    }
     if (sheet) {
         if (reporting || exporting || listing)
             return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
@@ -266,6 +317,10 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         options.command = Command::CutList;
         return options;
     }
+    if (reporting || exporting) {
+        if (const auto problem = librarySettingOnly())
+            return usage(*problem);
+    }
     options.command = reporting ? Command::Report : exporting ? Command::Export : Command::Window;
     return options;
 }
@@ -278,6 +333,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const CommandLi
     if (reading.singleDashWordsAsLong)
         table.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     return parseWith(table, withoutQtOptions(arguments), reading);
+}
+
+QStringList drawingPageSizeNames()
+{
+    return {QStringLiteral("letter"), QStringLiteral("legal"), QStringLiteral("tabloid"),
+            QStringLiteral("a3"),     QStringLiteral("a4"),    QStringLiteral("a5")};
 }
 
 QString commandLineHelpText()

@@ -15,15 +15,18 @@ inline constexpr int commandLineUsageStatus = 3;
 // What the command line asks for, read and checked; the runner acts on it.
 struct CommandLineOptions
 {
-    // Help, HelpAll and Version are --help, --help-all and --version.
-    enum class Command { Window, Report, CutList, Export, Sheet, Help, HelpAll, Version };
+    // Help, HelpAll and Version are --help, --help-all and --version;
+    // Drawing is --export-drawing.
+    enum class Command { Window, Report, CutList, Export, Sheet, Help, HelpAll, Version, Drawing };
 
     Command command = Command::Window;
     QString report;                          // --report: the design to report on
     QString cutList;                         // --cut-list: the design to list
     QString format = QStringLiteral("text"); // --format of the cut list: text, csv or json
     // The stored settings with this run's --setting changes, for the cut list
-    // and the sheet; the defaults for every other command.
+    // and the sheet, and for the report and the exports when --setting
+    // library=0/1 is given; the defaults otherwise. The report and the
+    // exports use only the species offer of them (speciesOffer()).
     ShopSettings shopSettings;
     std::optional<QString> targetLength; // --target-length, the end-grain length wanted, for the plan
     QString exportEdge;                  // --export-edge: the picture to write
@@ -31,7 +34,9 @@ struct CommandLineOptions
     QString exportFinal;                 // --export-final: the final board's picture to write
     bool showStrip = false;              // --show-strip, in the end-grain picture
     QString exportSheet;                 // --export-sheet: the PDF to write
-    QString file;                        // the design FILE to open or export
+    QString exportDrawing;               // --export-drawing: the full-size drawing's PDF to write
+    QString pageSize; // --page-size of the drawing, one of drawingPageSizeNames(); empty: the locale's
+    QString file;     // the design FILE to open or export
 
     bool operator==(const CommandLineOptions&) const = default;
 };
@@ -65,6 +70,9 @@ struct CommandLineReading
 // -reverse, -style=fusion) and their values are passed over: only a window
 // uses them. Prints nothing and ends nothing.
 ParsedCommandLine parseCommandLine(const QStringList& arguments, const CommandLineReading& reading = {});
+
+// The names --page-size takes, in lower case.
+QStringList drawingPageSizeNames();
 
 // The text of --help (needs the application object for the program's name).
 QString commandLineHelpText();

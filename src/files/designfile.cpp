@@ -14,6 +14,7 @@
 
 #include "files/safesave.h"
 #include "files/windows1252.h"
+#include "model/catalogue.h"
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/printable.h"
@@ -127,6 +128,7 @@ IntegerProblem readInteger(const QString& text, qint32& value)
 constexpr QByteArrayView turnsKeyword = "turns";
 constexpr QByteArrayView slideKeyword = "slide";
 constexpr QByteArrayView secondKeyword = "second";
+constexpr QByteArrayView speciesKeyword = "species";
 constexpr qsizetype extraRecordMaximum = 1000;
 
 QByteArrayView withoutOpeningBlanks(QByteArrayView record)
@@ -181,7 +183,8 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
             continue;
         const qsizetype mark = record.indexOf(itemMark);
         const QByteArrayView keyword = mark < 0 ? record : record.first(mark);
-        const bool known = keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword;
+        const bool known =
+            keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword || keyword == speciesKeyword;
         if (!known) {
             if (design.extraRecords.size() >= extraRecordMaximum)
                 return tr("The file holds more than %1 records that this version does not know.")
@@ -195,7 +198,32 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         // Everything after the keyword.
         const QByteArrayView body = mark < 0 ? QByteArrayView() : record.sliced(mark + 1);
 
-        if (keyword == turnsKeyword) {
+        if (keyword == speciesKeyword) {
+            if (design.species.size() >= extraRecordMaximum)
+                return tr("The file holds more than %1 species records.").arg(extraRecordMaximum);
+            // The name, the colour and the figures: at most eight items after the name.
+            const QList<QByteArrayView> items = splitItems(body, 10);
+            if (items.size() > 9)
+                return tr("The species record \"%1\" holds more than a name, a colour and seven figures.")
+                    .arg(shown(decodeWindows1252(items[0])));
+            QStringList texts;
+            for (const QByteArrayView item : items)
+                texts << decodeWindows1252(item);
+            const QString speciesName = texts.isEmpty() ? QString() : texts.takeFirst();
+            if (speciesName.isEmpty())
+                return tr("The file holds a species record without a name.");
+            if (speciesIndex(speciesName) >= 0)
+                return tr("The file holds a species record for %1, one of the nine species.").arg(shown(speciesName));
+            for (const WoodSpecies& other : design.species) {
+                if (other.name == speciesName)
+                    return tr("The file holds more than one species record for \"%1\".").arg(shown(speciesName));
+            }
+            const Result<WoodSpecies> species = speciesFromItems(speciesName, texts);
+            if (!species)
+                return tr("The file's species record \"%1\" is faulty. %2")
+                    .arg(shown(speciesName), species.failure().cause);
+            design.species.append(*species);
+        } else if (keyword == turnsKeyword) {
             if (std::exchange(seenTurns, true))
                 return twice(keyword);
             // One number at a time: a long list must not be held twice.
@@ -657,6 +685,23 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
             return refuse(out.error);
         out.endRecord();
     }
+    for (const WoodSpecies& species : speciesRecordsFor(design, m_offer)) {
+        // A refusal names the first layer of the species.
+        qsizetype layer = 0;
+        while (layer < count && design.layers[layer].woodType != species.name)
+            ++layer;
+        const FieldId field = FieldId::layerSpecies(int(layer + 1));
+        out.append(speciesKeyword);
+        out.append(itemMark);
+        if (!out.text(species.name, field, false))
+            return refuse(out.error);
+        for (const QString& item : speciesItems(species)) {
+            out.append(itemMark);
+            if (!out.text(item, field, false))
+                return refuse(out.error);
+        }
+        out.endRecord();
+    }
     for (const QString& record : design.extraRecords) {
         // Kept as read: it may hold item marks, but nothing that would end
         // it early or that the next reading would drop.
@@ -664,7 +709,8 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
         const bool opensWithBlank = record.startsWith(u' ');
         const QString keyword = record.section(u'`', 0, 0);
         const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
-                           || keyword == QLatin1StringView(secondKeyword);
+                           || keyword == QLatin1StringView(secondKeyword)
+                           || keyword == QLatin1StringView(speciesKeyword);
         if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0

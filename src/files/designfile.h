@@ -6,12 +6,17 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/specieslibrary.h"
 
 class QIODevice;
 
 // Reads a design file: six records ending in "|", items divided by "`".
 // The outcome is a complete, checked design, a rejection (the first record
 // is not the magic word), or a failure with a reason in errorString().
+// After the six may come, in any order, the records turns, slide, second
+// (each once) and species (one per further species, into Design::species:
+// `species`NAME`RRGGBB`janka`density`open pores`oily`irritant`note`price,
+// see speciesItems()); any other record is kept as it stands.
 class DesignFileReader
 {
 public:
@@ -31,6 +36,7 @@ private:
 
     Design m_design;
     QString m_errorString;
+    SpeciesOffer m_offer;
 };
 
 // The text of the message shown for a rejected file.
@@ -41,9 +47,16 @@ QString rejectedFileMessage();
 // hold it until something writes); empty for any other path.
 QString notRegularFileMessage(const QString& path);
 
+// Writes the six records, then turns, slide and second when the design has
+// them, then a species record per species beyond the nine that a layer
+// uses (speciesRecordsFor() with the offer), then the unknown records kept.
 class DesignFileWriter
 {
 public:
+    // Where the records of species the design has none of come from: with
+    // the library offered, the library and the user's species.
+    void setSpeciesOffer(const SpeciesOffer& offer) { m_offer = offer; }
+
     // The file's bytes for the design (Windows-1252), or nothing when a value
     // holds a character the file cannot keep; then errorString() names the
     // box and the character.
@@ -61,4 +74,5 @@ private:
     std::optional<QByteArray> encodeDesign(const Design& design);
 
     QString m_errorString;
+    SpeciesOffer m_offer;
 };

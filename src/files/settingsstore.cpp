@@ -171,13 +171,14 @@ bool changeFile(const std::function<void(QSettings&)>& change)
 }
 
 const QString shopGroup = QStringLiteral("shop/");
+const QString userSpeciesArray = QStringLiteral("species");
 
 // Where a key of withSetting() is stored: "price.Cherry" as price/Cherry.
 QString storedKey(const QString& key)
 {
     QString stored = key;
-    if (priceKeySpecies(key) >= 0)
-        stored.replace(QStringLiteral("price."), QStringLiteral("price/"));
+    if (key.startsWith(QLatin1String("price.")))
+        stored.replace(0, 6, QStringLiteral("price/"));
     return shopGroup + stored;
 }
 
@@ -244,7 +245,33 @@ ShopSettings SettingsStore::shopSettings()
     if (!settings)
         return shop;
     QStringList bad;
-    for (const QString& key : shopSettingKeys()) {
+    // The user's species first: their prices are keys only once they are known.
+    const int count = settings->beginReadArray(userSpeciesArray);
+    for (int i = 0; i < count; ++i) {
+        settings->setArrayIndex(i);
+        const QString name = settings->value(QStringLiteral("name")).toString();
+        const QVariant stored = settings->value(QStringLiteral("items"));
+        const QString text =
+            stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',') : stored.toString();
+        const Result<WoodSpecies> species = speciesFromItems(name, text.split(u'`'));
+        const Result<QList<WoodSpecies>> added =
+            species ? addUserSpecies(shop.userSpecies, *species) : Result<QList<WoodSpecies>>(species.failure());
+        if (added)
+            shop.userSpecies = *added;
+        else
+            bad << QStringLiteral("The settings file %1 has the species \"%2\": %3 It is left out.")
+                       .arg(nativePath(), name, added.failure().cause);
+    }
+    settings->endArray();
+    QStringList keys = shopSettingKeys();
+    keys << QStringLiteral("library");
+    settings->beginGroup(QStringLiteral("shop/price"));
+    for (const QString& name : settings->childKeys()) {
+        if (speciesIndex(name) < 0)
+            keys << QStringLiteral("price.") + name;
+    }
+    settings->endGroup();
+    for (const QString& key : keys) {
         const QVariant stored = settings->value(storedKey(key));
         if (!stored.isValid())
             continue;
@@ -269,6 +296,30 @@ ShopSettings SettingsStore::shopSettings()
 bool SettingsStore::saveShopSettings(const ShopSettings& shop)
 {
     return changeFile([&](QSettings& settings) {
+        // What the nine's settings have always been is written as before;
+        // the library and the user's species only when there is something.
+        if (shop.library)
+            settings.setValue(storedKey(QStringLiteral("library")), QStringLiteral("1"));
+        else
+            settings.remove(storedKey(QStringLiteral("library")));
+        settings.beginGroup(QStringLiteral("shop/price"));
+        for (const QString& name : settings.childKeys()) {
+            if (speciesIndex(name) < 0 && !shop.furtherPrices.contains(name))
+                settings.remove(name);
+        }
+        settings.endGroup();
+        for (auto it = shop.furtherPrices.cbegin(); it != shop.furtherPrices.cend(); ++it)
+            settings.setValue(storedKey(QStringLiteral("price.") + it.key()), exactText(*it));
+        settings.remove(userSpeciesArray);
+        if (!shop.userSpecies.isEmpty()) {
+            settings.beginWriteArray(userSpeciesArray, int(shop.userSpecies.size()));
+            for (int i = 0; i < int(shop.userSpecies.size()); ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue(QStringLiteral("name"), shop.userSpecies[i].name);
+                settings.setValue(QStringLiteral("items"), speciesItems(shop.userSpecies[i]).join(u'`'));
+            }
+            settings.endArray();
+        }
         const std::pair<const char*, double> exact[] = {{"thicknessallowance", shop.thicknessAllowance},
                                                         {"lengthallowance", shop.lengthAllowance},
                                                         {"waste", shop.waste},

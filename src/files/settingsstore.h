@@ -38,9 +38,13 @@ public:
     static bool clear();
 
     // Group "shop": keys thicknessallowance, lengthallowance, waste,
-    // planerwidth and price/<Species name>. Each stored value goes through
-    // withSetting(); an absent one gives its default, a refused one too, and
-    // that is told with the key, the stored text and the value used.
+    // planerwidth, library (1 when on, absent when off) and price/<Species
+    // name> (the nine's and any further species's). Each stored value goes
+    // through withSetting(); an absent one gives its default, a refused one
+    // too, and that is told with the key, the stored text and the value
+    // used. The user's species are the array "species" (name, items as
+    // speciesItems() joined by "`"), each checked by speciesFromItems() and
+    // addUserSpecies(); a refused one is told and left out.
     static ShopSettings shopSettings();
     static bool saveShopSettings(const ShopSettings& settings);
 };

@@ -46,10 +46,10 @@ namespace {
 // the kerf. A width is read only for a counted layer, and the kerf after
 // every width, as the list has always read them.
 template <typename SpeciesOf, typename WidthOf, typename KerfOf>
-Result<StockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, KerfOf kerfOf)
+Result<SpeciesStockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, KerfOf kerfOf)
 {
-    std::array<int, speciesCount> counts {};
-    std::array<double, speciesCount> sums {};
+    std::vector<int> counts(speciesCount, 0);
+    std::vector<double> sums(speciesCount, 0.0);
     for (int i = 0; i < count; ++i) {
         const int index = speciesOf(i);
         if (index < 0)
@@ -57,6 +57,10 @@ Result<StockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, K
         const Result<double> width = widthOf(i);
         if (!width)
             return width.failure();
+        if (std::size_t(index) >= counts.size()) {
+            counts.resize(std::size_t(index) + 1, 0);
+            sums.resize(std::size_t(index) + 1, 0.0);
+        }
         counts[index] += 1;
         sums[index] += *width;
         if (!std::isfinite(sums[index]))
@@ -67,8 +71,8 @@ Result<StockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, K
     if (!kerf)
         return kerf.failure();
 
-    StockWidths widths;
-    for (int k = 0; k < speciesCount; ++k) {
+    SpeciesStockWidths widths(counts.size());
+    for (std::size_t k = 0; k < counts.size(); ++k) {
         if (counts[k] == 0)
             continue;
         const double stock = sums[k] + *kerf * (counts[k] - 1);
@@ -76,6 +80,16 @@ Result<StockWidths> stockList(int count, SpeciesOf speciesOf, WidthOf widthOf, K
             return tooLargeFailure(FieldId::kerf(), Figure::StockWidth);
         widths[k] = stock;
     }
+    return widths;
+}
+
+Result<StockWidths> nineOf(const Result<SpeciesStockWidths>& all)
+{
+    if (!all)
+        return all.failure();
+    StockWidths widths;
+    for (int k = 0; k < speciesCount; ++k)
+        widths[k] = (*all)[std::size_t(k)];
     return widths;
 }
 
@@ -96,17 +110,33 @@ Result<MaterialsList> captions(const Result<StockWidths>& widths)
 
 Result<StockWidths> stockWidths(const Design& design)
 {
-    return stockList(
+    return nineOf(stockList(
         design.layerCount(), [&](int i) { return speciesIndex(design.layers.at(i).woodType); },
         [&](int i) { return fieldNumber(design.layers.at(i).width, FieldId::layerWidth(i + 1)); },
-        [&] { return fieldNumber(design.kerf, FieldId::kerf()); });
+        [&] { return fieldNumber(design.kerf, FieldId::kerf()); }));
 }
 
 Result<StockWidths> stockWidths(const std::vector<LayerValues>& layers, double kerf)
 {
+    return nineOf(speciesStockWidths(layers, kerf));
+}
+
+Result<SpeciesStockWidths> speciesStockWidths(const std::vector<LayerValues>& layers, double kerf)
+{
     return stockList(
         int(layers.size()), [&](int i) { return layers[i].species; },
         [&](int i) { return Result<double>(layers[i].width); }, [kerf] { return Result<double>(kerf); });
+}
+
+MaterialsList nineMaterials(const SpeciesStockWidths& widths)
+{
+    MaterialsList list;
+    const auto& catalogue = speciesCatalogue();
+    for (int k = 0; k < speciesCount; ++k) {
+        if (std::size_t(k) < widths.size() && widths[std::size_t(k)])
+            list[k] = {true, catalogue[k].captionPrefix + toText(*widths[std::size_t(k)])};
+    }
+    return list;
 }
 
 Result<MaterialsList> materialsList(const Design& design)

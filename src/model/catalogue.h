@@ -42,8 +42,9 @@ struct MaterialsLine
 
 using MaterialsList = std::array<MaterialsLine, speciesCount>;
 
-// A layer as checked numbers: its species' catalogue position (0 to 8) and
-// colour value, and its width.
+// A layer as checked numbers: its species' position in the evaluation's
+// species table (0 to 8 the catalogue's nine, further species after them)
+// and colour value, and its width.
 struct LayerValues
 {
     int species = 0;
@@ -62,6 +63,15 @@ Result<StockWidths> stockWidths(const Design& design);
 
 // The same from layers whose species and widths are numbers already.
 Result<StockWidths> stockWidths(const std::vector<LayerValues>& layers, double kerf);
+
+// The width of stock per species position of the layers (LayerValues::
+// species), the nine's first and at least nine entries; none for a species
+// no layer uses. Fails as stockWidths().
+using SpeciesStockWidths = std::vector<std::optional<double>>;
+Result<SpeciesStockWidths> speciesStockWidths(const std::vector<LayerValues>& layers, double kerf);
+
+// The nine's materials lines from such widths.
+MaterialsList nineMaterials(const SpeciesStockWidths& widths);
 
 // One line per species in catalogue order; a line shows when a layer uses
 // the species and tells the width of stock: the widths plus one kerf

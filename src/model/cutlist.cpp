@@ -192,7 +192,7 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
 
 Result<CutList> cutList(const Design& design, const ShopSettings& settings)
 {
-    const Result<Evaluation> run = evaluate(design);
+    const Result<Evaluation> run = evaluate(design, speciesOffer(settings));
     if (!run)
         return run.failure();
     return cutList(design, *run, settings);
@@ -204,29 +204,28 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         if (!(run.layers[k].width > 0))
             return notRippableFailure(int(k + 1), run.layers[k].width);
     }
-    const Result<StockWidths> stock = stockWidths(run.layers, run.measurements.kerf);
+    const Result<SpeciesStockWidths> stock = speciesStockWidths(run.layers, run.measurements.kerf);
     if (!stock)
         return stock.failure();
 
-    const auto& catalogue = speciesCatalogue();
     const double stockThickness = run.thickness + settings.thicknessAllowance;
     const double stockLength = run.measurements.length + settings.lengthAllowance;
     const double share = 1 + settings.waste / 100;
     CutList list;
     QStringList unpriced;
-    for (int k = 0; k < speciesCount; ++k) {
-        if (!(*stock)[k])
+    for (int k = 0; k < int(stock->size()); ++k) {
+        if (!(*stock)[std::size_t(k)])
             continue;
         CutListRow row;
         row.species = k;
-        row.name = catalogue[k].name;
+        row.name = run.species[std::size_t(k)].name;
         for (std::size_t i = 0; i < run.layers.size(); ++i) {
             if (run.layers[i].species == k)
                 row.widths << design.layers.at(qsizetype(i)).width;
         }
         row.strips = int(row.widths.size());
         row.stockThickness = stockThickness;
-        row.stockWidth = *(*stock)[k];
+        row.stockWidth = *(*stock)[std::size_t(k)];
         row.stockLength = stockLength;
         row.boardFeet = stockThickness * row.stockWidth * stockLength / cubicInchesPerBoardFoot * share;
         if (!std::isfinite(row.boardFeet))
@@ -234,8 +233,12 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         list.totalBoardFeet += row.boardFeet;
         if (!std::isfinite(list.totalBoardFeet))
             return tooLargeFailure(FieldId(), Figure::BoardFeet);
-        if (settings.prices[k]) {
-            row.cost = row.boardFeet * *settings.prices[k];
+        // A price of the settings first, else the design's own record's.
+        std::optional<double> price = speciesPrice(settings, row.name);
+        if (!price && k >= speciesCount)
+            price = run.species[std::size_t(k)].price;
+        if (price) {
+            row.cost = row.boardFeet * *price;
             list.totalCost = list.totalCost.value_or(0) + *row.cost;
             if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalCost))
                 return tooLargeFailure(FieldId(), Figure::Cost);
@@ -255,7 +258,28 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
                                         "arithmetic rounds.")
                              .arg(stripsText(exact.strips), toText(run.figures.strips));
     list.steps = cutSteps(StepFigures {run, settings, exact, stockThickness, stockLength}, list.rows);
+
+    // As the steps measure it: from the exact strip count.
+    const double endGrainLength = run.thickness * exact.strips;
+    list.finishedLength = run.second ? endGrainLength - run.second->largestSlide : endGrainLength;
+    list.finishedWidth = run.second            ? run.second->width
+                         : run.endGrain.slid() ? run.endGrain.slidWidth
+                                               : run.figures.totalWidth;
+    list.speciesFacts = settings.library || run.species.size() > std::size_t(speciesCount);
+    if (list.speciesFacts) {
+        list.checks = boardChecks(run.layers, run.species);
+        const double volume = list.finishedLength * list.finishedWidth * std::max(list.finishedThickness, 0.0);
+        list.weight = boardWeight(run.layers, run.species, volume);
+    }
     return list;
+}
+
+QString weightLine(const CutList& list)
+{
+    if (!list.weight)
+        return QStringLiteral("Weight: unknown; a species in use has no density.");
+    return QStringLiteral("Weight: %1 kg (%2 lb)")
+        .arg(roundToTwoDecimals(list.weight->kg), roundToTwoDecimals(list.weight->lb));
 }
 
 QString shopText(double value)
@@ -391,6 +415,14 @@ QString cutListText(const CutList& list, const QStringList& planLines)
     if (const QString unpriced = unpricedLine(list); !unpriced.isEmpty())
         text += unpriced + QLatin1Char('\n');
     text += finishedLine(list) + QLatin1Char('\n');
+    if (list.speciesFacts) {
+        text += weightLine(list) + QLatin1Char('\n');
+        if (!list.checks.isEmpty()) {
+            text += QStringLiteral("\nChecks\n");
+            for (const BoardCheck& check : list.checks)
+                text += check.text + QLatin1Char('\n');
+        }
+    }
     if (!list.steps.isEmpty()) {
         text += QStringLiteral("\nSteps\n");
         for (const QString& step : numberedSteps(list))
@@ -431,6 +463,8 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
         if (settings.prices[k])
             prices.insert(catalogue[k].name, *settings.prices[k]);
     }
+    for (auto it = settings.furtherPrices.cbegin(); it != settings.furtherPrices.cend(); ++it)
+        prices.insert(it.key(), *it);
     QJsonArray species;
     for (const CutListRow& row : list.rows) {
         QJsonArray groups;
@@ -448,7 +482,7 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
             {QStringLiteral("cost"), optional(row.cost)},
         });
     }
-    return QJsonObject {
+    QJsonObject json {
         {QStringLiteral("design"), designName},
         {QStringLiteral("settings"),
          QJsonObject {
@@ -465,4 +499,22 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
         {QStringLiteral("finishedthickness"), list.finishedThickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
     };
+    if (list.speciesFacts) {
+        QJsonArray checks;
+        for (const BoardCheck& check : list.checks) {
+            QJsonArray layers;
+            for (const int layer : check.layers)
+                layers.append(layer);
+            checks.append(QJsonObject {{QStringLiteral("kind"), check.kind},
+                                       {QStringLiteral("layers"), layers},
+                                       {QStringLiteral("text"), check.text}});
+        }
+        json.insert(QStringLiteral("checks"), checks);
+        json.insert(QStringLiteral("weight"), list.weight ? QJsonValue(QJsonObject {
+                                                  {QStringLiteral("kg"), list.weight->kg},
+                                                  {QStringLiteral("lb"), list.weight->lb},
+                                              })
+                                                          : QJsonValue());
+    }
+    return json;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "model/boardchecks.h"
 #include "model/design.h"
 #include "model/evaluation.h"
 #include "model/result.h"
@@ -15,7 +16,7 @@
 // What to buy of one species and how much of it goes into the board.
 struct CutListRow
 {
-    int species = 0; // catalogue index
+    int species = 0; // position in the evaluation's species table (the catalogue index for the nine)
     QString name;
     int strips = 0;             // the layers of this species
     QStringList widths;         // their width texts in layer order
@@ -30,7 +31,7 @@ struct CutListRow
 
 struct CutList
 {
-    QList<CutListRow> rows; // catalogue order, species in use only
+    QList<CutListRow> rows; // catalogue order, then further species in order of first use; species in use only
     double totalBoardFeet = 0;
     std::optional<double> totalCost; // none when no species in use has a price
     QStringList unpriced;            // the species in use without a price, when some have one
@@ -39,6 +40,17 @@ struct CutList
     // Said when the exact strip count of the steps differs from the
     // window's floating figure; empty otherwise.
     QString countNote;
+    // With the species library in use (offered by the settings, or a
+    // further species in the design): the checks and the weight of the
+    // finished board, which the text and JSON then show. Without it the
+    // list is as it has always been.
+    bool speciesFacts = false;
+    QList<BoardCheck> checks;
+    std::optional<BoardWeight> weight; // none when a species in use has no density
+    // The finished board the weight is of: the end-grain board, or the
+    // final board of a second glue-up, at the finished thickness.
+    double finishedLength = 0;
+    double finishedWidth = 0;
 
     bool operator==(const CutList&) const = default;
 };
@@ -82,6 +94,9 @@ QStringList buyListTotals(const CutList& list);
 QString unpricedLine(const CutList& list);
 // "Finished thickness after flattening: 1.238"
 QString finishedLine(const CutList& list);
+// "Weight: 2.07 kg (4.56 lb)", or "Weight: unknown; a species in use has
+// no density."
+QString weightLine(const CutList& list);
 // The columns of counts and figures, which read best right-aligned.
 QList<int> buyListFigureColumns();
 // The cut steps as they are printed and shown: "1. Rip ...", one each.
@@ -94,5 +109,7 @@ QString cutListText(const CutList& list, const QStringList& planLines = {});
 // A header line and one line per species; numbers as toText writes them.
 QString cutListCsv(const CutList& list);
 // design (its name), settings, species (with widths and widthgroups),
-// totalboardfeet, totalcost, unpriced, finishedthickness, steps.
+// totalboardfeet, totalcost, unpriced, finishedthickness, steps; with the
+// species facts also checks (objects kind, layers, text) and weight
+// (object kg, lb, or null).
 QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings);

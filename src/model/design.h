@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "model/woodspecies.h"
+
 // A width's number as last converted, kept with the text it came from, so
 // that a text is converted once however often it is read. It holds only
 // while the text is the same: any assignment to the text makes it stale, so
@@ -79,6 +81,9 @@ struct Design
     QList<int> turnedStrips;            // end-grain strips turned besides the flip, ascending, each once
     StripSlide slide;                   // of the end-grain strips
     std::optional<SecondGlueUp> second; // none: no second glue-up
+    // The file's species records: woods beyond the nine with their colour
+    // and figures, so that the design draws the same on any machine.
+    QList<WoodSpecies> species;
     // Records of a design file that this program does not know, as read,
     // so that saving writes them back.
     QStringList extraRecords;

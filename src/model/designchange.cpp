@@ -65,6 +65,10 @@ qint64 settingsBytes(const Design& settings)
         bytes += qint64(sizeof(QArrayData)) + settings.extraRecords.capacity() * qint64(sizeof(QString));
     for (const QString& record : settings.extraRecords)
         bytes += textBytes(record);
+    if (settings.species.capacity())
+        bytes += qint64(sizeof(QArrayData)) + settings.species.capacity() * qint64(sizeof(WoodSpecies));
+    for (const WoodSpecies& species : settings.species)
+        bytes += textBytes(species.name) + textBytes(species.note);
     return bytes;
 }
 

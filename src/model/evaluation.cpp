@@ -1,5 +1,6 @@
 #include "model/evaluation.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -36,7 +37,7 @@ Result<Done> checkedSize(QSizeF size, const QString& board, const FieldId& width
 
 } // namespace
 
-Result<Evaluation> evaluate(const Design& design)
+Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
 {
     Evaluation run;
     const Result<Measurements> measurements = convertMeasurements(design);
@@ -55,13 +56,24 @@ Result<Evaluation> evaluate(const Design& design)
     if (const Result<Done> size = checkedSize(run.edgeGrainSize, edgeGrain, FieldId::length()); !size)
         return size.failure();
 
-    const auto& catalogue = speciesCatalogue();
+    const auto& library = speciesLibrary();
+    run.species.assign(library.begin(), library.begin() + speciesCount);
     run.layers.reserve(design.layers.size());
+    QHash<QString, int> further; // the species table's place of each further name
     for (int k = 1; k <= design.layerCount(); ++k) {
-        const int species = speciesIndex(design.layers.at(k - 1).woodType);
+        const QString& name = design.layers.at(k - 1).woodType;
+        int species = speciesIndex(name);
         if (species < 0)
-            return unknownSpeciesFailure(k);
-        run.layers.push_back({species, catalogue[species].colorValue(), widths->widths[k - 1]});
+            species = further.value(name, -1);
+        if (species < 0) {
+            std::optional<WoodSpecies> found = lookUpSpecies(name, design, offer);
+            if (!found)
+                return unknownSpeciesFailure(k);
+            species = int(run.species.size());
+            further.insert(name, species);
+            run.species.push_back(std::move(*found));
+        }
+        run.layers.push_back({species, run.species[std::size_t(species)].colorValue(), widths->widths[k - 1]});
     }
 
     const Result<CutFigures> figures = cutFigures(total, *measurements);
@@ -103,10 +115,14 @@ Result<Evaluation> evaluate(const Design& design)
     if (!texts)
         return texts.failure();
     run.texts = std::move(texts).value();
-    Result<MaterialsList> materials = materialsList(run.layers, measurements->kerf);
-    if (!materials)
-        return materials.failure();
-    run.materials = std::move(materials).value();
+    const Result<SpeciesStockWidths> stock = speciesStockWidths(run.layers, measurements->kerf);
+    if (!stock)
+        return stock.failure();
+    run.materials = nineMaterials(*stock);
+    for (std::size_t k = speciesCount; k < stock->size(); ++k) {
+        if ((*stock)[k])
+            run.furtherMaterials.push_back({true, run.species[k].name + QStringLiteral(" = ") + toText(*(*stock)[k])});
+    }
 
     Result<EndGrainBoard> endGrain = endGrainBoard(design, *thickness, figures->strips, widths->widths);
     if (!endGrain)
@@ -140,9 +156,9 @@ Result<Evaluation> evaluate(const Design& design)
     return run;
 }
 
-Result<QStringList> reportLines(const Design& design)
+Result<QStringList> reportLines(const Design& design, const SpeciesOffer& offer)
 {
-    const Result<Evaluation> run = evaluate(design);
+    const Result<Evaluation> run = evaluate(design, offer);
     if (!run)
         return run.failure();
     QStringList lines(run->texts.begin(), run->texts.end());
@@ -150,6 +166,8 @@ Result<QStringList> reportLines(const Design& design)
         if (line.visible)
             lines.append(line.caption);
     }
+    for (const MaterialsLine& line : run->furtherMaterials)
+        lines.append(line.caption);
     if (run->second)
         lines.append(QStringList(run->secondGlueUpTexts.begin(), run->secondGlueUpTexts.end()));
     return lines;

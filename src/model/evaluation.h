@@ -10,6 +10,7 @@
 #include "model/cutfigures.h"
 #include "model/design.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 
 // A design read once into checked numbers: everything the pictures and the
 // window's figures need, so that drawing never converts a text and never
@@ -23,6 +24,10 @@ struct Evaluation
     bool flip = false;               // flipEveryOtherStrip is 1
     bool showLeftoverStrip = false;  // showLeftoverStrip is 1
     std::vector<LayerValues> layers; // position 1 first
+    // The species LayerValues::species points into: the nine in catalogue
+    // order, then each further species the layers use, in order of first
+    // use, with its figures.
+    std::vector<WoodSpecies> species;
     CutFigures figures;
     // The leftover width written as text and read back, so what is drawn
     // is the value shown to 15 digits.
@@ -31,7 +36,10 @@ struct Evaluation
     QString totalWidthText;  // total width, as text
     QString leftoverText;    // leftover, as text
     ResultTexts texts;       // the figures of both boards
-    MaterialsList materials; // one line per species
+    MaterialsList materials; // one line per species of the nine
+    // One line per further species in use, in the order of `species`:
+    // "Padauk = 3"; empty for a design of the nine only.
+    std::vector<MaterialsLine> furtherMaterials;
     // Outer sizes of the two canvases in twips, within the limits of a
     // drawable board at one pixel per 15 twips.
     QSizeF edgeGrainSize;
@@ -53,9 +61,11 @@ struct Evaluation
 // sizes together; the result texts; the materials list; the slide of the
 // end-grain strips; the second glue-up. The first fault found is the
 // failure. With a slide, the end-grain width text shows the slid width.
-Result<Evaluation> evaluate(const Design& design);
+// A species name is found by lookUpSpecies() with the offer: without the
+// library offered, only the nine and the design's own species records.
+Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer = {});
 
-// The result texts, the captions of the materials lines in use and, with a
-// second glue-up, the final board's texts, as --report prints them: no
-// picture is drawn.
-Result<QStringList> reportLines(const Design& design);
+// The result texts, the captions of the materials lines in use (the nine's,
+// then the further species'), and, with a second glue-up, the final
+// board's texts, as --report prints them: no picture is drawn.
+Result<QStringList> reportLines(const Design& design, const SpeciesOffer& offer = {});

@@ -419,7 +419,7 @@ Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& s
 
 Result<Plan> makePlan(const Design& design, const PlanSettings& settings)
 {
-    const Result<Evaluation> run = evaluate(design);
+    const Result<Evaluation> run = evaluate(design, settings.offer);
     if (!run)
         return run.failure();
     return makePlan(design, *run, settings);

@@ -12,6 +12,7 @@
 #include "model/design.h"
 #include "model/evaluation.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 
 // Planning help worked out from a design: how to glue the panel up in parts
 // a planer takes, how long a panel a wanted end-grain board needs, and
@@ -138,6 +139,8 @@ struct PlanSettings
     // Taken off the end-grain board when it is flattened; none leaves the
     // fence advice out.
     std::optional<double> flattenAllowance;
+    // The species the design may use besides the nine and its own records.
+    SpeciesOffer offer = {};
 };
 
 struct Plan

@@ -6,6 +6,7 @@ PlanSettings shopPlanSettings(const ShopSettings& settings, const std::optional<
     plan.planerWidth = settings.planerWidth;
     plan.wantedLength = wantedLength;
     plan.flattenAllowance = settings.flattenAllowance;
+    plan.offer = speciesOffer(settings);
     return plan;
 }
 

@@ -21,30 +21,54 @@ QString fieldName(const QString& key)
         return QStringLiteral("The planer width");
     if (key == QLatin1String("flattenallowance"))
         return QStringLiteral("The flattening allowance");
+    if (key == QLatin1String("library"))
+        return QStringLiteral("The library setting");
     return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
 
-// The field a key names: a number, or the price of a species; neither
-// for a key that is no setting.
+// The field a key names: a number, the price of one of the nine or of a
+// further species, the library switch; none for a key that is no setting.
 struct SettingField
 {
     double* number = nullptr;
     int species = -1;
+    QString further = {}; // a further species's name
+    bool library = false;
 };
+
+bool isUserSpecies(const ShopSettings& settings, const QString& name)
+{
+    for (const WoodSpecies& species : settings.userSpecies) {
+        if (species.name == name)
+            return true;
+    }
+    return false;
+}
+
+// The further species a price key names: of the library or the user's.
+QString furtherPriceSpecies(const ShopSettings& settings, const QString& key)
+{
+    if (!key.startsWith(priceKeyPrefix) || priceKeySpecies(key) >= 0)
+        return QString();
+    const QString name = key.mid(priceKeyPrefix.size());
+    return libraryWood(name) || isUserSpecies(settings, name) ? name : QString();
+}
 
 SettingField settingField(ShopSettings& settings, const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
-        return {&settings.thicknessAllowance};
+        return {.number = &settings.thicknessAllowance};
     if (key == QLatin1String("lengthallowance"))
-        return {&settings.lengthAllowance};
+        return {.number = &settings.lengthAllowance};
     if (key == QLatin1String("waste"))
-        return {&settings.waste};
+        return {.number = &settings.waste};
     if (key == QLatin1String("planerwidth"))
-        return {&settings.planerWidth};
+        return {.number = &settings.planerWidth};
     if (key == QLatin1String("flattenallowance"))
-        return {&settings.flattenAllowance};
-    return {nullptr, priceKeySpecies(key)};
+        return {.number = &settings.flattenAllowance};
+    if (key == QLatin1String("library"))
+        return {.library = true};
+    return {.species = priceKeySpecies(key), .further = furtherPriceSpecies(settings, key)};
 }
 
 // The largest value a key takes: generous for any shop, and small enough
@@ -84,6 +108,10 @@ QString settingText(const ShopSettings& settings, const QString& key)
         return toText(*field.number);
     if (field.species >= 0 && read.prices[field.species])
         return toText(*read.prices[field.species]);
+    if (field.library)
+        return read.library ? QStringLiteral("1") : QStringLiteral("0");
+    if (!field.further.isEmpty() && read.furtherPrices.contains(field.further))
+        return toText(read.furtherPrices.value(field.further));
     return QString();
 }
 
@@ -92,11 +120,22 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     const SettingField found = settingField(settings, key);
     double* const field = found.number;
     const int species = found.species;
-    if (!field && species < 0)
+    if (!field && species < 0 && found.further.isEmpty() && !found.library)
         return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 
+    if (found.library) {
+        const QString value = text.trimmed();
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 0 or 1.")};
+        settings.library = value == QLatin1String("1");
+        return settings;
+    }
     if (species >= 0 && text.trimmed().isEmpty()) {
         settings.prices[species].reset();
+        return settings;
+    }
+    if (!found.further.isEmpty() && text.trimmed().isEmpty()) {
+        settings.furtherPrices.remove(found.further);
         return settings;
     }
     const std::optional<double> value = toNumber(text);
@@ -109,7 +148,37 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
         return settingTooLargeFailure(key, fieldName(key), upperBound(key));
     if (field)
         *field = *value;
-    else
+    else if (species >= 0)
         settings.prices[species] = *value;
+    else
+        settings.furtherPrices.insert(found.further, *value);
     return settings;
+}
+
+QStringList furtherSettingKeys(const ShopSettings& settings)
+{
+    QStringList keys {QStringLiteral("library")};
+    for (auto it = settings.furtherPrices.cbegin(); it != settings.furtherPrices.cend(); ++it)
+        keys << priceKeyPrefix + it.key();
+    return keys;
+}
+
+std::optional<double> speciesPrice(const ShopSettings& settings, const QString& species)
+{
+    if (const int index = speciesIndex(species); index >= 0)
+        return settings.prices[index];
+    if (const auto it = settings.furtherPrices.constFind(species); it != settings.furtherPrices.cend())
+        return *it;
+    for (const WoodSpecies& own : settings.userSpecies) {
+        if (own.name == species)
+            return own.price;
+    }
+    if (const WoodSpecies* known = libraryWood(species))
+        return known->price;
+    return std::nullopt;
+}
+
+SpeciesOffer speciesOffer(const ShopSettings& settings)
+{
+    return SpeciesOffer {settings.library, settings.userSpecies};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -8,6 +10,7 @@
 #include "model/catalogue.h"
 #include "model/plan.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 
 // What the workshop adds to a design before buying wood: allowances that are
 // cut away again, a share for waste, and what the wood costs. Kept with the
@@ -20,14 +23,24 @@ struct ShopSettings
     std::array<std::optional<double>, speciesCount> prices {}; // per board foot, catalogue order; none by default
     double planerWidth = defaultPlanerWidth;                   // in, the widest board the planer takes
     double flattenAllowance = 0.0625;                          // in, sanded or routed off the end-grain board
+    // "Offer the whole species library": off, only the nine and a design's
+    // own species records draw and compute.
+    bool library = false;
+    // The user's own species, in the order they were added; no name is a
+    // library wood's or another's (see addUserSpecies()).
+    QList<WoodSpecies> userSpecies;
+    // Prices per board foot of species beyond the nine (the library's and
+    // the user's), by exact name; none by default.
+    QMap<QString, double> furtherPrices;
 
     bool operator==(const ShopSettings&) const = default;
 };
 
 // One field set from text, as the dialog and --setting KEY=VALUE do: keys
 // "thicknessallowance", "lengthallowance", "waste", "planerwidth",
-// "flattenallowance" and "price.<Species>" (the name as in the catalogue; an
-// empty price text means none). The value must be a number of 0 or more (the
+// "flattenallowance", "library" (0 or 1) and "price.<Species>" (the name
+// as in the catalogue, the library or the settings' user species, exactly;
+// an empty price text means none). The value must be a number of 0 or more (the
 // planer width above 0) and at most the key's bound, so that every figure
 // made from it stays finite; the failure's cause names the field in words
 // ("The waste must be a number of 0 or more.", "The waste must be at most
@@ -35,11 +48,23 @@ struct ShopSettings
 Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, const QString& text);
 
 // The keys withSetting() takes, in the dialog's order; the dialog builds
-// its boxes from them.
+// its boxes from them. Neither "library" nor the prices beyond the nine
+// are among them.
 QStringList shopSettingKeys();
+// "library" and the price keys of every species beyond the nine that has a
+// price, in name order: the further keys that a store keeps.
+QStringList furtherSettingKeys(const ShopSettings& settings);
 // The catalogue index of the species a price key names ("price.Cherry"),
 // -1 for any other key.
 int priceKeySpecies(const QString& key);
 // A field's value as its box shows it: the number as toText writes it, an
 // empty text for no price and for a key that is no setting.
 QString settingText(const ShopSettings& settings, const QString& key);
+
+// The price per board foot of a species by name: the nine's from prices,
+// any other's from furtherPrices, else the user species' own price, else
+// the library's default (none).
+std::optional<double> speciesPrice(const ShopSettings& settings, const QString& species);
+
+// The species a design may use besides the nine and its own records.
+SpeciesOffer speciesOffer(const ShopSettings& settings);

@@ -144,7 +144,7 @@ bool writePicture(const BoardPicture& picture, PictureFormat format, const QStri
             path, [&](QIODevice& device, QString* reason) { return writePng(device, picture.snapshot, reason); },
             errorString);
     }
-    const Result<Evaluation> evaluation = evaluate(picture.design);
+    const Result<Evaluation> evaluation = evaluate(picture.design, picture.offer);
     if (!evaluation) {
         if (errorString)
             *errorString = cannotWriteMessage(path, evaluation.failure().cause);

@@ -29,6 +29,7 @@ struct BoardPicture
     Design design;
     BoardView view = BoardView::EdgeGrain;
     QImage snapshot;
+    SpeciesOffer offer = {}; // what the design's species were found in
 };
 
 // Writes the picture in the format, through saveFileAtomically: JPEG and

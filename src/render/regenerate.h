@@ -60,6 +60,8 @@ struct Regeneration
 // canvas is allocated. The pictures are drawn at the device pixel ratio
 // asked for when both fit the limits at it, otherwise at ratio 1 (and
 // scaled on screen).
+// The design is evaluated with no species offered beyond the nine and its
+// own records; evaluate() with an offer and pass the evaluation for more.
 Result<Regeneration> regenerate(const Design& design, const BoardPlacement& placement = {}, double devicePixelRatio = 1,
                                 WholePictures pictures = WholePictures::Drawn);
 

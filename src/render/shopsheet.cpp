@@ -417,7 +417,7 @@ QPageSize defaultPageSize()
 
 Result<SheetContent> sheetContent(const ShopSheet& sheet)
 {
-    Result<Evaluation> evaluation = evaluate(sheet.design);
+    Result<Evaluation> evaluation = evaluate(sheet.design, speciesOffer(sheet.settings));
     if (!evaluation)
         return evaluation.failure();
     Result<CutList> list = cutList(sheet.design, *evaluation, sheet.settings);

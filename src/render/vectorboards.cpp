@@ -330,9 +330,9 @@ Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, Board
     return QSizeF(shape.pixels);
 }
 
-Result<QSizeF> paintBoard(QPainter& painter, const Design& design, BoardView view)
+Result<QSizeF> paintBoard(QPainter& painter, const Design& design, BoardView view, const SpeciesOffer& offer)
 {
-    const Result<Evaluation> evaluation = evaluate(design);
+    const Result<Evaluation> evaluation = evaluate(design, offer);
     if (!evaluation)
         return evaluation.failure();
     return paintBoard(painter, *evaluation, view);

@@ -4,6 +4,7 @@
 #include <QSizeF>
 
 #include "model/design.h"
+#include "model/specieslibrary.h"
 #include "model/evaluation.h"
 #include "model/result.h"
 
@@ -45,4 +46,4 @@ struct OutlineSpacing
 Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing);
 
 // The same of a design, evaluated first: fails as its regeneration would.
-Result<QSizeF> paintBoard(QPainter& painter, const Design& design, BoardView view);
+Result<QSizeF> paintBoard(QPainter& painter, const Design& design, BoardView view, const SpeciesOffer& offer = {});

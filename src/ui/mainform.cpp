@@ -17,6 +17,7 @@
 #include "ui/widgets/commandbutton.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/fieldcontrols.h"
+#include "ui/widgets/panelscrollbar.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/uifonts.h"
 
@@ -236,10 +237,10 @@ void buildEndGrainSection(MainForm& form)
 void buildScrollBars(MainForm& form, QWidget* client)
 {
     // Children of the client area, over the panel that they slide.
-    form.hScroll = new QScrollBar(Qt::Horizontal, client);
+    form.hScroll = new PanelScrollBar(Qt::Horizontal, client);
     form.hScroll->setObjectName(QLatin1String(controlnames::hScroll));
     form.hScroll->setGeometry(0, twips(startClientHeight), twips(startClientWidth), twips(windowBarThickness));
-    form.vScroll = new QScrollBar(Qt::Vertical, client);
+    form.vScroll = new PanelScrollBar(Qt::Vertical, client);
     form.vScroll->setObjectName(QLatin1String(controlnames::vScroll));
     form.vScroll->setGeometry(twips(startClientWidth), 0, twips(windowBarThickness), twips(startClientHeight));
 }
@@ -361,9 +362,11 @@ void showRun(MainForm& form, const Regeneration& run)
 
     // A long figure gets a smaller font rather than be cut off by its box.
     // Only what changed is set: an equal text or font would still repaint.
+    // The boxes keep their size, so an unchanged text keeps its fitted font.
     const auto showCaption = [](QLabel* label, const QFont& font, const QString& text) {
-        if (label->text() != text)
-            label->setText(text);
+        if (label->text() == text)
+            return;
+        label->setText(text);
         fitCaption(label, font);
     };
     for (std::size_t k = 0; k < form.resultLabels.size(); ++k)

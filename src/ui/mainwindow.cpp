@@ -21,6 +21,7 @@
 #include "ui/document/recentfiles.h"
 #include "ui/editing/designhistory.h"
 #include "ui/editing/editingcontroller.h"
+#include "ui/editing/undolimitcontroller.h"
 #include "ui/failuremark.h"
 #include "ui/layers/dragreorder.h"
 #include "ui/layers/layercontroller.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_actions = buildWindowActions(menuBar(), m_document->history(), m_editing->conversion());
     m_editing->passKeysToWindow(m_actions.undo->shortcuts() + m_actions.redo->shortcuts());
     m_recentFiles = new RecentFiles(m_actions.openRecent, this);
+    m_undoLimit = new UndoLimitController(*m_document, *m_prompter, m_actions.undoLimit, this, this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QLatin1String(controlnames::client));
@@ -169,6 +171,7 @@ void MainWindow::bindControls()
     connect(m_form.removeLayer, &QPushButton::clicked, m_layers, &LayerController::removeLastLayer);
     connect(m_form.exportEdgeGrain, &QPushButton::clicked, m_output, &OutputController::exportEdgeGrain);
     connect(m_form.exportEndGrain, &QPushButton::clicked, m_output, &OutputController::exportEndGrain);
+    connect(m_actions.printDrawing, &QAction::triggered, m_output, &OutputController::printFullSizeDrawing);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);

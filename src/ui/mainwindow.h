@@ -28,6 +28,7 @@ class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class UndoLimitController;
 struct BoardPlacement;
 struct LayerRow;
 
@@ -110,6 +111,7 @@ private:
     Prompter* m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownedPrompter;
     EditingController* m_editing = nullptr;
+    UndoLimitController* m_undoLimit = nullptr;
     DocumentController* m_documents = nullptr;
     LayerController* m_layers = nullptr;
     LayerPatternController* m_layerPatterns = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -156,4 +157,18 @@ QString WidgetPrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoi
 {
     TemplateGallery gallery(choices, parent);
     return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
+}
+
+QString WidgetPrompter::askText(QWidget* parent, const QString& title, const QString& label, const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    // Accepted with an empty box is an empty text, not a cancel.
+    const QString typed = dialog.textValue();
+    return typed.isNull() ? QStringLiteral("") : typed;
 }

@@ -58,6 +58,9 @@ public:
     // The gallery of starting designs: the chosen one's path, or the empty
     // text when cancelled.
     virtual QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) = 0;
+    // A modal box that asks for a line of text under `label`, starting from
+    // `text`: what the user typed, or a null text when cancelled.
+    virtual QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) = 0;
 };
 
 // The real boxes and dialogs: QMessageBox, QFileDialog and the template
@@ -72,4 +75,5 @@ public:
     std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
     std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
     QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
+    QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
 };

@@ -56,8 +56,11 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.openRecent->menuAction()->setObjectName(QLatin1String(controlnames::openRecent));
     actions.save = item(actions.fileMenu, controlnames::save, QStringLiteral("&Save"));
     actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
-    // Print stays the print of the window; the shop sheet's two items follow it.
+    // Print stays the print of the window; the full-size drawing and the
+    // shop sheet's two items follow it.
     actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
+    actions.printDrawing =
+        item(actions.fileMenu, controlnames::printDrawing, QStringLiteral("Print &Full-Size Drawing..."));
     actions.printShopSheet =
         item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
     actions.exportShopSheet =
@@ -70,6 +73,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.redo = history.createRedoAction(actions.editMenu);
     actions.redo->setObjectName(QLatin1String(controlnames::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
+    actions.editMenu->addSeparator();
+    actions.undoLimit = item(actions.editMenu, controlnames::undoLimit, QStringLiteral("Undo &Limit..."));
 
     actions.layersMenu = menu(bar, controlnames::layersMenu, QStringLiteral("&Layers"));
     actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers, QStringLiteral("&Repeat Layers..."));

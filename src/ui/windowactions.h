@@ -19,6 +19,7 @@ struct WindowActions
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* print = nullptr;
+    QAction* printDrawing = nullptr;
     QAction* printShopSheet = nullptr;
     QAction* exportShopSheet = nullptr;
     QAction* quit = nullptr;
@@ -26,6 +27,7 @@ struct WindowActions
     QMenu* editMenu = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* undoLimit = nullptr;
 
     QMenu* layersMenu = nullptr;
     QAction* repeatLayers = nullptr;

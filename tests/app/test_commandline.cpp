@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -126,6 +127,7 @@ private Q_SLOTS:
     void vectorExportsOfARasteredBoard();
     void cutListFormats();
     void cutListRefusesWidthsOfZeroOrLess();
+    void speciesLibrary();
     void cutListPlan_data();
     void cutListPlan();
     void exportFailures_data();
@@ -600,6 +602,58 @@ void TestCommandLine::cutListFormats()
     QCOMPARE(settings.readAll(), stored);
 }
 
+// Padauk is no species of the nine: only --setting library=1 draws it, in
+// every command, and the cut list then tells its checks and the weight.
+void TestCommandLine::speciesLibrary()
+{
+    QFile::remove(settingsFile());
+    const QString path = write(QStringLiteral("padauk.lmt"), designFile("20", 0, {"Maple", "Padauk"}, {"1", "1"}));
+    const QStringList library = {QStringLiteral("--setting"), QStringLiteral("library=1")};
+
+    const Run off = lamellator({QStringLiteral("--report"), path});
+    QCOMPARE(off.status, 1);
+    QVERIFY2(off.err.contains(QStringLiteral("layer 2")) && off.err.contains(numberHint), qPrintable(off.err));
+    const Run on = lamellator(QStringList {QStringLiteral("--report"), path} + library);
+    QCOMPARE(on.status, 0);
+    QVERIFY2(on.out.endsWith(QStringLiteral("\nMaple = 1\nPadauk = 1\n")), qPrintable(on.out));
+
+    const QString picture = home().filePath(QStringLiteral("padauk.png"));
+    QCOMPARE(lamellator(QStringList {QStringLiteral("--export-edge"), picture, path}).status, 1);
+    QCOMPARE(lamellator(QStringList {QStringLiteral("--export-edge"), picture, path} + library).status, 0);
+    QImage image(picture);
+    QVERIFY(!image.isNull());
+    // The middle of the second layer's band is padauk's colour.
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() * 3 / 4) == QColor(178, 58, 32));
+
+    const Run json = lamellator(
+        QStringList {QStringLiteral("--cut-list"), path, QStringLiteral("--format"), QStringLiteral("json")} + library);
+    QCOMPARE(json.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QStringList kinds;
+    for (const QJsonValue& check : object.value(QStringLiteral("checks")).toArray())
+        kinds << check.toObject().value(QStringLiteral("kind")).toString();
+    QCOMPARE(kinds, QStringList({"pores", "irritant"}));
+    QCOMPARE(object.value(QStringLiteral("checks")).toArray().at(0).toObject().value(QStringLiteral("layers")),
+             QJsonValue(QJsonArray {2}));
+    const QJsonObject weight = object.value(QStringLiteral("weight")).toObject();
+    // 21 x 2 x 1.1875 in3 of (705 + 745) / 2 kg/m3.
+    const double kg = 725 * 21 * 2 * 1.1875 * 0.0254 * 0.0254 * 0.0254;
+    QVERIFY(qAbs(weight.value(QStringLiteral("kg")).toDouble() - kg) < 1e-9);
+    QVERIFY(qAbs(weight.value(QStringLiteral("lb")).toDouble() - kg / 0.45359237) < 1e-9);
+
+    const Run text = lamellator(QStringList {QStringLiteral("--cut-list"), path} + library);
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.contains(QStringLiteral("\nWeight: 0.59 kg (1.31 lb)\n\nChecks\nLayer 2: Padauk has open pores")),
+             qPrintable(text.out));
+
+    // Without the library, a design of the nine lists neither.
+    const Run plain = lamellator({QStringLiteral("--cut-list"), write(QStringLiteral("two.lmt"), twoLayers),
+                                  QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(plain.status, 0);
+    const QJsonObject nine = QJsonDocument::fromJson(plain.out.toUtf8()).object();
+    QVERIFY(!nine.contains(QStringLiteral("checks")) && !nine.contains(QStringLiteral("weight")));
+}
+
 void TestCommandLine::cutListRefusesWidthsOfZeroOrLess()
 {
     QByteArray zero = twoLayers;
@@ -798,6 +852,8 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(help.out.contains(QStringLiteral("--export-edge")));
     QVERIFY(help.out.contains(QStringLiteral("--cut-list")));
     QVERIFY(help.out.contains(QStringLiteral("--setting")));
+    QVERIFY(help.out.contains(QStringLiteral("--export-drawing <out>")));
+    QVERIFY(help.out.contains(QStringLiteral("--page-size <size>")));
     // Without a display, so it must not make a window.
     const Run helpAll = lamellator({QStringLiteral("--help-all")});
     QCOMPARE(helpAll.status, 0);

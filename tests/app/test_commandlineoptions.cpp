@@ -35,8 +35,8 @@ CommandLineOptions expect(Command command, const std::function<void(CommandLineO
 // Every field on a line of its own, so that a failed comparison shows which.
 QString describe(const CommandLineOptions& options)
 {
-    static const char* const commands[] = {"Window", "Report", "CutList", "Export",
-                                           "Sheet",  "Help",   "HelpAll", "Version"};
+    static const char* const commands[] = {"Window", "Report",  "CutList", "Export", "Sheet",
+                                           "Help",   "HelpAll", "Version", "Drawing"};
     QStringList lines {
         QStringLiteral("command %1").arg(QString::fromLatin1(commands[static_cast<int>(options.command)])),
         QStringLiteral("report %1").arg(options.report),
@@ -48,6 +48,8 @@ QString describe(const CommandLineOptions& options)
         QStringLiteral("exportFinal %1").arg(options.exportFinal),
         QStringLiteral("showStrip %1").arg(options.showStrip),
         QStringLiteral("exportSheet %1").arg(options.exportSheet),
+        QStringLiteral("exportDrawing %1").arg(options.exportDrawing),
+        QStringLiteral("pageSize %1").arg(options.pageSize),
         QStringLiteral("file %1").arg(options.file),
     };
     for (const QString& key : shopSettingKeys())
@@ -146,6 +148,17 @@ void TestCommandLineOptions::validForms_data()
                o.file = QStringLiteral("a.lmt");
                o.shopSettings.planerWidth = 6;
                o.targetLength = QStringLiteral("18");
+           });
+    QTest::newRow("drawing, the locale's page size")
+        << args({"--export-drawing", "out.pdf", "a.lmt"}) << expect(Command::Drawing, [](auto& o) {
+               o.exportDrawing = QStringLiteral("out.pdf");
+               o.file = QStringLiteral("a.lmt");
+           });
+    QTest::newRow("drawing on A4, in any case")
+        << args({"a.lmt", "--page-size", "A4", "--export-drawing=OUT"}) << expect(Command::Drawing, [](auto& o) {
+               o.exportDrawing = QStringLiteral("OUT");
+               o.pageSize = QStringLiteral("a4");
+               o.file = QStringLiteral("a.lmt");
            });
     QTest::newRow("sheet named .PDF") << args({"--export-sheet", "OUT.PDF", "a.lmt"})
                                       << expect(Command::Sheet, [](auto& o) {
@@ -252,6 +265,12 @@ void TestCommandLineOptions::wrongForms_data()
 
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
                                                 << QStringLiteral("--setting goes with --cut-list or --export-sheet.");
+    QTest::newRow("shop setting with a report")
+        << args({"--report", "a.lmt", "--setting", "library=1", "--setting", "waste=5"})
+        << QStringLiteral("--setting goes with --report and the exports only as library=0 or library=1, not "
+                          "\"waste=5\".");
+    QTest::newRow("library setting not 0 or 1") << args({"--export-edge", "e.png", "a.lmt", "--setting", "library=on"})
+                                                << QStringLiteral("The library setting must be 0 or 1.");
     QTest::newRow("setting without a value") << args({"--cut-list", "a.lmt", "--setting", "waste"})
                                              << QStringLiteral("--setting takes KEY=VALUE, not \"waste\".");
     QTest::newRow("unknown setting, after a good one")

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "files/designfile.h"
+#include "model/evaluation.h"
 
 #include "support/filefaults.h"
 #include "support/memorylimit.h"
@@ -194,6 +195,7 @@ private Q_SLOTS:
     void boardRecords();
     void keepsUnknownRecords_data();
     void keepsUnknownRecords();
+    void speciesRecords();
     void keepsWindows1252Bytes_data();
     void keepsWindows1252Bytes();
     void keepsEveryByte();
@@ -439,6 +441,24 @@ void TestDesignFile::fails_data()
                                    << "The second record's turn option \"2\" is not 0 or 1.";
     QTest::newRow("second slide wave") << example + "second`0.75`0`wave`0|\r\n"
                                        << "The second record's slide kind \"wave\" is not none, brick or step.";
+    QTest::newRow("species without a name") << example + "species|\r\n"
+                                            << "The file holds a species record without a name.";
+    QTest::newRow("species of the nine") << example + "species`Maple`FFFFFF|\r\n"
+                                         << "The file holds a species record for Maple, one of the nine species.";
+    QTest::newRow("species twice") << example + "species`Teak`FFFFFF|\r\nspecies`Teak`000000|\r\n"
+                                   << "The file holds more than one species record for \"Teak\".";
+    QTest::newRow("species colour") << example + "species`Teak`FFFFF|\r\n"
+                                    << "The file's species record \"Teak\" is faulty. The colour \"FFFFF\" of the "
+                                       "species \"Teak\" is not six hex digits (RRGGBB).";
+    QTest::newRow("species without colour") << example + "species`Teak|\r\n"
+                                            << "The species \"Teak\" has no colour.";
+    QTest::newRow("species oily 2") << example + "species`Teak`FFFFFF````2|\r\n"
+                                    << "The oily option \"2\" of the species \"Teak\" is not 0 or 1.";
+    QTest::newRow("species items beyond the price") << example + "species`Teak`FFFFFF```````1`x|\r\n"
+                                                    << "The species record \"Teak\" holds more than a name, a "
+                                                       "colour and seven figures.";
+    QTest::newRow("species without end") << example + "species`Teak`FFFFFF"
+                                         << "The file ends within its species record.";
     QTest::newRow("unknown records without end")
         << example + QByteArray(1001 * 2, '|').replace("||", "x|")
         << "The file holds more than 1000 records that this version does not know.";
@@ -666,6 +686,56 @@ void TestDesignFile::keepsUnknownRecords()
     QCOMPARE(reader.design().extraRecords, kept);
     DesignFileWriter writer;
     QCOMPARE(writer.encode(reader.design()).value_or("<refused>"), example + written);
+}
+
+// A species beyond the nine goes into the file with its colour and
+// figures, so that the design draws the same where nothing offers it.
+void TestDesignFile::speciesRecords()
+{
+    Design design = designWith({{"Maple", "1"}, {"Padauk", "1"}, {"Bog Oak", "0.5"}, {"Padauk", "1"}});
+    design.extraRecords = {"notes`kept"};
+    WoodSpecies bog;
+    bog.name = QStringLiteral("Bog Oak");
+    bog.red = 10;
+    bog.green = 20;
+    bog.blue = 30;
+    bog.density = 500;
+    const SpeciesOffer offer {true, {bog}};
+    const QByteArray bytes = withLayers("4", "Maple`Padauk`Bog Oak`Padauk`", "1`1`0.5`1`")
+                             + "species`Padauk`B23A20`1970`745`1`0`1`African padauk: orange-red, darkens to brown; "
+                               "its dust stains and irritates.|\r\n"
+                               "species`Bog Oak`0A141E``500|\r\n"
+                               "notes`kept|\r\n";
+    DesignFileWriter writer;
+    writer.setSpeciesOffer(offer);
+    QCOMPARE(writer.encode(design).value_or("<refused>"), bytes);
+    // Without the offer, such names have no record to write.
+    QCOMPARE(DesignFileWriter().encode(design).value_or("<refused>"),
+             withLayers("4", "Maple`Padauk`Bog Oak`Padauk`", "1`1`0.5`1`") + "notes`kept|\r\n");
+
+    DesignFileReader reader;
+    QCOMPARE(readBytes(reader, bytes), DesignFileReader::Outcome::Parsed);
+    const Design read = reader.design();
+    QCOMPARE(read.species.size(), 2);
+    QCOMPARE(read.species[1], bog);
+    QCOMPARE(read.extraRecords, QStringList {"notes`kept"});
+    // It draws with nothing offered as the design drew with the offer.
+    const Result<Evaluation> offered = evaluate(design, offer);
+    const Result<Evaluation> alone = evaluate(read);
+    QVERIFY(offered && alone);
+    for (std::size_t k = 0; k < 4; ++k)
+        QCOMPARE(alone->layers[k].colour, offered->layers[k].colour);
+    // Saved again, the records come from the design itself.
+    QCOMPARE(DesignFileWriter().encode(read).value_or("<refused>"), bytes);
+
+    // A record may hold the colour alone, and is read in any place after the six.
+    QCOMPARE(readBytes(reader, withLayers("1", "Teak`", "1`") + "species`Teak`102030|\r\nturns`1|\r\n"),
+             DesignFileReader::Outcome::Parsed);
+    QCOMPARE(reader.design().turnedStrips, QList<int> {1});
+    const Result<Evaluation> teak = evaluate(reader.design());
+    QVERIFY(teak);
+    QCOMPARE(teak->layers[0].colour, 0x10 + 256 * 0x20 + 65536 * 0x30);
+    QCOMPARE(teak->species[9].density, libraryWood(QStringLiteral("Teak"))->density);
 }
 
 void TestDesignFile::keepsWindows1252Bytes_data()

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void cleanup();
     void savedAndLoaded();
     void badStoredValuesAreToldOnce();
+    void speciesSavedAndLoaded();
+    void badStoredSpeciesAreTold();
     void fileThatCannotBeSettingsIsLeftAlone_data();
     void fileThatCannotBeSettingsIsLeftAlone();
     void failedWriteIsToldOnce();
@@ -112,6 +114,73 @@ void TestSettingsStore::badStoredValuesAreToldOnce()
                           "The settings file " + file
                               + " has price.Maple=\"$4\": The price of Maple must be a number of 0 or more. It is no "
                                 "price instead."}));
+}
+
+void TestSettingsStore::speciesSavedAndLoaded()
+{
+    ShopSettings settings;
+    WoodSpecies bog;
+    bog.name = QStringLiteral("Bog Oak");
+    bog.red = 10;
+    bog.density = 500;
+    bog.oily = false;
+    bog.note = QStringLiteral("Dark, from the fen, with a comma");
+    bog.price = 2.25;
+    settings.userSpecies = {bog};
+    settings.library = true;
+    settings.furtherPrices = {{QStringLiteral("Padauk"), 8}, {QStringLiteral("Bog Oak"), 2.5}};
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    QCOMPARE(SettingsStore::value("shop/price/Padauk").toString(), QStringLiteral("8"));
+
+    // Taken away, each is gone from the store too; off, the library key is.
+    settings = ShopSettings();
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    QVERIFY(!SettingsStore::value("shop/library").isValid());
+    QVERIFY(!SettingsStore::value("shop/price/Padauk").isValid());
+    QVERIFY(m_told.isEmpty());
+}
+
+void TestSettingsStore::badStoredSpeciesAreTold()
+{
+    {
+        QSettings store(SettingsStore::filePath(), QSettings::IniFormat);
+        store.beginWriteArray("species");
+        const char* const entries[][2] = {
+            {"Apple", "102030``700"}, {"Padauk", "102030"}, {"apple", "000000"}, {"Pear", "red"}};
+        for (int i = 0; i < 4; ++i) {
+            store.setArrayIndex(i);
+            store.setValue("name", entries[i][0]);
+            store.setValue("items", entries[i][1]);
+        }
+        store.endArray();
+        store.setValue("shop/library", "2");
+        store.setValue("shop/price/Apple", "3");
+        store.setValue("shop/price/Nowood", "3");
+    }
+    const ShopSettings loaded = SettingsStore::shopSettings();
+    QCOMPARE(loaded.userSpecies.size(), 1);
+    QCOMPARE(loaded.userSpecies[0].name, QStringLiteral("Apple"));
+    QCOMPARE(loaded.userSpecies[0].density, std::optional<double>(700));
+    QCOMPARE(loaded.furtherPrices, (QMap<QString, double> {{QStringLiteral("Apple"), 3}}));
+    QVERIFY(!loaded.library);
+    const QString file = QDir::toNativeSeparators(SettingsStore::filePath());
+    QCOMPARE(m_told.size(), 1);
+    QCOMPARE(m_told[0],
+             QStringList({"The settings file " + file
+                              + " has the species \"Padauk\": \"Padauk\" is the name of a species of the library. It "
+                                "is left out.",
+                          "The settings file " + file
+                              + " has the species \"apple\": There is a species \"Apple\" already. It is left out.",
+                          "The settings file " + file
+                              + " has the species \"Pear\": The colour \"red\" of the species \"Pear\" is not six "
+                                "hex digits (RRGGBB). It is left out.",
+                          "The settings file " + file
+                              + " has library=\"2\": The library setting must be 0 or 1. It is 0 instead.",
+                          "The settings file " + file
+                              + " has price.Nowood=\"3\": There is no shop setting \"price.Nowood\". It is no price "
+                                "instead."}));
 }
 
 void TestSettingsStore::fileThatCannotBeSettingsIsLeftAlone_data()

@@ -23,20 +23,22 @@
 //     prompter.chooseStripLayout(choice);  // or cancelStripLayout(), and the
 //                                         // same for the second glue-up
 //     prompter.choose(templatePath);      // the gallery's choice, as a file's
+//     prompter.type("25");                // the text typed into a box that asks for one
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template };
+    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template, Text };
 
     struct Call
     {
         Kind kind = Kind::Ask;
         QWidget* parent = nullptr;
-        // Ask
+        // Ask and Text (the text is the box's message or the label over the line)
         QString title;
         QString text;
+        QString offered; // Text: what the line held when the box opened
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
         // Open and Save
@@ -56,13 +58,16 @@ public:
     void cancelStripLayout() { m_stripLayouts.enqueue(std::nullopt); }
     void chooseSecondGlueUp(const SecondGlueUpChoice& choice) { m_secondGlueUps.enqueue(choice); }
     void cancelSecondGlueUp() { m_secondGlueUps.enqueue(std::nullopt); }
+    // The text typed and accepted in the next box that asks for one; a null
+    // text cancels it.
+    void type(const QString& text) { m_texts.enqueue(text); }
 
     const QList<Call>& calls() const { return m_calls; }
     const Call& lastCall() const { return m_calls.constLast(); }
     const QStringList& faults() const { return m_faults; }
     int pending() const
     {
-        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size());
+        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size() + m_texts.size());
     }
     void clearCalls() { m_calls.clear(); }
 
@@ -78,6 +83,8 @@ public:
         if (!m_stripLayouts.isEmpty() || !m_secondGlueUps.isEmpty())
             lines.append(QStringLiteral("%1 Board dialog choice(s) never asked for")
                              .arg(m_stripLayouts.size() + m_secondGlueUps.size()));
+        if (!m_texts.isEmpty())
+            lines.append(QStringLiteral("%1 typed text(s) never asked for").arg(m_texts.size()));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -150,6 +157,22 @@ public:
         return m_files.dequeue().path;
     }
 
+    QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override
+    {
+        Call call;
+        call.kind = Kind::Text;
+        call.parent = parent;
+        call.title = title;
+        call.text = label;
+        call.offered = text;
+        m_calls.append(call);
+        if (m_texts.isEmpty()) {
+            fault(QStringLiteral("unexpected text box \"%1\": \"%2\"").arg(title, label));
+            return QString();
+        }
+        return m_texts.dequeue();
+    }
+
 private:
     template <typename Choice>
     std::optional<Choice> dialog(const Call& call, QQueue<std::optional<Choice>>& queue, const QString& name)
@@ -215,6 +238,7 @@ private:
     QQueue<Chosen> m_files;
     QQueue<std::optional<StripLayoutChoice>> m_stripLayouts;
     QQueue<std::optional<SecondGlueUpChoice>> m_secondGlueUps;
+    QQueue<QString> m_texts;
     QList<Call> m_calls;
     QStringList m_faults;
 };

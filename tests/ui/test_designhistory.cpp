@@ -5,6 +5,7 @@
 #include "support/presetprompter.h"
 #include "ui/editing/designhistory.h"
 #include "ui/mainwindow.h"
+#include "support/windowfixture.h"
 #include "uitesthelpers.h"
 
 namespace {
@@ -51,6 +52,9 @@ private Q_SLOTS:
     void typedEditIsSmall();
     void windowReadsTheLimit_data();
     void windowReadsTheLimit();
+    void limitSetInTheWindow();
+    void badLimitChangesNothing_data();
+    void badLimitChangesNothing();
 };
 
 // Every kind of step, undone to the start and redone to the end, shows each
@@ -186,6 +190,90 @@ void TestDesignHistory::windowReadsTheLimit()
     WindowFixture fixture;
     MainWindow& window = fixture.window;
     QTEST(window.document().history().undoLimit(), "limit");
+}
+
+// Edit > Undo Limit... over a history with steps keeps them, stores the
+// limit and takes it from New on.
+void TestDesignHistory::limitSetInTheWindow()
+{
+    QVERIFY(SettingsStore::remove(QStringLiteral("edit/undolimit")));
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf(3)));
+    const auto steps = [&window](int count) {
+        for (int i = 1; i <= count; ++i)
+            window.document().applyStep(QStringLiteral("Width"),
+                                        [i](Design& d) { d.layers[0].width = QString::number(i * 100); });
+    };
+    steps(4);
+
+    prompter.type(QStringLiteral(" 2 "));
+    trigger(window, "undolimit");
+    QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Text);
+    QCOMPARE(prompter.lastCall().title, QStringLiteral("Undo Limit"));
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("A new limit applies from the next New or Open.\n"
+                                                      "Steps kept for Undo (0 keeps every step):"));
+    QCOMPARE(prompter.lastCall().offered, QStringLiteral("0"));
+    QCOMPARE(SettingsStore::value(QStringLiteral("edit/undolimit")).toInt(), 2);
+    steps(3);
+    QCOMPARE(window.document().history().stack().count(), 7);
+
+    prompter.answer(Prompter::Answer::Discard);
+    trigger(window, "new");
+    window.document().applyStep(QStringLiteral("Layers"), [](Design& d) { d = designOf(3); });
+    steps(5);
+    QCOMPARE(window.document().history().stack().count(), 2);
+
+    // On an empty history the limit holds at once, and the box says no more.
+    prompter.answer(Prompter::Answer::Discard);
+    trigger(window, "new");
+    prompter.type(QStringLiteral("1"));
+    trigger(window, "undolimit");
+    QCOMPARE(prompter.lastCall().text, QStringLiteral("Steps kept for Undo (0 keeps every step):"));
+    QCOMPARE(prompter.lastCall().offered, QStringLiteral("2"));
+    window.document().applyStep(QStringLiteral("Layers"), [](Design& d) { d = designOf(3); });
+    steps(3);
+    QCOMPARE(window.document().history().stack().count(), 1);
+    QCOMPARE(SettingsStore::value(QStringLiteral("edit/undolimit")).toInt(), 1);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestDesignHistory::badLimitChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("negative") << QStringLiteral("-3") << true;
+    QTest::newRow("no number") << QStringLiteral("many") << true;
+    QTest::newRow("fraction") << QStringLiteral("2.5") << true;
+    QTest::newRow("empty") << QStringLiteral("") << true;
+    QTest::newRow("cancelled") << QString() << false;
+}
+
+void TestDesignHistory::badLimitChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, told);
+    QVERIFY(SettingsStore::setValue(QStringLiteral("edit/undolimit"), 5));
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+
+    prompter.type(typed);
+    if (told)
+        prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "undolimit");
+    QCOMPARE(prompter.calls().size(), told ? 2 : 1);
+    if (told) {
+        QCOMPARE(prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+        QCOMPARE(
+            prompter.lastCall().text,
+            QStringLiteral("The undo limit must be a whole number of steps, 0 or more: \"%1\" is not.").arg(typed));
+        QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
+    }
+    QCOMPARE(window.document().history().undoLimit(), 5);
+    QCOMPARE(SettingsStore::value(QStringLiteral("edit/undolimit")).toInt(), 5);
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestDesignHistory)

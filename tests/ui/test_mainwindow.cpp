@@ -129,6 +129,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("print") << "print"
                            << "&Print..."
                            << "Ctrl+P";
+    QTest::newRow("printdrawing") << "printdrawing"
+                                  << "Print &Full-Size Drawing..."
+                                  << "";
     QTest::newRow("printshopsheet") << "printshopsheet"
                                     << "Print S&hop Sheet..."
                                     << "";
@@ -144,6 +147,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("redo") << "redo"
                           << "&Redo"
                           << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("undolimit") << "undolimit"
+                               << "Undo &Limit..."
+                               << "";
     QTest::newRow("repeatlayers") << "repeatlayers"
                                   << "&Repeat Layers..."
                                   << "";
@@ -226,8 +232,8 @@ void TestMainWindow::menus()
         return items;
     };
     QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
-                                       "printshopsheet", "exportshopsheet", "quit"}));
-    QCOMPARE(names(edit), QStringList({"undo", "redo"}));
+                                       "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
     QCOMPARE(names(view), QStringList({"fitboards"}));

@@ -7,18 +7,24 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
 #include "files/designfile.h"
+#include "render/fullsizedrawing.h"
+#include "support/pdftext.h"
 #include "support/filefaults.h"
 #include "support/presetprompter.h"
 #include "ui/aboutwindow.h"
@@ -26,6 +32,8 @@
 #include "ui/output/printing.h"
 #include "uitesthelpers.h"
 #include "widgetlooks.h"
+
+Q_DECLARE_METATYPE(Design)
 
 namespace {
 
@@ -88,6 +96,9 @@ private Q_SLOTS:
     void exportOfAnEmptyPictureIsToldBeforeTheDialog();
     void exportAfterFailedRunWritesNothing_data();
     void exportAfterFailedRunWritesNothing();
+    void fullSizeDrawingPrintsOnTheChosenPages();
+    void fullSizeDrawingRefused_data();
+    void fullSizeDrawingRefused();
     void aboutTwiceLeavesOneWindow();
     void okHidesAndAboutShowsItAgain();
     void closeBoxDestroysAndAboutCreatesItAnew();
@@ -533,6 +544,92 @@ void TestOutput::exportAfterFailedRunWritesNothing()
     QCOMPARE(window.document().regenerationCount(), 2);
     QVERIFY(control(window, QStringLiteral("Label31"))->isVisible());
     QCOMPARE(shownPicture(window, QStringLiteral("Image1")), before);
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+// The preview paints the drawing for the printer as it is set in it: here a
+// PDF on A3, laid out for that page.
+void TestOutput::fullSizeDrawingPrintsOnTheChosenPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    window.document().setDesign(twoLayers());
+    const int runs = window.document().regenerationCount();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("drawing.pdf"));
+    int pages = 0;
+    bool previewed = false;
+    window.output().setPreviewStep([&](QPrintPreviewDialog& dialog) {
+        previewed = true;
+        QCOMPARE(dialog.objectName(), QStringLiteral("drawingpreview"));
+        QCOMPARE(dialog.parentWidget(), &window);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        const Result<DrawingLayout> layout =
+            fullSizeLayout(window.document().lastRegeneration()->evaluation, printer.pageLayout());
+        QVERIFY(layout);
+        pages = layout->pages;
+        Q_EMIT dialog.paintRequested(&printer);
+    });
+    trigger(window, "printdrawing");
+
+    QVERIFY(previewed);
+    QCOMPARE(window.document().regenerationCount(), runs + 1); // the drawing shows what the boxes hold
+    QVERIFY(pages >= 2);
+    QCOMPARE(pdfPages(path), pages);
+    const QString text = pdfText(path);
+    QVERIFY2(text.startsWith(QStringLiteral("Edge-Grain Cutting Board, full size (1:1) ") + rulerCheckText),
+             qPrintable(text.left(120)));
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1 - End-Grain Cutting Board").arg(pages)));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestOutput::fullSizeDrawingRefused_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QString>("message");
+
+    Design badKerf = twoLayers();
+    badKerf.kerf = QStringLiteral("1/8");
+    Design endless = twoLayers();
+    endless.length = QStringLiteral("5000");
+    endless.viewScale = 1;
+    QTest::newRow("a failing design")
+        << badKerf
+        << QStringLiteral("The board could not be drawn, so there is no full-size drawing to print.\n"
+                          "The kerf is not a number.");
+    QTest::newRow("too many pages") << endless
+                                    << QStringLiteral("The full-size drawing would take more than 1000 pages: it is "
+                                                      "made for boards that a few pages hold.");
+}
+
+// One message that says why, and no preview.
+void TestOutput::fullSizeDrawingRefused()
+{
+    QFETCH(Design, design);
+    QFETCH(QString, message);
+
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    window.document().setDesign(design);
+    bool previewed = false;
+    window.output().setPreviewStep([&previewed](QPrintPreviewDialog&) { previewed = true; });
+
+    prompter.answer(Prompter::Answer::Ok);
+    trigger(window, "printdrawing");
+
+    QCOMPARE(prompter.calls().size(), 1);
+    QCOMPARE(prompter.lastCall().text, message);
+    QCOMPARE(prompter.lastCall().icon, Prompter::Icon::Warning);
+    QVERIFY(!previewed);
     PRESETPROMPTER_VERIFY(prompter);
 }
 

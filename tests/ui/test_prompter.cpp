@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void fileDialogReturnsTheTypedNameAsTyped();
     void saveDialogReportsTheChosenFilter();
     void cancelledFileDialogReturnsNothing();
+    void askTextReturnsWhatWasTyped_data();
+    void askTextReturnsWhatWasTyped();
     void saveAsksBeforeOverwritingOnlyWhenRequested_data();
     void saveAsksBeforeOverwritingOnlyWhenRequested();
 
@@ -416,6 +419,51 @@ void TestPrompter::cancelledFileDialogReturnsNothing()
     QVERIFY(!driver.stuck());
 }
 
+void TestPrompter::askTextReturnsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // null: the box is cancelled
+    QTest::addColumn<QString>("returned");
+    QTest::newRow("typed over the offer") << QStringLiteral("25") << QStringLiteral("25");
+    QTest::newRow("emptied") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+// The box shows the title, label and offered text; OK gives what the line
+// holds (an emptied line is an empty text, not a cancel), Cancel a null text.
+void TestPrompter::askTextReturnsWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, returned);
+    ModalDriver driver;
+    QString title;
+    QString label;
+    QString offered;
+    driver.when<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        auto* line = dialog->findChild<QLineEdit*>();
+        QVERIFY(line);
+        offered = line->text();
+        if (typed.isNull()) {
+            QTest::keyClick(line, Qt::Key_Escape);
+            return;
+        }
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+
+    const QString text = WidgetPrompter().askText(nullptr, QStringLiteral("Undo Limit"), QStringLiteral("Steps kept:"),
+                                                  QStringLiteral("7"));
+    QVERIFY(!driver.stuck());
+    QCOMPARE(title, QStringLiteral("Undo Limit"));
+    QCOMPARE(label, QStringLiteral("Steps kept:"));
+    QCOMPARE(offered, QStringLiteral("7"));
+    QCOMPARE(text.isNull(), returned.isNull());
+    QCOMPARE(text, returned);
+}
+
 void TestPrompter::saveAsksBeforeOverwritingOnlyWhenRequested_data()
 {
     QTest::addColumn<bool>("confirmOverwrite");
@@ -517,6 +565,13 @@ void TestPrompter::presetRecordsUnexpectedCallsAsFaults()
     QCOMPARE(prompter.faults().size(), 3);
     QCOMPARE(prompter.calls().size(), 3);
     QVERIFY(prompter.problems().contains(QStringLiteral("1 answer(s) never asked for")));
+
+    // A text box with nothing typed for it is cancelled; typing never asked for is left over.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PresetPrompter: unexpected text box \"Undo Limit\""));
+    QVERIFY(prompter.askText(nullptr, "Undo Limit", "Steps:", "0").isNull());
+    prompter.type(QStringLiteral("3"));
+    QCOMPARE(prompter.faults().size(), 4);
+    QVERIFY(prompter.problems().contains(QStringLiteral("1 typed text(s) never asked for")));
 }
 
 void TestPrompter::galleryReturnsTheChosenTemplate_data()

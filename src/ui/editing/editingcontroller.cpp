@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "files/settingsstore.h"
 #include "ui/document/designdocument.h"
 #include "ui/editing/designhistory.h"
 #include "ui/editing/editboxwatcher.h"
@@ -37,8 +36,6 @@ EditingController::EditingController(DesignDocument& document, QWidget* window, 
     m_returnKeys = new ReturnKeyFilter(this);
     m_editBoxes = new EditBoxWatcher(this);
     m_conversion = new MeasurementConversion(this);
-    m_document.history().setUndoLimit(
-        SettingsStore::value(QStringLiteral("edit/undolimit")).toInt()); // absent: unlimited
     // The window's own focus: a command may come from another window (the
     // Cut List's Use This Length) while the box keeps it here.
     m_document.setTypingSettle([this] { convertMeasurement(m_window->focusWidget()); });

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QWidget>
 
 #include "files/safesave.h"
 #include "model/boardsize.h"
 #include "model/failures.h"
 #include "render/boardcanvas.h"
+#include "render/fullsizedrawing.h"
 #include "render/pictureexport.h"
 #include "ui/document/designdocument.h"
 #include "ui/output/printing.h"
@@ -48,6 +51,48 @@ void OutputController::printWindow()
             m_window, m_passOver, [this, &step](QString* reason) { return step(clientImage(m_window), reason); },
             &error))
         tell(error);
+}
+
+void OutputController::setPreviewStep(PreviewStep step)
+{
+    m_previewStep = std::move(step);
+}
+
+void OutputController::printFullSizeDrawing()
+{
+    m_document.commitTyping();
+    if (!m_document.regenerate()) {
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"),
+                       notDrawnMessage(QStringLiteral("full-size drawing to print"), m_document.lastFailure()),
+                       Prompter::Buttons::Ok, Prompter::Icon::Warning);
+        return;
+    }
+    const Evaluation evaluation = m_document.lastRegeneration()->evaluation;
+    QPrinter printer(QPrinter::HighResolution);
+    const QString title = m_document.fileTitle();
+    printer.setDocName(title.isEmpty() ? QStringLiteral("Untitled") : title);
+    // Told before the preview: no page the printer offers holds too large a
+    // drawing.
+    if (const Result<DrawingLayout> layout = fullSizeLayout(evaluation, printer.pageLayout()); !layout) {
+        m_prompter.ask(m_window, QStringLiteral("Lamellator"), layout.failure().cause, Prompter::Buttons::Ok,
+                       Prompter::Icon::Warning);
+        return;
+    }
+    QPrintPreviewDialog dialog(&printer, m_window);
+    dialog.setObjectName(QStringLiteral("drawingpreview"));
+    dialog.setWindowTitle(QStringLiteral("Print Full-Size Drawing"));
+    // The preview and the print itself both paint through here, on the
+    // page size and margins chosen in it.
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, evaluation](QPrinter* target) {
+        const Result<Done> painted = paintFullSizeDrawing(*target, evaluation);
+        if (!painted)
+            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
+                           Prompter::Icon::Warning);
+    });
+    if (m_previewStep)
+        m_previewStep(dialog);
+    else
+        dialog.exec();
 }
 
 void OutputController::exportEdgeGrain()

@@ -87,7 +87,7 @@ void ShopController::refreshCutList()
         return;
     }
     // One evaluation for the list and the plan.
-    const Result<Evaluation> run = evaluate(design);
+    const Result<Evaluation> run = evaluate(design, speciesOffer(settings()));
     const Result<CutList> list = run ? cutList(design, *run, settings()) : Result<CutList>(run.failure());
     if (!list) {
         m_cutListWindow->showFailure(list.failure().cause);
@@ -147,7 +147,7 @@ ShopSheet ShopController::shopSheet() const
     sheet.design = m_document.design();
     sheet.settings = settings();
     // A design that does not compute has no sheet, and so no plan.
-    if (const Result<Evaluation> run = evaluate(sheet.design))
+    if (const Result<Evaluation> run = evaluate(sheet.design, speciesOffer(sheet.settings)))
         sheet.planLines = planLinesOf(sheet.design, *run);
     return sheet;
 }

@@ -82,14 +82,29 @@ void BoardImage::setPicture(std::shared_ptr<const Evaluation> evaluation, double
     const double oldRatio = std::exchange(m_ratio, ratio > 0 ? ratio : 1);
     const std::shared_ptr<const Evaluation> old = std::exchange(m_evaluation, std::move(evaluation));
     m_drawn = {};
+    // Pixels of the old picture: they serve at most the comparison.
+    const Drawn oldShown = std::exchange(m_shown, {});
     if (!old || !m_evaluation || oldRatio != m_ratio) {
         update();
         return;
     }
-    update(changedRegion(*old, oldPixels));
+    update(changedRegion(*old, oldPixels, oldShown));
 }
 
-QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
+QImage BoardImage::draw(const Evaluation& evaluation, const QRect& region) const
+{
+    switch (m_view) {
+    case BoardView::EdgeGrain:
+        return drawEdgeGrainRegion(evaluation, region, m_ratio);
+    case BoardView::EndGrain:
+        return drawEndGrainRegion(evaluation, region, m_ratio);
+    case BoardView::Final:
+        break;
+    }
+    return drawFinalRegion(evaluation, region, m_ratio);
+}
+
+QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels, const Drawn& oldShown)
 {
     // Only what shows can be out of date on screen: what comes into sight
     // later is painted then.
@@ -106,32 +121,28 @@ QRegion BoardImage::changedRegion(const Evaluation& old, QSize oldPixels)
     const QRect region = devicePixelsUnder(shown, m_ratio, oldPixels.boundedTo(newDevice.size()));
     if (region.isEmpty())
         return changed;
-    const auto draw = [this, &region](const Evaluation& evaluation) { return drawRegion(evaluation, region); };
-    const QImage before = draw(old);
-    QImage after = draw(*m_evaluation);
+    // The old pixels as they were last drawn where they cover the region,
+    // or drawn again (after a scroll, say).
+    QImage before;
+    if (!oldShown.image.isNull() && oldShown.region == region)
+        before = oldShown.image;
+    else if (!oldShown.image.isNull() && oldShown.region.contains(region))
+        before = oldShown.image.copy(region.translated(-oldShown.region.topLeft()));
+    else
+        before = draw(old, region);
+    QImage after = draw(*m_evaluation, region);
     const QRect differing = before.isNull() || after.isNull() || before.size() != after.size()
                                     || before.format() != after.format() || before.depth() % 8 != 0
                                 ? region
                                 : differingPixels(before, after).translated(region.topLeft());
     if (!differing.isEmpty())
         changed |= widgetPixelsOver(differing, m_ratio) & shown;
-    // The new pixels serve the paint that follows.
-    if (!after.isNull())
+    // The new pixels serve the paint that follows, and the next comparison.
+    if (!after.isNull()) {
+        m_shown = {after, region};
         m_drawn = {std::move(after), region};
-    return changed;
-}
-
-QImage BoardImage::drawRegion(const Evaluation& evaluation, const QRect& region) const
-{
-    switch (m_view) {
-    case BoardView::EdgeGrain:
-        return drawEdgeGrainRegion(evaluation, region, m_ratio);
-    case BoardView::EndGrain:
-        return drawEndGrainRegion(evaluation, region, m_ratio);
-    case BoardView::Final:
-        break;
     }
-    return drawFinalRegion(evaluation, region, m_ratio);
+    return changed;
 }
 
 QSize BoardImage::picturePixels() const
@@ -177,10 +188,13 @@ void BoardImage::paintEvent(QPaintEvent* event)
         return;
     }
     m_drawn = {};
-    const QImage image = drawRegion(*m_evaluation, region);
+    const QImage image = draw(*m_evaluation, region);
     if (image.isNull())
         return; // out of memory for a paint: the panel shows through until the next one
     painter.drawImage(at, image);
+    // A paint of as much as was kept, or more, is kept in its place.
+    if (m_shown.image.isNull() || region.contains(m_shown.region))
+        m_shown = {image, region};
 }
 
 void BoardImage::mousePressEvent(QMouseEvent* event)

@@ -9,8 +9,8 @@
 #include "model/evaluation.h"
 #include "render/vectorboards.h"
 
-// Image1 and Image2, and the final board's picture: a board's picture at
-// its natural size from the top-left corner. Only the part a paint exposes is drawn, from the evaluation, so
+// Image1 and Image2: a board's picture at its natural size from the top-left
+// corner. Only the part a paint exposes is drawn, from the evaluation, so
 // the cost of showing a board follows the window, not the board; what shows
 // is pixel for pixel the whole picture a run would draw.
 class BoardImage : public QWidget
@@ -42,22 +42,26 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QImage drawRegion(const Evaluation& evaluation, const QRect& region) const;
-
-    // What shows of the widget and differs between the old picture and the
-    // one now set (at the same ratio).
-    QRegion changedRegion(const Evaluation& old, QSize oldPixels);
-
-    // The new picture's pixels of a region (device pixels), drawn to find
-    // what changed, until the paint they serve.
+    // Pixels of the picture set for a region of it (device pixels).
     struct Drawn
     {
         QImage image;
         QRect region;
     };
 
+    // What shows of the widget and differs between the old picture and the
+    // one now set (at the same ratio); `oldShown` holds pixels of the old
+    // picture, so that they need not be drawn again.
+    QRegion changedRegion(const Evaluation& old, QSize oldPixels, const Drawn& oldShown);
+    QImage draw(const Evaluation& evaluation, const QRect& region) const;
+
     BoardView m_view;
+    // The new picture's pixels drawn to find what changed, until the paint
+    // they serve.
     Drawn m_drawn;
+    // The last pixels drawn of the picture set for what shows, to compare
+    // the next picture with.
+    Drawn m_shown;
     std::shared_ptr<const Evaluation> m_evaluation;
     double m_ratio = 1;
 };
