@@ -12,6 +12,7 @@
 
 class QCloseEvent;
 class AboutWindow;
+class BoardFitController;
 class DesignDocument;
 class DocumentController;
 class DragReorder;
@@ -58,6 +59,7 @@ public:
     PatternController& patterns() const { return *m_patterns; }
     LookController& look() const { return *m_look; }
     View3dController& view3d() const { return *m_view3d; }
+    BoardFitController& boardFit() const { return *m_boardFit; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -96,6 +98,9 @@ private:
     void showDesign();
     void showCaption();
     void showScaleLabel(int value);
+    // The scale the pictures are drawn at in the bar and its label: the
+    // last run's while the boards are fitted to the window, else the design's.
+    void showScaleInUse();
     void scaleChanged(int value);
     double endGrainOffset() const;
     BoardPlacement placement() const;
@@ -120,6 +125,7 @@ private:
     PatternController* m_patterns = nullptr;
     LookController* m_look = nullptr;
     View3dController* m_view3d = nullptr;
+    BoardFitController* m_boardFit = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

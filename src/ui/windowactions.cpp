@@ -87,6 +87,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.woodLook->setCheckable(true);
     actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish, QStringLiteral("&Oiled Finish"));
     actions.oiledFinish->setCheckable(true);
+    actions.fitBoards = item(actions.viewMenu, controlnames::fitBoards, QStringLiteral("Fit Boards to &Window"));
+    actions.fitBoards->setCheckable(true);
 
     actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
     actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));

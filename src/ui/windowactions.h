@@ -38,6 +38,7 @@ struct WindowActions
     QMenu* viewMenu = nullptr;
     QAction* woodLook = nullptr;    // checkable
     QAction* oiledFinish = nullptr; // checkable
+    QAction* fitBoards = nullptr;   // checkable
 
     QMenu* boardMenu = nullptr;
     QAction* stripLayout = nullptr;

@@ -114,6 +114,7 @@ inline constexpr char stripLayout[] = "striplayout";
 inline constexpr char secondGlueUp[] = "secondglueup";
 inline constexpr char finalBoard[] = "finalboard";
 inline constexpr char view3d[] = "view3d";
+inline constexpr char fitBoards[] = "fitboards";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
