@@ -27,6 +27,7 @@ class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class SpeciesController;
 class UndoLimitController;
 struct BoardPlacement;
 struct LayerRow;
@@ -54,6 +55,7 @@ public:
     ShopController& shop() const { return *m_shop; }
     PlanController& plan() const { return *m_plan; }
     PatternController& patterns() const { return *m_patterns; }
+    SpeciesController& species() const { return *m_species; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -114,6 +116,7 @@ private:
     ShopController* m_shop = nullptr;
     PlanController* m_plan = nullptr;
     PatternController* m_patterns = nullptr;
+    SpeciesController* m_species = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

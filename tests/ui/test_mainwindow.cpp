@@ -230,7 +230,7 @@ void TestMainWindow::menus()
     QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements", "", "species", "library"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

@@ -69,14 +69,25 @@ void DesignDocument::setPixelRatio(std::function<double()> ratio)
     m_pixelRatio = std::move(ratio);
 }
 
+void DesignDocument::setSpeciesOffer(std::function<SpeciesOffer()> offer)
+{
+    m_speciesOffer = std::move(offer);
+}
+
+SpeciesOffer DesignDocument::speciesOffer() const
+{
+    return m_speciesOffer ? m_speciesOffer() : SpeciesOffer();
+}
+
 bool DesignDocument::regenerate()
 {
     ++m_regenerationCount;
     Q_EMIT regenerationStarted();
     // Drawn at the screen's device pixels, so the pictures show sharp; the
     // window's pictures draw what they show themselves.
-    Result<Regeneration> result = guardedRegenerate(m_design, m_placement ? m_placement() : BoardPlacement(),
-                                                    m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
+    Result<Regeneration> result =
+        guardedRegenerate(m_design, speciesOffer(), m_placement ? m_placement() : BoardPlacement(),
+                          m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     Q_EMIT stateChanged();
     if (!result) {
         m_lastFailure = result.failure();

@@ -9,6 +9,7 @@
 
 #include "model/design.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 #include "render/regenerate.h"
 
 class DesignHistory;
@@ -55,6 +56,10 @@ public:
     // draws a pixel with; asked by every run.
     void setPlacement(std::function<BoardPlacement()> placement);
     void setPixelRatio(std::function<double()> ratio);
+    // The species a run and a saved file may use beyond the nine and the
+    // design's own records; asked by every run and every save.
+    void setSpeciesOffer(std::function<SpeciesOffer()> offer);
+    SpeciesOffer speciesOffer() const;
 
     // One run of the regeneration; true when applied.
     bool regenerate();
@@ -111,6 +116,7 @@ private:
     std::function<void()> m_settleTyping;
     std::function<BoardPlacement()> m_placement;
     std::function<double()> m_pixelRatio;
+    std::function<SpeciesOffer()> m_speciesOffer;
     QString m_fileTitle;
     QString m_filePath;
     std::optional<Design> m_savedDesign = Design();
