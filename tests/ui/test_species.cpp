@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,9 +22,12 @@
 #include "model/catalogue.h"
 #include "model/evaluation.h"
 #include "model/specieslibrary.h"
+#include "model/cutlist.h"
+#include "support/pdftext.h"
 #include "support/presetprompter.h"
 #include "support/testdesigns.h"
 #include "ui/layers/layerrow.h"
+#include "ui/shop/cutlistwindow.h"
 #include "ui/species/speciescontroller.h"
 #include "ui/species/speciesdialog.h"
 #include "ui/species/specieseditor.h"
@@ -146,6 +150,8 @@ private Q_SLOTS:
     void removedSpeciesTakesItsPrice();
     void tableSortsByItsFigures();
     void shopSettingsKeepTheSpecies();
+    void cutListShowsChecksAndWeight();
+    void sheetListsChecksAndWeight();
 
 private:
     QTemporaryDir m_dir;
@@ -438,6 +444,79 @@ void TestSpecies::shopSettingsKeepTheSpecies()
     QCOMPARE(kept.userSpecies, QList<WoodSpecies>({bogOak()}));
     QVERIFY(kept.library);
     QVERIFY(window.findChild<QAction*>(QStringLiteral("library"))->isChecked());
+}
+
+void TestSpecies::cutListShowsChecksAndWeight()
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2"})));
+    trigger(window, "cutlist");
+    CutListWindow* cutList = window.shop().cutListWindow();
+    QVERIFY(cutList);
+    auto* facts = cutList->findChild<QWidget*>(QStringLiteral("cutlistspeciesfacts"));
+    QVERIFY(facts);
+    // The nine without the library: the window as it has always been.
+    QVERIFY(facts->isHidden());
+
+    window.species().setLibraryOffered(true);
+    const Design teak = designOf({"Maple:1", "Teak:2", "Maple:1"});
+    QVERIFY(fixture.show(teak));
+    const Result<CutList> list = ::cutList(teak, window.shop().settings());
+    QVERIFY(list && list->weight);
+    QVERIFY(!facts->isHidden());
+    const QString board = cutList->findChild<QLabel*>(QStringLiteral("cutlistweight"))->text();
+    QCOMPARE(board, finishedBoardLine(*list) + u'\n' + weightLine(*list));
+    QVERIFY(board.contains(QStringLiteral(" kg (")) && board.contains(QStringLiteral(" lb)")));
+    const Result<Evaluation> run = evaluate(teak, speciesOffer(window.shop().settings()));
+    QVERIFY(run && run->furtherMaterials.size() == 1);
+    QCOMPARE(cutList->findChild<QLabel*>(QStringLiteral("cutlistfurthermaterials"))->text(),
+             run->furtherMaterials.front().caption);
+
+    // The oily teak among the checks, each with its kind and layers.
+    auto* checks = cutList->findChild<QTableWidget*>(QStringLiteral("cutlistchecks"));
+    QVERIFY(checks && !checks->isHidden());
+    QCOMPARE(checks->rowCount(), int(list->checks.size()));
+    bool oily = false;
+    for (int row = 0; row < checks->rowCount(); ++row) {
+        const BoardCheck& check = list->checks.at(row);
+        QCOMPARE(checks->item(row, 0)->text(), check.kind);
+        QCOMPARE(checks->item(row, 1)->text(), checkLayersText(check));
+        QCOMPARE(checks->item(row, 2)->text(), check.text);
+        oily = oily || (check.kind == QLatin1String("oily") && check.layers == QList<int> {2});
+    }
+    QVERIFY(oily);
+
+    // Nothing to say: no checks at all, not an empty table.
+    QVERIFY(fixture.show(designOf({"Maple:1", "Hickory:2", "Maple:1"})));
+    QVERIFY(checks->isHidden());
+    QVERIFY(!facts->isHidden());
+    PRESETPROMPTER_VERIFY(fixture.prompter);
+}
+
+void TestSpecies::sheetListsChecksAndWeight()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    setLibrary(true);
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    const Design teak = designOf({"Maple:1", "Teak:2", "Maple:1"});
+    window.document().setDesign(teak);
+    const QString path = m_dir.filePath(QStringLiteral("teak sheet.pdf"));
+    prompter.choose(path);
+    trigger(window, "exportshopsheet");
+
+    const QString text = pdfText(path);
+    const Result<CutList> list = cutList(teak, window.shop().settings());
+    QVERIFY(list && !list->checks.isEmpty());
+    QVERIFY2(text.contains(finishedBoardLine(*list)), qPrintable(text));
+    QVERIFY(text.contains(weightLine(*list)));
+    QVERIFY(text.contains(QStringLiteral("Checks Kind Layers Check")));
+    for (const BoardCheck& check : list->checks)
+        QVERIFY2(text.contains(check.text.simplified()), qPrintable(check.text));
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestSpecies)

@@ -100,7 +100,7 @@ void ShopController::refreshCutList()
         Q_EMIT cutListRefreshed();
         return;
     }
-    m_cutListWindow->showCutList(*list);
+    m_cutListWindow->showCutList(*list, run->furtherMaterials);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
     Q_EMIT cutListRefreshed();
 }
