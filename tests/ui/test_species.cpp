@@ -145,6 +145,8 @@ private Q_SLOTS:
     void completerFindsTheLibrary();
     void savedFileCarriesTheSpecies();
     void dialogAddsASpeciesThatDraws();
+    void editedSpeciesDrawsAnew();
+    void vectorExportFindsTheLibrary();
     void editorRefusesBadSpecies_data();
     void editorRefusesBadSpecies();
     void removedSpeciesTakesItsPrice();
@@ -319,6 +321,60 @@ void TestSpecies::dialogAddsASpeciesThatDraws()
     QTest::keyClicks(combo, wanted.name);
     QVERIFY(!control(window, "Label31")->isVisible());
     QCOMPARE(drawnColour(window), QColor(wanted.red, wanted.green, wanted.blue));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestSpecies::editedSpeciesDrawsAnew()
+{
+    ShopSettings settings;
+    settings.library = true;
+    settings.userSpecies = {bogOak()};
+    SettingsStore::saveShopSettings(settings);
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf({"Bog Oak:2"})));
+    showAndWait(window);
+    QCOMPARE(drawnColour(window), QColor(40, 32, 24));
+    SpeciesDialog* dialog = openSpecies(window);
+    QVERIFY(dialog);
+    QVERIFY(selectRow(dialog, QStringLiteral("Bog Oak")));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("speciesedit")), Qt::LeftButton);
+    SpeciesEditor* editor = editorOf(dialog);
+    QVERIFY(editor);
+    QCOMPARE(editor->findChild<QLineEdit*>(QStringLiteral("speciesjanka"))->text(), QStringLiteral("1400"));
+    prompter.pickColor(QColor(10, 20, 30));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("speciescolour")), Qt::LeftButton);
+    // The dialog starts from the colour the species has.
+    QCOMPARE(prompter.lastCall().color, QColor(40, 32, 24));
+    const int before = window.document().regenerationCount();
+    clickOk(editor);
+
+    QCOMPARE(window.document().regenerationCount(), before + 1);
+    QCOMPARE(drawnColour(window), QColor(10, 20, 30));
+    WoodSpecies edited = bogOak();
+    edited.red = 10;
+    edited.green = 20;
+    edited.blue = 30;
+    QCOMPARE(SettingsStore::shopSettings().userSpecies, QList<WoodSpecies>({edited}));
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestSpecies::vectorExportFindsTheLibrary()
+{
+    setLibrary(true);
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf({"Padauk:2"})));
+    showAndWait(window);
+    const QString path = m_dir.filePath(QStringLiteral("padauk.svg"));
+    prompter.choose(path);
+    QTest::mouseClick(control(window, QStringLiteral("exportedge")), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().toLower().contains(
+        "#" + libraryWood(QStringLiteral("Padauk"))->colorHex().toLower().toLatin1()));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

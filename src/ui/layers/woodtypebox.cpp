@@ -36,6 +36,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = m_inner->sizeHint(option, index);
+        // The line between the nine and the library stays a thin line.
+        if (index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
+            return size;
         size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2 * margin));
         return size;
     }
