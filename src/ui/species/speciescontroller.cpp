@@ -61,6 +61,8 @@ void SpeciesController::apply(const ShopSettings& settings)
 {
     if (settings == m_shop.settings())
         return;
+    // Typing in a box is a step of its own before the run the change makes.
+    m_document.commitTyping();
     m_shop.setSettings(settings);
     refillBoxes();
     m_document.regenerate();
