@@ -36,6 +36,7 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/view3d/view3dcontroller.h"
 #include "ui/view/boardfitcontroller.h"
+#include "ui/species/speciescontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/boardimage.h"
 #include "ui/widgets/commandbutton.h"
@@ -105,6 +106,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_species = new SpeciesController(*m_document, *m_shop, *m_rowView, *m_prompter,
+                                      {m_actions.species, m_actions.speciesLibrary}, this, this);
     m_patterns = new PatternController(
         *m_document, *m_prompter,
         {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
@@ -215,6 +218,8 @@ void MainWindow::bindRows()
 void MainWindow::setUpRow(const LayerRow& row)
 {
     m_editing->watchRow(row);
+    if (m_species)
+        m_species->setUpBox(row.speciesBox);
     // The buttons take the focus by Tab only.
     row.removeButton->setFocusPolicy(Qt::TabFocus);
     row.insertButton->setFocusPolicy(Qt::TabFocus);

@@ -29,6 +29,7 @@ class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class SpeciesController;
 class UndoLimitController;
 class View3dController;
 struct BoardPlacement;
@@ -60,6 +61,7 @@ public:
     LookController& look() const { return *m_look; }
     View3dController& view3d() const { return *m_view3d; }
     BoardFitController& boardFit() const { return *m_boardFit; }
+    SpeciesController& species() const { return *m_species; }
     Prompter& prompter() const { return *m_prompter; }
 
     // Every layer has its row; only the rows in and near the view have
@@ -126,6 +128,7 @@ private:
     LookController* m_look = nullptr;
     View3dController* m_view3d = nullptr;
     BoardFitController* m_boardFit = nullptr;
+    SpeciesController* m_species = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

@@ -101,6 +101,12 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));
     actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
+    // The woods the boxes offer, apart from the shop's figures.
+    actions.toolsMenu->addSeparator();
+    actions.species = item(actions.toolsMenu, controlnames::species, QStringLiteral("S&pecies..."));
+    actions.speciesLibrary =
+        item(actions.toolsMenu, controlnames::speciesLibrary, QStringLiteral("Offer the whole species &library"));
+    actions.speciesLibrary->setCheckable(true);
 
     // About is a command on the menu bar itself, with no menu under it.
     actions.about = bar->addAction(QStringLiteral("&About"));

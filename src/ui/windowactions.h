@@ -50,6 +50,8 @@ struct WindowActions
     QAction* cutList = nullptr;
     QAction* shopSettings = nullptr;
     QAction* convertMeasurements = nullptr;
+    QAction* species = nullptr;
+    QAction* speciesLibrary = nullptr; // checkable
 
     QAction* about = nullptr;
 };

@@ -247,7 +247,7 @@ void TestMainWindow::menus()
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish", "fitboards"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements", "", "species", "library"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

@@ -80,6 +80,16 @@ int DesignDocument::scaleOf(const Design& design) const
     return scale.value_or(m_design.viewScale);
 }
 
+void DesignDocument::setSpeciesOffer(std::function<SpeciesOffer()> offer)
+{
+    m_speciesOffer = std::move(offer);
+}
+
+SpeciesOffer DesignDocument::speciesOffer() const
+{
+    return m_speciesOffer ? m_speciesOffer() : SpeciesOffer();
+}
+
 bool DesignDocument::regenerate()
 {
     if (const int scale = scaleOf(m_design); scale != m_design.viewScale) {
@@ -110,8 +120,9 @@ bool DesignDocument::run(const Design& read, Reading reading)
     Q_EMIT regenerationStarted();
     // Drawn at the screen's device pixels, so the pictures show sharp; the
     // window's pictures draw what they show themselves.
-    Result<Regeneration> result = guardedRegenerate(read, m_placement ? m_placement() : BoardPlacement(),
-                                                    m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
+    Result<Regeneration> result =
+        guardedRegenerate(read, speciesOffer(), m_placement ? m_placement() : BoardPlacement(),
+                          m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
     // The last run's design at another scale leaves the design and its file as they were.
     if (reading == Reading::Design)
         Q_EMIT stateChanged();

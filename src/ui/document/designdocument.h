@@ -9,6 +9,7 @@
 
 #include "model/design.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 #include "render/regenerate.h"
 
 class DesignHistory;
@@ -59,6 +60,10 @@ public:
     // design's own: asked by every run while set (the window fits the boards
     // to itself so); none, or no function, keeps the design's scale.
     void setScaleFor(std::function<std::optional<int>(const Design&)> scale);
+    // The species a run and a saved file may use beyond the nine and the
+    // design's own records; asked by every run and every save.
+    void setSpeciesOffer(std::function<SpeciesOffer()> offer);
+    SpeciesOffer speciesOffer() const;
 
     // One run of the regeneration; true when applied.
     bool regenerate();
@@ -127,6 +132,7 @@ private:
     std::function<BoardPlacement()> m_placement;
     std::function<double()> m_pixelRatio;
     std::function<std::optional<int>(const Design&)> m_scaleFor;
+    std::function<SpeciesOffer()> m_speciesOffer;
     QString m_fileTitle;
     QString m_filePath;
     std::optional<Design> m_savedDesign = Design();

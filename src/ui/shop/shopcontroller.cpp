@@ -44,6 +44,12 @@ const ShopSettings& ShopController::settings() const
     return *m_settings;
 }
 
+bool ShopController::setSettings(const ShopSettings& settings)
+{
+    m_settings = settings;
+    return SettingsStore::saveShopSettings(settings);
+}
+
 // ---------------------------------------------------------------------------
 // Cut List window
 
@@ -94,7 +100,7 @@ void ShopController::refreshCutList()
         Q_EMIT cutListRefreshed();
         return;
     }
-    m_cutListWindow->showCutList(*list);
+    m_cutListWindow->showCutList(*list, run->furtherMaterials);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
     Q_EMIT cutListRefreshed();
 }
@@ -123,7 +129,13 @@ void ShopController::showShopSettings()
     auto* dialog = new ShopSettingsDialog(settings(), m_prompter, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        m_settings = dialog->settings();
+        // The dialog has no boxes for the species: what changed of them
+        // while it was open stays.
+        ShopSettings chosen = dialog->settings();
+        chosen.library = settings().library;
+        chosen.userSpecies = settings().userSpecies;
+        chosen.furtherPrices = settings().furtherPrices;
+        m_settings = chosen;
         SettingsStore::saveShopSettings(*m_settings);
         refreshCutList();
     });

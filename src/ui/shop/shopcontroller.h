@@ -52,6 +52,9 @@ public:
     ShopSettingsDialog* shopSettingsDialog() const; // null while it is closed
     // Read from the user's settings when first needed.
     const ShopSettings& settings() const;
+    // New settings kept and stored (false when the store refused them, and
+    // the user was told); the Cut List window follows the next run.
+    bool setSettings(const ShopSettings& settings);
 
     // Both regenerate first, so that the sheet shows what the boxes hold; a
     // design that does not compute gets a message instead of a sheet.

@@ -81,7 +81,7 @@ std::optional<int> BoardFitController::fittedScale(const Design& design) const
     // large to be drawn at, give their sizes at every other.
     Design smallest = design;
     smallest.viewScale = m_widgets.viewingScale->minimum();
-    const Result<Evaluation> evaluation = evaluate(smallest);
+    const Result<Evaluation> evaluation = evaluate(smallest, m_document.speciesOffer());
     if (!evaluation)
         return std::nullopt;
     return fittingScale(boardExtents(*evaluation), endGrainHeadingGap + endGrainCanvasGap, room(),

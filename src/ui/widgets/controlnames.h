@@ -118,6 +118,8 @@ inline constexpr char fitBoards[] = "fitboards";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
+inline constexpr char species[] = "species";
+inline constexpr char speciesLibrary[] = "library";
 inline constexpr char about[] = "about";
 
 // The file dialogs: the design file, the two picture exports, the shop sheet
