@@ -35,6 +35,7 @@
 #include "ui/document/documentcontroller.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
+#include "ui/modern/layoutswitch.h"
 #include "ui/settingsfaults.h"
 #include "version.h"
 
@@ -416,7 +417,7 @@ int runCommand(int argc, char** argv)
     RecoveryStore recovery;
     MainWindow window;
     window.documents().setRecoveryStore(&recovery);
-    window.show();
+    window.layouts().showAtStart(LayoutSwitch::layoutNamed(options.layout));
     tellSettingsFaultsIn(&window, window.prompter());
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.

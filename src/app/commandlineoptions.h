@@ -32,6 +32,7 @@ struct CommandLineOptions
     bool showStrip = false;              // --show-strip, in the end-grain picture
     QString exportSheet;                 // --export-sheet: the PDF to write
     QString file;                        // the design FILE to open or export
+    QString layout; // --layout of the window for this run: classic or modern; empty: the stored one
 
     bool operator==(const CommandLineOptions&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "ui/windowactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +82,19 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
     actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
     actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
+
+    actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
+    actions.layoutMenu = actions.viewMenu->addMenu(QStringLiteral("&Layout"));
+    actions.layoutMenu->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.layoutMenu->menuAction()->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.classicLayout = item(actions.layoutMenu, controlnames::classicLayout, QStringLiteral("&Classic"));
+    actions.modernLayout = item(actions.layoutMenu, controlnames::modernLayout, QStringLiteral("&Modern"));
+    auto* layouts = new QActionGroup(actions.layoutMenu);
+    for (QAction* layout : {actions.classicLayout, actions.modernLayout}) {
+        layout->setCheckable(true);
+        layouts->addAction(layout);
+    }
+    actions.classicLayout->setChecked(true);
 
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));

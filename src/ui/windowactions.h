@@ -8,7 +8,7 @@ class MeasurementConversion;
 
 // Every menu and menu item of the main window, made in one place in the
 // order the menu bar shows them, and handed to the controllers that serve
-// them: File, Edit, Layers, Board, Tools, then About on the bar itself.
+// them: File, Edit, Layers, Board, View, Tools, then About on the bar itself.
 struct WindowActions
 {
     QMenu* fileMenu = nullptr;
@@ -37,6 +37,11 @@ struct WindowActions
     QAction* stripLayout = nullptr;
     QAction* secondGlueUp = nullptr;
     QAction* finalBoard = nullptr;
+
+    QMenu* viewMenu = nullptr;
+    QMenu* layoutMenu = nullptr;      // View > Layout
+    QAction* classicLayout = nullptr; // checkable, exclusive with modernLayout
+    QAction* modernLayout = nullptr;
 
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;

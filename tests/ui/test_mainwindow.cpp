@@ -200,19 +200,22 @@ void TestMainWindow::menus()
     const auto* layers = window.findChild<QMenu*>(QStringLiteral("layers"));
     const auto* board = window.findChild<QMenu*>(QStringLiteral("board"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
-    QVERIFY(layers && board && tools);
+    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
+    QVERIFY(layers && board && view && tools);
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
     QCOMPARE(board->title(), QStringLiteral("&Board"));
+    QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    // About is a command on the bar itself, after the File, Edit, Layers, Board and Tools menus.
+    // About is a command on the bar itself, after the File, Edit, Layers, Board, View and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
+    QCOMPARE(bar.size(), 7);
     QCOMPARE(bar[0], file->menuAction());
     QCOMPARE(bar[1], edit->menuAction());
     QCOMPARE(bar[2], layers->menuAction());
     QCOMPARE(bar[3], board->menuAction());
-    QCOMPARE(bar[4], tools->menuAction());
-    QCOMPARE(bar[5]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[4], view->menuAction());
+    QCOMPARE(bar[5], tools->menuAction());
+    QCOMPARE(bar[6]->objectName(), QStringLiteral("about"));
     const auto names = [](const QMenu* menu) {
         QStringList items;
         for (const QAction* item : menu->actions())
@@ -224,6 +227,7 @@ void TestMainWindow::menus()
     QCOMPARE(names(edit), QStringList({"undo", "redo"}));
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard"}));
+    QCOMPARE(names(view), QStringList({"layout"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
 }
 
