@@ -104,14 +104,22 @@ void BoardsView::zoomBy(double factor)
 void BoardsView::setZoom(double zoom, QPointF at)
 {
     zoom = std::clamp(zoom, minimumZoom, maximumZoom);
-    // The point of the content under `at`, in zoom-1 units, stays under it.
-    const QPointF offset = scrollOffset();
-    const QPointF anchor = (offset + at) / m_zoom;
+    // The board under `at` (or the nearest below it, else the last) keeps
+    // its point there; titles and gaps do not scale, so the point is the
+    // board's own.
+    const QPointF content = QPointF(scrollOffset()) + at;
+    const Board* anchor = nullptr;
+    for (const Board& board : m_boards) {
+        anchor = &board;
+        if (boardRect(board.view).bottom() >= content.y())
+            break;
+    }
+    const QPointF local = anchor ? (content - QPointF(boardRect(anchor->view).topLeft())) / m_zoom : QPointF();
     const bool changed = zoom != m_zoom;
     m_zoom = zoom;
     layOut();
-    if (!at.isNull() || changed) {
-        const QPointF target = anchor * m_zoom - at;
+    if (anchor && changed) {
+        const QPointF target = QPointF(boardRect(anchor->view).topLeft()) + local * m_zoom - at;
         horizontalScrollBar()->setValue(int(std::lround(target.x())));
         verticalScrollBar()->setValue(int(std::lround(target.y())));
     }

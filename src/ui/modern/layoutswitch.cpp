@@ -78,6 +78,9 @@ void LayoutSwitch::show(Layout layout)
         document.commitTyping();
         document.regenerate();
     }
+    // Typing wrote into the design but not into the other window's boxes,
+    // so the coming window shows the whole design anew; no run is needed.
+    Q_EMIT document.designReplaced();
     QMainWindow& leaving = currentWindow();
     m_current = layout;
     QMainWindow& coming = currentWindow();

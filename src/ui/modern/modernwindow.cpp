@@ -315,6 +315,7 @@ QWidget* ModernWindow::buildResults()
     layout->addStretch(1);
 
     auto* scroll = new QScrollArea;
+    scroll->setAccessibleName(QStringLiteral("Results"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(panel);
