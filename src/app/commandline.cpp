@@ -417,7 +417,10 @@ int runCommand(int argc, char** argv)
     RecoveryStore recovery;
     MainWindow window;
     window.documents().setRecoveryStore(&recovery);
-    window.layouts().showAtStart(LayoutSwitch::layoutNamed(options.layout));
+    // After the window, so that the modern one goes first, while the
+    // document and controllers it shows are still there.
+    LayoutSwitch layouts(window);
+    layouts.showAtStart(LayoutSwitch::layoutNamed(options.layout));
     tellSettingsFaultsIn(&window, window.prompter());
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.

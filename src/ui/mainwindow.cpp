@@ -27,7 +27,6 @@
 #include "ui/layers/layerpatterncontroller.h"
 #include "ui/layers/layerrowview.h"
 #include "ui/layers/rowaccessibility.h"
-#include "ui/modern/layoutswitch.h"
 #include "ui/output/outputcontroller.h"
 #include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
@@ -113,8 +112,6 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     // Load step: the design's defaults into the boxes, the scale into its label.
     showDesign();
     showCaption();
-
-    m_layouts = std::make_unique<LayoutSwitch>(*this);
 
     m_form.panel->installEventFilter(this);
     resize(twips(startClientWidth), twips(startClientHeight) + menuBar()->sizeHint().height());

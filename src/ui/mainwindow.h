@@ -20,7 +20,6 @@ class FailureMark;
 class LayerController;
 class LayerPatternController;
 class LayerRowView;
-class LayoutSwitch;
 class OutputController;
 class PatternController;
 class PanelScroller;
@@ -56,8 +55,6 @@ public:
     PatternController& patterns() const { return *m_patterns; }
     Prompter& prompter() const { return *m_prompter; }
     const WindowActions& actions() const { return m_actions; }
-    // Which of this window and the modern one on its document shows.
-    LayoutSwitch& layouts() const { return *m_layouts; }
 
     // Every layer has its row; only the rows in and near the view have
     // controls, so a far row is brought into view before its controls are used.
@@ -127,7 +124,4 @@ private:
     LayerRowView* m_rowView = nullptr;
     DragReorder* m_dragReorder = nullptr;
     QPointer<AboutWindow> m_aboutWindow; // Form2, while it exists
-    // Last, so that the modern window goes first, while the document and
-    // the controllers it shows are all still there.
-    std::unique_ptr<LayoutSwitch> m_layouts;
 };

@@ -40,10 +40,17 @@ QStringList resultTexts(const QWidget& window)
     return texts;
 }
 
-ModernWindow& showModern(WindowFixture& fixture)
+// The window tests' fixture with the switch between the layouts, which
+// goes first as the program's does.
+struct LayoutsFixture : WindowFixture
 {
-    fixture.window.layouts().switchTo(LayoutSwitch::Layout::Modern);
-    ModernWindow& modern = fixture.window.layouts().modern();
+    LayoutSwitch layouts {window};
+};
+
+ModernWindow& showModern(LayoutsFixture& fixture)
+{
+    fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
+    ModernWindow& modern = fixture.layouts.modern();
     modern.activateWindow();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&modern);
     return modern;
@@ -80,7 +87,7 @@ void TestModernWindow::sameProgramInBothLayouts()
     const Design start = designOf({"Maple:1", "Walnut:2", "Cherry:1.5"});
 
     // Classic: a width typed into its row, Add Additional Layer, then Undo.
-    WindowFixture classic;
+    LayoutsFixture classic;
     QVERIFY(classic.show(start));
     QVERIFY(classic.showWindow());
     MainWindow& classicWindow = classic.window;
@@ -91,7 +98,7 @@ void TestModernWindow::sameProgramInBothLayouts()
     trigger(classicWindow, "undo");
 
     // Modern: the same width typed into its cell, the toolbar's Add Layer and Undo.
-    WindowFixture modernFixture;
+    LayoutsFixture modernFixture;
     QVERIFY(modernFixture.show(start));
     ModernWindow& modern = showModern(modernFixture);
     LayerTable& table = modern.layerTable();
@@ -121,7 +128,7 @@ void TestModernWindow::sameProgramInBothLayouts()
 
 void TestModernWindow::switchingKeepsTheDocument()
 {
-    WindowFixture fixture;
+    LayoutsFixture fixture;
     MainWindow& window = fixture.window;
     QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2"})));
     fixture.document().setFile(QStringLiteral("board.lmt"), QStringLiteral("/tmp/board.lmt"));
@@ -133,7 +140,7 @@ void TestModernWindow::switchingKeepsTheDocument()
     // Typing not yet committed goes with the switch as its own step.
     typeInto(control<QLineEdit>(window, QStringLiteral("thickness")), QStringLiteral("2"));
     trigger(window, "modernlayout");
-    ModernWindow& modern = window.layouts().modern();
+    ModernWindow& modern = fixture.layouts.modern();
     QVERIFY(modern.isVisible());
     QVERIFY(!window.isVisible());
     QVERIFY(cutList && cutList->isVisible());
@@ -168,23 +175,23 @@ void TestModernWindow::switchingKeepsTheDocument()
 void TestModernWindow::layoutIsKept()
 {
     {
-        WindowFixture fixture;
+        LayoutsFixture fixture;
         QCOMPARE(LayoutSwitch::stored(), LayoutSwitch::Layout::Classic);
         QVERIFY(fixture.window.findChild<QAction*>(QStringLiteral("classiclayout"))->isChecked());
-        fixture.window.layouts().switchTo(LayoutSwitch::Layout::Modern);
+        fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
         QVERIFY(fixture.window.findChild<QAction*>(QStringLiteral("modernlayout"))->isChecked());
     }
     QCOMPARE(SettingsStore::value(QStringLiteral("window/layout")).toString(), QStringLiteral("modern"));
-    WindowFixture next;
-    next.window.layouts().showAtStart();
-    QVERIFY(next.window.layouts().modern().isVisible());
+    LayoutsFixture next;
+    next.layouts.showAtStart();
+    QVERIFY(next.layouts.modern().isVisible());
     QVERIFY(!next.window.isVisible());
 
     // The command line's choice holds for the run only.
-    WindowFixture overridden;
-    overridden.window.layouts().showAtStart(LayoutSwitch::layoutNamed(QStringLiteral("classic")));
+    LayoutsFixture overridden;
+    overridden.layouts.showAtStart(LayoutSwitch::layoutNamed(QStringLiteral("classic")));
     QVERIFY(overridden.window.isVisible());
-    QVERIFY(!overridden.window.layouts().modernIfMade());
+    QVERIFY(!overridden.layouts.modernIfMade());
     QCOMPARE(LayoutSwitch::stored(), LayoutSwitch::Layout::Modern);
     QVERIFY(!LayoutSwitch::layoutNamed(QStringLiteral("Modern")));
 }
@@ -192,13 +199,13 @@ void TestModernWindow::layoutIsKept()
 void TestModernWindow::docksAreKept()
 {
     {
-        WindowFixture fixture;
+        LayoutsFixture fixture;
         ModernWindow& modern = showModern(fixture);
         QVERIFY(modern.resultsDock()->isVisible());
         modern.resultsDock()->close();
         modern.close(); // keeps the arrangement
     }
-    WindowFixture fixture;
+    LayoutsFixture fixture;
     ModernWindow& modern = showModern(fixture);
     QVERIFY(modern.resultsDock()->isHidden());
     QVERIFY(modern.layersDock()->isVisible());
@@ -220,7 +227,7 @@ void TestModernWindow::fitAndZoom_data()
 void TestModernWindow::fitAndZoom()
 {
     QFETCH(QSize, size);
-    WindowFixture fixture;
+    LayoutsFixture fixture;
     QVERIFY(fixture.show(designOf({"Maple:2", "Walnut:1", "Cherry:2", "Walnut:1", "Maple:2"})));
     ModernWindow& modern = showModern(fixture);
     modern.resize(size);
@@ -290,7 +297,7 @@ void TestModernWindow::fitAndZoom()
 
 void TestModernWindow::everyControlNamedAndReachable()
 {
-    WindowFixture fixture;
+    LayoutsFixture fixture;
     QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2"})));
     ModernWindow& modern = showModern(fixture);
     QList<QWidget*> chain;

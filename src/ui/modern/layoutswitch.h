@@ -15,7 +15,9 @@ class ModernWindow;
 // first time it is asked for. Switching changes nothing of the document:
 // the design, its file, its modified state and history, and the windows
 // open beside it stay as they are. The choice is kept in the settings
-// ("window/layout"), Classic unless the user chose otherwise.
+// ("window/layout"), Classic unless the user chose otherwise. It stands
+// beside the classic window and goes before it: the modern window it owns
+// needs the document and the controllers while it is taken down.
 class LayoutSwitch : public QObject
 {
     Q_OBJECT
