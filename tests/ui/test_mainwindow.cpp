@@ -144,6 +144,12 @@ void TestMainWindow::menus_data()
     QTest::newRow("redo") << "redo"
                           << "&Redo"
                           << "Ctrl+Y, Alt+Shift+Backspace, Ctrl+Shift+Z";
+    QTest::newRow("classiclayout") << "classiclayout"
+                                   << "&Classic"
+                                   << "";
+    QTest::newRow("modernlayout") << "modernlayout"
+                                  << "&Modern"
+                                  << "";
     QTest::newRow("repeatlayers") << "repeatlayers"
                                   << "&Repeat Layers..."
                                   << "";

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "files/settingsstore.h"
+#include "ui/aboutwindow.h"
 #include "support/testdesigns.h"
 #include "support/windowfixture.h"
 #include "ui/modern/boardsview.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void fitAndZoom_data();
     void fitAndZoom();
     void everyControlNamedAndReachable();
+    void closingEndsTheProgram();
 };
 
 void TestModernWindow::sameProgramInBothLayouts()
@@ -319,6 +321,28 @@ void TestModernWindow::everyControlNamedAndReachable()
         QVERIFY2(action && !action->icon().isNull(), name);
         QVERIFY2(action->toolTip().contains(u'+'), qPrintable(action->toolTip()));
     }
+}
+
+void TestModernWindow::closingEndsTheProgram()
+{
+    LayoutsFixture fixture;
+    QVERIFY(fixture.show(designOf({"Maple:1"})));
+    ModernWindow& modern = showModern(fixture);
+    trigger(fixture.window, "about");
+    QPointer<AboutWindow> about = fixture.window.aboutWindow();
+    QVERIFY(about);
+    // Unsaved changes are asked about as the classic window asks; Cancel keeps it open.
+    modern.findChild<QAction*>(QStringLiteral("tooladdlayer"))->trigger();
+    fixture.prompter.answer(Prompter::Answer::Cancel);
+    QVERIFY(!modern.close());
+    QVERIFY(modern.isVisible());
+    QCOMPARE(fixture.prompter.lastCall().kind, PresetPrompter::Kind::Ask);
+    fixture.prompter.answer(Prompter::Answer::Discard);
+    QVERIFY(modern.close());
+    QVERIFY(!modern.isVisible());
+    QVERIFY(!fixture.window.isVisible());
+    QVERIFY(!about || !about->isVisible());
+    QVERIFY2(fixture.prompter.problems().isEmpty(), qPrintable(fixture.prompter.problems()));
 }
 
 QTEST_MAIN(TestModernWindow)

@@ -35,6 +35,7 @@
 #include "ui/output/outputcontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/controlnames.h"
+#include "ui/widgets/screenfit.h"
 
 namespace {
 
@@ -136,7 +137,9 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
     if (classic.document().lastRegeneration())
         showRun();
     resize(1280, 800);
+    fitToScreen(this);
     restoreArrangement();
+    m_table->setFocus();
 }
 
 ModernWindow::~ModernWindow()
@@ -345,6 +348,8 @@ void ModernWindow::buildDocks()
     addDockWidget(Qt::LeftDockWidgetArea, m_layersDock);
     splitDockWidget(m_layersDock, m_settingsDock, Qt::Horizontal);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
+    // The boards get what the docks leave; the table needs little width.
+    resizeDocks({m_layersDock, m_settingsDock, m_resultsDock}, {280, 250, 260}, Qt::Horizontal);
 }
 
 void ModernWindow::bindDocument()
@@ -378,6 +383,9 @@ void ModernWindow::showDesign()
     showCheck(m_showLeftoverStrip, design.showLeftoverStrip);
     m_addLayer->setEnabled(design.canAddLayer);
     m_removeLayer->setEnabled(design.canRemoveLayer());
+    // Typing goes into the table from the start: layer 1's wood type.
+    if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
+        m_table->setCurrentIndex(m_model->index(0, LayerTableModel::SpeciesColumn));
     showZoom(m_boards->zoom());
 }
 
