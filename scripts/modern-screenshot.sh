@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/picture-common.sh
 choose_program "${1:-}"
-output=docs/modern.png
+output=${LAMELLATOR_OUTPUT:-docs/modern.png}
 
 xvfb_pid=
 app_pid=
@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb 1400x900x24
+start_xvfb "${LAMELLATOR_SCREEN:-1400x900x24}"
 
 HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
     QT_QPA_PLATFORM=xcb "$program" --layout modern examples/classic-stripe.lmt &

@@ -114,6 +114,11 @@ LayerTable::LayerTable(LayerTableModel& model, QWidget* parent) : QTableView(par
     m_moveUp = command(this, "movelayersup", QStringLiteral("Move Layers &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
     m_moveDown =
         command(this, "movelayersdown", QStringLiteral("Move Layers Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    // The short names the buttons under the table show.
+    m_delete->setIconText(QStringLiteral("Delete"));
+    m_duplicate->setIconText(QStringLiteral("Duplicate"));
+    m_moveUp->setIconText(QStringLiteral("Up"));
+    m_moveDown->setIconText(QStringLiteral("Down"));
     connect(m_delete, &QAction::triggered, this, &LayerTable::deleteSelected);
     connect(m_duplicate, &QAction::triggered, this, &LayerTable::duplicateSelected);
     connect(m_moveUp, &QAction::triggered, this, [this] { moveSelected(-1); });

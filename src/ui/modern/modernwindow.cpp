@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -47,6 +48,7 @@ QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& ca
 {
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(name));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     box->setAccessibleName(caption);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -89,6 +91,7 @@ QLabel* resultLabel(QVBoxLayout* layout, const QString& name)
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setWordWrap(true);
     layout->addWidget(label);
     return label;
 }
@@ -320,6 +323,7 @@ QWidget* ModernWindow::buildResults()
     auto* scroll = new QScrollArea;
     scroll->setAccessibleName(QStringLiteral("Results"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(panel);
     return scroll;
@@ -348,8 +352,18 @@ void ModernWindow::buildDocks()
     addDockWidget(Qt::LeftDockWidgetArea, m_layersDock);
     splitDockWidget(m_layersDock, m_settingsDock, Qt::Horizontal);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
-    // The boards get what the docks leave; the table needs little width.
-    resizeDocks({m_layersDock, m_settingsDock, m_resultsDock}, {280, 250, 260}, Qt::Horizontal);
+}
+
+void ModernWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first arrangement, unless one was kept: the boards get what the
+    // docks leave, and the table needs little width. Docks take their sizes
+    // only once the window is laid out.
+    if (m_arrangeDocks) {
+        m_arrangeDocks = false;
+        resizeDocks({m_layersDock, m_settingsDock, m_resultsDock}, {290, 270, 270}, Qt::Horizontal);
+    }
 }
 
 void ModernWindow::bindDocument()
@@ -470,8 +484,8 @@ void ModernWindow::restoreArrangement()
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     const QByteArray state = SettingsStore::value(stateKey).toByteArray();
-    if (!state.isEmpty())
-        restoreState(state, arrangementVersion);
+    if (!state.isEmpty() && restoreState(state, arrangementVersion))
+        m_arrangeDocks = false;
 }
 
 void ModernWindow::closeEvent(QCloseEvent* event)

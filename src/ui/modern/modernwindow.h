@@ -44,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -87,4 +88,5 @@ private:
 
     QAction* m_addLayer = nullptr;
     QAction* m_removeLayer = nullptr;
+    bool m_arrangeDocks = true; // no kept arrangement: the docks get their first sizes when shown
 };
