@@ -16,6 +16,7 @@
 #include "model/boardsize.h"
 #include "model/evaluation.h"
 #include "render/boards.h"
+#include "ui/widgets/controlnames.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int boardGap = 16; // between one board and the next title
 
 BoardsView::BoardsView(QWidget* parent) : QAbstractScrollArea(parent)
 {
-    setObjectName(QStringLiteral("boardsview"));
+    setObjectName(QLatin1String(controlnames::boardsView));
     setAccessibleName(QStringLiteral("Boards"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);

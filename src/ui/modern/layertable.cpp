@@ -11,6 +11,7 @@
 #include "ui/layers/layerrow.h"
 #include "ui/layers/woodtypebox.h"
 #include "ui/modern/layertablemodel.h"
+#include "ui/widgets/controlnames.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ QAction* command(QWidget* owner, const char* name, const QString& text, const QK
 
 LayerTable::LayerTable(LayerTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
-    setObjectName(QStringLiteral("layertable"));
+    setObjectName(QLatin1String(controlnames::layerTable));
     setAccessibleName(QStringLiteral("Layers"));
     setModel(&m_model);
     setItemDelegate(new LayerCellDelegate(*this));
@@ -108,12 +109,13 @@ LayerTable::LayerTable(LayerTableModel& model, QWidget* parent) : QTableView(par
     horizontalHeader()->setSectionResizeMode(LayerTableModel::SpeciesColumn, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(LayerTableModel::WidthColumn, QHeaderView::ResizeToContents);
 
-    m_delete = command(this, "deletelayers", QStringLiteral("&Delete Layers"), QKeySequence::Delete);
-    m_duplicate =
-        command(this, "duplicatelayers", QStringLiteral("D&uplicate Layers"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_moveUp = command(this, "movelayersup", QStringLiteral("Move Layers &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
-    m_moveDown =
-        command(this, "movelayersdown", QStringLiteral("Move Layers Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    m_delete = command(this, controlnames::deleteLayers, QStringLiteral("&Delete Layers"), QKeySequence::Delete);
+    m_duplicate = command(this, controlnames::duplicateLayers, QStringLiteral("D&uplicate Layers"),
+                          QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_moveUp = command(this, controlnames::moveLayersUp, QStringLiteral("Move Layers &Up"),
+                       QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_moveDown = command(this, controlnames::moveLayersDown, QStringLiteral("Move Layers Do&wn"),
+                         QKeySequence(Qt::ALT | Qt::Key_Down));
     // The short names the buttons under the table show.
     m_delete->setIconText(QStringLiteral("Delete"));
     m_duplicate->setIconText(QStringLiteral("Duplicate"));

@@ -111,7 +111,7 @@ QDockWidget* dock(QMainWindow* window, const char* name, const QString& title, Q
 
 ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(parent), m_classic(classic)
 {
-    setObjectName(QStringLiteral("modernwindow"));
+    setObjectName(QLatin1String(controlnames::modernWindow));
     setAccessibleName(QStringLiteral("Lamellator"));
     setWindowIcon(classic.windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
@@ -129,7 +129,7 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
     m_failureMessage->setObjectName(QLatin1String(controlnames::numberMessage));
     m_failureMessage->hide();
     m_zoomLabel = new QLabel;
-    m_zoomLabel->setObjectName(QStringLiteral("zoomlabel"));
+    m_zoomLabel->setObjectName(QLatin1String(controlnames::zoomLabel));
     statusBar()->addWidget(m_failureMessage);
     statusBar()->addPermanentWidget(m_zoomLabel);
     m_failureMark = std::make_unique<FailureMark>(m_settingsPanel, m_failureMessage, classic.editing().conversion());
@@ -164,7 +164,7 @@ void ModernWindow::buildMenus()
     menuBar()->addMenu(actions.fileMenu);
     menuBar()->addMenu(actions.editMenu);
     QMenu* layers = menuBar()->addMenu(QStringLiteral("&Layers"));
-    layers->setObjectName(QStringLiteral("modernlayers"));
+    layers->setObjectName(QLatin1String(controlnames::modernLayersMenu));
     layers->addActions({m_addLayer, m_removeLayer});
     layers->addSeparator();
     layers->addActions(
@@ -174,7 +174,7 @@ void ModernWindow::buildMenus()
     menuBar()->addMenu(actions.boardMenu);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("modernview"));
+    view->setObjectName(QLatin1String(controlnames::modernViewMenu));
     view->addMenu(actions.layoutMenu);
     view->addSeparator();
     for (QDockWidget* each : {m_layersDock, m_settingsDock, m_resultsDock})
@@ -187,14 +187,15 @@ void ModernWindow::buildMenus()
         addAction(action);
         return action;
     };
-    connect(zoom("fitboards", QStringLiteral("&Fit Boards"), QKeySequence(Qt::CTRL | Qt::Key_0)), &QAction::triggered,
-            m_boards, &BoardsView::fit);
-    connect(zoom("viewingscalesize", QStringLiteral("&Viewing Scale Size"), QKeySequence(Qt::CTRL | Qt::Key_1)),
-            &QAction::triggered, m_boards, &BoardsView::actualSize);
-    connect(zoom("zoomin", QStringLiteral("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, m_boards,
+    connect(zoom(controlnames::fitBoards, QStringLiteral("&Fit Boards"), QKeySequence(Qt::CTRL | Qt::Key_0)),
+            &QAction::triggered, m_boards, &BoardsView::fit);
+    connect(
+        zoom(controlnames::viewingScaleSize, QStringLiteral("&Viewing Scale Size"), QKeySequence(Qt::CTRL | Qt::Key_1)),
+        &QAction::triggered, m_boards, &BoardsView::actualSize);
+    connect(zoom(controlnames::zoomIn, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, m_boards,
             [this] { m_boards->zoomBy(BoardsView::zoomStep); });
-    connect(zoom("zoomout", QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered, m_boards,
-            [this] { m_boards->zoomBy(1 / BoardsView::zoomStep); });
+    connect(zoom(controlnames::zoomOut, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered,
+            m_boards, [this] { m_boards->zoomBy(1 / BoardsView::zoomStep); });
 
     menuBar()->addMenu(actions.toolsMenu);
     menuBar()->addAction(actions.about);
@@ -204,53 +205,57 @@ void ModernWindow::buildToolBar()
 {
     const WindowActions& actions = m_classic.actions();
     QToolBar* bar = addToolBar(QStringLiteral("Commands"));
-    bar->setObjectName(QStringLiteral("maintoolbar"));
+    bar->setObjectName(QLatin1String(controlnames::modernToolBar));
     bar->setAccessibleName(QStringLiteral("Commands"));
     bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
 
     LayerController& layerCommands = m_classic.layers();
-    m_addLayer = ownCommand(this, "tooladdlayer", QStringLiteral("&Add Layer"), QStringLiteral("list-add"),
+    m_addLayer = ownCommand(this, controlnames::toolAddLayer, QStringLiteral("&Add Layer"), QStringLiteral("list-add"),
                             QStringLiteral("addlayer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    m_removeLayer =
-        ownCommand(this, "toolremovelayer", QStringLiteral("&Remove Last Layer"), QStringLiteral("list-remove"),
-                   QStringLiteral("removelayer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    m_removeLayer = ownCommand(this, controlnames::toolRemoveLayer, QStringLiteral("&Remove Last Layer"),
+                               QStringLiteral("list-remove"), QStringLiteral("removelayer"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     connect(m_addLayer, &QAction::triggered, &layerCommands, &LayerController::addLayer);
     connect(m_removeLayer, &QAction::triggered, &layerCommands, &LayerController::removeLastLayer);
 
-    bar->addAction(
-        toolCommand(this, actions.newDesign, "toolnew", QStringLiteral("document-new"), QStringLiteral("new")));
-    bar->addAction(
-        toolCommand(this, actions.open, "toolopen", QStringLiteral("document-open"), QStringLiteral("open")));
-    bar->addAction(
-        toolCommand(this, actions.save, "toolsave", QStringLiteral("document-save"), QStringLiteral("save")));
+    bar->addAction(toolCommand(this, actions.newDesign, controlnames::toolNew, QStringLiteral("document-new"),
+                               QStringLiteral("new")));
+    bar->addAction(toolCommand(this, actions.open, controlnames::toolOpen, QStringLiteral("document-open"),
+                               QStringLiteral("open")));
+    bar->addAction(toolCommand(this, actions.save, controlnames::toolSave, QStringLiteral("document-save"),
+                               QStringLiteral("save")));
     bar->addSeparator();
-    bar->addAction(toolCommand(this, actions.undo, "toolundo", QStringLiteral("edit-undo"), QStringLiteral("undo")));
-    bar->addAction(toolCommand(this, actions.redo, "toolredo", QStringLiteral("edit-redo"), QStringLiteral("redo")));
+    bar->addAction(
+        toolCommand(this, actions.undo, controlnames::toolUndo, QStringLiteral("edit-undo"), QStringLiteral("undo")));
+    bar->addAction(
+        toolCommand(this, actions.redo, controlnames::toolRedo, QStringLiteral("edit-redo"), QStringLiteral("redo")));
     bar->addSeparator();
     bar->addActions({m_addLayer, m_removeLayer});
     bar->addSeparator();
-    bar->addAction(toolCommand(this, actions.stripLayout, "toolstriplayout", QStringLiteral("view-grid"),
+    bar->addAction(toolCommand(this, actions.stripLayout, controlnames::toolStripLayout, QStringLiteral("view-grid"),
                                QStringLiteral("striplayout"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)));
-    bar->addAction(toolCommand(this, actions.secondGlueUp, "toolsecondglueup", QStringLiteral("view-refresh"),
-                               QStringLiteral("secondglueup"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)));
+    bar->addAction(toolCommand(this, actions.secondGlueUp, controlnames::toolSecondGlueUp,
+                               QStringLiteral("view-refresh"), QStringLiteral("secondglueup"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)));
     bar->addSeparator();
-    bar->addAction(toolCommand(this, actions.cutList, "toolcutlist", QStringLiteral("x-office-spreadsheet"),
+    bar->addAction(toolCommand(this, actions.cutList, controlnames::toolCutList, QStringLiteral("x-office-spreadsheet"),
                                QStringLiteral("cutlist"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)));
-    bar->addAction(toolCommand(this, actions.printShopSheet, "toolshopsheet", QStringLiteral("document-print"),
-                               QStringLiteral("shopsheet"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
+    bar->addAction(toolCommand(this, actions.printShopSheet, controlnames::toolShopSheet,
+                               QStringLiteral("document-print"), QStringLiteral("shopsheet"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
 
     // Export: the edge-grain picture at a click, the others from its menu.
     OutputController& output = m_classic.output();
     QAction* exportEdge =
-        ownCommand(this, "toolexport", QStringLiteral("&Export Edge-Grain Picture..."),
+        ownCommand(this, controlnames::toolExport, QStringLiteral("&Export Edge-Grain Picture..."),
                    QStringLiteral("document-save-as"), QStringLiteral("export"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportEdge->setIconText(QStringLiteral("Export"));
     connect(exportEdge, &QAction::triggered, &output, &OutputController::exportEdgeGrain);
     auto* exportMenu = new QMenu(this);
-    exportMenu->setObjectName(QStringLiteral("exportmenu"));
+    exportMenu->setObjectName(QLatin1String(controlnames::exportMenu));
     exportMenu->addAction(exportEdge);
     QAction* exportEnd = exportMenu->addAction(QStringLiteral("Export E&nd-Grain Picture..."));
-    exportEnd->setObjectName(QStringLiteral("toolexportend"));
+    exportEnd->setObjectName(QLatin1String(controlnames::toolExportEnd));
     connect(exportEnd, &QAction::triggered, &output, &OutputController::exportEndGrain);
     exportMenu->addAction(actions.exportShopSheet);
     exportEdge->setMenu(exportMenu);
@@ -266,7 +271,7 @@ void ModernWindow::buildToolBar()
 QWidget* ModernWindow::buildSettings()
 {
     m_settingsPanel = new QWidget;
-    m_settingsPanel->setObjectName(QStringLiteral("boardsettings"));
+    m_settingsPanel->setObjectName(QLatin1String(controlnames::boardSettings));
     auto* form = new QFormLayout(m_settingsPanel);
     m_thickness = measurementBox(form, controlnames::thickness, QStringLiteral("Thickness"));
     m_length = measurementBox(form, controlnames::length, QStringLiteral("Length"));
@@ -292,7 +297,7 @@ QWidget* ModernWindow::buildSettings()
 QWidget* ModernWindow::buildResults()
 {
     auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("results"));
+    panel->setObjectName(QLatin1String(controlnames::results));
     auto* layout = new QVBoxLayout(panel);
     const auto group = [layout](const QString& title) {
         auto* box = new QGroupBox(title);
@@ -316,8 +321,8 @@ QWidget* ModernWindow::buildResults()
                                                     + QString::number(controlnames::firstMaterialsLine + int(k)));
     QVBoxLayout* second = group(QStringLiteral("Final Board"));
     for (std::size_t k = 0; k < m_secondResults.size(); ++k)
-        m_secondResults[k] = resultLabel(second, QStringLiteral("secondresult%1").arg(k));
-    m_cutListSummary = resultLabel(group(QStringLiteral("Cut List")), QStringLiteral("cutlistsummary"));
+        m_secondResults[k] = resultLabel(second, QLatin1String(controlnames::secondResultPrefix) + QString::number(k));
+    m_cutListSummary = resultLabel(group(QStringLiteral("Cut List")), QLatin1String(controlnames::cutListSummary));
     layout->addStretch(1);
 
     auto* scroll = new QScrollArea;
@@ -346,9 +351,9 @@ void ModernWindow::buildDocks()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    m_layersDock = dock(this, "layersdock", QStringLiteral("Layers"), layersPanel);
-    m_settingsDock = dock(this, "settingsdock", QStringLiteral("Board Settings"), buildSettings());
-    m_resultsDock = dock(this, "resultsdock", QStringLiteral("Results"), buildResults());
+    m_layersDock = dock(this, controlnames::layersDock, QStringLiteral("Layers"), layersPanel);
+    m_settingsDock = dock(this, controlnames::settingsDock, QStringLiteral("Board Settings"), buildSettings());
+    m_resultsDock = dock(this, controlnames::resultsDock, QStringLiteral("Results"), buildResults());
     addDockWidget(Qt::LeftDockWidgetArea, m_layersDock);
     splitDockWidget(m_layersDock, m_settingsDock, Qt::Horizontal);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);

@@ -117,6 +117,44 @@ inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
 inline constexpr char about[] = "about";
 
+// The modern window: its table, view, docks, menus and commands
+inline constexpr char modernWindow[] = "modernwindow";
+inline constexpr char layerTable[] = "layertable";
+inline constexpr char boardsView[] = "boardsview";
+inline constexpr char zoomLabel[] = "zoomlabel";
+inline constexpr char modernLayersMenu[] = "modernlayers";
+inline constexpr char modernViewMenu[] = "modernview";
+inline constexpr char modernToolBar[] = "maintoolbar";
+inline constexpr char layersDock[] = "layersdock";
+inline constexpr char settingsDock[] = "settingsdock";
+inline constexpr char resultsDock[] = "resultsdock";
+inline constexpr char boardSettings[] = "boardsettings";
+inline constexpr char results[] = "results";
+inline constexpr char cutListSummary[] = "cutlistsummary";
+inline constexpr char deleteLayers[] = "deletelayers";
+inline constexpr char duplicateLayers[] = "duplicatelayers";
+inline constexpr char moveLayersUp[] = "movelayersup";
+inline constexpr char moveLayersDown[] = "movelayersdown";
+inline constexpr char fitBoards[] = "fitboards";
+inline constexpr char viewingScaleSize[] = "viewingscalesize";
+inline constexpr char zoomIn[] = "zoomin";
+inline constexpr char zoomOut[] = "zoomout";
+inline constexpr char toolNew[] = "toolnew";
+inline constexpr char toolOpen[] = "toolopen";
+inline constexpr char toolSave[] = "toolsave";
+inline constexpr char toolUndo[] = "toolundo";
+inline constexpr char toolRedo[] = "toolredo";
+inline constexpr char toolAddLayer[] = "tooladdlayer";
+inline constexpr char toolRemoveLayer[] = "toolremovelayer";
+inline constexpr char toolStripLayout[] = "toolstriplayout";
+inline constexpr char toolSecondGlueUp[] = "toolsecondglueup";
+inline constexpr char toolCutList[] = "toolcutlist";
+inline constexpr char toolShopSheet[] = "toolshopsheet";
+inline constexpr char toolExport[] = "toolexport";
+inline constexpr char toolExportEnd[] = "toolexportend";
+inline constexpr char exportMenu[] = "exportmenu";
+// The final board's figures in the results: "secondresult0" for the first
+inline constexpr char secondResultPrefix[] = "secondresult";
 // The file dialogs: the design file, the two picture exports, the shop sheet
 inline constexpr char designFileDialog[] = "CommonDialog1";
 inline constexpr char edgeGrainExportDialog[] = "CommonDialog2";
