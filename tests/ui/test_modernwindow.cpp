@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
@@ -76,6 +77,7 @@ private Q_SLOTS:
 
     void sameProgramInBothLayouts();
     void switchingKeepsTheDocument();
+    void tableEditing();
     void layoutIsKept();
     void docksAreKept();
     void fitAndZoom_data();
@@ -172,6 +174,58 @@ void TestModernWindow::switchingKeepsTheDocument()
     QCOMPARE(fixture.document().history().stack().count(), 2);
     QCOMPARE(fixture.document().history().redoText(), QStringLiteral("Length"));
     QVERIFY(cutList && cutList->isVisible());
+}
+
+void TestModernWindow::tableEditing()
+{
+    LayoutsFixture fixture;
+    QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2", "Cherry:1.5", "Maple:1"})));
+    fixture.document().history().clear();
+    ModernWindow& modern = showModern(fixture);
+    LayerTable& table = modern.layerTable();
+    QAbstractItemModel& model = *table.model();
+    table.setFocus();
+    // The first key opens the cell's editor, which takes the rest.
+    const auto typeIntoCell = [&table](const QString& text, Qt::Key end) {
+        QTest::keyClicks(table.viewport(), text.left(1));
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), end);
+        QApplication::processEvents(); // the delegate commits after the key
+    };
+
+    // A width typed over three selected rows is theirs, one step.
+    table.setCurrentIndex(model.index(0, LayerTableModel::WidthColumn));
+    table.selectionModel()->select(
+        QItemSelection(model.index(0, LayerTableModel::WidthColumn), model.index(2, LayerTableModel::WidthColumn)),
+        QItemSelectionModel::ClearAndSelect);
+    typeIntoCell(QStringLiteral("0.5"), Qt::Key_Return);
+    const DesignDocument& document = fixture.document();
+    QCOMPARE(document.history().undoText(), QStringLiteral("Width of 3 Layers"));
+    QCOMPARE(document.design(), designOf({"Maple:0.5", "Walnut:0.5", "Cherry:0.5", "Maple:1"}));
+
+    // Tab goes across: from layer 4's wood type to its width.
+    table.setCurrentIndex(model.index(3, LayerTableModel::SpeciesColumn));
+    typeIntoCell(QStringLiteral("Jatoba"), Qt::Key_Tab);
+    QCOMPARE(document.design().layers[3].woodType, QStringLiteral("Jatoba"));
+    QCOMPARE(table.currentIndex(), model.index(3, LayerTableModel::WidthColumn));
+
+    // A width that is no number: its cell is marked, the status bar says why.
+    typeIntoCell(QStringLiteral("wide"), Qt::Key_Return);
+    QVERIFY(model.index(3, LayerTableModel::WidthColumn).data(LayerTableModel::failedRole).toBool());
+    QCOMPARE(modern.statusBar()->currentMessage(), QStringLiteral("The width of layer 4 is not a number."));
+    QVERIFY(control<QLabel>(modern, QStringLiteral("Label31"))->isVisible());
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!model.index(3, LayerTableModel::WidthColumn).data(LayerTableModel::failedRole).toBool());
+    QVERIFY(modern.statusBar()->currentMessage().isEmpty());
+
+    // Delete takes the selected rows away, one step, which Undo brings back.
+    table.selectRows({1, 2});
+    QTest::keyClick(&table, Qt::Key_Delete);
+    QCOMPARE(document.design(), designOf({"Maple:0.5", "Jatoba:1"}));
+    QCOMPARE(document.history().undoText(), QStringLiteral("Delete 2 Layers"));
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.design(), designOf({"Maple:0.5", "Walnut:0.5", "Cherry:0.5", "Jatoba:1"}));
 }
 
 void TestModernWindow::layoutIsKept()

@@ -44,6 +44,8 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(combo->findText(text));
             combo->setEditText(text);
+            // Typing replaces the cell's text, as it does in a width's cell.
+            combo->lineEdit()->selectAll();
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

@@ -130,7 +130,8 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
     m_failureMessage->hide();
     m_zoomLabel = new QLabel;
     m_zoomLabel->setObjectName(QLatin1String(controlnames::zoomLabel));
-    statusBar()->addWidget(m_failureMessage);
+    // Permanent, so that the cause shown as the status message leaves it in sight.
+    statusBar()->addPermanentWidget(m_failureMessage);
     statusBar()->addPermanentWidget(m_zoomLabel);
     m_failureMark = std::make_unique<FailureMark>(m_settingsPanel, m_failureMessage, classic.editing().conversion());
 
