@@ -63,6 +63,7 @@ public:
     BoardFitController& boardFit() const { return *m_boardFit; }
     SpeciesController& species() const { return *m_species; }
     Prompter& prompter() const { return *m_prompter; }
+    const WindowActions& actions() const { return m_actions; }
 
     // Every layer has its row; only the rows in and near the view have
     // controls, so a far row is brought into view before its controls are used.

@@ -1,6 +1,7 @@
 #include "ui/windowactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,18 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
 
     actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
+    actions.layoutMenu = actions.viewMenu->addMenu(QStringLiteral("&Layout"));
+    actions.layoutMenu->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.layoutMenu->menuAction()->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.classicLayout = item(actions.layoutMenu, controlnames::classicLayout, QStringLiteral("&Classic"));
+    actions.modernLayout = item(actions.layoutMenu, controlnames::modernLayout, QStringLiteral("&Modern"));
+    auto* layouts = new QActionGroup(actions.layoutMenu);
+    for (QAction* layout : {actions.classicLayout, actions.modernLayout}) {
+        layout->setCheckable(true);
+        layouts->addAction(layout);
+    }
+    actions.classicLayout->setChecked(true);
+    actions.viewMenu->addSeparator();
     actions.woodLook = item(actions.viewMenu, controlnames::woodLook, QStringLiteral("&Wood Look"));
     actions.woodLook->setCheckable(true);
     actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish, QStringLiteral("&Oiled Finish"));

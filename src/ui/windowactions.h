@@ -46,6 +46,10 @@ struct WindowActions
     QAction* finalBoard = nullptr;
     QAction* view3d = nullptr;
 
+    QMenu* layoutMenu = nullptr;      // View > Layout
+    QAction* classicLayout = nullptr; // checkable, exclusive with modernLayout
+    QAction* modernLayout = nullptr;
+
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;
     QAction* shopSettings = nullptr;

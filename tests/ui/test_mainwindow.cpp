@@ -150,6 +150,12 @@ void TestMainWindow::menus_data()
     QTest::newRow("undolimit") << "undolimit"
                                << "Undo &Limit..."
                                << "";
+    QTest::newRow("classiclayout") << "classiclayout"
+                                   << "&Classic"
+                                   << "";
+    QTest::newRow("modernlayout") << "modernlayout"
+                                  << "&Modern"
+                                  << "";
     QTest::newRow("repeatlayers") << "repeatlayers"
                                   << "&Repeat Layers..."
                                   << "";
@@ -245,7 +251,7 @@ void TestMainWindow::menus()
                                        "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
-    QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish", "fitboards"}));
+    QCOMPARE(names(view), QStringList({"layout", "", "woodlook", "oiledfinish", "fitboards"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
     QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements", "", "species", "library"}));
 }
