@@ -186,7 +186,11 @@ int runCutList(const CommandLineOptions& options)
         printFailure(evaluation.failure());
         return exitCalculation;
     }
-    const auto computed = cutList(*design, *evaluation, options.shopSettings);
+    // CSV and JSON are read by programs: their steps keep decimals too.
+    ShopSettings listed = options.shopSettings;
+    if (options.format == QLatin1String("csv") || options.format == QLatin1String("json"))
+        listed.fractions = false;
+    const auto computed = cutList(*design, *evaluation, listed);
     if (!computed) {
         // The boxes hold numbers: the cause alone says what is wrong.
         tell(computed.failure().cause);

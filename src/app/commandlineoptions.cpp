@@ -133,8 +133,9 @@ struct OptionTable
         QStringLiteral(
             "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
             "flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, "
-            "price.SPECIES or library (0 or 1: offer the whole species library, also with --report and the "
-            "exports) (repeatable)."),
+            "price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) "
+            "or library (0 or 1: offer the whole species library, also with --report and the exports) "
+            "(repeatable)."),
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),

@@ -264,7 +264,7 @@ ShopSettings SettingsStore::shopSettings()
     }
     settings->endArray();
     QStringList keys = shopSettingKeys();
-    keys << QStringLiteral("library");
+    keys << QStringLiteral("library") << fractionSettingKeys();
     settings->beginGroup(QStringLiteral("shop/price"));
     for (const QString& name : settings->childKeys()) {
         if (speciesIndex(name) < 0)
@@ -302,6 +302,13 @@ bool SettingsStore::saveShopSettings(const ShopSettings& shop)
             settings.setValue(storedKey(QStringLiteral("library")), QStringLiteral("1"));
         else
             settings.remove(storedKey(QStringLiteral("library")));
+        const ShopSettings defaults;
+        for (const QString& key : fractionSettingKeys()) {
+            if (settingText(shop, key) != settingText(defaults, key))
+                settings.setValue(storedKey(key), settingText(shop, key));
+            else
+                settings.remove(storedKey(key));
+        }
         settings.beginGroup(QStringLiteral("shop/price"));
         for (const QString& name : settings.childKeys()) {
             if (speciesIndex(name) < 0 && !shop.furtherPrices.contains(name))

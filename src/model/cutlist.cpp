@@ -9,6 +9,7 @@
 #include "model/conversions.h"
 #include "model/cutfigures.h"
 #include "model/failures.h"
+#include "model/inchfraction.h"
 #include "model/plan.h"
 
 namespace {
@@ -53,28 +54,30 @@ QString turnedStripsText(const QList<int>& turnedStrips, double strips)
 
 // The sliding of strips before a glue-up and the trim that evens the board
 // again, off `edges`.
-QString slideStep(SlideKind kind, double amount, double largest, const QString& edges)
+QString slideStep(SlideKind kind, double amount, double largest, const QString& edges, int fractions)
 {
+    const auto inches = [fractions](double value) { return shopText(value, fractions); };
     const QString slide = kind == SlideKind::Brick
                               ? QStringLiteral("Slide every other strip %1 along its length")
                               : QStringLiteral("Slide each strip %1 along its length past the one before it");
-    return (slide + QStringLiteral(", glue, then trim %2 off %3")).arg(shopText(amount), shopText(largest), edges);
+    return (slide + QStringLiteral(", glue, then trim %2 off %3")).arg(inches(amount), inches(largest), edges);
 }
 
 void glueSteps(QStringList& steps, const StepFigures& f)
 {
+    const auto inches = [&f](double value) { return shopText(value, inchFractions(f.settings)); };
     const Evaluation& run = f.run;
-    const QString thick = shopText(run.thickness);
+    const QString thick = inches(run.thickness);
     const auto panel = [&](double width, double thickness) {
         return QStringLiteral("%1 wide, %2 long and %3 thick")
-            .arg(shopText(width), shopText(f.stockLength), shopText(thickness));
+            .arg(inches(width), inches(f.stockLength), inches(thickness));
     };
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
         widths.push_back(layer.width);
     const PlanerSplit split = planerSplit(widths, run.figures.totalWidth, f.settings.planerWidth);
-    const QString length = shopText(run.measurements.length);
+    const QString length = inches(run.measurements.length);
 
     if (split.kind == SplitKind::Split) {
         // Each part goes through the planer alone; the full panel does not.
@@ -104,7 +107,7 @@ void glueSteps(QStringList& steps, const StepFigures& f)
         steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
                                 "%3 planer, so bring the panel to %4 thick by other means.")
                      .arg(length, QString::number(split.tooWideLayer),
-                          shopText(split.planerWidth) + QStringLiteral(" in"), thick);
+                          inches(split.planerWidth) + QStringLiteral(" in"), thick);
     else
         steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
                      .arg(length, thick);
@@ -115,23 +118,33 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
 {
     QStringList steps;
     const Evaluation& run = f.run;
+    const int fractions = inchFractions(f.settings);
+    const auto inches = [fractions](double value) { return shopText(value, fractions); };
     if (run.layers.empty())
         return steps;
     for (const CutListRow& row : rows) {
+        // Grouped by the decimal texts, which read back as numbers; each
+        // group then written from its first width.
         QStringList widths;
+        QList<double> values;
         for (const LayerValues& layer : run.layers) {
-            if (layer.species == row.species)
+            if (layer.species == row.species) {
                 widths << shopText(layer.width);
+                values << layer.width;
+            }
         }
+        QList<WidthGroup> groups = widthGroups(widths);
+        for (WidthGroup& group : groups)
+            group.width = inches(values.value(widths.indexOf(group.width)));
         steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
-                     .arg(stripsText(row.strips), row.name, listedText(widthGroupTexts(widthGroups(widths))),
-                          shopText(row.stockThickness), shopText(row.stockLength));
+                     .arg(stripsText(row.strips), row.name, listedText(widthGroupTexts(groups)),
+                          inches(row.stockThickness), inches(row.stockLength));
     }
     glueSteps(steps, f);
     steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
                             "the leftover strip is %5 wide.")
-                 .arg(stripsText(f.exact.strips), shopText(run.measurements.ripThickness),
-                      shopText(run.measurements.kerf), shopText(f.exact.bladeWaste), shopText(f.exact.leftover));
+                 .arg(stripsText(f.exact.strips), inches(run.measurements.ripThickness), inches(run.measurements.kerf),
+                      inches(f.exact.bladeWaste), inches(f.exact.leftover));
     if (run.flip) {
         // Turned end for end, a strip whose layers read the same both ways
         // looks as it did.
@@ -151,28 +164,28 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
         steps << (run.flip ? QStringLiteral("Also turn %1 end for end.") : QStringLiteral("Turn %1 end for end."))
                      .arg(turned);
     const double endGrainLength = run.thickness * f.exact.strips;
-    const QString thick = shopText(run.measurements.ripThickness);
+    const QString thick = inches(run.measurements.ripThickness);
     if (board.slid())
-        steps << slideStep(board.slide, board.amount, board.largestSlide, QStringLiteral("the long edges"))
+        steps << slideStep(board.slide, board.amount, board.largestSlide, QStringLiteral("the long edges"), fractions)
                      + QStringLiteral("; the end-grain board is %1 long, %2 wide and %3 thick.")
-                           .arg(shopText(endGrainLength), shopText(board.slidWidth), thick);
+                           .arg(inches(endGrainLength), inches(board.slidWidth), thick);
     else
         steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
-                     .arg(shopText(endGrainLength), shopText(run.figures.totalWidth), thick);
+                     .arg(inches(endGrainLength), inches(run.figures.totalWidth), thick);
     if (run.second) {
         const SecondFigures& second = *run.second;
         steps << QStringLiteral("Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 "
                                 "(%4 lost to the blade); the leftover strip is %5 wide.")
-                     .arg(stripsText(second.strips), shopText(second.ripThickness), shopText(second.kerf),
-                          shopText(second.bladeWaste), shopText(second.leftover));
+                     .arg(stripsText(second.strips), inches(second.ripThickness), inches(second.kerf),
+                          inches(second.bladeWaste), inches(second.leftover));
         if (second.turn && second.strips >= 2)
             steps << QStringLiteral("Turn every other of these strips end for end.");
         // From the exact strip count, as the end-grain board's length above.
         const double finalLength = endGrainLength - second.largestSlide;
         const QString size =
-            QStringLiteral("%1 long, %2 wide and %3 thick.").arg(shopText(finalLength), shopText(second.width), thick);
+            QStringLiteral("%1 long, %2 wide and %3 thick.").arg(inches(finalLength), inches(second.width), thick);
         if (second.largestSlide > 0)
-            steps << slideStep(second.slide, second.amount, second.largestSlide, QStringLiteral("the ends"))
+            steps << slideStep(second.slide, second.amount, second.largestSlide, QStringLiteral("the ends"), fractions)
                          + QStringLiteral("; the final board is ") + size;
         else
             steps << QStringLiteral("Glue the strips into the final board, ") + size;
@@ -180,11 +193,11 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
     const double finished = run.measurements.ripThickness - f.settings.flattenAllowance;
     if (finished > 0)
         steps << QStringLiteral("Flatten the board by sanding or routing to a finished thickness of %1.")
-                     .arg(shopText(finished));
+                     .arg(inches(finished));
     else
         steps << QStringLiteral("Flatten the board by sanding or routing: the flattening allowance of %1 leaves "
                                 "nothing of the %2 thick strips.")
-                     .arg(shopText(f.settings.flattenAllowance), shopText(run.measurements.ripThickness));
+                     .arg(inches(f.settings.flattenAllowance), inches(run.measurements.ripThickness));
     return steps;
 }
 
@@ -251,6 +264,7 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
     if (list.totalCost)
         list.unpriced = unpriced;
     list.finishedThickness = run.measurements.ripThickness - settings.flattenAllowance;
+    list.fractions = inchFractions(settings);
 
     const CutFigures exact = exactCutFigures(run.figures, run.measurements);
     if (exact.strips != run.figures.strips)
@@ -285,7 +299,8 @@ QString weightLine(const CutList& list)
 QString finishedBoardLine(const CutList& list)
 {
     return QStringLiteral("Finished board: %1 x %2 x %3 in (length x width x thickness)")
-        .arg(shopText(list.finishedLength), shopText(list.finishedWidth), shopText(list.finishedThickness));
+        .arg(shopText(list.finishedLength, list.fractions), shopText(list.finishedWidth, list.fractions),
+             shopText(list.finishedThickness, list.fractions));
 }
 
 QString checkLayersText(const BoardCheck& check)
@@ -296,8 +311,10 @@ QString checkLayersText(const BoardCheck& check)
     return numbers.join(QStringLiteral(", "));
 }
 
-QString shopText(double value)
+QString shopText(double value, int fractions)
 {
+    if (fractions > 0)
+        return inchFraction(value, fractions);
     // A whole number of 64ths is what a tape measure reads: kept as it is.
     if (std::isfinite(value * 64) && value * 64 == std::trunc(value * 64))
         return toText(value);
@@ -347,19 +364,20 @@ QStringList buyListHeadings()
             QStringLiteral("Board feet"),  QStringLiteral("Cost")};
 }
 
-QStringList buyListCells(const CutListRow& row)
+QStringList buyListCells(const CutListRow& row, int fractions)
 {
     // As a person reads them: a converted 19mm is 0.748 here.
     QList<WidthGroup> groups = widthGroups(row.widths);
     for (WidthGroup& group : groups) {
         if (const std::optional<double> value = toNumber(group.width))
-            group.width = shopText(*value);
+            group.width = shopText(*value, fractions);
     }
     return {row.name,
             QString::number(row.strips),
             widthGroupTexts(groups).join(QStringLiteral(", ")),
             QStringLiteral("%1 x %2 x %3")
-                .arg(shopText(row.stockThickness), shopText(row.stockWidth), shopText(row.stockLength)),
+                .arg(shopText(row.stockThickness, fractions), shopText(row.stockWidth, fractions),
+                     shopText(row.stockLength, fractions)),
             roundToTwoDecimals(row.boardFeet),
             row.cost ? roundToTwoDecimals(*row.cost) : QString()};
 }
@@ -384,7 +402,8 @@ QString unpricedLine(const CutList& list)
 
 QString finishedLine(const CutList& list)
 {
-    return QStringLiteral("Finished thickness after flattening: %1").arg(shopText(list.finishedThickness));
+    return QStringLiteral("Finished thickness after flattening: %1")
+        .arg(shopText(list.finishedThickness, list.fractions));
 }
 
 QList<int> buyListFigureColumns()
@@ -405,7 +424,7 @@ QString cutListText(const CutList& list, const QStringList& planLines)
     QList<QStringList> table;
     table << buyListHeadings();
     for (const CutListRow& row : list.rows)
-        table << buyListCells(row);
+        table << buyListCells(row, list.fractions);
     table << buyListTotals(list);
 
     QList<qsizetype> widths(table.first().size(), 0);

@@ -51,6 +51,9 @@ struct CutList
     // final board of a second glue-up, at the finished thickness.
     double finishedLength = 0;
     double finishedWidth = 0;
+    // The denominator the texts write inch figures in (inchFractions() of
+    // the settings), 0 for decimals. CSV and JSON keep their numbers.
+    int fractions = 0;
 
     bool operator==(const CutList&) const = default;
 };
@@ -64,8 +67,9 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
 Result<CutList> cutList(const Design& design, const ShopSettings& settings);
 
 // A measurement as the shop steps write it: as it is when a whole number
-// of 64ths of an inch, else rounded to three decimals ("19mm" is 0.748).
-QString shopText(double value);
+// of 64ths of an inch, else rounded to three decimals ("19mm" is 0.748);
+// with fractions of 16, 32 or 64, as inchFraction() writes it.
+QString shopText(double value, int fractions = 0);
 
 // Equal widths counted together, in the order they first appear: "111 x
 // 0.5, 111 x 0.25"; a width that appears once stands alone.
@@ -87,7 +91,7 @@ QString roundToTwoDecimals(double value);
 // The buy list as the text, the sheet and the Cut List window show it: the
 // column headings, one row's cells and the totals row, in column order.
 QStringList buyListHeadings();
-QStringList buyListCells(const CutListRow& row);
+QStringList buyListCells(const CutListRow& row, int fractions = 0);
 QStringList buyListTotals(const CutList& list);
 // "Total 28.12; no price for Cherry and Bubinga" when a total cost leaves
 // out species without a price; empty otherwise.

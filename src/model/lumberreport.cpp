@@ -22,7 +22,7 @@ QString layersWord(const QList<int>& layers)
 }
 
 // The same layers in the same order as pieceLayersText, as widths.
-QString pieceWidthsText(const QList<int>& layers, const QMap<int, double>& widths)
+QString pieceWidthsText(const QList<int>& layers, const QMap<int, double>& widths, int fractions)
 {
     QStringList parts;
     QList<int> seen;
@@ -30,7 +30,7 @@ QString pieceWidthsText(const QList<int>& layers, const QMap<int, double>& width
         if (seen.contains(layer))
             continue;
         seen << layer;
-        parts << shopText(widths.value(layer));
+        parts << shopText(widths.value(layer), fractions);
     }
     return listedText(parts);
 }
@@ -77,7 +77,7 @@ QString pieceLayersText(const QList<int>& layers)
     return listedText(parts);
 }
 
-QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips)
+QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips, int fractions)
 {
     QMap<int, double> widths;
     for (const PlanStrip& strip : strips)
@@ -90,11 +90,11 @@ QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStri
         const QList<int>& piece = board.pieces[p];
         rips << QStringLiteral("%1%2 %3 (%4 wide)")
                     .arg(p == 0 ? QStringLiteral("from piece 1 rip ") : QStringLiteral("from piece %1 ").arg(p + 1),
-                         layersWord(piece), pieceLayersText(piece), pieceWidthsText(piece, widths));
+                         layersWord(piece), pieceLayersText(piece), pieceWidthsText(piece, widths, fractions));
     }
     return QStringLiteral("Board %1, %2, %3: crosscut %4 %5 long; %6.")
         .arg(QString::number(index + 1), boardName(board.lumber), boardSource(board.lumber), pieces,
-             shopText(plan.geometry.stockLength), rips.join(QStringLiteral(", ")));
+             shopText(plan.geometry.stockLength, fractions), rips.join(QStringLiteral(", ")));
 }
 
 CutList withLumberSteps(CutList list, const CuttingPlan& plan)
@@ -104,7 +104,7 @@ CutList withLumberSteps(CutList list, const CuttingPlan& plan)
         return list;
     QStringList steps;
     for (qsizetype b = 0; b < plan.boards.size(); ++b)
-        steps << boardStep(plan, b, plan.strips);
+        steps << boardStep(plan, b, plan.strips, list.fractions);
     QMap<UnplacedCause, QList<int>> unplaced;
     for (const UnplacedStrip& strip : plan.unplaced)
         unplaced[strip.cause] << strip.layer;

@@ -34,8 +34,9 @@ BoardPrice boardPrice(const CuttingPlan& plan, const ShopSettings& settings);
 CutList withLumberSteps(CutList list, const CuttingPlan& plan);
 // "Board 2, Maple 8/4 rough 6 x 96, buy: crosscut 2 pieces 14 long; from
 // piece 1 rip layers 1, 3 and 5 (1.5, 1.5 and 2 wide), from piece 2 layers
-// 2 and 4 (1 and 1 wide)." for the board at `index` (0-based).
-QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips);
+// 2 and 4 (1 and 1 wide)." for the board at `index` (0-based); the widths
+// and the length with fractions as shopText() writes them.
+QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips, int fractions = 0);
 
 // "Maple 8/4 rough 6 x 96", as steps, tables and drawings name a board.
 QString boardName(const LumberRow& row);

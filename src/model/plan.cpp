@@ -11,6 +11,7 @@
 
 #include "model/conversions.h"
 #include "model/failures.h"
+#include "model/inchfraction.h"
 
 namespace {
 
@@ -96,9 +97,16 @@ QList<Panel> panelsFromTheEnd(const std::vector<double>& widths, double capacity
     return panels;
 }
 
-QString inches(double value)
+// As toText writes it, or with fractions of 16, 32 or 64 as
+// inchFraction() does.
+QString lengthText(double value, int fractions)
 {
-    return toText(value) + QStringLiteral(" in");
+    return fractions > 0 ? inchFraction(value, fractions) : toText(value);
+}
+
+QString inches(double value, int fractions)
+{
+    return lengthText(value, fractions) + QStringLiteral(" in");
 }
 
 QString stripCountText(double strips)
@@ -229,8 +237,9 @@ PlanerSplit planerSplit(const std::vector<double>& widths, double total, double 
     return splitOf(widths, total, planerWidth);
 }
 
-QString splitSentence(const PlanerSplit& split)
+QString splitSentence(const PlanerSplit& split, int fractions)
 {
+    const auto inches = [fractions](double value) { return ::inches(value, fractions); };
     switch (split.kind) {
     case SplitKind::Fits:
         return QStringLiteral("The %1 panel fits the %2 planer.")
@@ -318,10 +327,11 @@ Result<Target> targetFor(double wanted, double thickness, const Measurements& me
                       [&measurements](double strips) { return exactOrFloating(strips, measurements); });
 }
 
-QString targetSentence(const Target& target)
+QString targetSentence(const Target& target, int fractions)
 {
     return QStringLiteral("For an end-grain board at least %1 long: %2 from a panel at least %3 long.")
-        .arg(toText(target.length), stripCountText(target.strips), toText(target.panelLength));
+        .arg(lengthText(target.length, fractions), stripCountText(target.strips),
+             lengthText(target.panelLength, fractions));
 }
 
 namespace {
@@ -354,7 +364,7 @@ EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Mea
     return endsWith(design, exact, [&measurements](double strips) { return exactOrFloating(strips, measurements); });
 }
 
-QString endSentence(const EndSymmetry& ends)
+QString endSentence(const EndSymmetry& ends, int fractions)
 {
     if (!ends.evenFlip)
         return QString();
@@ -364,8 +374,8 @@ QString endSentence(const EndSymmetry& ends)
         return differ + QStringLiteral("an odd number of strips makes the board the same from both ends.");
     return differ
            + QStringLiteral("%1 (length %2) or %3 (length %4) make the board the same from both ends.")
-                 .arg(stripCountText(ends.strips - 1), toText(*ends.fewerLength), stripCountText(ends.strips + 1),
-                      toText(*ends.moreLength));
+                 .arg(stripCountText(ends.strips - 1), lengthText(*ends.fewerLength, fractions),
+                      stripCountText(ends.strips + 1), lengthText(*ends.moreLength, fractions));
 }
 
 Result<SideSymmetry> sideSymmetry(const Design& design)
@@ -414,6 +424,7 @@ Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& s
             plan.target = Result<Target>(wanted.failure());
     }
     plan.flattenAllowance = settings.flattenAllowance;
+    plan.fractions = settings.fractions;
     return plan;
 }
 
@@ -425,24 +436,24 @@ Result<Plan> makePlan(const Design& design, const PlanSettings& settings)
     return makePlan(design, *run, settings);
 }
 
-QString fenceSentence(double flattenAllowance)
+QString fenceSentence(double flattenAllowance, int fractions)
 {
     return QStringLiteral("Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.")
-        .arg(toText(flattenAllowance));
+        .arg(lengthText(flattenAllowance, fractions));
 }
 
 QStringList planLines(const Plan& plan)
 {
-    QStringList lines {splitSentence(plan.split)};
+    QStringList lines {splitSentence(plan.split, plan.fractions)};
     if (plan.target)
-        lines.append(*plan.target ? targetSentence(**plan.target) : plan.target->failure().cause);
+        lines.append(*plan.target ? targetSentence(**plan.target, plan.fractions) : plan.target->failure().cause);
     if (plan.ends.evenFlip)
-        lines.append(endSentence(plan.ends));
+        lines.append(endSentence(plan.ends, plan.fractions));
     // No layers: no sides to compare.
     if (plan.layerCount > 0)
         lines.append(sideSentence(plan.sides));
     if (plan.flattenAllowance)
-        lines.append(fenceSentence(*plan.flattenAllowance));
+        lines.append(fenceSentence(*plan.flattenAllowance, plan.fractions));
     return lines;
 }
 

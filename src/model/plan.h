@@ -64,7 +64,9 @@ Result<PlanerSplit> planerSplit(const Design& design, double planerWidth);
 PlanerSplit planerSplit(const std::vector<double>& widths, double total, double planerWidth);
 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
-QString splitSentence(const PlanerSplit& split);
+// With fractions of 16, 32 or 64 the sentences here write lengths as
+// inchFraction() does; 0 writes them as toText does.
+QString splitSentence(const PlanerSplit& split, int fractions = 0);
 
 // An end-grain board of at least `length`: `strips` strips (thickness times
 // strips reaching the length), cut from a panel at least `panelLength` long.
@@ -90,7 +92,7 @@ Result<Target> targetFor(double wanted, double thickness, double pitch);
 Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements);
 
 // "For an end-grain board at least X long: S strips from a panel at least L long."
-QString targetSentence(const Target& target);
+QString targetSentence(const Target& target, int fractions = 0);
 
 // End to end: with flip on and an even count of strips the two ends of the
 // end-grain board differ. The lengths for one strip fewer and one more are
@@ -111,7 +113,7 @@ EndSymmetry endSymmetry(const Design& design, const CutFigures& figures);
 EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
 
 // Empty when the ends do not differ.
-QString endSentence(const EndSymmetry& ends);
+QString endSentence(const EndSymmetry& ends, int fractions = 0);
 
 // Side to side: layer i faces layer n + 1 - i; they match with the same
 // species text and the same width by toNumber.
@@ -141,6 +143,8 @@ struct PlanSettings
     std::optional<double> flattenAllowance;
     // The species the design may use besides the nine and its own records.
     SpeciesOffer offer = {};
+    // The denominator the lines write lengths in, 0 for decimals.
+    int fractions = 0;
 };
 
 struct Plan
@@ -152,6 +156,7 @@ struct Plan
     // Asked for by a wanted length: the suggestion, or why there is none.
     std::optional<Result<Target>> target;
     std::optional<double> flattenAllowance;
+    int fractions = 0; // as the settings'
 };
 
 // From the design's one evaluation; strips are counted exactly, and a
@@ -163,7 +168,7 @@ Result<Plan> makePlan(const Design& design, const PlanSettings& settings);
 
 // "Flattening takes 0.0625 off: set the fence to the finished thickness
 // wanted plus 0.0625."
-QString fenceSentence(double flattenAllowance);
+QString fenceSentence(double flattenAllowance, int fractions = 0);
 
 // The Plan section, one sentence a line: the planer split, the suggestion
 // when asked, the end-to-end note when the ends differ, the side-to-side note.

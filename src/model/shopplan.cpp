@@ -7,6 +7,7 @@ PlanSettings shopPlanSettings(const ShopSettings& settings, const std::optional<
     plan.wantedLength = wantedLength;
     plan.flattenAllowance = settings.flattenAllowance;
     plan.offer = speciesOffer(settings);
+    plan.fractions = inchFractions(settings);
     return plan;
 }
 

@@ -39,6 +39,10 @@ QString fieldName(const QString& key)
         return QStringLiteral("The margin");
     if (key == QLatin1String("library"))
         return QStringLiteral("The library setting");
+    if (key == QLatin1String("fractions"))
+        return QStringLiteral("The fractions setting");
+    if (key == QLatin1String("fractiondenominator"))
+        return QStringLiteral("The fraction denominator");
     return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
 
@@ -51,6 +55,8 @@ struct SettingField
     QString further = {}; // a further species's name
     bool library = false;
     int* whole = nullptr; // the boards to make
+    bool fractions = false;
+    bool denominator = false;
 };
 
 bool isUserSpecies(const ShopSettings& settings, const QString& name)
@@ -99,6 +105,10 @@ SettingField settingField(ShopSettings& settings, const QString& key)
         return {.number = &settings.margin};
     if (key == QLatin1String("library"))
         return {.library = true};
+    if (key == QLatin1String("fractions"))
+        return {.fractions = true};
+    if (key == QLatin1String("fractiondenominator"))
+        return {.denominator = true};
     return {.species = priceKeySpecies(key), .further = furtherPriceSpecies(settings, key)};
 }
 
@@ -132,6 +142,16 @@ QStringList shopSettingKeys()
     return keys;
 }
 
+QStringList fractionSettingKeys()
+{
+    return {QStringLiteral("fractions"), QStringLiteral("fractiondenominator")};
+}
+
+int inchFractions(const ShopSettings& settings)
+{
+    return settings.fractions ? settings.fractionDenominator : 0;
+}
+
 int priceKeySpecies(const QString& key)
 {
     return key.startsWith(priceKeyPrefix) ? speciesIndex(key.mid(priceKeyPrefix.size())) : -1;
@@ -149,6 +169,10 @@ QString settingText(const ShopSettings& settings, const QString& key)
         return toText(*read.prices[field.species]);
     if (field.library)
         return read.library ? QStringLiteral("1") : QStringLiteral("0");
+    if (field.fractions)
+        return read.fractions ? QStringLiteral("1") : QStringLiteral("0");
+    if (field.denominator)
+        return QString::number(read.fractionDenominator);
     if (!field.further.isEmpty() && read.furtherPrices.contains(field.further))
         return toText(read.furtherPrices.value(field.further));
     return QString();
@@ -159,14 +183,23 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     const SettingField found = settingField(settings, key);
     double* const field = found.number;
     const int species = found.species;
-    if (!field && species < 0 && found.further.isEmpty() && !found.library && !found.whole)
+    if (!field && species < 0 && found.further.isEmpty() && !found.library && !found.whole && !found.fractions
+        && !found.denominator)
         return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
 
-    if (found.library) {
+    if (found.library || found.fractions) {
         const QString value = text.trimmed();
         if (value != QLatin1String("0") && value != QLatin1String("1"))
             return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 0 or 1.")};
-        settings.library = value == QLatin1String("1");
+        (found.library ? settings.library : settings.fractions) = value == QLatin1String("1");
+        return settings;
+    }
+    if (found.denominator) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (!ok || !isFractionDenominator(value))
+            return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 16, 32 or 64.")};
+        settings.fractionDenominator = value;
         return settings;
     }
     if (species >= 0 && text.trimmed().isEmpty()) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/catalogue.h"
+#include "model/inchfraction.h"
 #include "model/plan.h"
 #include "model/result.h"
 #include "model/specieslibrary.h"
@@ -41,6 +42,11 @@ struct ShopSettings
     // Prices per board foot of species beyond the nine (the library's and
     // the user's), by exact name; none by default.
     QMap<QString, double> furtherPrices;
+    // "Show inches as fractions": the cut list, the steps, the plan and the
+    // sheet write inch figures as fractions of this denominator (16, 32 or
+    // 64); off, they are decimals as always.
+    bool fractions = false;
+    int fractionDenominator = defaultFractionDenominator;
 
     bool operator==(const ShopSettings&) const = default;
 };
@@ -49,7 +55,8 @@ struct ShopSettings
 // "thicknessallowance", "lengthallowance", "waste", "planerwidth",
 // "flattenallowance", "edgeallowance", "ripallowance", "boards" (a whole
 // number of 1 or more), "labourhours", "hourlyrate", "finish", "margin",
-// "library" (0 or 1) and "price.<Species>" (the name as in the catalogue,
+// "library" (0 or 1), "fractions" (0 or 1), "fractiondenominator" (16, 32
+// or 64) and "price.<Species>" (the name as in the catalogue,
 // the library or the settings' user species, exactly; an empty price text
 // means none). The value must be a number of 0 or more (the planer width
 // above 0) and at most the key's bound, so that every figure
@@ -59,12 +66,17 @@ struct ShopSettings
 Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, const QString& text);
 
 // The keys withSetting() takes, in the dialog's order; the dialog builds
-// its boxes from them. Neither "library" nor the prices beyond the nine
-// are among them.
+// its boxes from them. Neither "library", the fractions' keys nor the
+// prices beyond the nine are among them.
 QStringList shopSettingKeys();
 // "library" and the price keys of every species beyond the nine that has a
 // price, in name order: the further keys that a store keeps.
 QStringList furtherSettingKeys(const ShopSettings& settings);
+// "fractions" and "fractiondenominator": kept by a store only when they
+// differ from their defaults.
+QStringList fractionSettingKeys();
+// The denominator inch figures are written in, 0 for decimals.
+int inchFractions(const ShopSettings& settings);
 // The catalogue index of the species a price key names ("price.Cherry"),
 // -1 for any other key.
 int priceKeySpecies(const QString& key);

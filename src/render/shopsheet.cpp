@@ -320,7 +320,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.gap(2);
     // The board as it leaves the sander, beside its glued-up figures.
     page.paragraph(joined(texts, 3) + QStringLiteral("     Finished thickness = ")
-                       + shopText(content.list.finishedThickness),
+                       + shopText(content.list.finishedThickness, content.list.fractions),
                    body);
 
     if (const Evaluation& run = content.evaluation; run.second) {
@@ -361,7 +361,8 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.heading(QStringLiteral("Buy List"), page.lineSpacing(body) * 3);
     page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
                                   "%3 % waste.")
-                       .arg(toText(sheet.settings.thicknessAllowance), toText(sheet.settings.lengthAllowance),
+                       .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
+                            shopText(sheet.settings.lengthAllowance, content.list.fractions),
                             toText(sheet.settings.waste)),
                    page.font(9));
     page.gap(2);
@@ -371,7 +372,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     buy.wrapColumn = 2;
     buy.boldLastRow = true;
     for (const CutListRow& row : content.list.rows)
-        buy.rows.append(buyListCells(row));
+        buy.rows.append(buyListCells(row, content.list.fractions));
     buy.rows.append(buyListTotals(content.list));
     page.table(buy);
     if (const QString unpriced = unpricedLine(content.list); !unpriced.isEmpty())

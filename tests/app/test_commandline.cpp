@@ -129,6 +129,7 @@ private Q_SLOTS:
     void woodLookExports();
     void export3d();
     void cutListFormats();
+    void cutListFractions();
     void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
     void speciesLibrary();
@@ -609,6 +610,41 @@ void TestCommandLine::finalBoardExportAndReport()
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.err, QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
     QVERIFY(!QFile::exists(edge));
+}
+
+void TestCommandLine::cutListFractions()
+{
+    const QString design = write(QStringLiteral("two.lmt"), twoLayers);
+    const QStringList cutList = {QStringLiteral("--cut-list"), design};
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile settings(settingsFile());
+    const auto store = [&settings](const QByteArray& stored) {
+        return settings.open(QIODevice::WriteOnly | QIODevice::Truncate) && settings.write(stored) == stored.size()
+               && settings.flush() && (settings.close(), true);
+    };
+    QVERIFY(store("[shop]\n"));
+    const Run decimals = lamellator(cutList);
+    QCOMPARE(decimals.status, 0);
+    const QStringList on = {QStringLiteral("--setting"), QStringLiteral("fractions=1")};
+    const Run fractions = lamellator(cutList + on);
+    QCOMPARE(fractions.status, 0);
+    QCOMPARE(fractions.err, QString());
+    const QStringList lines = fractions.out.split(QLatin1Char('\n'));
+    QVERIFY2(lines.value(2).contains(QRegularExpression("^Purpleheart +2 +2 x 1 +1 3/4 x 2 1/8 x 22 +0.62$")),
+             qPrintable(lines.value(2)));
+    QVERIFY(lines.contains("1. Rip 2 strips of Purpleheart, 2 x 1 wide, from stock 1 3/4 thick and 22 long."));
+    QCOMPARE(lines.value(lines.indexOf("Plan") + 1), QStringLiteral("The 2 in panel fits the 13 in planer."));
+    // Only the text is written otherwise.
+    for (const QString& format : {QStringLiteral("csv"), QStringLiteral("json")}) {
+        const QStringList as = {QStringLiteral("--format"), format};
+        QCOMPARE(lamellator(cutList + on + as).out, lamellator(cutList + as).out);
+    }
+
+    // Stored by the window's Shop Settings, and turned off for one run.
+    QVERIFY(store("[shop]\nfractions=1\nfractiondenominator=32\n"));
+    QCOMPARE(lamellator(cutList).out, fractions.out); // no figure here needs more than sixteenths
+    QCOMPARE(lamellator(cutList + QStringList {QStringLiteral("--setting"), QStringLiteral("fractions=0")}).out,
+             decimals.out);
 }
 
 void TestCommandLine::cutListLumber()
@@ -1122,6 +1158,8 @@ void TestCommandLine::usageErrors_data()
                                       << QStringLiteral("The length allowance must be a number of 0 or more.");
     QTest::newRow("price not a number") << args({"--cut-list", "a.lmt", "--setting", "price.White Oak=cheap"})
                                         << QStringLiteral("The price of White Oak must be a number of 0 or more.");
+    QTest::newRow("fraction denominator of 8") << args({"--cut-list", "a.lmt", "--setting", "fractiondenominator=8"})
+                                               << QStringLiteral("The fraction denominator must be 16, 32 or 64.");
     QTest::newRow("unknown setting") << args({"--cut-list", "a.lmt", "--setting", "kerf=0.1"})
                                      << QStringLiteral("There is no shop setting \"kerf\".");
     QTest::newRow("empty export name") << args({"--export-edge", "", "a.lmt"})

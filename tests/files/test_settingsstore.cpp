@@ -71,6 +71,20 @@ void TestSettingsStore::savedAndLoaded()
     QVERIFY(SettingsStore::saveShopSettings(settings));
     QCOMPARE(SettingsStore::shopSettings() == settings, true);
 
+    // Fractions are stored while chosen; back at their defaults their keys
+    // are gone, as in a file that never had them.
+    settings.fractions = true;
+    settings.fractionDenominator = 64;
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    QCOMPARE(SettingsStore::value("shop/fractiondenominator").toString(), QStringLiteral("64"));
+    settings.fractions = false;
+    settings.fractionDenominator = 16;
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    QVERIFY(!SettingsStore::value("shop/fractions").isValid());
+    QVERIFY(!SettingsStore::value("shop/fractiondenominator").isValid());
+
     QVERIFY(SettingsStore::setValue("input/convertmeasurements", true));
     QCOMPARE(SettingsStore::value("input/convertmeasurements").toBool(), true);
     QCOMPARE(SettingsStore::value("nothing", 7).toInt(), 7);

@@ -9,6 +9,7 @@
 #include "model/failures.h"
 #include "support/testdesigns.h"
 #include "model/plan.h"
+#include "model/shopplan.h"
 
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(ShopSettings)
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void roundtwoHalvesToEven_data();
     void roundtwoHalvesToEven();
     void formats();
+    void fractionsWritten();
 };
 
 void TestCutList::rows_data()
@@ -553,6 +555,42 @@ void TestCutList::formats()
     QCOMPARE(text.value(steps + 1), "1. " + list->steps[0]);
     QCOMPARE(text.value(steps + list->steps.size()),
              QStringLiteral("%1. %2").arg(list->steps.size()).arg(list->steps.last()));
+}
+
+void TestCutList::fractionsWritten()
+{
+    const Design design = designOf({{"Walnut", "1.375"}, {"Cherry", "0.748031496062992"}, {"Walnut", "1.36"}});
+    ShopSettings settings;
+    settings.fractions = true;
+    const Result<CutList> decimals = cutList(design, ShopSettings());
+    const Result<CutList> fractions = cutList(design, settings);
+    QVERIFY(decimals.ok() && fractions.ok());
+    const QStringList text =
+        cutListText(*fractions, shopPlanLines(design, settings, QStringLiteral("20"))).split(QLatin1Char('\n'));
+    // Exact sixteenths alone, a figure rounded by more than 1/128 with its
+    // decimal, 19mm within 1/128 of 3/4 without.
+    QVERIFY(text.value(2).contains(" 3/4  "));
+    QVERIFY(text.value(3).contains(" 1 3/8, 1 3/8 (1.36) "));
+    QVERIFY(text.value(3).contains(" 1 3/4 x 2 7/8 (2.86) x 22 "));
+    QCOMPARE(text.value(5), "Finished thickness after flattening: 1 3/16");
+    QVERIFY(text.contains("2. Rip 2 strips of Walnut, 1 3/8 and 1 3/8 (1.36) wide, from stock 1 3/4 thick and 22 "
+                          "long."));
+    QVERIFY(text.contains("5. Crosscut the panel into 14 strips 1 1/4 thick with a kerf of 1/8 (1 3/4 lost to the "
+                          "blade); the leftover strip is 3/4 wide."));
+    QVERIFY(text.contains("The 3 1/2 (3.483) in panel fits the 13 in planer."));
+    QVERIFY(text.contains("For an end-grain board at least 20 long: 14 strips from a panel at least 19 1/4 long."));
+    QVERIFY(text.contains("Flattening takes 1/16 off: set the fence to the finished thickness wanted plus 1/16."));
+    // The figures are the same; only the texts are written otherwise.
+    QCOMPARE(fractions->rows, decimals->rows);
+    QCOMPARE(cutListCsv(*fractions), cutListCsv(*decimals));
+    QJsonObject json = cutListJson(*fractions, "board.lmt", settings);
+    QJsonObject plain = cutListJson(*decimals, "board.lmt", ShopSettings());
+    QVERIFY(json.take("steps") != plain.take("steps"));
+    QCOMPARE(json, plain);
+
+    // 1/64 rounds the 1.36 within 1/128: no decimal.
+    settings.fractionDenominator = 64;
+    QVERIFY(cutListText(*cutList(design, settings)).contains(" 1 3/8, 1 23/64 "));
 }
 
 QTEST_APPLESS_MAIN(TestCutList)

@@ -23,6 +23,7 @@ void TestMeasureText::converted_data()
     QTest::addColumn<QString>("inches");
 
     QTest::newRow("fraction") << "3/4" << true << "0.75";
+    QTest::newRow("fraction, inch mark") << "3/4\"" << true << "0.75";
     QTest::newRow("mixed, blank") << "1 1/2" << true << "1.5";
     QTest::newRow("mixed, hyphen") << "1-1/2" << true << "1.5";
     QTest::newRow("mixed, inch mark") << "1 1/2\"" << true << "1.5";

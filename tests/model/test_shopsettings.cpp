@@ -50,6 +50,14 @@ void TestShopSettings::withsettingSets_data()
     QTest::newRow("margin") << "margin"
                             << "25" << expected;
     expected = {};
+    expected.fractions = true;
+    QTest::newRow("fractions on") << "fractions"
+                                  << "1" << expected;
+    expected = {};
+    expected.fractionDenominator = 64;
+    QTest::newRow("fraction denominator") << "fractiondenominator"
+                                          << " 64 " << expected;
+    expected = {};
     expected.prices[6] = 9.5;
     QTest::newRow("price of a two-word species") << "price.White Oak"
                                                  << "9.5" << expected;
@@ -135,6 +143,12 @@ void TestShopSettings::withsettingRefuses_data()
     QTest::newRow("negative edge allowance") << "edgeallowance"
                                              << "-0.1"
                                              << "The edge allowance must be a number of 0 or more.";
+    QTest::newRow("fractions neither on nor off") << "fractions"
+                                                  << "yes"
+                                                  << "The fractions setting must be 0 or 1.";
+    QTest::newRow("fraction denominator of 8") << "fractiondenominator"
+                                               << "8"
+                                               << "The fraction denominator must be 16, 32 or 64.";
     QTest::newRow("unknown key") << "kerf"
                                  << "0.1"
                                  << "There is no shop setting \"kerf\".";

@@ -3,7 +3,9 @@
 // and PDF export.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include "ui/shop/cutlistwindow.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/shop/shopsettingsdialog.h"
+#include "ui/widgets/controlnames.h"
 #include "uitesthelpers.h"
 
 namespace {
@@ -72,7 +75,7 @@ QList<QStringList> expectedRows(const Design& design, const ShopSettings& settin
         return {};
     QList<QStringList> rows;
     for (const CutListRow& row : list->rows)
-        rows << buyListCells(row);
+        rows << buyListCells(row, list->fractions);
     rows << buyListTotals(*list);
     return rows;
 }
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void badSettingIsNamed_data();
     void badSettingIsNamed();
     void settingsAreKeptAndRefreshTheList();
+    void fractionsSettingWritesTheShopTexts();
     void printPreviewPaintsTheSheet();
     void exportWritesThePdf();
     void exportCancelledEndsQuietly();
@@ -405,6 +409,64 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(shownRows(table), expectedRows(window.document().design(), expected));
     QVERIFY(!table->item(0, 5)->text().isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::fractionsSettingWritesTheShopTexts()
+{
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    window.document().setDesign(twoSpecies());
+    QVERIFY(window.document().regenerate());
+    const QString endGrain = control<QLabel>(window, QLatin1String(controlnames::endGrainThickness))->text();
+    trigger(window, "cutlist");
+    CutListWindow& list = *shop(window)->cutListWindow();
+    auto* table = control<QTableWidget>(list, QStringLiteral("cutlisttable"));
+
+    ShopSettingsDialog* dialog = openSettings(window);
+    QVERIFY(dialog);
+    auto* fractions = control<QCheckBox>(*dialog, QStringLiteral("fractions"));
+    auto* denominator = control<QComboBox>(*dialog, QStringLiteral("fractiondenominator"));
+    QVERIFY(!fractions->isChecked());
+    QVERIFY(!denominator->isEnabled());
+    QCOMPARE(denominator->currentData().toInt(), 16);
+    fractions->click();
+    QVERIFY(denominator->isEnabled());
+    denominator->setCurrentIndex(denominator->findData(32));
+    clickOk(dialog);
+    QTRY_VERIFY(!shop(window)->shopSettingsDialog());
+
+    ShopSettings expected;
+    expected.fractions = true;
+    expected.fractionDenominator = 32;
+    QCOMPARE(SettingsStore::shopSettings(), expected);
+    QCOMPARE(shownRows(table), expectedRows(window.document().design(), expected));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1, 1 1/2"));
+    QVERIFY(table->item(0, 3)->text().startsWith(QStringLiteral("1 3/4 x ")));
+    QVERIFY(control<QLabel>(list, QStringLiteral("cutliststeps"))->text().contains(QStringLiteral("1 3/4 thick")));
+    QVERIFY(control<QLabel>(list, QStringLiteral("cutlistplanlines"))
+                ->text()
+                .contains(QStringLiteral("Flattening takes 1/16 off")));
+    // The window's own figures are as they always were.
+    QCOMPARE(control<QLabel>(window, QLatin1String(controlnames::endGrainThickness))->text(), endGrain);
+
+    // The sheet writes the same cells.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString path = m_dir.filePath(QStringLiteral("fractions.pdf"));
+        prompter.choose(path);
+        trigger(window, "exportshopsheet");
+        const Result<CutList> listed = cutList(window.document().design(), expected);
+        QVERIFY(listed);
+        QVERIFY(pdfText(path).contains(buyListCells(listed->rows.first(), 32).join(QLatin1Char(' '))));
+    }
+
+    // Shown again as chosen.
+    dialog = openSettings(window);
+    QVERIFY(control<QCheckBox>(*dialog, QStringLiteral("fractions"))->isChecked());
+    QCOMPARE(control<QComboBox>(*dialog, QStringLiteral("fractiondenominator"))->currentData().toInt(), 32);
+    dialog->reject();
     PRESETPROMPTER_VERIFY(prompter);
 }
 

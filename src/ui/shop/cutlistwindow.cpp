@@ -143,7 +143,7 @@ void CutListWindow::showCutList(const CutList& list, const std::vector<Materials
     m_table->setRowCount(int(list.rows.size()) + 1);
     int row = 0;
     for (const CutListRow& species : list.rows)
-        fillRow(m_table, row++, buyListCells(species), false);
+        fillRow(m_table, row++, buyListCells(species, list.fractions), false);
     fillRow(m_table, row, buyListTotals(list), true);
     m_table->resizeRowsToContents();
     QStringList steps = numberedSteps(list);

@@ -1,5 +1,7 @@
 #include "ui/shop/shopsettingsdialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -96,6 +98,20 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
             stockForm->addRow(fieldLabel(key), edit);
     }
 
+    // How inch figures are written, after the stock's boxes.
+    m_fractions = new QCheckBox(QStringLiteral("Show inches as &fractions"), stock);
+    m_fractions->setObjectName(QStringLiteral("fractions"));
+    m_fractions->setChecked(settings.fractions);
+    m_fractionDenominator = new QComboBox(stock);
+    m_fractionDenominator->setObjectName(QStringLiteral("fractiondenominator"));
+    for (const int denominator : {16, 32, 64})
+        m_fractionDenominator->addItem(QStringLiteral("1/%1 in").arg(denominator), denominator);
+    m_fractionDenominator->setCurrentIndex(m_fractionDenominator->findData(settings.fractionDenominator));
+    m_fractionDenominator->setEnabled(settings.fractions);
+    connect(m_fractions, &QCheckBox::toggled, m_fractionDenominator, &QComboBox::setEnabled);
+    stockForm->addRow(m_fractions);
+    stockForm->addRow(QStringLiteral("Fractions to the &nearest:"), m_fractionDenominator);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("shopsettingsbuttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsDialog::accept);
@@ -126,6 +142,8 @@ void ShopSettingsDialog::accept()
         }
         settings = std::move(checked).value();
     }
+    settings.fractions = m_fractions->isChecked();
+    settings.fractionDenominator = m_fractionDenominator->currentData().toInt();
     m_settings = settings;
     QDialog::accept();
 }

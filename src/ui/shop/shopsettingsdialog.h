@@ -5,6 +5,8 @@
 
 #include "model/shopsettings.h"
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class Prompter;
 
@@ -37,4 +39,6 @@ private:
     ShopSettings m_settings;
     Prompter& m_prompter;
     QList<Field> m_fields;
+    QCheckBox* m_fractions = nullptr;
+    QComboBox* m_fractionDenominator = nullptr;
 };
