@@ -162,14 +162,14 @@ std::optional<WoodSpecies> lookUpSpecies(const QString& name, const Design& desi
 
 QList<WoodSpecies> speciesRecordsFor(const Design& design, const SpeciesOffer& offer)
 {
-    QList<WoodSpecies> records;
+    // The design's own records stay as they are, used or not, so that a file
+    // read and saved again keeps what it held.
+    QList<WoodSpecies> records = design.species;
     for (const Layer& layer : design.layers) {
         const QString& name = layer.woodType;
         if (speciesIndex(name) >= 0 || named(records, name))
             continue;
-        if (const WoodSpecies* record = named(design.species, name))
-            records.append(*record);
-        else if (const std::optional<WoodSpecies> found = lookUpSpecies(name, design, offer))
+        if (const std::optional<WoodSpecies> found = lookUpSpecies(name, design, offer))
             records.append(*found);
     }
     return records;

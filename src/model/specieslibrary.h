@@ -35,9 +35,9 @@ struct SpeciesOffer
 // name is none of these, which fails the design as an unknown species.
 std::optional<WoodSpecies> lookUpSpecies(const QString& name, const Design& design, const SpeciesOffer& offer);
 
-// The records a saved design carries: one per species beyond the nine that
-// a layer uses, in order of first use, from the design's own records, else
-// found as lookUpSpecies() finds it; a name found nowhere gets none.
+// The records a saved design carries: the design's own records, then one
+// per further species beyond the nine that a layer uses, in order of first
+// use, found as lookUpSpecies() finds it; a name found nowhere gets none.
 QList<WoodSpecies> speciesRecordsFor(const Design& design, const SpeciesOffer& offer);
 
 // The items of a stored species, as the design file's species record and

@@ -139,15 +139,17 @@ void TestSpeciesLibrary::recordFiguresFromTheLibrary()
     QCOMPARE(found->janka, libraryWood(QStringLiteral("Padauk"))->janka);
     QCOMPARE(found->irritant, std::optional<bool>(true));
 
-    // The records a save writes: used species beyond the nine, first use
-    // first, the design's own record kept as it is.
+    // The records a save writes: the design's own as they are, used or not
+    // (a file read and saved again keeps them), then further used species,
+    // first use first.
     design = designOf({"Teak:1", "Maple:1", "Padauk:1", "Teak:1", "Nothing:1"});
     design.species = {bare, own(QStringLiteral("Unused"))};
     const QList<WoodSpecies> records = speciesRecordsFor(design, SpeciesOffer {true, {}});
-    QCOMPARE(records.size(), 2);
-    QCOMPARE(records[0], *libraryWood(QStringLiteral("Teak")));
-    QCOMPARE(records[1], bare);
-    QCOMPARE(speciesRecordsFor(design, {}), QList<WoodSpecies>({bare}));
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0], bare);
+    QCOMPARE(records[1], own(QStringLiteral("Unused")));
+    QCOMPARE(records[2], *libraryWood(QStringLiteral("Teak")));
+    QCOMPARE(speciesRecordsFor(design, {}), QList<WoodSpecies>({bare, own(QStringLiteral("Unused"))}));
 }
 
 void TestSpeciesLibrary::furtherMaterials()
