@@ -9,8 +9,13 @@
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "model/boardsize.h"
 #include "model/catalogue.h"
@@ -157,6 +162,8 @@ struct LayerGrain
     int poreX = 0;
     int poreY = 0;
     double middle = 0; // the middle of the layer across the strip, inches
+
+    bool operator==(const LayerGrain&) const = default;
 };
 
 // The shading: the colour before the grain (the oil's tone or none), and how
@@ -371,6 +378,83 @@ private:
 // ---------------------------------------------------------------------------
 // The three pictures
 
+// The wave of the edge grain in 256ths of a ring at each pixel column of
+// the picture, from its left edge.
+int waveAt(int column, double ppi)
+{
+    constexpr double wavePerInch = waveSize / 45.0;
+    const double along = (column + 0.5) / ppi;
+    return int(std::lround(256 * 2.0 * tables().wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
+}
+
+// How many kinds of each texture are kept for the paints that follow.
+constexpr std::size_t keptTextures = 2;
+
+// The farthest start along the shared wave a layer may take, in pixels.
+constexpr int waveStarts = 512;
+// A row's place in the ring, in steps of this many 256ths: finer steps
+// would not show, and coarser ones let rows of a colour share a pattern.
+constexpr int phaseStep = 8;
+constexpr int phaseLevels = 256 / phaseStep;
+constexpr qint64 keptEdgeRowBytes = 16LL << 20;
+
+// The edge grain's rows of each colour and contrast at each step of the
+// ring, over the whole picture and the farthest start: a layer's row is a
+// stretch of one, from its start along the wave. Kept from one paint to
+// the next, and made when first asked for.
+struct EdgeRows
+{
+    double ppi = 0;
+    float gain = 0;
+    int length = 0;
+    std::mutex use;
+    std::map<std::tuple<QRgb, float, int>, std::vector<QRgb>> rows;
+    std::vector<int> wave;
+
+    const QRgb* row(QRgb colour, float contrast, int level, const std::array<QRgb, 256>& ring)
+    {
+        if (wave.empty()) {
+            wave.resize(std::size_t(length));
+            for (int j = 0; j < length; ++j)
+                wave[std::size_t(j)] = waveAt(j, ppi);
+        }
+        // Many designs of many colours at one scale: start again.
+        if (qint64(rows.size()) * length * qint64(sizeof(QRgb)) > keptEdgeRowBytes)
+            rows.clear();
+        const auto [at, added] = rows.try_emplace({colour, contrast, level});
+        if (added) {
+            at->second.resize(std::size_t(length));
+            for (int j = 0; j < length; ++j)
+                at->second[std::size_t(j)] = ring[std::size_t((level * phaseStep + wave[std::size_t(j)]) & 255)];
+        }
+        return at->second.data();
+    }
+};
+
+
+std::shared_ptr<EdgeRows> keptEdgeRows(double ppi, float gain, int length)
+{
+    // Two kept, as the strip textures are: bare and oiled, or the window's
+    // ratio and the export's.
+    static std::mutex lock;
+    static std::vector<std::shared_ptr<EdgeRows>> kept;
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->ppi == ppi && kept[i]->gain == gain && kept[i]->length == length) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front();
+        }
+    }
+    auto made = std::make_shared<EdgeRows>();
+    made->ppi = ppi;
+    made->gain = gain;
+    made->length = length;
+    kept.insert(kept.begin(), made);
+    if (kept.size() > keptTextures)
+        kept.pop_back();
+    return made;
+}
+
 // Long lines along the layers, each layer's waving as one board's grain
 // does: the same gentle wave along the board, started at a place of the
 // layer's own.
@@ -383,17 +467,27 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
     const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
     const Tables& shared = tables();
     const int width = image.width();
-    // The wave in 256ths of a ring at each pixel, over the region and the
-    // farthest start a layer may take.
-    constexpr int starts = 512;
-    std::vector<int> wave(std::size_t(width + starts));
-    constexpr double wavePerInch = waveSize / 45.0;
-    for (int j = 0; j < width + starts; ++j) {
-        const double along = (origin.x() + j + 0.5) / ppi;
-        wave[std::size_t(j)] =
-            int(std::lround(256 * 2.0 * shared.wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
-    }
     ShadeTables colours(shade, grains.size());
+    // The rows are kept while they are few enough: a board of many colours
+    // at a fine scale is shaded pixel by pixel.
+    const int length = boardPicturePixels(run, BoardView::EdgeGrain, ratio).width() + waveStarts;
+    std::map<std::pair<QRgb, float>, int> kinds;
+    for (std::size_t i = 0; i < grains.size(); ++i)
+        kinds.try_emplace({BoardCanvas::toRgb(run.layers[i].colour), grains[i].contrast}, 0);
+    const bool keep = qint64(kinds.size()) * phaseLevels * length * qint64(sizeof(QRgb)) <= keptEdgeRowBytes
+                      && origin.x() >= 0 && origin.x() + width <= length - waveStarts;
+    std::shared_ptr<EdgeRows> kept;
+    std::unique_lock<std::mutex> inUse;
+    std::vector<int> wave;
+    if (keep) {
+        kept = keptEdgeRows(ppi, shade.gain, length);
+        inUse = std::unique_lock(kept->use);
+    } else {
+        // The wave at each pixel of the region and the farthest start.
+        wave.resize(std::size_t(width + waveStarts));
+        for (int j = 0; j < width + waveStarts; ++j)
+            wave[std::size_t(j)] = waveAt(origin.x() + j, ppi);
+    }
     // A row of the flat picture is its two edge pixels and one colour
     // between them: the inside is shaded whole, each edge if it is wood.
     const int farEdge = BoardCanvas::toPixel(run.measurements.length * run.scale, ratio);
@@ -411,8 +505,26 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         // The lines' spacing varies across the layer as the years' growth did.
         const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
         const double rings = years + 0.6 * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
-        const int phase = int(std::lround(rings * 256));
-        const int* shift = wave.data() + int(grain.waveStart) % starts;
+        const int phase = int(std::lround(rings * 256 / phaseStep)) * phaseStep;
+        const int start = int(grain.waveStart) % waveStarts;
+        if (kept) {
+            const QRgb* in =
+                kept->row(colour, grain.contrast, (phase / phaseStep) & (phaseLevels - 1), ring) + origin.x() + start;
+            if (from < to && line[from] == colour && line[to - 1] == colour) {
+                std::memcpy(line + from, in + from, std::size_t(to - from) * sizeof(QRgb));
+                for (const int edge : {from - 1, to}) {
+                    if (edge >= 0 && edge < width && line[edge] == colour)
+                        line[edge] = in[edge];
+                }
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                if (line[x] == colour)
+                    line[x] = in[x];
+            }
+            continue;
+        }
+        const int* shift = wave.data() + start;
         if (from < to && line[from] == colour && line[to - 1] == colour) {
             for (int x = from; x < to; ++x)
                 line[x] = ring[std::size_t((phase + shift[x]) & 255)];
@@ -449,6 +561,27 @@ public:
 
     int rows() const { return m_rows; }
     int layerOf(int q) { return m_layers[std::size_t(q)]; }
+
+    // Takes the rows already worked out in `other` whose layer's grain is
+    // the same here: a change to one layer leaves the others' wood as it was.
+    void takeRowsFrom(const StripTexture& other)
+    {
+        if (other.m_ppi != m_ppi || other.m_middleX != m_middleX || other.m_firstColumn != m_firstColumn
+            || other.m_columns != m_columns)
+            return;
+        const int rows = std::min(m_rows, other.m_rows);
+        for (int q = 0; q < rows; ++q) {
+            const int from = other.m_slots[std::size_t(q)];
+            if (from < 0 || m_slots[std::size_t(q)] >= 0
+                || !(other.m_grains[std::size_t(other.m_layers[std::size_t(q)])]
+                     == m_grains[std::size_t(m_layers[std::size_t(q)])]))
+                continue;
+            const std::size_t columns = std::size_t(m_columns);
+            m_slots[std::size_t(q)] = int(m_store.size() / columns);
+            const qint8* in = other.m_store.data() + std::size_t(from) * columns;
+            m_store.insert(m_store.end(), in, in + columns);
+        }
+    }
     std::size_t layerCount() const { return m_grains.size(); }
 
     // The shading of row q from column m_firstColumn on.
@@ -520,7 +653,6 @@ struct KeptTexture
 
 // The textures kept: the two boards last drawn (the design and its undo,
 // the window's ratio and the export's), of at most this many bytes each.
-constexpr std::size_t keptTextures = 2;
 constexpr qint64 keptTextureBytes = 32LL << 20;
 
 std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, double ratio, const Shade& shade,
@@ -538,10 +670,32 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
     }
     auto made =
         std::make_shared<KeptTexture>(std::move(key), StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+    if (!kept.empty()) {
+        const std::lock_guard donorInUse(kept.front()->use);
+        made->texture.takeRowsFrom(kept.front()->texture);
+    }
     kept.insert(kept.begin(), made);
     if (kept.size() > keptTextures)
         kept.pop_back();
     return made;
+}
+
+// Where `out` shows the colour, the pixel of `in`; elsewhere it stays.
+void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i key = _mm_set1_epi32(int(colour));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i mask = _mm_cmpeq_epi32(was, key);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = out[x] == colour ? in[x] : out[x];
 }
 
 void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
@@ -634,49 +788,44 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
         spanRows.push_back(&at->second);
     }
     ShadeTables colours(shade, texture.layerCount());
-    // Strips of one turn and slide show the same wood in a row: a span is
-    // shaded once, and copied to the next one that shows the same flat
-    // pixels at the same place across its strip.
+    // Strips of one turn and slide show the same wood in a row: each place
+    // of the strip in the row is shaded once over the columns in view, and
+    // every span showing it takes those shades where the flat picture has
+    // the wood's colour (outlines and the leftover box stay).
     struct Shaded
     {
         int q = 0;
-        int column = 0;
-        int length = 0;
-        const QRgb* pixels = nullptr; // in the row, shaded
-        std::size_t flat = 0;         // where its flat pixels are kept
+        QRgb colour = 0;
+        std::size_t at = 0; // in shadedPixels
     };
+    const int columns = highest - lowest + 1;
     std::vector<Shaded> shadedInRow;
-    std::vector<QRgb> flatPixels;
+    std::vector<QRgb> shadedPixels;
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
         shadedInRow.clear();
-        flatPixels.clear();
+        shadedPixels.clear();
         for (std::size_t s = 0; s < spans.size(); ++s) {
             const Span& span = spans[s];
             const int q = (*spanRows[s])[std::size_t(r)];
             if (q < 0)
                 continue;
             QRgb* out = line + span.start;
-            const auto bytes = std::size_t(span.length) * sizeof(QRgb);
-            const auto same = std::find_if(shadedInRow.begin(), shadedInRow.end(), [&](const Shaded& done) {
-                return done.q == q && done.column == span.column && done.length == span.length
-                       && std::memcmp(flatPixels.data() + done.flat, out, bytes) == 0;
-            });
-            if (same != shadedInRow.end()) {
-                std::memcpy(out, same->pixels, bytes);
-                continue;
-            }
             const QRgb colour = woodColourOf(out, 0, span.length);
             if (!colour)
                 continue;
-            shadedInRow.push_back({q, span.column, span.length, out, flatPixels.size()});
-            flatPixels.insert(flatPixels.end(), out, out + span.length);
-            const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
-            const qint8* t = texture.row(q) + (span.column - lowest);
-            for (int x = 0; x < span.length; ++x) {
-                if (out[x] == colour)
-                    out[x] = shades[std::size_t(t[x] + 128)];
+            auto done = std::find_if(shadedInRow.begin(), shadedInRow.end(),
+                                     [&](const Shaded& each) { return each.q == q && each.colour == colour; });
+            if (done == shadedInRow.end()) {
+                const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
+                const qint8* t = texture.row(q);
+                shadedInRow.push_back({q, colour, shadedPixels.size()});
+                done = shadedInRow.end() - 1;
+                for (int c = 0; c < columns; ++c)
+                    shadedPixels.push_back(shades[std::size_t(t[c] + 128)]);
             }
+            const QRgb* in = shadedPixels.data() + done->at + (span.column - lowest);
+            takeWhereColour(out, in, span.length, colour);
         }
     }
 }
@@ -753,6 +902,17 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
     const QRgb black = BoardCanvas::toRgb(0);
     const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
     const double firstX = (origin.x() + 0.5) / ppi;
+    // What each column of the region adds along a second strip, and whether
+    // it lies on the final board at all: the same on every row.
+    const int width = image.width();
+    std::vector<double> steps(std::size_t(width), 0.0);
+    int onBoard = 0;
+    for (int x = 0; x < width; ++x) {
+        steps[std::size_t(x)] = double(x) / ppi;
+        if ((origin.x() + x + 0.5) / ppi < second.length)
+            onBoard = x + 1;
+    }
+    const double perStrip = 1 / strip;
     for (int r = 0; r < image.height(); ++r) {
         const double y = (origin.y() + r + 0.5) / ppi;
         const FinalSpot start = finalSpot(second, board, firstX, y);
@@ -764,11 +924,13 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
         int q = -1;
         int layer = 0;
         const qint8* row = nullptr;
-        for (int x = 0; x < image.width(); ++x) {
-            const double along = start.x + direction * (double(x) / ppi);
-            if (!(along >= 0) || !((origin.x() + x + 0.5) / ppi < second.length))
+        QRgb lastColour = 0;
+        const ShadeTables::Shades* shades = nullptr;
+        for (int x = 0; x < onBoard; ++x) {
+            const double along = start.x + direction * steps[std::size_t(x)];
+            if (!(along >= 0))
                 continue;
-            const qint64 k = qint64(along / strip) + 1;
+            const qint64 k = qint64(along * perStrip) + 1;
             if (k > count)
                 continue;
             if (k != lastStrip) {
@@ -781,12 +943,17 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
                     row = texture.row(q);
                     layer = texture.layerOf(q);
                 }
+                lastColour = 0;
             }
             const QRgb c = line[x];
             if (q < 0 || c == face || c == black)
                 continue;
             const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
-            line[x] = colours.grain(std::size_t(layer), c)[std::size_t(row[column] + 128)];
+            if (c != lastColour) {
+                lastColour = c;
+                shades = &colours.grain(std::size_t(layer), c);
+            }
+            line[x] = (*shades)[std::size_t(row[column] + 128)];
         }
     }
 }
