@@ -479,7 +479,15 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
     std::shared_ptr<EdgeRows> kept;
     std::unique_lock<std::mutex> inUse;
     std::vector<int> wave;
+    // Each layer's kept row at each step of the ring, found once a drawing.
+    struct Direct
+    {
+        QRgb colour = 0;
+        const QRgb* row = nullptr;
+    };
+    std::vector<Direct> directRows;
     if (keep) {
+        directRows.resize(grains.size() * phaseLevels);
         kept = keptEdgeRows(ppi, shade.gain, length);
         inUse = std::unique_lock(kept->use);
     } else {
@@ -501,15 +509,21 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         const double y = (origin.y() + row + 0.5) / ppi;
         const int i = layerAtPosition(bounds, y);
         const LayerGrain& grain = grains[std::size_t(i)];
-        const auto& ring = colours.ring(std::size_t(i), colour, grain);
         // The lines' spacing varies across the layer as the years' growth did.
         const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
         const double rings = years + 0.6 * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
-        const int phase = int(std::lround(rings * 256 / phaseStep)) * phaseStep;
+        // Rounded without a library call; rings never lie below -16.
+        const int phase =
+            (int(rings * (256.0 / phaseStep) + (16 * 256 / phaseStep + 0.5)) - 16 * 256 / phaseStep) * phaseStep;
         const int start = int(grain.waveStart) % waveStarts;
         if (kept) {
-            const QRgb* in =
-                kept->row(colour, grain.contrast, (phase / phaseStep) & (phaseLevels - 1), ring) + origin.x() + start;
+            const int level = (phase / phaseStep) & (phaseLevels - 1);
+            Direct& direct = directRows[std::size_t(i) * phaseLevels + std::size_t(level)];
+            if (direct.colour != colour || !direct.row) {
+                direct.colour = colour;
+                direct.row = kept->row(colour, grain.contrast, level, colours.ring(std::size_t(i), colour, grain));
+            }
+            const QRgb* in = direct.row + origin.x() + start;
             if (from < to && line[from] == colour && line[to - 1] == colour) {
                 std::memcpy(line + from, in + from, std::size_t(to - from) * sizeof(QRgb));
                 for (const int edge : {from - 1, to}) {
@@ -524,6 +538,7 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
             }
             continue;
         }
+        const auto& ring = colours.ring(std::size_t(i), colour, grain);
         const int* shift = wave.data() + start;
         if (from < to && line[from] == colour && line[to - 1] == colour) {
             for (int x = from; x < to; ++x)
@@ -765,16 +780,16 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     // A strip's turn and slide decide which row of the strip each picture
     // row shows: one map per turn and slide in view.
     const int height = image.height();
-    std::map<std::pair<bool, double>, std::vector<int>> maps;
-    std::vector<const std::vector<int>*> spanRows;
-    spanRows.reserve(spans.size());
+    std::map<std::pair<bool, double>, std::size_t> groupOf;
+    std::vector<std::vector<int>> groupRows;
+    std::vector<std::size_t> spanGroup;
+    spanGroup.reserve(spans.size());
     for (const Span& span : spans) {
         const bool turned = stripTurned(board.flip, board.turnedStrips, span.strip);
         const double offset = board.largestSlide - slideOf(board.slide, board.amount, span.strip);
-        const auto [at, added] = maps.try_emplace({turned, offset});
+        const auto [at, added] = groupOf.try_emplace({turned, offset}, groupRows.size());
         if (added) {
-            std::vector<int>& rows = at->second;
-            rows.resize(std::size_t(height));
+            std::vector<int>& rows = groupRows.emplace_back(std::size_t(height));
             for (int r = 0; r < height; ++r) {
                 const double y = (origin.y() + r + 0.5) / ppi;
                 double p = y + offset;
@@ -785,47 +800,45 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
                                            : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
             }
         }
-        spanRows.push_back(&at->second);
+        spanGroup.push_back(at->second);
     }
     ShadeTables colours(shade, texture.layerCount());
-    // Strips of one turn and slide show the same wood in a row: each place
-    // of the strip in the row is shaded once over the columns in view, and
-    // every span showing it takes those shades where the flat picture has
-    // the wood's colour (outlines and the leftover box stay).
-    struct Shaded
-    {
-        int q = 0;
-        QRgb colour = 0;
-        std::size_t at = 0; // in shadedPixels
+    // Strips of one turn and slide show the same wood in a row: it is shaded
+    // once a row over the columns in view, and every span showing it takes
+    // those shades where the flat picture has the wood's colour (outlines
+    // and the leftover box stay).
+    const auto columns = std::size_t(highest - lowest + 1);
+    std::vector<QRgb> shadedPixels((groupRows.size() + 1) * columns);
+    std::vector<QRgb> groupColour(groupRows.size());
+    auto shadeInto = [&](QRgb* into, int q, QRgb colour) {
+        const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
+        const qint8* t = texture.row(q);
+        for (std::size_t c = 0; c < columns; ++c)
+            into[c] = shades[std::size_t(t[c] + 128)];
     };
-    const int columns = highest - lowest + 1;
-    std::vector<Shaded> shadedInRow;
-    std::vector<QRgb> shadedPixels;
+    QRgb* const scratch = shadedPixels.data() + groupRows.size() * columns;
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        shadedInRow.clear();
-        shadedPixels.clear();
+        std::fill(groupColour.begin(), groupColour.end(), 0);
         for (std::size_t s = 0; s < spans.size(); ++s) {
             const Span& span = spans[s];
-            const int q = (*spanRows[s])[std::size_t(r)];
+            const std::size_t g = spanGroup[s];
+            const int q = groupRows[g][std::size_t(r)];
             if (q < 0)
                 continue;
             QRgb* out = line + span.start;
             const QRgb colour = woodColourOf(out, 0, span.length);
             if (!colour)
                 continue;
-            auto done = std::find_if(shadedInRow.begin(), shadedInRow.end(),
-                                     [&](const Shaded& each) { return each.q == q && each.colour == colour; });
-            if (done == shadedInRow.end()) {
-                const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
-                const qint8* t = texture.row(q);
-                shadedInRow.push_back({q, colour, shadedPixels.size()});
-                done = shadedInRow.end() - 1;
-                for (int c = 0; c < columns; ++c)
-                    shadedPixels.push_back(shades[std::size_t(t[c] + 128)]);
+            QRgb* shaded = shadedPixels.data() + g * columns;
+            if (!groupColour[g]) {
+                groupColour[g] = colour;
+                shadeInto(shaded, q, colour);
+            } else if (groupColour[g] != colour) {
+                shaded = scratch;
+                shadeInto(shaded, q, colour);
             }
-            const QRgb* in = shadedPixels.data() + done->at + (span.column - lowest);
-            takeWhereColour(out, in, span.length, colour);
+            takeWhereColour(out, shaded + (span.column - lowest), span.length, colour);
         }
     }
 }
