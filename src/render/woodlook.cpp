@@ -243,6 +243,54 @@ std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch,
     return grains;
 }
 
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    std::vector<QString> species;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    key.species.reserve(run.species.size());
+    for (const auto& each : run.species)
+        key.species.push_back(each.name);
+    return key;
+}
+
+// The layers' grains of the two boards last drawn: the window draws the
+// same board again and again.
+std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run, double ppi, const Shade& shade)
+{
+    static std::mutex lock;
+    static std::vector<std::pair<TextureKey, std::shared_ptr<const std::vector<LayerGrain>>>> kept;
+    TextureKey key = textureKey(run, ppi, 0, shade);
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].first == key) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().second;
+        }
+    }
+    auto made = std::make_shared<const std::vector<LayerGrain>>(layerGrains(run, ppi, shade));
+    kept.insert(kept.begin(), {std::move(key), made});
+    if (kept.size() > 2)
+        kept.pop_back();
+    return made;
+}
+
 int toShadeValue(float t)
 {
     return std::clamp(int(t + (t < 0 ? -0.5F : 0.5F)), -127, 127);
@@ -378,6 +426,24 @@ private:
 // ---------------------------------------------------------------------------
 // The three pictures
 
+// Where `out` shows the colour, the pixel of `in`; elsewhere it stays.
+void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i key = _mm_set1_epi32(int(colour));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i mask = _mm_cmpeq_epi32(was, key);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = out[x] == colour ? in[x] : out[x];
+}
+
 // The wave of the edge grain in 256ths of a ring at each pixel column of
 // the picture, from its left edge.
 int waveAt(int column, double ppi)
@@ -404,33 +470,55 @@ constexpr qint64 keptEdgeRowBytes = 16LL << 20;
 // the next, and made when first asked for.
 struct EdgeRows
 {
+    using Kind = std::array<std::vector<QRgb>, phaseLevels>;
+
     double ppi = 0;
     float gain = 0;
     int length = 0;
     std::mutex use;
-    std::map<std::tuple<QRgb, float, int>, std::vector<QRgb>> rows;
+    std::map<std::pair<QRgb, float>, Kind> kinds;
+    qint64 bytes = 0;
     std::vector<int> wave;
 
-    const QRgb* row(QRgb colour, float contrast, int level, const std::array<QRgb, 256>& ring)
+    // Called first in each drawing: many designs of many colours at one
+    // scale start again.
+    void begin()
     {
+        if (bytes >= keptEdgeRowBytes) {
+            kinds.clear();
+            bytes = 0;
+        }
         if (wave.empty()) {
             wave.resize(std::size_t(length));
             for (int j = 0; j < length; ++j)
                 wave[std::size_t(j)] = waveAt(j, ppi);
         }
-        // Many designs of many colours at one scale: start again.
-        if (qint64(rows.size()) * length * qint64(sizeof(QRgb)) > keptEdgeRowBytes)
-            rows.clear();
-        const auto [at, added] = rows.try_emplace({colour, contrast, level});
-        if (added) {
-            at->second.resize(std::size_t(length));
+    }
+
+    // The rows of a colour and contrast, or null when no more may be kept.
+    Kind* kind(QRgb colour, float contrast)
+    {
+        const auto at = kinds.find({colour, contrast});
+        if (at != kinds.end())
+            return &at->second;
+        const qint64 more = qint64(phaseLevels) * length * qint64(sizeof(QRgb));
+        if (bytes + more > keptEdgeRowBytes)
+            return nullptr;
+        bytes += more;
+        return &kinds[{colour, contrast}];
+    }
+
+    const QRgb* row(Kind& kind, int level, const std::array<QRgb, 256>& ring)
+    {
+        std::vector<QRgb>& pixels = kind[std::size_t(level)];
+        if (pixels.empty()) {
+            pixels.resize(std::size_t(length));
             for (int j = 0; j < length; ++j)
-                at->second[std::size_t(j)] = ring[std::size_t((level * phaseStep + wave[std::size_t(j)]) & 255)];
+                pixels[std::size_t(j)] = ring[std::size_t((level * phaseStep + wave[std::size_t(j)]) & 255)];
         }
-        return at->second.data();
+        return pixels.data();
     }
 };
-
 
 std::shared_ptr<EdgeRows> keptEdgeRows(double ppi, float gain, int length)
 {
@@ -464,38 +552,34 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
     const double ppi = run.scale * ratio / twipsPerPixel;
     if (!(ppi > 0) || bounds.size() < 2)
         return;
-    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const std::shared_ptr<const std::vector<LayerGrain>> keptLayers = keptGrains(run, ppi, shade);
+    const std::vector<LayerGrain>& grains = *keptLayers;
     const Tables& shared = tables();
     const int width = image.width();
     ShadeTables colours(shade, grains.size());
-    // The rows are kept while they are few enough: a board of many colours
-    // at a fine scale is shaded pixel by pixel.
+    // The rows are kept over the whole picture; a region beyond it, or a
+    // colour beyond what may be kept, is shaded pixel by pixel.
     const int length = boardPicturePixels(run, BoardView::EdgeGrain, ratio).width() + waveStarts;
-    std::map<std::pair<QRgb, float>, int> kinds;
-    for (std::size_t i = 0; i < grains.size(); ++i)
-        kinds.try_emplace({BoardCanvas::toRgb(run.layers[i].colour), grains[i].contrast}, 0);
-    const bool keep = qint64(kinds.size()) * phaseLevels * length * qint64(sizeof(QRgb)) <= keptEdgeRowBytes
-                      && origin.x() >= 0 && origin.x() + width <= length - waveStarts;
     std::shared_ptr<EdgeRows> kept;
     std::unique_lock<std::mutex> inUse;
-    std::vector<int> wave;
-    // Each layer's kept row at each step of the ring, found once a drawing.
-    struct Direct
-    {
-        QRgb colour = 0;
-        const QRgb* row = nullptr;
-    };
-    std::vector<Direct> directRows;
-    if (keep) {
-        directRows.resize(grains.size() * phaseLevels);
+    if (origin.x() >= 0 && origin.x() + width <= length - waveStarts) {
         kept = keptEdgeRows(ppi, shade.gain, length);
         inUse = std::unique_lock(kept->use);
-    } else {
-        // The wave at each pixel of the region and the farthest start.
-        wave.resize(std::size_t(width + waveStarts));
-        for (int j = 0; j < width + waveStarts; ++j)
-            wave[std::size_t(j)] = waveAt(origin.x() + j, ppi);
+        kept->begin();
     }
+    // Each layer's kept rows, found once a drawing.
+    struct LayerRows
+    {
+        QRgb colour = 0;
+        EdgeRows::Kind* kind = nullptr;
+    };
+    std::vector<LayerRows> layerRows(grains.size());
+    // The wave at each pixel of the region and the farthest start, for the
+    // rows not kept.
+    std::vector<int> wave;
+    std::vector<QRgb> ownRow;
+    int i = -1;
+    const int lastLayer = int(bounds.size()) - 2;
     // A row of the flat picture is its two edge pixels and one colour
     // between them: the inside is shaded whole, each edge if it is wood.
     const int farEdge = BoardCanvas::toPixel(run.measurements.length * run.scale, ratio);
@@ -507,7 +591,9 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         if (!colour)
             continue;
         const double y = (origin.y() + row + 0.5) / ppi;
-        const int i = layerAtPosition(bounds, y);
+        // The rows go down the layers: most are in the layer of the row before.
+        if (!(i >= 0 && (i == 0 || bounds[std::size_t(i)] <= y) && (i == lastLayer || y < bounds[std::size_t(i) + 1])))
+            i = layerAtPosition(bounds, y);
         const LayerGrain& grain = grains[std::size_t(i)];
         // The lines' spacing varies across the layer as the years' growth did.
         const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
@@ -516,43 +602,37 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         const int phase =
             (int(rings * (256.0 / phaseStep) + (16 * 256 / phaseStep + 0.5)) - 16 * 256 / phaseStep) * phaseStep;
         const int start = int(grain.waveStart) % waveStarts;
-        if (kept) {
-            const int level = (phase / phaseStep) & (phaseLevels - 1);
-            Direct& direct = directRows[std::size_t(i) * phaseLevels + std::size_t(level)];
-            if (direct.colour != colour || !direct.row) {
-                direct.colour = colour;
-                direct.row = kept->row(colour, grain.contrast, level, colours.ring(std::size_t(i), colour, grain));
-            }
-            const QRgb* in = direct.row + origin.x() + start;
-            if (from < to && line[from] == colour && line[to - 1] == colour) {
-                std::memcpy(line + from, in + from, std::size_t(to - from) * sizeof(QRgb));
-                for (const int edge : {from - 1, to}) {
-                    if (edge >= 0 && edge < width && line[edge] == colour)
-                        line[edge] = in[edge];
-                }
-                continue;
-            }
-            for (int x = 0; x < width; ++x) {
-                if (line[x] == colour)
-                    line[x] = in[x];
-            }
-            continue;
-        }
         const auto& ring = colours.ring(std::size_t(i), colour, grain);
-        const int* shift = wave.data() + start;
+        LayerRows& rows = layerRows[std::size_t(i)];
+        if (kept && rows.colour != colour) {
+            rows.colour = colour;
+            rows.kind = kept->kind(colour, grain.contrast);
+        }
+        const QRgb* in = nullptr;
+        if (kept && rows.kind) {
+            in = kept->row(*rows.kind, (phase / phaseStep) & (phaseLevels - 1), ring) + origin.x() + start;
+        } else {
+            if (wave.empty()) {
+                wave.resize(std::size_t(width + waveStarts));
+                for (int j = 0; j < width + waveStarts; ++j)
+                    wave[std::size_t(j)] = waveAt(origin.x() + j, ppi);
+            }
+            // This row alone, over the region.
+            const int* shift = wave.data() + start;
+            ownRow.resize(std::size_t(width));
+            for (int x = 0; x < width; ++x)
+                ownRow[std::size_t(x)] = ring[std::size_t((phase + shift[x]) & 255)];
+            in = ownRow.data();
+        }
         if (from < to && line[from] == colour && line[to - 1] == colour) {
-            for (int x = from; x < to; ++x)
-                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
+            std::memcpy(line + from, in + from, std::size_t(to - from) * sizeof(QRgb));
             for (const int edge : {from - 1, to}) {
                 if (edge >= 0 && edge < width && line[edge] == colour)
-                    line[edge] = ring[std::size_t((phase + shift[edge]) & 255)];
+                    line[edge] = in[edge];
             }
             continue;
         }
-        for (int x = 0; x < width; ++x) {
-            if (line[x] == colour)
-                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
-        }
+        takeWhereColour(line, in, width, colour);
     }
 }
 
@@ -631,29 +711,6 @@ private:
     std::vector<qint8> m_store;
 };
 
-// What decides a strip's texture: the layers' places, species and colours,
-// the strip, the fineness and the finish.
-struct TextureKey
-{
-    std::vector<double> bounds;
-    std::vector<std::pair<int, qint32>> layers;
-    double thickness = 0;
-    double ppi = 0;
-    double ratio = 0;
-    float gain = 0;
-
-    bool operator==(const TextureKey&) const = default;
-};
-
-TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
-{
-    TextureKey key {run.endGrain.bounds, {}, run.thickness, ppi, ratio, shade.gain};
-    key.layers.reserve(run.layers.size());
-    for (const LayerValues& layer : run.layers)
-        key.layers.emplace_back(layer.species, layer.colour);
-    return key;
-}
-
 // A strip's texture kept for the paints that follow: the window paints
 // the same board again and again as it scrolls, and most runs leave the
 // wood as it was. Each texture serves one drawing at a time.
@@ -684,7 +741,7 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
         }
     }
     auto made =
-        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns));
     if (!kept.empty()) {
         const std::lock_guard donorInUse(kept.front()->use);
         made->texture.takeRowsFrom(kept.front()->texture);
@@ -693,24 +750,6 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
     if (kept.size() > keptTextures)
         kept.pop_back();
     return made;
-}
-
-// Where `out` shows the colour, the pixel of `in`; elsewhere it stays.
-void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
-{
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i key = _mm_set1_epi32(int(colour));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i mask = _mm_cmpeq_epi32(was, key);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
-    }
-#endif
-    for (; x < count; ++x)
-        out[x] = out[x] == colour ? in[x] : out[x];
 }
 
 void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
@@ -774,7 +813,7 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
         inUse = std::unique_lock(kept->use);
         lowest = 0;
     } else {
-        own.emplace(run, layerGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+        own.emplace(run, *keptGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
     }
     StripTexture& texture = kept ? kept->texture : *own;
     // A strip's turn and slide decide which row of the strip each picture
@@ -866,7 +905,8 @@ void shadeFinalByPixels(const Evaluation& run, QImage& image, QPoint origin, dou
     const double ppi = run.scale * ratio / twipsPerPixel;
     if (!(ppi > 0) || !(board.thickness > 0) || board.bounds.size() < 2)
         return;
-    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const std::shared_ptr<const std::vector<LayerGrain>> keptLayers = keptGrains(run, ppi, shade);
+    const std::vector<LayerGrain>& grains = *keptLayers;
     const double middleX = run.thickness / 2;
     const int width = image.width();
     std::vector<qint8> t(std::size_t(width), 0);
