@@ -650,8 +650,17 @@ public:
     {
         m_slots.assign(std::size_t(m_rows), -1);
         m_layers.resize(std::size_t(m_rows));
-        for (int q = 0; q < m_rows; ++q)
-            m_layers[std::size_t(q)] = layerAtPosition(m_bounds, (q + 0.5) / m_ppi);
+        // The rows go across the layers in order: a search only where a row
+        // leaves its layer.
+        const int lastLayer = int(m_bounds.size()) - 2;
+        int i = -1;
+        for (int q = 0; q < m_rows; ++q) {
+            const double p = (q + 0.5) / m_ppi;
+            if (!(i >= 0 && (i == 0 || m_bounds[std::size_t(i)] <= p)
+                  && (i == lastLayer || p < m_bounds[std::size_t(i) + 1])))
+                i = layerAtPosition(m_bounds, p);
+            m_layers[std::size_t(q)] = i;
+        }
     }
 
     int rows() const { return m_rows; }
@@ -665,19 +674,51 @@ public:
             || other.m_columns != m_columns)
             return;
         const int rows = std::min(m_rows, other.m_rows);
+        const std::size_t columns = std::size_t(m_columns);
+        m_store.reserve(m_store.size() + std::size_t(rows) * columns);
+        // One comparison of grains for each run of rows in one layer.
+        int ours = -1;
+        int theirs = -1;
+        bool same = false;
         for (int q = 0; q < rows; ++q) {
             const int from = other.m_slots[std::size_t(q)];
-            if (from < 0 || m_slots[std::size_t(q)] >= 0
-                || !(other.m_grains[std::size_t(other.m_layers[std::size_t(q)])]
-                     == m_grains[std::size_t(m_layers[std::size_t(q)])]))
+            if (from < 0 || m_slots[std::size_t(q)] >= 0)
                 continue;
-            const std::size_t columns = std::size_t(m_columns);
+            if (m_layers[std::size_t(q)] != ours || other.m_layers[std::size_t(q)] != theirs) {
+                ours = m_layers[std::size_t(q)];
+                theirs = other.m_layers[std::size_t(q)];
+                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
+            }
+            if (!same)
+                continue;
             m_slots[std::size_t(q)] = int(m_store.size() / columns);
             const qint8* in = other.m_store.data() + std::size_t(from) * columns;
             m_store.insert(m_store.end(), in, in + columns);
         }
     }
     std::size_t layerCount() const { return m_grains.size(); }
+
+    // Row q shaded from the layer's colour, kept for the paints that follow;
+    // null when the row is kept in another colour.
+    const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
+    {
+        if (m_shadedSlots.empty()) {
+            m_shadedSlots.assign(std::size_t(m_rows), -1);
+            m_shadedColours.assign(std::size_t(m_rows), 0);
+            // Room for every row at once: rows handed out stay where they are.
+            m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
+        }
+        const auto columns = std::size_t(m_columns);
+        int& slot = m_shadedSlots[std::size_t(q)];
+        if (slot >= 0)
+            return m_shadedColours[std::size_t(q)] == colour ? m_shaded.data() + std::size_t(slot) * columns : nullptr;
+        slot = int(m_shaded.size() / columns);
+        m_shadedColours[std::size_t(q)] = colour;
+        const qint8* t = row(q);
+        for (std::size_t c = 0; c < columns; ++c)
+            m_shaded.push_back(shades[std::size_t(t[c] + 128)]);
+        return m_shaded.data() + std::size_t(slot) * columns;
+    }
 
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
@@ -709,6 +750,9 @@ private:
     std::vector<int> m_slots;
     std::vector<int> m_layers;
     std::vector<qint8> m_store;
+    std::vector<int> m_shadedSlots;
+    std::vector<QRgb> m_shadedColours;
+    std::vector<QRgb> m_shaded;
 };
 
 // A strip's texture kept for the paints that follow: the window paints
@@ -856,6 +900,9 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
             into[c] = shades[std::size_t(t[c] + 128)];
     };
     QRgb* const scratch = shadedPixels.data() + groupRows.size() * columns;
+    std::vector<const QRgb*> groupShaded(groupRows.size());
+    // The shaded rows are kept with the texture while they are few enough.
+    const bool keepShaded = kept && qint64(columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
         std::fill(groupColour.begin(), groupColour.end(), 0);
@@ -869,13 +916,21 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
             const QRgb colour = woodColourOf(out, 0, span.length);
             if (!colour)
                 continue;
-            QRgb* shaded = shadedPixels.data() + g * columns;
+            const QRgb* shaded = groupShaded[g];
             if (!groupColour[g]) {
                 groupColour[g] = colour;
-                shadeInto(shaded, q, colour);
+                shaded = keepShaded
+                             ? texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour))
+                             : nullptr;
+                if (!shaded) {
+                    QRgb* own = shadedPixels.data() + g * columns;
+                    shadeInto(own, q, colour);
+                    shaded = own;
+                }
+                groupShaded[g] = shaded;
             } else if (groupColour[g] != colour) {
+                shadeInto(scratch, q, colour);
                 shaded = scratch;
-                shadeInto(shaded, q, colour);
             }
             takeWhereColour(out, shaded + (span.column - lowest), span.length, colour);
         }
