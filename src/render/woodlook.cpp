@@ -444,6 +444,25 @@ void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
         out[x] = out[x] == colour ? in[x] : out[x];
 }
 
+// Where `out` shows either colour, the pixel of `in`; elsewhere it stays.
+void takeWhereColours(QRgb* out, const QRgb* in, int count, QRgb colour, QRgb other)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i key = _mm_set1_epi32(int(colour));
+    const __m128i otherKey = _mm_set1_epi32(int(other));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i mask = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = out[x] == colour || out[x] == other ? in[x] : out[x];
+}
+
 // The wave of the edge grain in 256ths of a ring at each pixel column of
 // the picture, from its left edge.
 int waveAt(int column, double ppi)
@@ -694,20 +713,31 @@ public:
             m_slots[std::size_t(q)] = int(m_store.size() / columns);
             const qint8* in = other.m_store.data() + std::size_t(from) * columns;
             m_store.insert(m_store.end(), in, in + columns);
+            // Its shades too: they are kept with the colour they are of.
+            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(q)] < 0)
+                continue;
+            prepareShaded();
+            m_shadedSlots[std::size_t(q)] = int(m_shaded.size() / columns);
+            m_shadedColours[std::size_t(q)] = other.m_shadedColours[std::size_t(q)];
+            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(q)]) * columns;
+            m_shaded.insert(m_shaded.end(), shades, shades + columns);
         }
     }
     std::size_t layerCount() const { return m_grains.size(); }
+
+    // Row q shaded in the colour when it is kept so, or null.
+    const QRgb* keptShadedRow(int q, QRgb colour) const
+    {
+        if (m_shadedSlots.empty() || m_shadedSlots[std::size_t(q)] < 0 || m_shadedColours[std::size_t(q)] != colour)
+            return nullptr;
+        return m_shaded.data() + std::size_t(m_shadedSlots[std::size_t(q)]) * std::size_t(m_columns);
+    }
 
     // Row q shaded from the layer's colour, kept for the paints that follow;
     // null when the row is kept in another colour.
     const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
     {
-        if (m_shadedSlots.empty()) {
-            m_shadedSlots.assign(std::size_t(m_rows), -1);
-            m_shadedColours.assign(std::size_t(m_rows), 0);
-            // Room for every row at once: rows handed out stay where they are.
-            m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
-        }
+        prepareShaded();
         const auto columns = std::size_t(m_columns);
         int& slot = m_shadedSlots[std::size_t(q)];
         if (slot >= 0)
@@ -740,6 +770,16 @@ public:
     }
 
 private:
+    void prepareShaded()
+    {
+        if (!m_shadedSlots.empty())
+            return;
+        m_shadedSlots.assign(std::size_t(m_rows), -1);
+        m_shadedColours.assign(std::size_t(m_rows), 0);
+        // Room for every row at once: rows handed out stay where they are.
+        m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
+    }
+
     std::vector<LayerGrain> m_grains;
     std::vector<double> m_bounds;
     double m_ppi;
@@ -903,36 +943,88 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     std::vector<const QRgb*> groupShaded(groupRows.size());
     // The shaded rows are kept with the texture while they are few enough.
     const bool keepShaded = kept && qint64(columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
+    // The shades of group g's place q in a row, once a row.
+    auto shadedFor = [&](std::size_t g, int q, QRgb colour) -> const QRgb* {
+        if (!groupColour[g]) {
+            groupColour[g] = colour;
+            const QRgb* shaded = keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
+            if (!shaded && keepShaded)
+                shaded = texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour));
+            if (!shaded) {
+                QRgb* own = shadedPixels.data() + g * columns;
+                shadeInto(own, q, colour);
+                shaded = own;
+            }
+            groupShaded[g] = shaded;
+        } else if (groupColour[g] != colour) {
+            shadeInto(scratch, q, colour);
+            return scratch;
+        }
+        return groupShaded[g];
+    };
+    auto shadeSpan = [&](QRgb* line, std::size_t s, int r) {
+        const Span& span = spans[s];
+        const std::size_t g = spanGroup[s];
+        const int q = groupRows[g][std::size_t(r)];
+        if (q < 0)
+            return;
+        QRgb* out = line + span.start;
+        const QRgb colour = woodColourOf(out, 0, span.length);
+        if (colour)
+            takeWhereColour(out, shadedFor(g, q, colour) + (span.column - lowest), span.length, colour);
+    };
+    // Most of a row is two strips, plain and turned, again and again: those
+    // spans repeat in every row, so the row's wood is laid out for one pair
+    // and doubled across them, and taken in one pass.
+    std::size_t repeatFrom = 1;
+    std::size_t repeatTo = repeatFrom;
+    if (spans.size() >= 5) {
+        const int period = spans[repeatFrom].length + spans[repeatFrom + 1].length;
+        repeatTo = repeatFrom + 2;
+        while (repeatTo < spans.size()) {
+            const Span& at = spans[repeatTo];
+            const Span& before = spans[repeatTo - 2];
+            if (at.length != before.length || at.column != before.column || at.start != before.start + period
+                || spanGroup[repeatTo] != spanGroup[repeatTo - 2])
+                break;
+            ++repeatTo;
+        }
+        if (repeatTo - repeatFrom < 4)
+            repeatTo = repeatFrom;
+    }
+    const int repeatStart = repeatTo > repeatFrom ? spans[repeatFrom].start : 0;
+    const int repeatLength =
+        repeatTo > repeatFrom ? spans[repeatTo - 1].start + spans[repeatTo - 1].length - repeatStart : 0;
+    std::vector<QRgb> laidOut(std::size_t(repeatLength), 0);
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
         std::fill(groupColour.begin(), groupColour.end(), 0);
-        for (std::size_t s = 0; s < spans.size(); ++s) {
-            const Span& span = spans[s];
-            const std::size_t g = spanGroup[s];
-            const int q = groupRows[g][std::size_t(r)];
-            if (q < 0)
-                continue;
-            QRgb* out = line + span.start;
-            const QRgb colour = woodColourOf(out, 0, span.length);
-            if (!colour)
-                continue;
-            const QRgb* shaded = groupShaded[g];
-            if (!groupColour[g]) {
-                groupColour[g] = colour;
-                shaded = keepShaded
-                             ? texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour))
-                             : nullptr;
-                if (!shaded) {
-                    QRgb* own = shadedPixels.data() + g * columns;
-                    shadeInto(own, q, colour);
-                    shaded = own;
-                }
-                groupShaded[g] = shaded;
-            } else if (groupColour[g] != colour) {
-                shadeInto(scratch, q, colour);
-                shaded = scratch;
+        bool repeated = false;
+        if (repeatTo > repeatFrom) {
+            const Span& first = spans[repeatFrom];
+            const Span& second = spans[repeatFrom + 1];
+            const int q0 = groupRows[spanGroup[repeatFrom]][std::size_t(r)];
+            const int q1 = groupRows[spanGroup[repeatFrom + 1]][std::size_t(r)];
+            const QRgb c0 = q0 < 0 ? 0 : woodColourOf(line + first.start, 0, first.length);
+            const QRgb c1 = q1 < 0 ? 0 : woodColourOf(line + second.start, 0, second.length);
+            if (c0 && c1) {
+                const QRgb* s0 = shadedFor(spanGroup[repeatFrom], q0, c0) + (first.column - lowest);
+                std::copy(s0, s0 + first.length, laidOut.begin());
+                const QRgb* s1 = shadedFor(spanGroup[repeatFrom + 1], q1, c1) + (second.column - lowest);
+                std::copy(s1, s1 + second.length, laidOut.begin() + first.length);
+                for (int done = first.length + second.length; done < repeatLength; done *= 2)
+                    std::memcpy(laidOut.data() + done, laidOut.data(),
+                                std::size_t(std::min(done, repeatLength - done)) * sizeof(QRgb));
+                takeWhereColours(line + repeatStart, laidOut.data(), repeatLength, c0, c1);
+                repeated = true;
             }
-            takeWhereColour(out, shaded + (span.column - lowest), span.length, colour);
+        }
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            if (repeated && s == repeatFrom) {
+                s = repeatTo - 1;
+                continue;
+            }
+            shadeSpan(line, s, r);
         }
     }
 }
