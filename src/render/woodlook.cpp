@@ -1126,11 +1126,25 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
         const qint8* row = nullptr;
         QRgb lastColour = 0;
         const ShadeTables::Shades* shades = nullptr;
+        // Within one end-grain strip the place across it moves a pixel a
+        // column: it is found where the row enters the strip.
+        double low = 1;
+        double high = 0;
+        qint64 k = 0;
+        int firstColumn = 0;
+        int firstX = 0;
+        const int step = start.secondTurned ? -1 : 1;
         for (int x = 0; x < onBoard; ++x) {
             const double along = start.x + direction * steps[std::size_t(x)];
             if (!(along >= 0))
                 continue;
-            const qint64 k = qint64(along * perStrip) + 1;
+            if (!(along >= low && along < high)) {
+                k = qint64(along * perStrip) + 1;
+                low = double(k - 1) * strip;
+                high = double(k) * strip;
+                firstColumn = int((along - low) * ppi);
+                firstX = x;
+            }
             if (k > count)
                 continue;
             if (k != lastStrip) {
@@ -1148,7 +1162,7 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
             const QRgb c = line[x];
             if (q < 0 || c == face || c == black)
                 continue;
-            const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
+            const int column = std::clamp(firstColumn + step * (x - firstX), 0, stripColumns - 1);
             if (c != lastColour) {
                 lastColour = c;
                 shades = &colours.grain(std::size_t(layer), c);
