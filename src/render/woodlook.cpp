@@ -621,7 +621,6 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         const int phase =
             (int(rings * (256.0 / phaseStep) + (16 * 256 / phaseStep + 0.5)) - 16 * 256 / phaseStep) * phaseStep;
         const int start = int(grain.waveStart) % waveStarts;
-        const auto& ring = colours.ring(std::size_t(i), colour, grain);
         LayerRows& rows = layerRows[std::size_t(i)];
         if (kept && rows.colour != colour) {
             rows.colour = colour;
@@ -629,8 +628,14 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         }
         const QRgb* in = nullptr;
         if (kept && rows.kind) {
-            in = kept->row(*rows.kind, (phase / phaseStep) & (phaseLevels - 1), ring) + origin.x() + start;
+            // The ring's shades only to make a row not kept yet.
+            const int level = (phase / phaseStep) & (phaseLevels - 1);
+            const std::vector<QRgb>& made = (*rows.kind)[std::size_t(level)];
+            in =
+                (made.empty() ? kept->row(*rows.kind, level, colours.ring(std::size_t(i), colour, grain)) : made.data())
+                + origin.x() + start;
         } else {
+            const auto& ring = colours.ring(std::size_t(i), colour, grain);
             if (wave.empty()) {
                 wave.resize(std::size_t(width + waveStarts));
                 for (int j = 0; j < width + waveStarts; ++j)
@@ -975,7 +980,7 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     };
     // Most of a row is two strips, plain and turned, again and again: those
     // spans repeat in every row, so the row's wood is laid out for one pair
-    // and doubled across them, and taken in one pass.
+    // and taken pair by pair.
     std::size_t repeatFrom = 1;
     std::size_t repeatTo = repeatFrom;
     if (spans.size() >= 5) {
@@ -995,7 +1000,8 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     const int repeatStart = repeatTo > repeatFrom ? spans[repeatFrom].start : 0;
     const int repeatLength =
         repeatTo > repeatFrom ? spans[repeatTo - 1].start + spans[repeatTo - 1].length - repeatStart : 0;
-    std::vector<QRgb> laidOut(std::size_t(repeatLength), 0);
+    std::vector<QRgb> laidOut(
+        repeatTo > repeatFrom ? std::size_t(spans[repeatFrom].length + spans[repeatFrom + 1].length) : 0, 0);
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
         std::fill(groupColour.begin(), groupColour.end(), 0);
@@ -1012,10 +1018,10 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
                 std::copy(s0, s0 + first.length, laidOut.begin());
                 const QRgb* s1 = shadedFor(spanGroup[repeatFrom + 1], q1, c1) + (second.column - lowest);
                 std::copy(s1, s1 + second.length, laidOut.begin() + first.length);
-                for (int done = first.length + second.length; done < repeatLength; done *= 2)
-                    std::memcpy(laidOut.data() + done, laidOut.data(),
-                                std::size_t(std::min(done, repeatLength - done)) * sizeof(QRgb));
-                takeWhereColours(line + repeatStart, laidOut.data(), repeatLength, c0, c1);
+                const int period = first.length + second.length;
+                for (int done = 0; done < repeatLength; done += period)
+                    takeWhereColours(line + repeatStart + done, laidOut.data(), std::min(period, repeatLength - done),
+                                     c0, c1);
                 repeated = true;
             }
         }
