@@ -4,8 +4,9 @@
 // rounds interleaved. The wood look is the flat picture shaded, so both
 // draw into the same memory and the same pixels. The end grain's strip
 // texture is kept from one paint to the next, as the window paints the same
-// board again and again; the first paint of a new board ("cold", three
-// boards of one changed layer in turn) makes it. A view's name ("end grain")
+// board again and again; the first paint of a changed board ("cold", three
+// boards of one changed layer in turn) makes the changed layer's texture
+// and takes the others' over. A view's name ("end grain")
 // as the argument measures that view alone.
 #include <QCoreApplication>
 #include <QImage>

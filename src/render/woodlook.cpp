@@ -9,8 +9,13 @@
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "model/boardsize.h"
 #include "model/catalogue.h"
@@ -157,6 +162,8 @@ struct LayerGrain
     int poreX = 0;
     int poreY = 0;
     double middle = 0; // the middle of the layer across the strip, inches
+
+    bool operator==(const LayerGrain&) const = default;
 };
 
 // The shading: the colour before the grain (the oil's tone or none), and how
@@ -234,6 +241,54 @@ std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch,
         grains.push_back(grain);
     }
     return grains;
+}
+
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    std::vector<QString> species;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    key.species.reserve(run.species.size());
+    for (const auto& each : run.species)
+        key.species.push_back(each.name);
+    return key;
+}
+
+// The layers' grains of the two boards last drawn: the window draws the
+// same board again and again.
+std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run, double ppi, const Shade& shade)
+{
+    static std::mutex lock;
+    static std::vector<std::pair<TextureKey, std::shared_ptr<const std::vector<LayerGrain>>>> kept;
+    TextureKey key = textureKey(run, ppi, 0, shade);
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].first == key) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().second;
+        }
+    }
+    auto made = std::make_shared<const std::vector<LayerGrain>>(layerGrains(run, ppi, shade));
+    kept.insert(kept.begin(), {std::move(key), made});
+    if (kept.size() > 2)
+        kept.pop_back();
+    return made;
 }
 
 int toShadeValue(float t)
@@ -371,6 +426,142 @@ private:
 // ---------------------------------------------------------------------------
 // The three pictures
 
+// Where `out` shows the colour, the pixel of `in`; elsewhere it stays.
+void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i key = _mm_set1_epi32(int(colour));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i mask = _mm_cmpeq_epi32(was, key);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = out[x] == colour ? in[x] : out[x];
+}
+
+// Where `out` shows either colour, the pixel of `in`; elsewhere it stays.
+void takeWhereColours(QRgb* out, const QRgb* in, int count, QRgb colour, QRgb other)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i key = _mm_set1_epi32(int(colour));
+    const __m128i otherKey = _mm_set1_epi32(int(other));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i mask = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = out[x] == colour || out[x] == other ? in[x] : out[x];
+}
+
+// The wave of the edge grain in 256ths of a ring at each pixel column of
+// the picture, from its left edge.
+int waveAt(int column, double ppi)
+{
+    constexpr double wavePerInch = waveSize / 45.0;
+    const double along = (column + 0.5) / ppi;
+    return int(std::lround(256 * 2.0 * tables().wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
+}
+
+// How many kinds of each texture are kept for the paints that follow.
+constexpr std::size_t keptTextures = 2;
+
+// The farthest start along the shared wave a layer may take, in pixels.
+constexpr int waveStarts = 512;
+// A row's place in the ring, in steps of this many 256ths: finer steps
+// would not show, and coarser ones let rows of a colour share a pattern.
+constexpr int phaseStep = 8;
+constexpr int phaseLevels = 256 / phaseStep;
+constexpr qint64 keptEdgeRowBytes = 16LL << 20;
+
+// The edge grain's rows of each colour and contrast at each step of the
+// ring, over the whole picture and the farthest start: a layer's row is a
+// stretch of one, from its start along the wave. Kept from one paint to
+// the next, and made when first asked for.
+struct EdgeRows
+{
+    using Kind = std::array<std::vector<QRgb>, phaseLevels>;
+
+    double ppi = 0;
+    float gain = 0;
+    int length = 0;
+    std::mutex use;
+    std::map<std::pair<QRgb, float>, Kind> kinds;
+    qint64 bytes = 0;
+    std::vector<int> wave;
+
+    // Called first in each drawing: many designs of many colours at one
+    // scale start again.
+    void begin()
+    {
+        if (bytes >= keptEdgeRowBytes) {
+            kinds.clear();
+            bytes = 0;
+        }
+        if (wave.empty()) {
+            wave.resize(std::size_t(length));
+            for (int j = 0; j < length; ++j)
+                wave[std::size_t(j)] = waveAt(j, ppi);
+        }
+    }
+
+    // The rows of a colour and contrast, or null when no more may be kept.
+    Kind* kind(QRgb colour, float contrast)
+    {
+        const auto at = kinds.find({colour, contrast});
+        if (at != kinds.end())
+            return &at->second;
+        const qint64 more = qint64(phaseLevels) * length * qint64(sizeof(QRgb));
+        if (bytes + more > keptEdgeRowBytes)
+            return nullptr;
+        bytes += more;
+        return &kinds[{colour, contrast}];
+    }
+
+    const QRgb* row(Kind& kind, int level, const std::array<QRgb, 256>& ring)
+    {
+        std::vector<QRgb>& pixels = kind[std::size_t(level)];
+        if (pixels.empty()) {
+            pixels.resize(std::size_t(length));
+            for (int j = 0; j < length; ++j)
+                pixels[std::size_t(j)] = ring[std::size_t((level * phaseStep + wave[std::size_t(j)]) & 255)];
+        }
+        return pixels.data();
+    }
+};
+
+std::shared_ptr<EdgeRows> keptEdgeRows(double ppi, float gain, int length)
+{
+    // Two kept, as the strip textures are: bare and oiled, or the window's
+    // ratio and the export's.
+    static std::mutex lock;
+    static std::vector<std::shared_ptr<EdgeRows>> kept;
+    const std::lock_guard guard(lock);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->ppi == ppi && kept[i]->gain == gain && kept[i]->length == length) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front();
+        }
+    }
+    auto made = std::make_shared<EdgeRows>();
+    made->ppi = ppi;
+    made->gain = gain;
+    made->length = length;
+    kept.insert(kept.begin(), made);
+    if (kept.size() > keptTextures)
+        kept.pop_back();
+    return made;
+}
+
 // Long lines along the layers, each layer's waving as one board's grain
 // does: the same gentle wave along the board, started at a place of the
 // layer's own.
@@ -380,20 +571,34 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
     const double ppi = run.scale * ratio / twipsPerPixel;
     if (!(ppi > 0) || bounds.size() < 2)
         return;
-    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const std::shared_ptr<const std::vector<LayerGrain>> keptLayers = keptGrains(run, ppi, shade);
+    const std::vector<LayerGrain>& grains = *keptLayers;
     const Tables& shared = tables();
     const int width = image.width();
-    // The wave in 256ths of a ring at each pixel, over the region and the
-    // farthest start a layer may take.
-    constexpr int starts = 512;
-    std::vector<int> wave(std::size_t(width + starts));
-    constexpr double wavePerInch = waveSize / 45.0;
-    for (int j = 0; j < width + starts; ++j) {
-        const double along = (origin.x() + j + 0.5) / ppi;
-        wave[std::size_t(j)] =
-            int(std::lround(256 * 2.0 * shared.wave[std::size_t(int(along * wavePerInch) & (waveSize - 1))]));
-    }
     ShadeTables colours(shade, grains.size());
+    // The rows are kept over the whole picture; a region beyond it, or a
+    // colour beyond what may be kept, is shaded pixel by pixel.
+    const int length = boardPicturePixels(run, BoardView::EdgeGrain, ratio).width() + waveStarts;
+    std::shared_ptr<EdgeRows> kept;
+    std::unique_lock<std::mutex> inUse;
+    if (origin.x() >= 0 && origin.x() + width <= length - waveStarts) {
+        kept = keptEdgeRows(ppi, shade.gain, length);
+        inUse = std::unique_lock(kept->use);
+        kept->begin();
+    }
+    // Each layer's kept rows, found once a drawing.
+    struct LayerRows
+    {
+        QRgb colour = 0;
+        EdgeRows::Kind* kind = nullptr;
+    };
+    std::vector<LayerRows> layerRows(grains.size());
+    // The wave at each pixel of the region and the farthest start, for the
+    // rows not kept.
+    std::vector<int> wave;
+    std::vector<QRgb> ownRow;
+    int i = -1;
+    const int lastLayer = int(bounds.size()) - 2;
     // A row of the flat picture is its two edge pixels and one colour
     // between them: the inside is shaded whole, each edge if it is wood.
     const int farEdge = BoardCanvas::toPixel(run.measurements.length * run.scale, ratio);
@@ -405,27 +610,53 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
         if (!colour)
             continue;
         const double y = (origin.y() + row + 0.5) / ppi;
-        const int i = layerAtPosition(bounds, y);
+        // The rows go down the layers: most are in the layer of the row before.
+        if (!(i >= 0 && (i == 0 || bounds[std::size_t(i)] <= y) && (i == lastLayer || y < bounds[std::size_t(i) + 1])))
+            i = layerAtPosition(bounds, y);
         const LayerGrain& grain = grains[std::size_t(i)];
-        const auto& ring = colours.ring(std::size_t(i), colour, grain);
         // The lines' spacing varies across the layer as the years' growth did.
         const double years = (y - bounds[std::size_t(i)]) / grain.spacing;
         const double rings = years + 0.6 * shared.wobble[std::size_t(int(years * 23) & (angleSize - 1))];
-        const int phase = int(std::lround(rings * 256));
-        const int* shift = wave.data() + int(grain.waveStart) % starts;
+        // Rounded without a library call; rings never lie below -16.
+        const int phase =
+            (int(rings * (256.0 / phaseStep) + (16 * 256 / phaseStep + 0.5)) - 16 * 256 / phaseStep) * phaseStep;
+        const int start = int(grain.waveStart) % waveStarts;
+        LayerRows& rows = layerRows[std::size_t(i)];
+        if (kept && rows.colour != colour) {
+            rows.colour = colour;
+            rows.kind = kept->kind(colour, grain.contrast);
+        }
+        const QRgb* in = nullptr;
+        if (kept && rows.kind) {
+            // The ring's shades only to make a row not kept yet.
+            const int level = (phase / phaseStep) & (phaseLevels - 1);
+            const std::vector<QRgb>& made = (*rows.kind)[std::size_t(level)];
+            in =
+                (made.empty() ? kept->row(*rows.kind, level, colours.ring(std::size_t(i), colour, grain)) : made.data())
+                + origin.x() + start;
+        } else {
+            const auto& ring = colours.ring(std::size_t(i), colour, grain);
+            if (wave.empty()) {
+                wave.resize(std::size_t(width + waveStarts));
+                for (int j = 0; j < width + waveStarts; ++j)
+                    wave[std::size_t(j)] = waveAt(origin.x() + j, ppi);
+            }
+            // This row alone, over the region.
+            const int* shift = wave.data() + start;
+            ownRow.resize(std::size_t(width));
+            for (int x = 0; x < width; ++x)
+                ownRow[std::size_t(x)] = ring[std::size_t((phase + shift[x]) & 255)];
+            in = ownRow.data();
+        }
         if (from < to && line[from] == colour && line[to - 1] == colour) {
-            for (int x = from; x < to; ++x)
-                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
+            std::memcpy(line + from, in + from, std::size_t(to - from) * sizeof(QRgb));
             for (const int edge : {from - 1, to}) {
                 if (edge >= 0 && edge < width && line[edge] == colour)
-                    line[edge] = ring[std::size_t((phase + shift[edge]) & 255)];
+                    line[edge] = in[edge];
             }
             continue;
         }
-        for (int x = 0; x < width; ++x) {
-            if (line[x] == colour)
-                line[x] = ring[std::size_t((phase + shift[x]) & 255)];
-        }
+        takeWhereColour(line, in, width, colour);
     }
 }
 
@@ -443,13 +674,86 @@ public:
     {
         m_slots.assign(std::size_t(m_rows), -1);
         m_layers.resize(std::size_t(m_rows));
-        for (int q = 0; q < m_rows; ++q)
-            m_layers[std::size_t(q)] = layerAtPosition(m_bounds, (q + 0.5) / m_ppi);
+        // The rows go across the layers in order: a search only where a row
+        // leaves its layer.
+        const int lastLayer = int(m_bounds.size()) - 2;
+        int i = -1;
+        for (int q = 0; q < m_rows; ++q) {
+            const double p = (q + 0.5) / m_ppi;
+            if (!(i >= 0 && (i == 0 || m_bounds[std::size_t(i)] <= p)
+                  && (i == lastLayer || p < m_bounds[std::size_t(i) + 1])))
+                i = layerAtPosition(m_bounds, p);
+            m_layers[std::size_t(q)] = i;
+        }
     }
 
     int rows() const { return m_rows; }
     int layerOf(int q) { return m_layers[std::size_t(q)]; }
+
+    // Takes the rows already worked out in `other` whose layer's grain is
+    // the same here: a change to one layer leaves the others' wood as it was.
+    void takeRowsFrom(const StripTexture& other)
+    {
+        if (other.m_ppi != m_ppi || other.m_middleX != m_middleX || other.m_firstColumn != m_firstColumn
+            || other.m_columns != m_columns)
+            return;
+        const int rows = std::min(m_rows, other.m_rows);
+        const std::size_t columns = std::size_t(m_columns);
+        m_store.reserve(m_store.size() + std::size_t(rows) * columns);
+        // One comparison of grains for each run of rows in one layer.
+        int ours = -1;
+        int theirs = -1;
+        bool same = false;
+        for (int q = 0; q < rows; ++q) {
+            const int from = other.m_slots[std::size_t(q)];
+            if (from < 0 || m_slots[std::size_t(q)] >= 0)
+                continue;
+            if (m_layers[std::size_t(q)] != ours || other.m_layers[std::size_t(q)] != theirs) {
+                ours = m_layers[std::size_t(q)];
+                theirs = other.m_layers[std::size_t(q)];
+                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
+            }
+            if (!same)
+                continue;
+            m_slots[std::size_t(q)] = int(m_store.size() / columns);
+            const qint8* in = other.m_store.data() + std::size_t(from) * columns;
+            m_store.insert(m_store.end(), in, in + columns);
+            // Its shades too: they are kept with the colour they are of.
+            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(q)] < 0)
+                continue;
+            prepareShaded();
+            m_shadedSlots[std::size_t(q)] = int(m_shaded.size() / columns);
+            m_shadedColours[std::size_t(q)] = other.m_shadedColours[std::size_t(q)];
+            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(q)]) * columns;
+            m_shaded.insert(m_shaded.end(), shades, shades + columns);
+        }
+    }
     std::size_t layerCount() const { return m_grains.size(); }
+
+    // Row q shaded in the colour when it is kept so, or null.
+    const QRgb* keptShadedRow(int q, QRgb colour) const
+    {
+        if (m_shadedSlots.empty() || m_shadedSlots[std::size_t(q)] < 0 || m_shadedColours[std::size_t(q)] != colour)
+            return nullptr;
+        return m_shaded.data() + std::size_t(m_shadedSlots[std::size_t(q)]) * std::size_t(m_columns);
+    }
+
+    // Row q shaded from the layer's colour, kept for the paints that follow;
+    // null when the row is kept in another colour.
+    const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
+    {
+        prepareShaded();
+        const auto columns = std::size_t(m_columns);
+        int& slot = m_shadedSlots[std::size_t(q)];
+        if (slot >= 0)
+            return m_shadedColours[std::size_t(q)] == colour ? m_shaded.data() + std::size_t(slot) * columns : nullptr;
+        slot = int(m_shaded.size() / columns);
+        m_shadedColours[std::size_t(q)] = colour;
+        const qint8* t = row(q);
+        for (std::size_t c = 0; c < columns; ++c)
+            m_shaded.push_back(shades[std::size_t(t[c] + 128)]);
+        return m_shaded.data() + std::size_t(slot) * columns;
+    }
 
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
@@ -471,6 +775,16 @@ public:
     }
 
 private:
+    void prepareShaded()
+    {
+        if (!m_shadedSlots.empty())
+            return;
+        m_shadedSlots.assign(std::size_t(m_rows), -1);
+        m_shadedColours.assign(std::size_t(m_rows), 0);
+        // Room for every row at once: rows handed out stay where they are.
+        m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
+    }
+
     std::vector<LayerGrain> m_grains;
     std::vector<double> m_bounds;
     double m_ppi;
@@ -481,30 +795,10 @@ private:
     std::vector<int> m_slots;
     std::vector<int> m_layers;
     std::vector<qint8> m_store;
+    std::vector<int> m_shadedSlots;
+    std::vector<QRgb> m_shadedColours;
+    std::vector<QRgb> m_shaded;
 };
-
-// What decides a strip's texture: the layers' places, species and colours,
-// the strip, the fineness and the finish.
-struct TextureKey
-{
-    std::vector<double> bounds;
-    std::vector<std::pair<int, qint32>> layers;
-    double thickness = 0;
-    double ppi = 0;
-    double ratio = 0;
-    float gain = 0;
-
-    bool operator==(const TextureKey&) const = default;
-};
-
-TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
-{
-    TextureKey key {run.endGrain.bounds, {}, run.thickness, ppi, ratio, shade.gain};
-    key.layers.reserve(run.layers.size());
-    for (const LayerValues& layer : run.layers)
-        key.layers.emplace_back(layer.species, layer.colour);
-    return key;
-}
 
 // A strip's texture kept for the paints that follow: the window paints
 // the same board again and again as it scrolls, and most runs leave the
@@ -520,7 +814,6 @@ struct KeptTexture
 
 // The textures kept: the two boards last drawn (the design and its undo,
 // the window's ratio and the export's), of at most this many bytes each.
-constexpr std::size_t keptTextures = 2;
 constexpr qint64 keptTextureBytes = 32LL << 20;
 
 std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, double ratio, const Shade& shade,
@@ -537,7 +830,11 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
         }
     }
     auto made =
-        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, layerGrains(run, ppi, shade), ppi, 0, columns));
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns));
+    if (!kept.empty()) {
+        const std::lock_guard donorInUse(kept.front()->use);
+        made->texture.takeRowsFrom(kept.front()->texture);
+    }
     kept.insert(kept.begin(), made);
     if (kept.size() > keptTextures)
         kept.pop_back();
@@ -605,22 +902,22 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
         inUse = std::unique_lock(kept->use);
         lowest = 0;
     } else {
-        own.emplace(run, layerGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+        own.emplace(run, *keptGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
     }
     StripTexture& texture = kept ? kept->texture : *own;
     // A strip's turn and slide decide which row of the strip each picture
     // row shows: one map per turn and slide in view.
     const int height = image.height();
-    std::map<std::pair<bool, double>, std::vector<int>> maps;
-    std::vector<const std::vector<int>*> spanRows;
-    spanRows.reserve(spans.size());
+    std::map<std::pair<bool, double>, std::size_t> groupOf;
+    std::vector<std::vector<int>> groupRows;
+    std::vector<std::size_t> spanGroup;
+    spanGroup.reserve(spans.size());
     for (const Span& span : spans) {
         const bool turned = stripTurned(board.flip, board.turnedStrips, span.strip);
         const double offset = board.largestSlide - slideOf(board.slide, board.amount, span.strip);
-        const auto [at, added] = maps.try_emplace({turned, offset});
+        const auto [at, added] = groupOf.try_emplace({turned, offset}, groupRows.size());
         if (added) {
-            std::vector<int>& rows = at->second;
-            rows.resize(std::size_t(height));
+            std::vector<int>& rows = groupRows.emplace_back(std::size_t(height));
             for (int r = 0; r < height; ++r) {
                 const double y = (origin.y() + r + 0.5) / ppi;
                 double p = y + offset;
@@ -631,52 +928,109 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
                                            : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
             }
         }
-        spanRows.push_back(&at->second);
+        spanGroup.push_back(at->second);
     }
     ShadeTables colours(shade, texture.layerCount());
-    // Strips of one turn and slide show the same wood in a row: a span is
-    // shaded once, and copied to the next one that shows the same flat
-    // pixels at the same place across its strip.
-    struct Shaded
-    {
-        int q = 0;
-        int column = 0;
-        int length = 0;
-        const QRgb* pixels = nullptr; // in the row, shaded
-        std::size_t flat = 0;         // where its flat pixels are kept
+    // Strips of one turn and slide show the same wood in a row: it is shaded
+    // once a row over the columns in view, and every span showing it takes
+    // those shades where the flat picture has the wood's colour (outlines
+    // and the leftover box stay).
+    const auto columns = std::size_t(highest - lowest + 1);
+    std::vector<QRgb> shadedPixels((groupRows.size() + 1) * columns);
+    std::vector<QRgb> groupColour(groupRows.size());
+    auto shadeInto = [&](QRgb* into, int q, QRgb colour) {
+        const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
+        const qint8* t = texture.row(q);
+        for (std::size_t c = 0; c < columns; ++c)
+            into[c] = shades[std::size_t(t[c] + 128)];
     };
-    std::vector<Shaded> shadedInRow;
-    std::vector<QRgb> flatPixels;
+    QRgb* const scratch = shadedPixels.data() + groupRows.size() * columns;
+    std::vector<const QRgb*> groupShaded(groupRows.size());
+    // The shaded rows are kept with the texture while they are few enough.
+    const bool keepShaded = kept && qint64(columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
+    // The shades of group g's place q in a row, once a row.
+    auto shadedFor = [&](std::size_t g, int q, QRgb colour) -> const QRgb* {
+        if (!groupColour[g]) {
+            groupColour[g] = colour;
+            const QRgb* shaded = keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
+            if (!shaded && keepShaded)
+                shaded = texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour));
+            if (!shaded) {
+                QRgb* own = shadedPixels.data() + g * columns;
+                shadeInto(own, q, colour);
+                shaded = own;
+            }
+            groupShaded[g] = shaded;
+        } else if (groupColour[g] != colour) {
+            shadeInto(scratch, q, colour);
+            return scratch;
+        }
+        return groupShaded[g];
+    };
+    auto shadeSpan = [&](QRgb* line, std::size_t s, int r) {
+        const Span& span = spans[s];
+        const std::size_t g = spanGroup[s];
+        const int q = groupRows[g][std::size_t(r)];
+        if (q < 0)
+            return;
+        QRgb* out = line + span.start;
+        const QRgb colour = woodColourOf(out, 0, span.length);
+        if (colour)
+            takeWhereColour(out, shadedFor(g, q, colour) + (span.column - lowest), span.length, colour);
+    };
+    // Most of a row is two strips, plain and turned, again and again: those
+    // spans repeat in every row, so the row's wood is laid out for one pair
+    // and taken pair by pair.
+    std::size_t repeatFrom = 1;
+    std::size_t repeatTo = repeatFrom;
+    if (spans.size() >= 5) {
+        const int period = spans[repeatFrom].length + spans[repeatFrom + 1].length;
+        repeatTo = repeatFrom + 2;
+        while (repeatTo < spans.size()) {
+            const Span& at = spans[repeatTo];
+            const Span& before = spans[repeatTo - 2];
+            if (at.length != before.length || at.column != before.column || at.start != before.start + period
+                || spanGroup[repeatTo] != spanGroup[repeatTo - 2])
+                break;
+            ++repeatTo;
+        }
+        if (repeatTo - repeatFrom < 4)
+            repeatTo = repeatFrom;
+    }
+    const int repeatStart = repeatTo > repeatFrom ? spans[repeatFrom].start : 0;
+    const int repeatLength =
+        repeatTo > repeatFrom ? spans[repeatTo - 1].start + spans[repeatTo - 1].length - repeatStart : 0;
+    std::vector<QRgb> laidOut(
+        repeatTo > repeatFrom ? std::size_t(spans[repeatFrom].length + spans[repeatFrom + 1].length) : 0, 0);
     for (int r = 0; r < height; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        shadedInRow.clear();
-        flatPixels.clear();
+        std::fill(groupColour.begin(), groupColour.end(), 0);
+        bool repeated = false;
+        if (repeatTo > repeatFrom) {
+            const Span& first = spans[repeatFrom];
+            const Span& second = spans[repeatFrom + 1];
+            const int q0 = groupRows[spanGroup[repeatFrom]][std::size_t(r)];
+            const int q1 = groupRows[spanGroup[repeatFrom + 1]][std::size_t(r)];
+            const QRgb c0 = q0 < 0 ? 0 : woodColourOf(line + first.start, 0, first.length);
+            const QRgb c1 = q1 < 0 ? 0 : woodColourOf(line + second.start, 0, second.length);
+            if (c0 && c1) {
+                const QRgb* s0 = shadedFor(spanGroup[repeatFrom], q0, c0) + (first.column - lowest);
+                std::copy(s0, s0 + first.length, laidOut.begin());
+                const QRgb* s1 = shadedFor(spanGroup[repeatFrom + 1], q1, c1) + (second.column - lowest);
+                std::copy(s1, s1 + second.length, laidOut.begin() + first.length);
+                const int period = first.length + second.length;
+                for (int done = 0; done < repeatLength; done += period)
+                    takeWhereColours(line + repeatStart + done, laidOut.data(), std::min(period, repeatLength - done),
+                                     c0, c1);
+                repeated = true;
+            }
+        }
         for (std::size_t s = 0; s < spans.size(); ++s) {
-            const Span& span = spans[s];
-            const int q = (*spanRows[s])[std::size_t(r)];
-            if (q < 0)
-                continue;
-            QRgb* out = line + span.start;
-            const auto bytes = std::size_t(span.length) * sizeof(QRgb);
-            const auto same = std::find_if(shadedInRow.begin(), shadedInRow.end(), [&](const Shaded& done) {
-                return done.q == q && done.column == span.column && done.length == span.length
-                       && std::memcmp(flatPixels.data() + done.flat, out, bytes) == 0;
-            });
-            if (same != shadedInRow.end()) {
-                std::memcpy(out, same->pixels, bytes);
+            if (repeated && s == repeatFrom) {
+                s = repeatTo - 1;
                 continue;
             }
-            const QRgb colour = woodColourOf(out, 0, span.length);
-            if (!colour)
-                continue;
-            shadedInRow.push_back({q, span.column, span.length, out, flatPixels.size()});
-            flatPixels.insert(flatPixels.end(), out, out + span.length);
-            const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
-            const qint8* t = texture.row(q) + (span.column - lowest);
-            for (int x = 0; x < span.length; ++x) {
-                if (out[x] == colour)
-                    out[x] = shades[std::size_t(t[x] + 128)];
-            }
+            shadeSpan(line, s, r);
         }
     }
 }
@@ -704,7 +1058,8 @@ void shadeFinalByPixels(const Evaluation& run, QImage& image, QPoint origin, dou
     const double ppi = run.scale * ratio / twipsPerPixel;
     if (!(ppi > 0) || !(board.thickness > 0) || board.bounds.size() < 2)
         return;
-    const std::vector<LayerGrain> grains = layerGrains(run, ppi, shade);
+    const std::shared_ptr<const std::vector<LayerGrain>> keptLayers = keptGrains(run, ppi, shade);
+    const std::vector<LayerGrain>& grains = *keptLayers;
     const double middleX = run.thickness / 2;
     const int width = image.width();
     std::vector<qint8> t(std::size_t(width), 0);
@@ -753,6 +1108,17 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
     const QRgb black = BoardCanvas::toRgb(0);
     const auto count = qint64(std::min(std::floor(board.strips), 9007199254740992.0));
     const double firstX = (origin.x() + 0.5) / ppi;
+    // What each column of the region adds along a second strip, and whether
+    // it lies on the final board at all: the same on every row.
+    const int width = image.width();
+    std::vector<double> steps(std::size_t(width), 0.0);
+    int onBoard = 0;
+    for (int x = 0; x < width; ++x) {
+        steps[std::size_t(x)] = double(x) / ppi;
+        if ((origin.x() + x + 0.5) / ppi < second.length)
+            onBoard = x + 1;
+    }
+    const double perStrip = 1 / strip;
     for (int r = 0; r < image.height(); ++r) {
         const double y = (origin.y() + r + 0.5) / ppi;
         const FinalSpot start = finalSpot(second, board, firstX, y);
@@ -764,11 +1130,27 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
         int q = -1;
         int layer = 0;
         const qint8* row = nullptr;
-        for (int x = 0; x < image.width(); ++x) {
-            const double along = start.x + direction * (double(x) / ppi);
-            if (!(along >= 0) || !((origin.x() + x + 0.5) / ppi < second.length))
+        QRgb lastColour = 0;
+        const ShadeTables::Shades* shades = nullptr;
+        // Within one end-grain strip the place across it moves a pixel a
+        // column: it is found where the row enters the strip.
+        double low = 1;
+        double high = 0;
+        qint64 k = 0;
+        int firstColumn = 0;
+        int firstX = 0;
+        const int step = start.secondTurned ? -1 : 1;
+        for (int x = 0; x < onBoard; ++x) {
+            const double along = start.x + direction * steps[std::size_t(x)];
+            if (!(along >= 0))
                 continue;
-            const qint64 k = qint64(along / strip) + 1;
+            if (!(along >= low && along < high)) {
+                k = qint64(along * perStrip) + 1;
+                low = double(k - 1) * strip;
+                high = double(k) * strip;
+                firstColumn = int((along - low) * ppi);
+                firstX = x;
+            }
             if (k > count)
                 continue;
             if (k != lastStrip) {
@@ -781,12 +1163,17 @@ void shadeFinal(const Evaluation& run, QImage& image, QPoint origin, double rati
                     row = texture.row(q);
                     layer = texture.layerOf(q);
                 }
+                lastColour = 0;
             }
             const QRgb c = line[x];
             if (q < 0 || c == face || c == black)
                 continue;
-            const int column = std::clamp(int((along - double(k - 1) * strip) * ppi), 0, stripColumns - 1);
-            line[x] = colours.grain(std::size_t(layer), c)[std::size_t(row[column] + 128)];
+            const int column = std::clamp(firstColumn + step * (x - firstX), 0, stripColumns - 1);
+            if (c != lastColour) {
+                lastColour = c;
+                shades = &colours.grain(std::size_t(layer), c);
+            }
+            line[x] = (*shades)[std::size_t(row[column] + 128)];
         }
     }
 }

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void sameDesignSamePixels();
     void regionIsPartOfWholePicture_data();
     void regionIsPartOfWholePicture();
+    void changedBoardAsDrawnAlone_data();
+    void changedBoardAsDrawnAlone();
     void turnedStripsRingsMirror_data();
     void turnedStripsRingsMirror();
     void meanColourIsSpecies_data();
@@ -162,6 +164,40 @@ void TestWoodLook::regionIsPartOfWholePicture()
     QCOMPARE(part.copy(QRect(QPoint(0, 0), inside.size())), whole.copy(inside));
     // What lies beyond the picture is the face colour, as in the flat look.
     QVERIFY(allPixels(part.copy(inside.width(), 0, region.width() - inside.width(), region.height()), faceRgb));
+}
+
+void TestWoodLook::changedBoardAsDrawnAlone_data()
+{
+    QTest::addColumn<BoardView>("view");
+    QTest::addColumn<BoardLook>("look");
+    QTest::newRow("end grain") << BoardView::EndGrain << BoardLook::Wood;
+    QTest::newRow("final board, oiled") << BoardView::Final << BoardLook::OiledWood;
+}
+
+// A board drawn after the one it was changed from keeps the unchanged
+// layers' wood from it: the picture must be the one it has on its own.
+void TestWoodLook::changedBoardAsDrawnAlone()
+{
+    QFETCH(BoardView, view);
+    QFETCH(BoardLook, look);
+    Design changed = designWithEverything();
+    changed.layers[1].woodType = QStringLiteral("Maple");
+    changed.layers[2].width = QStringLiteral("1");
+    // Other boards drawn in between leave nothing of these to take over.
+    auto drawOthers = [&] {
+        for (const char* layers : {"Maple:2", "Cherry:1.5"}) {
+            Design other = designOf(QStringList {QString::fromLatin1(layers)});
+            other.second = SecondGlueUp {QStringLiteral("1"), 1, {}};
+            QVERIFY(!drawBoardPicture(evaluated(other), view, look).isNull());
+        }
+    };
+    drawOthers();
+    const QImage alone = drawBoardPicture(evaluated(changed), view, look);
+    drawOthers();
+    QVERIFY(!drawBoardPicture(evaluated(designWithEverything()), view, look).isNull());
+    const QImage after = drawBoardPicture(evaluated(changed), view, look);
+    QVERIFY(!alone.isNull());
+    QCOMPARE(after, alone);
 }
 
 void TestWoodLook::turnedStripsRingsMirror_data()
