@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "files/settingsstore.h"
 #include "ui/aboutwindow.h"
@@ -23,6 +26,7 @@
 #include "ui/modern/layoutswitch.h"
 #include "ui/modern/modernwindow.h"
 #include "ui/shop/cutlistwindow.h"
+#include "render/woodlook.h"
 #include "uitesthelpers.h"
 
 namespace {
@@ -84,6 +88,7 @@ private Q_SLOTS:
     void fitAndZoom();
     void everyControlNamedAndReachable();
     void closingEndsTheProgram();
+    void boardsFollowTheLook();
 };
 
 void TestModernWindow::sameProgramInBothLayouts()
@@ -397,6 +402,32 @@ void TestModernWindow::closingEndsTheProgram()
     QVERIFY(!fixture.window.isVisible());
     QVERIFY(!about || !about->isVisible());
     QVERIFY2(fixture.prompter.problems().isEmpty(), qPrintable(fixture.prompter.problems()));
+}
+
+void TestModernWindow::boardsFollowTheLook()
+{
+    LayoutsFixture fixture;
+    QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2", "Cherry:1.5"})));
+    ModernWindow& modern = showModern(fixture);
+    const QList<QAction*> view = modern.findChild<QMenu*>(QStringLiteral("modernview"))->actions();
+    for (const char* name : {"woodlook", "oiledfinish"})
+        QVERIFY2(std::any_of(view.cbegin(), view.cend(),
+                             [name](const QAction* action) { return action->objectName() == QLatin1String(name); }),
+                 name);
+    BoardsView& boards = modern.boards();
+    const QImage flat = boards.grab().toImage();
+
+    trigger(fixture.window, "woodlook");
+    QCOMPARE(boards.look(), BoardLook::Wood);
+    const QImage wood = boards.grab().toImage();
+    QVERIFY(wood != flat);
+    trigger(fixture.window, "oiledfinish");
+    QCOMPARE(boards.look(), BoardLook::OiledWood);
+    QVERIFY(boards.grab().toImage() != wood);
+
+    trigger(fixture.window, "woodlook");
+    QCOMPARE(boards.look(), BoardLook::Flat);
+    QCOMPARE(boards.grab().toImage(), flat);
 }
 
 QTEST_MAIN(TestModernWindow)
