@@ -89,6 +89,7 @@ private Q_SLOTS:
     void everyControlNamedAndReachable();
     void closingEndsTheProgram();
     void boardsFollowTheLook();
+    void boxesComeOverTheWindowInUse();
 };
 
 void TestModernWindow::sameProgramInBothLayouts()
@@ -395,6 +396,7 @@ void TestModernWindow::closingEndsTheProgram()
     fixture.prompter.answer(Prompter::Answer::Cancel);
     QVERIFY(!modern.close());
     QVERIFY(modern.isVisible());
+    QVERIFY(about && about->isVisible());
     QCOMPARE(fixture.prompter.lastCall().kind, PresetPrompter::Kind::Ask);
     fixture.prompter.answer(Prompter::Answer::Discard);
     QVERIFY(modern.close());
@@ -428,6 +430,34 @@ void TestModernWindow::boardsFollowTheLook()
     trigger(fixture.window, "woodlook");
     QCOMPARE(boards.look(), BoardLook::Flat);
     QCOMPARE(boards.grab().toImage(), flat);
+}
+
+void TestModernWindow::boxesComeOverTheWindowInUse()
+{
+    LayoutsFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf({"Maple:1"})));
+    ModernWindow& modern = showModern(fixture);
+
+    // A message box and a file dialog of the shared controllers: the
+    // question about the unsaved design, then the Open dialog.
+    prompter.answer(Prompter::Answer::Discard);
+    prompter.cancel();
+    trigger(window, "open");
+    const QList<PresetPrompter::Call>& calls = prompter.calls();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[0].kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(calls[0].parent, &modern);
+    QCOMPARE(calls[1].kind, PresetPrompter::Kind::Open);
+    QCOMPARE(calls[1].parent, &modern);
+
+    // Back in the classic layout they come over the classic window again.
+    trigger(window, "classiclayout");
+    prompter.answer(Prompter::Answer::Cancel);
+    trigger(window, "new");
+    QCOMPARE(prompter.lastCall().parent, &window);
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestModernWindow)

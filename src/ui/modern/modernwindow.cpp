@@ -38,6 +38,7 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
+#include "ui/windowinuse.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
 {
     setObjectName(QLatin1String(controlnames::modernWindow));
     setAccessibleName(QStringLiteral("Lamellator"));
+    // The controllers' boxes and dialogs come over this window while it
+    // shows in the classic one's place.
+    setStandIn(&classic, this);
     setWindowIcon(classic.windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
 
@@ -149,6 +153,7 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
 
 ModernWindow::~ModernWindow()
 {
+    setStandIn(&m_classic, nullptr);
     // The boxes go quietly: the document must hear no typing from them now.
     for (QWidget* control : findChildren<QWidget*>())
         control->blockSignals(true);
