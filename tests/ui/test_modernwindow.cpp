@@ -265,11 +265,18 @@ void TestModernWindow::docksAreKept()
         ModernWindow& modern = showModern(fixture);
         QVERIFY(modern.resultsDock()->isVisible());
         modern.resultsDock()->close();
+        modern.addDockWidget(Qt::BottomDockWidgetArea, modern.settingsDock());
+        // Switching away and back keeps the arrangement within the run.
+        fixture.layouts.switchTo(LayoutSwitch::Layout::Classic);
+        fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
+        QVERIFY(modern.resultsDock()->isHidden());
+        QCOMPARE(modern.dockWidgetArea(modern.settingsDock()), Qt::BottomDockWidgetArea);
         modern.close(); // keeps the arrangement
     }
     LayoutsFixture fixture;
     ModernWindow& modern = showModern(fixture);
     QVERIFY(modern.resultsDock()->isHidden());
+    QCOMPARE(modern.dockWidgetArea(modern.settingsDock()), Qt::BottomDockWidgetArea);
     QVERIFY(modern.layersDock()->isVisible());
     // The View menu brings it back.
     QAction* toggle = modern.resultsDock()->toggleViewAction();
