@@ -38,7 +38,9 @@ void centreOverWindowInUse(QWidget* dialog, QWidget* window)
     const QWidget* inUse = windowInUse(window);
     if (!dialog || !inUse || inUse == window)
         return;
-    dialog->adjustSize();
+    // The size it opens at: its own where it chose one.
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
     QRect place = dialog->frameGeometry();
     place.moveCenter(inUse->window()->frameGeometry().center());
     dialog->move(place.topLeft());

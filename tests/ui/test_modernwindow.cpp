@@ -26,6 +26,9 @@
 #include "ui/modern/layoutswitch.h"
 #include "ui/modern/modernwindow.h"
 #include "ui/shop/cutlistwindow.h"
+#include "ui/shop/shopsettingsdialog.h"
+#include "ui/species/speciescontroller.h"
+#include "ui/species/speciesdialog.h"
 #include "render/woodlook.h"
 #include "uitesthelpers.h"
 
@@ -458,6 +461,22 @@ void TestModernWindow::boxesComeOverTheWindowInUse()
     QCOMPARE(calls[0].parent, &modern);
     QCOMPARE(calls[1].kind, PresetPrompter::Kind::Open);
     QCOMPARE(calls[1].parent, &modern);
+
+    // The dialogs the controllers make stay the classic window's, to outlive
+    // a switch, but open centred over the modern one.
+    window.move(0, 0);
+    modern.move(150, 120);
+    trigger(window, "shopsettings");
+    trigger(window, "species");
+    QCOMPARE(window.species().speciesDialog()->size(), QSize(900, 520)); // its own size, kept
+    const auto* settings = window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
+    const QWidget* species = window.species().speciesDialog();
+    for (const QWidget* dialog : {static_cast<const QWidget*>(settings), species}) {
+        QVERIFY(dialog && dialog->isVisible() && dialog->parentWidget() == &window);
+        const QPoint off = dialog->frameGeometry().center() - modern.frameGeometry().center();
+        // Within the frame's few pixels, which are known only once shown.
+        QVERIFY2(off.manhattanLength() <= 8, qPrintable(dialog->objectName()));
+    }
 
     // Back in the classic layout they come over the classic window again.
     trigger(window, "classiclayout");
