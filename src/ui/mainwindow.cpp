@@ -32,6 +32,7 @@
 #include "ui/output/outputcontroller.h"
 #include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
+#include "ui/windowinuseprompter.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/view3d/view3dcontroller.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         m_ownedPrompter = std::make_unique<WidgetPrompter>();
         m_prompter = m_ownedPrompter.get();
     }
+    m_inUsePrompter = std::make_unique<WindowInUsePrompter>(*m_prompter);
+    m_prompter = m_inUsePrompter.get();
 
     m_document = new DesignDocument(this);
     m_editing = new EditingController(*m_document, this, this);

@@ -117,6 +117,7 @@ private:
     DesignDocument* m_document = nullptr;
     Prompter* m_prompter = nullptr;
     std::unique_ptr<Prompter> m_ownedPrompter;
+    std::unique_ptr<Prompter> m_inUsePrompter; // the boxes over the window in use
     EditingController* m_editing = nullptr;
     UndoLimitController* m_undoLimit = nullptr;
     DocumentController* m_documents = nullptr;

@@ -1,11 +1,15 @@
+#include <QAction>
 #include <QColor>
+#include <QIcon>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
+#include "files/settingsstore.h"
 #include "model/catalogue.h"
 #include "support/testdesigns.h"
 #include "support/windowfixture.h"
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void drag_data();
     void drag();
     void failedCell();
+    void checkMarkers();
 
 private:
     DesignDocument& document() { return m_fixture->document(); }
@@ -266,6 +271,43 @@ void TestLayerTableModel::failedCell()
 
     QVERIFY(m_model->setData(m_model->index(0, LayerTableModel::SpeciesColumn), QStringLiteral("Pine")));
     QCOMPARE(m_model->failedIndex(), m_model->index(0, LayerTableModel::SpeciesColumn));
+}
+
+void TestLayerTableModel::checkMarkers()
+{
+    const auto marker = [this](int row) {
+        const QModelIndex number = m_model->index(row, LayerTableModel::NumberColumn);
+        return qMakePair(!number.data(Qt::DecorationRole).value<QIcon>().isNull(),
+                         number.data(Qt::ToolTipRole).toString());
+    };
+    // Maple beside Walnut wears unevenly, but without the library the nine say nothing.
+    QVERIFY(m_fixture->show(designOf({"Maple:1", "Walnut:1", "Cherry:1"})));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(marker(row), qMakePair(false, QString()));
+
+    auto* library = m_fixture->window.findChild<QAction*>(QStringLiteral("library"));
+    QVERIFY(library && !library->isChecked());
+    library->trigger();
+    QVERIFY(marker(0).first);
+    QVERIFY2(marker(0).second.contains(QStringLiteral("harder")), qPrintable(marker(0).second));
+    QVERIFY(!marker(2).first);
+
+    // An oily wood: its layer's tooltip holds every check that names it, one a line.
+    QVERIFY(m_fixture->show(designOf({"Cherry:1", "Teak:1"})));
+    QVERIFY(marker(1).first);
+    const QStringList texts =
+        m_model->index(1, LayerTableModel::NumberColumn).data(LayerTableModel::checksRole).toStringList();
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(),
+                        [](const QString& text) { return text.startsWith(QStringLiteral("Layer 2: Teak is oily")); }));
+    QCOMPARE(marker(1).second, texts.join(u'\n'));
+    QVERIFY(!m_model->index(1, LayerTableModel::SpeciesColumn).data(Qt::ToolTipRole).isValid());
+
+    // Off again, with the nine only: the table is as it was.
+    QVERIFY(m_fixture->show(designOf({"Maple:1", "Walnut:1", "Cherry:1"})));
+    library->trigger();
+    QVERIFY(!SettingsStore::shopSettings().library);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(marker(row), qMakePair(false, QString()));
 }
 
 QTEST_MAIN(TestLayerTableModel)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "files/settingsstore.h"
 #include "ui/aboutwindow.h"
@@ -23,6 +26,10 @@
 #include "ui/modern/layoutswitch.h"
 #include "ui/modern/modernwindow.h"
 #include "ui/shop/cutlistwindow.h"
+#include "ui/shop/shopsettingsdialog.h"
+#include "ui/species/speciescontroller.h"
+#include "ui/species/speciesdialog.h"
+#include "render/woodlook.h"
 #include "uitesthelpers.h"
 
 namespace {
@@ -84,6 +91,8 @@ private Q_SLOTS:
     void fitAndZoom();
     void everyControlNamedAndReachable();
     void closingEndsTheProgram();
+    void boardsFollowTheLook();
+    void boxesComeOverTheWindowInUse();
 };
 
 void TestModernWindow::sameProgramInBothLayouts()
@@ -259,11 +268,18 @@ void TestModernWindow::docksAreKept()
         ModernWindow& modern = showModern(fixture);
         QVERIFY(modern.resultsDock()->isVisible());
         modern.resultsDock()->close();
+        modern.addDockWidget(Qt::BottomDockWidgetArea, modern.settingsDock());
+        // Switching away and back keeps the arrangement within the run.
+        fixture.layouts.switchTo(LayoutSwitch::Layout::Classic);
+        fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
+        QVERIFY(modern.resultsDock()->isHidden());
+        QCOMPARE(modern.dockWidgetArea(modern.settingsDock()), Qt::BottomDockWidgetArea);
         modern.close(); // keeps the arrangement
     }
     LayoutsFixture fixture;
     ModernWindow& modern = showModern(fixture);
     QVERIFY(modern.resultsDock()->isHidden());
+    QCOMPARE(modern.dockWidgetArea(modern.settingsDock()), Qt::BottomDockWidgetArea);
     QVERIFY(modern.layersDock()->isVisible());
     // The View menu brings it back.
     QAction* toggle = modern.resultsDock()->toggleViewAction();
@@ -390,6 +406,7 @@ void TestModernWindow::closingEndsTheProgram()
     fixture.prompter.answer(Prompter::Answer::Cancel);
     QVERIFY(!modern.close());
     QVERIFY(modern.isVisible());
+    QVERIFY(about && about->isVisible());
     QCOMPARE(fixture.prompter.lastCall().kind, PresetPrompter::Kind::Ask);
     fixture.prompter.answer(Prompter::Answer::Discard);
     QVERIFY(modern.close());
@@ -397,6 +414,76 @@ void TestModernWindow::closingEndsTheProgram()
     QVERIFY(!fixture.window.isVisible());
     QVERIFY(!about || !about->isVisible());
     QVERIFY2(fixture.prompter.problems().isEmpty(), qPrintable(fixture.prompter.problems()));
+}
+
+void TestModernWindow::boardsFollowTheLook()
+{
+    LayoutsFixture fixture;
+    QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2", "Cherry:1.5"})));
+    ModernWindow& modern = showModern(fixture);
+    const QList<QAction*> view = modern.findChild<QMenu*>(QStringLiteral("modernview"))->actions();
+    for (const char* name : {"woodlook", "oiledfinish"})
+        QVERIFY2(std::any_of(view.cbegin(), view.cend(),
+                             [name](const QAction* action) { return action->objectName() == QLatin1String(name); }),
+                 name);
+    BoardsView& boards = modern.boards();
+    const QImage flat = boards.grab().toImage();
+
+    trigger(fixture.window, "woodlook");
+    QCOMPARE(boards.look(), BoardLook::Wood);
+    const QImage wood = boards.grab().toImage();
+    QVERIFY(wood != flat);
+    trigger(fixture.window, "oiledfinish");
+    QCOMPARE(boards.look(), BoardLook::OiledWood);
+    QVERIFY(boards.grab().toImage() != wood);
+
+    trigger(fixture.window, "woodlook");
+    QCOMPARE(boards.look(), BoardLook::Flat);
+    QCOMPARE(boards.grab().toImage(), flat);
+}
+
+void TestModernWindow::boxesComeOverTheWindowInUse()
+{
+    LayoutsFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(designOf({"Maple:1"})));
+    ModernWindow& modern = showModern(fixture);
+
+    // A message box and a file dialog of the shared controllers: the
+    // question about the unsaved design, then the Open dialog.
+    prompter.answer(Prompter::Answer::Discard);
+    prompter.cancel();
+    trigger(window, "open");
+    const QList<PresetPrompter::Call>& calls = prompter.calls();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[0].kind, PresetPrompter::Kind::Ask);
+    QCOMPARE(calls[0].parent, &modern);
+    QCOMPARE(calls[1].kind, PresetPrompter::Kind::Open);
+    QCOMPARE(calls[1].parent, &modern);
+
+    // The dialogs the controllers make stay the classic window's, to outlive
+    // a switch, but open centred over the modern one.
+    window.move(0, 0);
+    modern.move(150, 120);
+    trigger(window, "shopsettings");
+    trigger(window, "species");
+    QCOMPARE(window.species().speciesDialog()->size(), QSize(900, 520)); // its own size, kept
+    const auto* settings = window.findChild<ShopSettingsDialog*>(QStringLiteral("shopsettingsdialog"));
+    const QWidget* species = window.species().speciesDialog();
+    for (const QWidget* dialog : {static_cast<const QWidget*>(settings), species}) {
+        QVERIFY(dialog && dialog->isVisible() && dialog->parentWidget() == &window);
+        const QPoint off = dialog->frameGeometry().center() - modern.frameGeometry().center();
+        // Within the frame's few pixels, which are known only once shown.
+        QVERIFY2(off.manhattanLength() <= 8, qPrintable(dialog->objectName()));
+    }
+
+    // Back in the classic layout they come over the classic window again.
+    trigger(window, "classiclayout");
+    prompter.answer(Prompter::Answer::Cancel);
+    trigger(window, "new");
+    QCOMPARE(prompter.lastCall().parent, &window);
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestModernWindow)

@@ -58,6 +58,14 @@ void BoardsView::setBoards(std::shared_ptr<const Evaluation> evaluation)
     viewport()->update();
 }
 
+void BoardsView::setLook(BoardLook look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    viewport()->update();
+}
+
 int BoardsView::titleHeight() const
 {
     return fontMetrics().height();
@@ -195,18 +203,7 @@ void BoardsView::paintEvent(QPaintEvent* event)
             QPoint(int(std::floor(local.left() * ratio)), int(std::floor(local.top() * ratio))),
             QPoint(int(std::ceil((local.right() + 1) * ratio)) - 1, int(std::ceil((local.bottom() + 1) * ratio)) - 1));
         const double drawRatio = m_zoom * ratio;
-        QImage image;
-        switch (board.view) {
-        case BoardView::EdgeGrain:
-            image = drawEdgeGrainRegion(*m_evaluation, device, drawRatio);
-            break;
-        case BoardView::EndGrain:
-            image = drawEndGrainRegion(*m_evaluation, device, drawRatio);
-            break;
-        case BoardView::Final:
-            image = drawFinalRegion(*m_evaluation, device, drawRatio);
-            break;
-        }
+        QImage image = drawBoardRegion(*m_evaluation, board.view, device, drawRatio, m_look);
         if (image.isNull())
             continue; // out of memory for this paint: the next one tries again
         image.setDevicePixelRatio(ratio);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/vectorboards.h"
+#include "render/woodlook.h"
 
 struct Evaluation;
 
@@ -31,6 +32,9 @@ public:
 
     // The run's evaluation, or none to show nothing.
     void setBoards(std::shared_ptr<const Evaluation> evaluation);
+    // Flat, as wood or as oiled wood, as View > Wood Look and Oiled Finish say.
+    void setLook(BoardLook look);
+    BoardLook look() const { return m_look; }
 
     double zoom() const { return m_zoom; }
     bool isFitting() const { return m_fitting; }
@@ -78,6 +82,7 @@ private:
     std::shared_ptr<const Evaluation> m_evaluation;
     std::vector<Board> m_boards;
     double m_zoom = 1;
+    BoardLook m_look = BoardLook::Flat;
     bool m_fitting = true;
     QPoint m_dragFrom;
     bool m_dragging = false;

@@ -3,14 +3,18 @@
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
+#include <QIcon>
 #include <QMimeData>
 
 #include <algorithm>
 
+#include "model/boardchecks.h"
 #include "model/catalogue.h"
 #include "model/design.h"
 #include "model/result.h"
+#include "render/regenerate.h"
 #include "ui/document/designdocument.h"
+#include "ui/modern/moderncommands.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ LayerTableModel::LayerTableModel(DesignDocument& document, QObject* parent)
     connect(&m_document, &DesignDocument::designReplaced, this, &LayerTableModel::follow);
     connect(&m_document, &DesignDocument::regenerationStarted, this, &LayerTableModel::clearFailure);
     connect(&m_document, &DesignDocument::regenerationFailed, this, &LayerTableModel::markFailure);
+    connect(&m_document, &DesignDocument::regenerated, this, &LayerTableModel::takeChecks);
+    takeChecks();
 }
 
 int LayerTableModel::rowCount(const QModelIndex& parent) const
@@ -76,14 +82,25 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const
             const Species& known = speciesCatalogue()[std::size_t(species)];
             return QColor(known.red, known.green, known.blue);
         }
+        if (index.column() == NumberColumn && m_checks.contains(index.row())) {
+            static const QIcon marker = commandIcon(QStringLiteral("dialog-warning"), QStringLiteral("warning"));
+            return marker;
+        }
         return {};
     case Qt::TextAlignmentRole:
         return index.column() == SpeciesColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return failed ? m_failureCause : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        if (failed)
+            return m_failureCause;
+        if (index.column() == NumberColumn && m_checks.contains(index.row()))
+            return m_checks.value(index.row()).join(QLatin1Char('\n'));
+        return {};
     case failedRole:
         return failed;
+    case checksRole:
+        return index.column() == NumberColumn ? m_checks.value(index.row()) : QStringList();
     default:
         return {};
     }
@@ -343,6 +360,27 @@ void LayerTableModel::follow()
     }
     if (m_rows > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+}
+
+void LayerTableModel::takeChecks()
+{
+    QHash<int, QStringList> checks;
+    if (const std::optional<Regeneration>& last = m_document.lastRegeneration()) {
+        // As the Cut List tells them: only where the library or a further
+        // species gives the figures to check.
+        const Evaluation& run = last->evaluation;
+        if (m_document.speciesOffer().library || run.species.size() > std::size_t(speciesCount)) {
+            for (const BoardCheck& check : boardChecks(run.layers, run.species)) {
+                for (int layer : check.layers)
+                    checks[layer - 1].append(check.text);
+            }
+        }
+    }
+    if (checks == m_checks)
+        return;
+    m_checks = std::move(checks);
+    if (m_rows > 0)
+        Q_EMIT dataChanged(index(0, NumberColumn), index(m_rows - 1, NumberColumn));
 }
 
 void LayerTableModel::markFailure(const Failure& failure)

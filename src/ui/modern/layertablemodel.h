@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "model/fieldid.h"
 
@@ -10,7 +12,10 @@ class DesignDocument;
 struct Failure;
 
 // The document's layers as a table: the layer's number, its species with
-// the colour it is drawn in, and its width in inches. Every change goes
+// the colour it is drawn in, and its width in inches; when the species
+// library is offered or the design uses a species beyond the nine, the
+// number of a layer that a board check names carries a warning marker with
+// the checks' texts as its tooltip. Every change goes
 // through the document as one step with one regeneration; rows are the
 // model's, from 0, so row r is layer r + 1.
 class LayerTableModel : public QAbstractTableModel
@@ -21,6 +26,9 @@ public:
     enum Column { NumberColumn, SpeciesColumn, WidthColumn, ColumnCount };
     // True on the cell a failed run blames; its tooltip is the cause.
     static constexpr int failedRole = Qt::UserRole + 1;
+    // On the number cell: the texts of the last run's checks that name the
+    // layer, empty when none does.
+    static constexpr int checksRole = Qt::UserRole + 2;
     static constexpr char mimeType[] = "application/x-lamellator-layer-rows";
 
     explicit LayerTableModel(DesignDocument& document, QObject* parent = nullptr);
@@ -71,10 +79,13 @@ private:
     // The table follows the design: rows added or taken away at the end,
     // every cell told it may have changed.
     void follow();
+    // The checks of the last completed run, by row.
+    void takeChecks();
     bool validRows(const QList<int>& rows) const;
 
     DesignDocument& m_document;
     int m_rows = 0;
     FieldId m_failedField;
     QString m_failureCause;
+    QHash<int, QStringList> m_checks;
 };

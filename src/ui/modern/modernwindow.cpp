@@ -28,6 +28,7 @@
 #include "ui/editing/editingcontroller.h"
 #include "ui/failuremark.h"
 #include "ui/layers/layercontroller.h"
+#include "ui/look/lookcontroller.h"
 #include "ui/mainwindow.h"
 #include "ui/modern/boardsview.h"
 #include "ui/modern/layertable.h"
@@ -37,6 +38,7 @@
 #include "ui/shop/shopcontroller.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
+#include "ui/windowinuse.h"
 
 namespace {
 
@@ -113,6 +115,9 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
 {
     setObjectName(QLatin1String(controlnames::modernWindow));
     setAccessibleName(QStringLiteral("Lamellator"));
+    // The controllers' boxes and dialogs come over this window while it
+    // shows in the classic one's place.
+    setStandIn(&classic, this);
     setWindowIcon(classic.windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
 
@@ -148,6 +153,7 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
 
 ModernWindow::~ModernWindow()
 {
+    setStandIn(&m_classic, nullptr);
     // The boxes go quietly: the document must hear no typing from them now.
     for (QWidget* control : findChildren<QWidget*>())
         control->blockSignals(true);
@@ -177,6 +183,8 @@ void ModernWindow::buildMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QLatin1String(controlnames::modernViewMenu));
     view->addMenu(actions.layoutMenu);
+    view->addSeparator();
+    view->addActions({actions.woodLook, actions.oiledFinish});
     view->addSeparator();
     for (QDockWidget* each : {m_layersDock, m_settingsDock, m_resultsDock})
         view->addAction(each->toggleViewAction());
@@ -381,6 +389,10 @@ void ModernWindow::bindDocument()
     connect(&document, &DesignDocument::regenerationFailed, this, &ModernWindow::showFailure);
     connect(&document, &DesignDocument::regenerated, this, &ModernWindow::showRun);
     connect(m_boards, &BoardsView::zoomChanged, this, &ModernWindow::showZoom);
+    // The boards take the look of the classic pictures, View > Wood Look and Oiled Finish.
+    LookController& look = m_classic.look();
+    m_boards->setLook(look.look());
+    connect(&look, &LookController::lookChanged, m_boards, [this] { m_boards->setLook(m_classic.look().look()); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
         const Design& design = m_classic.document().design();
         m_addLayer->setEnabled(design.canAddLayer);

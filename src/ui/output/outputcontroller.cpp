@@ -16,6 +16,7 @@
 #include "ui/output/printing.h"
 #include "ui/prompter.h"
 #include "ui/widgets/controlnames.h"
+#include "ui/windowinuse.h"
 
 OutputController::OutputController(DesignDocument& document, Prompter& prompter, QAction* print, QWidget* window,
                                    PassOver passOver, QObject* parent)
@@ -78,7 +79,7 @@ void OutputController::printFullSizeDrawing()
                        Prompter::Icon::Warning);
         return;
     }
-    QPrintPreviewDialog dialog(&printer, m_window);
+    QPrintPreviewDialog dialog(&printer, windowInUse(m_window));
     dialog.setObjectName(QStringLiteral("drawingpreview"));
     dialog.setWindowTitle(QStringLiteral("Print Full-Size Drawing"));
     // The preview and the print itself both paint through here, on the

@@ -22,6 +22,7 @@
 #include "ui/widgets/boardimage.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
+#include "ui/windowinuse.h"
 
 PatternController::PatternController(DesignDocument& document, Prompter& prompter, const Actions& actions,
                                      BoardImage* endGrainPicture, QWidget* window, QObject* parent)
@@ -94,7 +95,7 @@ void PatternController::showFinalBoard()
         m_finalBoardWindow = new FinalBoardWindow(m_window);
         connect(m_finalBoardWindow, &FinalBoardWindow::exportRequested, this, &PatternController::exportFinalBoard);
         showRunInWindow();
-        placeBeside(m_finalBoardWindow, m_window);
+        placeBeside(m_finalBoardWindow, windowInUse(m_window));
     }
     m_finalBoardWindow->show();
     m_finalBoardWindow->raise();

@@ -17,6 +17,7 @@
 #include "ui/shop/shopsettingsdialog.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
+#include "ui/windowinuse.h"
 
 ShopController::ShopController(DesignDocument& document, Prompter& prompter, const Actions& actions, QWidget* window,
                                QObject* parent)
@@ -63,7 +64,7 @@ void ShopController::showCutListWindow()
         // room for it (what does not fit scrolls), beside the main window.
         if (!m_cutListWindow->restorePlace()) {
             m_cutListWindow->resize(m_cutListWindow->size().expandedTo(m_cutListWindow->wholeSize()));
-            placeBeside(m_cutListWindow, m_window);
+            placeBeside(m_cutListWindow, windowInUse(m_window));
         }
     }
     m_cutListWindow->show();
@@ -127,6 +128,7 @@ void ShopController::showShopSettings()
         return;
     }
     auto* dialog = new ShopSettingsDialog(settings(), m_prompter, m_window);
+    centreOverWindowInUse(dialog, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         // The dialog has no boxes for the species: what changed of them
@@ -188,7 +190,7 @@ void ShopController::printShopSheet()
     const ShopSheet sheet = shopSheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
-    QPrintPreviewDialog dialog(&printer, m_window);
+    QPrintPreviewDialog dialog(&printer, windowInUse(m_window));
     dialog.setObjectName(QStringLiteral("shopsheetpreview"));
     dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.

@@ -13,6 +13,7 @@
 #include "ui/layers/woodtypebox.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/species/speciesdialog.h"
+#include "ui/windowinuse.h"
 
 SpeciesController::SpeciesController(DesignDocument& document, ShopController& shop, LayerRowView& rows,
                                      Prompter& prompter, const Actions& actions, QWidget* window, QObject* parent)
@@ -101,6 +102,7 @@ void SpeciesController::showSpeciesDialog()
 {
     if (!m_dialog) {
         m_dialog = new SpeciesDialog(m_shop.settings().userSpecies, m_prompter, m_window);
+        centreOverWindowInUse(m_dialog, m_window);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_dialog, &SpeciesDialog::userSpeciesChanged, this, &SpeciesController::setUserSpecies);
     }

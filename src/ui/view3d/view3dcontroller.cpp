@@ -15,6 +15,7 @@
 #include "ui/view3d/view3dwindow.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
+#include "ui/windowinuse.h"
 
 View3dController::View3dController(DesignDocument& document, Prompter& prompter, QAction* view3d, QWidget* window,
                                    LookSource look, QObject* parent)
@@ -38,7 +39,7 @@ void View3dController::showWindow()
         connect(m_view3d->exportButton(), &QPushButton::clicked, this, &View3dController::exportPicture);
         m_stale = true;
         // Beside the main window, so that the boards and the boxes stay in sight.
-        placeBeside(m_view3d, m_window);
+        placeBeside(m_view3d, windowInUse(m_window));
     }
     if (m_stale)
         refresh();
