@@ -9,11 +9,14 @@
 #include "files/safesave.h"
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
+#include "model/cuttingplan.h"
+#include "model/lumberreport.h"
 #include "model/evaluation.h"
 #include "model/failures.h"
 #include "ui/document/designdocument.h"
 #include "ui/prompter.h"
 #include "ui/shop/cutlistwindow.h"
+#include "ui/shop/lumberplanview.h"
 #include "ui/shop/shopsettingsdialog.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
@@ -51,6 +54,9 @@ void ShopController::showCutListWindow()
 {
     if (!m_cutListWindow) {
         m_cutListWindow = new CutListWindow(m_window);
+        // The steps name the boards once their plan is there.
+        connect(m_cutListWindow->lumberPlan(), &LumberPlanView::planShown, this,
+                [this](const CuttingPlan& plan) { m_cutListWindow->showCutList(withLumberSteps(m_shownList, plan)); });
         Q_EMIT cutListWindowOpened(m_cutListWindow);
         refreshCutList();
         // Where the user left it last; else whole where the screen has
@@ -82,6 +88,7 @@ void ShopController::refreshCutList()
     const Design& design = shownDesign();
     // A design that does not compute shows why, never figures gone stale.
     if (m_failure) {
+        m_cutListWindow->lumberPlan()->clear();
         m_cutListWindow->showFailure(m_failure->cause);
         Q_EMIT cutListRefreshed();
         return;
@@ -90,13 +97,38 @@ void ShopController::refreshCutList()
     const Result<Evaluation> run = evaluate(design, speciesOffer(settings()));
     const Result<CutList> list = run ? cutList(design, *run, settings()) : Result<CutList>(run.failure());
     if (!list) {
+        m_cutListWindow->lumberPlan()->clear();
         m_cutListWindow->showFailure(list.failure().cause);
         Q_EMIT cutListRefreshed();
         return;
     }
+    m_shownList = *list;
     m_cutListWindow->showCutList(*list);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
+    planLumber(*run);
     Q_EMIT cutListRefreshed();
+}
+
+void ShopController::planLumber(const Evaluation& run)
+{
+    LumberPlanView* view = m_cutListWindow->lumberPlan();
+    const LumberList lumber = m_lumber ? m_lumber() : LumberList();
+    if (lumber.isEmpty()) {
+        view->clear();
+        return;
+    }
+    LumberPlanView::Request request {planStrips(run), planGeometry(run, settings()), lumber, settings(), {}};
+    if (const QString refusal = cuttingPlanRefusal(request.strips, request.geometry, lumber); !refusal.isEmpty()) {
+        view->showRefusal(refusal);
+        return;
+    }
+    view->plan(request);
+}
+
+void ShopController::setLumberSource(LumberSource source)
+{
+    m_lumber = std::move(source);
+    refreshCutList();
 }
 
 void ShopController::setPlanLines(PlanLines lines)
@@ -146,6 +178,8 @@ ShopSheet ShopController::shopSheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_document.design();
     sheet.settings = settings();
+    if (m_lumber)
+        sheet.lumber = m_lumber();
     // A design that does not compute has no sheet, and so no plan.
     if (const Result<Evaluation> run = evaluate(sheet.design, speciesOffer(sheet.settings)))
         sheet.planLines = planLinesOf(sheet.design, *run);
