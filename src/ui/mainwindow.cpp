@@ -32,6 +32,7 @@
 #include "ui/output/outputcontroller.h"
 #include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
+#include "ui/lumber/lumbercontroller.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/view3d/view3dcontroller.h"
@@ -104,6 +105,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_lumber = new LumberController(
+        *m_prompter, m_actions.lumber, [this]() -> const ShopSettings& { return m_shop->settings(); }, this, this);
+    m_shop->setLumberSource([this] { return m_lumber->lumber(); });
+    connect(m_lumber, &LumberController::lumberChanged, m_shop, &ShopController::refreshCutList);
     m_patterns = new PatternController(
         *m_document, *m_prompter,
         {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},

@@ -48,6 +48,7 @@ struct WindowActions
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;
     QAction* shopSettings = nullptr;
+    QAction* lumber = nullptr;
     QAction* convertMeasurements = nullptr;
 
     QAction* about = nullptr;

@@ -245,7 +245,7 @@ void TestMainWindow::menus()
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements"}));
+    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "lumber", "convertmeasurements"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

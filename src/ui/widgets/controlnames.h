@@ -117,6 +117,7 @@ inline constexpr char view3d[] = "view3d";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
+inline constexpr char lumber[] = "lumber";
 inline constexpr char about[] = "about";
 
 // The file dialogs: the design file, the two picture exports, the shop sheet
