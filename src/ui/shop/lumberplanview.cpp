@@ -206,8 +206,12 @@ void LumberPlanView::show(const CuttingPlan& plan)
         caption->setText(
             QStringLiteral("Board %1: %2, %3")
                 .arg(QString::number(b + 1), boardName(plan.boards[b].lumber), boardSource(plan.boards[b].lumber)));
+        auto* diagram = new CuttingDiagramWidget(plan, b, scale, m_drawings);
         m_drawingsLayout->addWidget(caption);
-        m_drawingsLayout->addWidget(new CuttingDiagramWidget(plan, b, scale, m_drawings));
+        m_drawingsLayout->addWidget(diagram);
+        // Shown now rather than when the layout next gets to it.
+        caption->show();
+        diagram->show();
     }
     m_notes->setText(cuttingPlanNotes(plan, m_settings).join(QLatin1Char('\n')));
     Q_EMIT planShown(plan);
