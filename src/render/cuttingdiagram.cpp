@@ -15,7 +15,7 @@ namespace {
 bool fitFont(QPainter& painter, const QString& text, const QRectF& area)
 {
     QFont font = painter.font();
-    double size = std::min(area.height() * 0.7, 12.0 * painter.device()->logicalDpiY() / 72.0);
+    double size = std::min(area.height() * 0.75, 9.0 * painter.device()->logicalDpiY() / 72.0);
     for (; size >= 4; size *= 0.85) {
         font.setPixelSize(std::max(1, int(size)));
         const QFontMetricsF metrics(font, painter.device());
