@@ -491,6 +491,11 @@ Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet)
     return paintContent(device, sheet, *content);
 }
 
+Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+{
+    return paintContent(device, sheet, content);
+}
+
 bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* errorString)
 {
     // A design that does not compute leaves the file system as it was.

@@ -55,6 +55,9 @@ Result<SheetContent> sheetContent(const ShopSheet& sheet);
 // cutting diagrams of its boards and their totals; the extra lines. Every text is real
 // text. A design that does not compute fails before anything is painted.
 Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet);
+// The same from the sheet's content computed already (a print preview paints
+// again and again; the lumber plan is made once).
+Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content);
 
 // The sheet as a PDF file, written whole or not at all. False with a sentence
 // in errorString when the design does not compute (its cause) or the file

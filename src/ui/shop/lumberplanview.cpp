@@ -91,7 +91,13 @@ LumberPlanView::LumberPlanView(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_notes);
 
     connect(&m_watcher, &QFutureWatcher<CuttingPlan>::finished, this, [this] {
-        if (m_watcher.future().resultCount() > 0)
+        m_running = false;
+        // A plan asked for meanwhile replaces this one unseen.
+        if (m_next) {
+            startNext();
+            return;
+        }
+        if (m_pending && m_watcher.future().resultCount() > 0)
             show(m_watcher.result());
     });
     clear();
@@ -99,8 +105,9 @@ LumberPlanView::LumberPlanView(QWidget* parent) : QWidget(parent)
 
 void LumberPlanView::clear()
 {
+    // A plan still running is let finish and forgotten.
     m_pending = false;
-    m_watcher.setFuture(QFuture<CuttingPlan>());
+    m_next.reset();
     m_plan.reset();
     clearBoards();
     m_status->clear();
@@ -119,13 +126,24 @@ void LumberPlanView::plan(const Request& request)
 {
     m_plan.reset();
     clearBoards();
-    m_settings = request.settings;
     m_status->setText(QStringLiteral("Planning..."));
     m_status->show();
     m_body->show();
     m_pending = true;
-    // The worker has its own copy of everything; the watcher drops the
-    // result of a run it no longer watches.
+    // One plan runs at a time: a solver cannot be stopped midway, so the
+    // newest request waits for the running one and replaces its result.
+    m_next = request;
+    if (!m_running)
+        startNext();
+}
+
+void LumberPlanView::startNext()
+{
+    const Request request = *m_next;
+    m_next.reset();
+    m_settings = request.settings;
+    m_running = true;
+    // The worker has its own copy of everything.
     auto promise = std::make_shared<QPromise<CuttingPlan>>();
     QFuture<CuttingPlan> future = promise->future();
     promise->start();

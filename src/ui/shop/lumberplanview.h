@@ -20,7 +20,7 @@ class CuttingDiagramWidget;
 // diagram, and the totals. The plan is made off the GUI thread, since the
 // solver may take its time limit; "Planning..." stands until it is done,
 // and a newer plan asked for replaces an older one still running. Shows
-// nothing at all while there is no lumber list.
+// nothing at all while there is no lumber list. One plan runs at a time.
 class LumberPlanView : public QWidget
 {
     Q_OBJECT
@@ -58,6 +58,7 @@ Q_SIGNALS:
     void planShown(const CuttingPlan& plan);
 
 private:
+    void startNext(); // runs m_next
     void show(const CuttingPlan& plan);
     void clearBoards();
 
@@ -69,6 +70,8 @@ private:
     QLabel* m_notes = nullptr;
     QFutureWatcher<CuttingPlan> m_watcher;
     std::optional<CuttingPlan> m_plan;
-    bool m_pending = false;  // a plan asked for is not shown yet
-    ShopSettings m_settings; // of the plan running or shown
+    bool m_pending = false;        // a plan asked for is not shown yet
+    bool m_running = false;        // a worker is planning
+    std::optional<Request> m_next; // asked for while a worker was planning
+    ShopSettings m_settings;       // of the plan running or shown
 };

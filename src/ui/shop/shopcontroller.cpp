@@ -208,14 +208,17 @@ void ShopController::printShopSheet()
     if (!sheetComputes(QStringLiteral("print")))
         return;
     const ShopSheet sheet = shopSheet();
+    // Computed once: the preview paints on every zoom and page turn.
+    const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
     QPrintPreviewDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("shopsheetpreview"));
     dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, sheet](QPrinter* target) {
-        const Result<Done> painted = paintShopSheet(*target, sheet);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &sheet, &content](QPrinter* target) {
+        const Result<Done> painted =
+            content ? paintShopSheet(*target, sheet, *content) : Result<Done>(content.failure());
         if (!painted)
             m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
                            Prompter::Icon::Warning);
