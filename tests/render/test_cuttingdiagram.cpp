@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "render/cuttingdiagram.h"
+#include "model/lumberreport.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void area();
     void stripsLabelled();
     void labelsAreText();
+    void notes_data();
+    void notes();
 };
 
 void TestCuttingDiagram::toScale()
@@ -142,6 +145,47 @@ void TestCuttingDiagram::labelsAreText()
     const QString text = pdfText(path);
     for (const QString& layer : {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")})
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(layer))), qPrintable(text));
+}
+
+void TestCuttingDiagram::notes_data()
+{
+    QTest::addColumn<double>("labourHours");
+    QTest::addColumn<double>("hourlyRate");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<bool>("unplaced");
+    QTest::addColumn<bool>("priced");
+
+    QTest::newRow("no price settings") << 0.0 << 0.0 << 0.0 << false << false;
+    QTest::newRow("labour") << 1.5 << 30.0 << 0.0 << false << true;
+    QTest::newRow("margin alone") << 0.0 << 0.0 << 20.0 << false << true;
+    QTest::newRow("a strip without a board") << 0.0 << 0.0 << 0.0 << true << false;
+}
+
+void TestCuttingDiagram::notes()
+{
+    QFETCH(double, labourHours);
+    QFETCH(double, hourlyRate);
+    QFETCH(double, margin);
+    QFETCH(bool, unplaced);
+    QFETCH(bool, priced);
+    CuttingPlan plan = smallPlan();
+    plan.totalBoardFeet = 2.5;
+    plan.totalCost = 12.5;
+    plan.optimal = true;
+    if (unplaced)
+        plan.unplaced = {{14, UnplacedCause::TooWide}};
+    ShopSettings settings;
+    settings.labourHours = labourHours;
+    settings.hourlyRate = hourlyRate;
+    settings.margin = margin;
+    const QStringList lines = cuttingPlanNotes(plan, settings);
+    QCOMPARE(lines.value(0), QStringLiteral("Boards: 1 (0 on hand, 1 to buy); 2.50 board feet to buy; cost 12.50"));
+    // Strips of 1.5, 2 and 1.5 x 14 of a board 6 x 30.
+    QCOMPARE(lines.value(1), QStringLiteral("Offcuts: 61 % of the boards' area"));
+    QCOMPARE(lines.contains(QStringLiteral("Layer 14 has no board: ") + unplacedCauseText(UnplacedCause::TooWide)),
+             unplaced);
+    QVERIFY(lines.contains(QStringLiteral("Plan: proven optimal")));
+    QCOMPARE(lines.constLast().startsWith(QStringLiteral("Per board: materials 12.50")), priced);
 }
 
 QTEST_MAIN(TestCuttingDiagram)
