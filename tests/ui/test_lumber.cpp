@@ -78,6 +78,7 @@ private Q_SLOTS:
     void cutListShowsTheBoards();
     void newerPlanReplacesOlder();
     void noLumberNoBoards();
+    void tooLargeToPlan();
 
 private:
     QTemporaryDir m_dir;
@@ -392,6 +393,25 @@ void TestLumber::noLumberNoBoards()
     QVERIFY(view->diagrams().isEmpty());
     QVERIFY(view->lines().isEmpty());
     QCOMPARE(view->sizeHint().height(), 0);
+}
+
+void TestLumber::tooLargeToPlan()
+{
+    const LumberList lumber(largestPlanRows + 1, maple);
+    QString error;
+    QVERIFY2(LumberStore::save(lumber, &error), qPrintable(error));
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    QVERIFY(fixture.show(twoSpecies()));
+    window.shop().showCutListWindow();
+    LumberPlanView* view = window.shop().cutListWindow()->lumberPlan();
+    QVERIFY(!view->planning());
+    QVERIFY(view->diagrams().isEmpty());
+    const Result<Evaluation> run = evaluate(twoSpecies(), speciesOffer(window.shop().settings()));
+    QVERIFY(run);
+    const QString refusal = cuttingPlanRefusal(planStrips(*run), planGeometry(*run, window.shop().settings()), lumber);
+    QVERIFY(!refusal.isEmpty());
+    QCOMPARE(view->lines(), QStringList {refusal});
 }
 
 QTEST_MAIN(TestLumber)
