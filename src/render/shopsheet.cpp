@@ -402,11 +402,16 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
         page.heading(QStringLiteral("Cutting Diagrams"), page.lineSpacing(body) * 2);
         if (content.plan) {
             const CuttingPlan& plan = *content.plan;
-            // One scale for every board, the longest across the page.
+            // One scale for every board: the longest across the page, unless
+            // the widest would then take more than a third of a page.
             double longest = 0;
-            for (const PlannedBoard& board : plan.boards)
+            double widest = 0;
+            for (const PlannedBoard& board : plan.boards) {
                 longest = std::max(longest, board.lumber.length);
-            const double scale = longest > 0 ? page.width() / longest : 1;
+                widest = std::max(widest, board.lumber.width);
+            }
+            const double scale =
+                longest > 0 && widest > 0 ? std::min(page.width() / longest, page.pageHeight() / 3 / widest) : 1;
             for (qsizetype b = 0; b < plan.boards.size(); ++b) {
                 const PlannedBoard& board = plan.boards[b];
                 page.diagram(plan, b, scale,
