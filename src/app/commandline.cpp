@@ -42,6 +42,7 @@
 #include "ui/document/documentcontroller.h"
 #include "ui/document/recovery.h"
 #include "ui/mainwindow.h"
+#include "ui/modern/layoutswitch.h"
 #include "ui/settingsfaults.h"
 #include "version.h"
 
@@ -534,7 +535,10 @@ int runCommand(int argc, char** argv)
     RecoveryStore recovery;
     MainWindow window;
     window.documents().setRecoveryStore(&recovery);
-    window.show();
+    // After the window, so that the modern one goes first, while the
+    // document and controllers it shows are still there.
+    LayoutSwitch layouts(window);
+    layouts.showAtStart(LayoutSwitch::layoutNamed(options.layout));
     tellSettingsFaultsIn(&window, window.prompter());
     // A design left unsaved by a run that did not end is offered first. A
     // file that cannot be opened is told about and leaves the window untitled.

@@ -141,13 +141,17 @@ struct OptionTable
         QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
                        "(with --cut-list in text or json, or --export-sheet)."),
         QStringLiteral("inches")};
+    QCommandLineOption layout {QStringLiteral("layout"),
+                               QStringLiteral("Open the classic or the modern window for this run instead of the one "
+                                              "the settings hold."),
+                               QStringLiteral("classic|modern")};
 };
 
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
     parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, export3d, look, cutList, format, lumber,
-                       setting, exportSheet, targetLength});
+                       setting, exportSheet, targetLength, layout});
     parser.addOptions({exportDrawing, pageSize});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
                                  QStringLiteral("[FILE]"));
@@ -307,6 +311,13 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         }
         return readSettings();
     };
+    if (parser.isSet(table.layout)) {
+        if (reporting || exporting || listing || sheet || drawing)
+            return usage(QStringLiteral("--layout goes with the window, not with a report, a cut list or an export."));
+        options.layout = parser.value(table.layout);
+        if (options.layout != QLatin1String("classic") && options.layout != QLatin1String("modern"))
+            return usage(QStringLiteral("--layout is classic or modern, not \"%1\".").arg(options.layout));
+    }
     if (parser.isSet(table.pageSize) && !drawing)
         return usage(QStringLiteral("--page-size goes with --export-drawing."));
     if (drawing) {

@@ -40,6 +40,7 @@ struct CommandLineOptions
     QString exportDrawing;               // --export-drawing: the full-size drawing's PDF to write
     QString pageSize; // --page-size of the drawing, one of drawingPageSizeNames(); empty: the locale's
     QString file;     // the design FILE to open or export
+    QString layout;   // --layout of the window for this run: classic or modern; empty: the stored one
 
     bool operator==(const CommandLineOptions&) const = default;
 };

@@ -282,6 +282,20 @@ QString weightLine(const CutList& list)
         .arg(roundToTwoDecimals(list.weight->kg), roundToTwoDecimals(list.weight->lb));
 }
 
+QString finishedBoardLine(const CutList& list)
+{
+    return QStringLiteral("Finished board: %1 x %2 x %3 in (length x width x thickness)")
+        .arg(shopText(list.finishedLength), shopText(list.finishedWidth), shopText(list.finishedThickness));
+}
+
+QString checkLayersText(const BoardCheck& check)
+{
+    QStringList numbers;
+    for (const int layer : check.layers)
+        numbers << QString::number(layer);
+    return numbers.join(QStringLiteral(", "));
+}
+
 QString shopText(double value)
 {
     // A whole number of 64ths is what a tape measure reads: kept as it is.

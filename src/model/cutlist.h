@@ -97,6 +97,11 @@ QString finishedLine(const CutList& list);
 // "Weight: 2.07 kg (4.56 lb)", or "Weight: unknown; a species in use has
 // no density."
 QString weightLine(const CutList& list);
+// "Finished board: 20 x 11.5 x 1.238 in (length x width x thickness)", the
+// board the weight is of.
+QString finishedBoardLine(const CutList& list);
+// The layers a check is about as a reader lists them: "1, 3".
+QString checkLayersText(const BoardCheck& check);
 // The columns of counts and figures, which read best right-aligned.
 QList<int> buyListFigureColumns();
 // The cut steps as they are printed and shown: "1. Rip ...", one each.

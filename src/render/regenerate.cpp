@@ -6,9 +6,6 @@
 
 namespace {
 
-// The content panel reaches 50 twips beyond its rightmost and lowest content.
-constexpr double panelMargin = 50;
-
 QSizeF contentPanelSize(const BoardPlacement& placement, const QRectF& edgeGrain, const QRectF& endGrain)
 {
     const double right = std::max({placement.contentRight, edgeGrain.right(), endGrain.right()});

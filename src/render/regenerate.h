@@ -23,6 +23,10 @@ struct BoardPlacement
     double contentBottom = 9720 + 255;
 };
 
+// The content panel reaches this many twips beyond its rightmost and lowest
+// content.
+inline constexpr double panelMargin = 50;
+
 // Whether a run draws its two pictures whole. The window leaves them: it
 // draws only what it shows, from the run's evaluation at its pixel ratio.
 enum class WholePictures { Drawn, Left };

@@ -352,6 +352,12 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
         page.paragraph(QStringList(second.begin() + 3, second.end()).join(QStringLiteral("     ")), body);
     }
 
+    // With the species library: the finished board the weight is of.
+    if (content.list.speciesFacts) {
+        page.gap(2);
+        page.paragraph(finishedBoardLine(content.list) + QStringLiteral("     ") + weightLine(content.list), body);
+    }
+
     page.heading(QStringLiteral("Cutting"), page.lineSpacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
         page.paragraph(texts[k], body);
@@ -389,6 +395,16 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.table(buy);
     if (const QString unpriced = unpricedLine(content.list); !unpriced.isEmpty())
         page.paragraph(unpriced, page.font(9));
+
+    if (!content.list.checks.isEmpty()) {
+        page.heading(QStringLiteral("Checks"), page.lineSpacing(body) * 2);
+        Table checks;
+        checks.headings = {QStringLiteral("Kind"), QStringLiteral("Layers"), QStringLiteral("Check")};
+        checks.wrapColumn = 2;
+        for (const BoardCheck& check : content.list.checks)
+            checks.rows.append({check.kind, checkLayersText(check), check.text});
+        page.table(checks);
+    }
 
     page.heading(QStringLiteral("Steps"), page.lineSpacing(body) * 2);
     for (const QString& step : numberedSteps(content.list))

@@ -36,6 +36,8 @@
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/view3d/view3dcontroller.h"
+#include "ui/view/boardfitcontroller.h"
+#include "ui/species/speciescontroller.h"
 #include "ui/widgets/appicon.h"
 #include "ui/widgets/boardimage.h"
 #include "ui/widgets/commandbutton.h"
@@ -105,6 +107,8 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         *m_document, *m_prompter,
         {m_actions.printShopSheet, m_actions.exportShopSheet, m_actions.cutList, m_actions.shopSettings}, this, this);
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
+    m_species = new SpeciesController(*m_document, *m_shop, *m_rowView, *m_prompter,
+                                      {m_actions.species, m_actions.speciesLibrary}, this, this);
     m_lumber = new LumberController(
         *m_prompter, m_actions.lumber, [this]() -> const ShopSettings& { return m_shop->settings(); }, this, this);
     m_shop->setLumberSource([this] { return m_lumber->lumber(); });
@@ -118,6 +122,9 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_view3d = new View3dController(
         *m_document, *m_prompter, m_actions.view3d, this, [this] { return m_look->solidLook(); }, this);
     connect(m_look, &LookController::lookChanged, m_view3d, &View3dController::refresh);
+    m_boardFit = new BoardFitController(
+        *m_document, {m_actions.fitBoards, m_client, m_form.hScroll, m_form.vScroll, m_form.viewingScale},
+        [this] { return placement(); }, this);
 
     connect(new ScreenRatioWatch(this), &ScreenRatioWatch::ratioChanged, this, &MainWindow::redrawAtScreenRatio);
     bindControls();
@@ -183,6 +190,7 @@ void MainWindow::bindControls()
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     connect(m_form.viewingScale, &QScrollBar::valueChanged, this, &MainWindow::scaleChanged);
+    connect(m_boardFit, &BoardFitController::fittingChanged, this, &MainWindow::showScaleInUse);
     connect(m_scroller, &PanelScroller::panelMoved, m_rowView, &LayerRowView::place);
     m_scroller->setRows([this](QPoint point) { return m_rowView->overRows(point); }, rowPitch);
 
@@ -215,6 +223,8 @@ void MainWindow::bindRows()
 void MainWindow::setUpRow(const LayerRow& row)
 {
     m_editing->watchRow(row);
+    if (m_species)
+        m_species->setUpBox(row.speciesBox);
     // The buttons take the focus by Tab only.
     row.removeButton->setFocusPolicy(Qt::TabFocus);
     row.insertButton->setFocusPolicy(Qt::TabFocus);
@@ -267,6 +277,8 @@ void MainWindow::showDesign()
     m_rowView->show();
 
     showSettings(m_form, design);
+    if (m_boardFit->fitting())
+        showScaleInUse();
     showScaleLabel(m_form.viewingScale->value());
 
     m_form.addLayer->setEnabled(m_layers->canAddLayer());
@@ -303,6 +315,8 @@ void MainWindow::showCaption()
 
 void MainWindow::scaleChanged(int value)
 {
+    // A scale the user sets ends the fitting of the boards to the window.
+    m_boardFit->stop();
     // Without tracking, a drag of the slider changes the value once, when
     // it is let go: one step.
     m_document->history().apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewScale = value; });
@@ -313,6 +327,17 @@ void MainWindow::scaleChanged(int value)
 void MainWindow::showScaleLabel(int value)
 {
     m_form.viewingScaleLabel->setText(toText(value / 10.0) + QLatin1Char('%'));
+}
+
+void MainWindow::showScaleInUse()
+{
+    const std::optional<Regeneration>& run = m_document->lastRegeneration();
+    const int value = m_boardFit->fitting() && run ? int(run->evaluation.scale) : m_document->design().viewScale;
+    {
+        const QSignalBlocker blocker(m_form.viewingScale);
+        m_form.viewingScale->setValue(value);
+    }
+    showScaleLabel(value);
 }
 
 double MainWindow::endGrainOffset() const
@@ -332,6 +357,8 @@ void MainWindow::applyRegeneration()
     const Regeneration& run = *m_document->lastRegeneration();
     showRun(m_form, run);
     m_scroller->setPanelSize(run.panelSize);
+    if (m_boardFit->fitting())
+        showScaleInUse();
 }
 
 void MainWindow::redrawAtScreenRatio()

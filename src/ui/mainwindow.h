@@ -12,6 +12,7 @@
 
 class QCloseEvent;
 class AboutWindow;
+class BoardFitController;
 class DesignDocument;
 class DocumentController;
 class DragReorder;
@@ -28,6 +29,7 @@ class PlanController;
 class Prompter;
 class RecentFiles;
 class ShopController;
+class SpeciesController;
 class LumberController;
 class UndoLimitController;
 class View3dController;
@@ -60,7 +62,10 @@ public:
     PatternController& patterns() const { return *m_patterns; }
     LookController& look() const { return *m_look; }
     View3dController& view3d() const { return *m_view3d; }
+    BoardFitController& boardFit() const { return *m_boardFit; }
+    SpeciesController& species() const { return *m_species; }
     Prompter& prompter() const { return *m_prompter; }
+    const WindowActions& actions() const { return m_actions; }
 
     // Every layer has its row; only the rows in and near the view have
     // controls, so a far row is brought into view before its controls are used.
@@ -98,6 +103,9 @@ private:
     void showDesign();
     void showCaption();
     void showScaleLabel(int value);
+    // The scale the pictures are drawn at in the bar and its label: the
+    // last run's while the boards are fitted to the window, else the design's.
+    void showScaleInUse();
     void scaleChanged(int value);
     double endGrainOffset() const;
     BoardPlacement placement() const;
@@ -123,6 +131,8 @@ private:
     PatternController* m_patterns = nullptr;
     LookController* m_look = nullptr;
     View3dController* m_view3d = nullptr;
+    BoardFitController* m_boardFit = nullptr;
+    SpeciesController* m_species = nullptr;
 
     WindowActions m_actions;
     RecentFiles* m_recentFiles = nullptr;

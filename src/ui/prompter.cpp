@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -171,4 +172,12 @@ QString WidgetPrompter::askText(QWidget* parent, const QString& title, const QSt
     // Accepted with an empty box is an empty text, not a cancel.
     const QString typed = dialog.textValue();
     return typed.isNull() ? QStringLiteral("") : typed;
+}
+
+std::optional<QColor> WidgetPrompter::chooseColor(QWidget* parent, const QString& title, const QColor& shown)
+{
+    const QColor chosen = QColorDialog::getColor(shown, parent, title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,10 +62,13 @@ public:
     // A modal box that asks for a line of text under `label`, starting from
     // `text`: what the user typed, or a null text when cancelled.
     virtual QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) = 0;
+    // A modal colour dialog titled `title` starting from `shown`: the colour
+    // chosen, or nothing when cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& shown) = 0;
 };
 
-// The real boxes and dialogs: QMessageBox, QFileDialog and the template
-// gallery.
+// The real boxes and dialogs: QMessageBox, QFileDialog, QColorDialog and the
+// template gallery.
 class WidgetPrompter : public Prompter
 {
 public:
@@ -76,4 +80,5 @@ public:
     std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
     QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
     QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& shown) override;
 };

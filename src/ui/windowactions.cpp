@@ -1,6 +1,7 @@
 #include "ui/windowactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,10 +84,24 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
 
     actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
+    actions.layoutMenu = actions.viewMenu->addMenu(QStringLiteral("&Layout"));
+    actions.layoutMenu->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.layoutMenu->menuAction()->setObjectName(QLatin1String(controlnames::layoutMenu));
+    actions.classicLayout = item(actions.layoutMenu, controlnames::classicLayout, QStringLiteral("&Classic"));
+    actions.modernLayout = item(actions.layoutMenu, controlnames::modernLayout, QStringLiteral("&Modern"));
+    auto* layouts = new QActionGroup(actions.layoutMenu);
+    for (QAction* layout : {actions.classicLayout, actions.modernLayout}) {
+        layout->setCheckable(true);
+        layouts->addAction(layout);
+    }
+    actions.classicLayout->setChecked(true);
+    actions.viewMenu->addSeparator();
     actions.woodLook = item(actions.viewMenu, controlnames::woodLook, QStringLiteral("&Wood Look"));
     actions.woodLook->setCheckable(true);
     actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish, QStringLiteral("&Oiled Finish"));
     actions.oiledFinish->setCheckable(true);
+    actions.fitBoards = item(actions.viewMenu, controlnames::fitBoards, QStringLiteral("Fit Boards to &Window"));
+    actions.fitBoards->setCheckable(true);
 
     actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
     actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
@@ -97,9 +112,15 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));
     actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));
-    actions.lumber = item(actions.toolsMenu, controlnames::lumber, QStringLiteral("&Lumber..."));
+    actions.lumber = item(actions.toolsMenu, controlnames::lumber, QStringLiteral("L&umber..."));
     actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
+    // The woods the boxes offer, apart from the shop's figures.
+    actions.toolsMenu->addSeparator();
+    actions.species = item(actions.toolsMenu, controlnames::species, QStringLiteral("S&pecies..."));
+    actions.speciesLibrary =
+        item(actions.toolsMenu, controlnames::speciesLibrary, QStringLiteral("Offer the whole species &library"));
+    actions.speciesLibrary->setCheckable(true);
 
     // About is a command on the menu bar itself, with no menu under it.
     actions.about = bar->addAction(QStringLiteral("&About"));

@@ -38,6 +38,7 @@ struct WindowActions
     QMenu* viewMenu = nullptr;
     QAction* woodLook = nullptr;    // checkable
     QAction* oiledFinish = nullptr; // checkable
+    QAction* fitBoards = nullptr;   // checkable
 
     QMenu* boardMenu = nullptr;
     QAction* stripLayout = nullptr;
@@ -45,11 +46,17 @@ struct WindowActions
     QAction* finalBoard = nullptr;
     QAction* view3d = nullptr;
 
+    QMenu* layoutMenu = nullptr;      // View > Layout
+    QAction* classicLayout = nullptr; // checkable, exclusive with modernLayout
+    QAction* modernLayout = nullptr;
+
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;
     QAction* shopSettings = nullptr;
     QAction* lumber = nullptr;
     QAction* convertMeasurements = nullptr;
+    QAction* species = nullptr;
+    QAction* speciesLibrary = nullptr; // checkable
 
     QAction* about = nullptr;
 };

@@ -86,6 +86,13 @@ void TestCommandLineOptions::validForms_data()
     QTest::newRow("nothing: the window") << args({}) << expect(Command::Window);
     QTest::newRow("a design to open") << args({"a.lmt"})
                                       << expect(Command::Window, [](auto& o) { o.file = QStringLiteral("a.lmt"); });
+    QTest::newRow("the modern window with a design")
+        << args({"--layout", "modern", "a.lmt"}) << expect(Command::Window, [](auto& o) {
+               o.file = QStringLiteral("a.lmt");
+               o.layout = QStringLiteral("modern");
+           });
+    QTest::newRow("the classic window") << args(
+        {"--layout=classic"}) << expect(Command::Window, [](auto& o) { o.layout = QStringLiteral("classic"); });
     QTest::newRow("Qt's options and their values passed over")
         << args({"-platform", "offscreen", "-reverse", "-style=fusion", "--qwindowtitle", "T", "a.lmt"})
         << expect(Command::Window, [](auto& o) { o.file = QStringLiteral("a.lmt"); });
@@ -262,6 +269,15 @@ void TestCommandLineOptions::wrongForms_data()
                                         << QStringLiteral("--format is text, csv or json, not \"CSV\".");
     QTest::newRow("format without a cut list")
         << args({"--report", "a.lmt", "--format", "csv"}) << QStringLiteral("--format goes with --cut-list.");
+
+    QTest::newRow("unknown layout") << args({"--layout", "Modern"})
+                                    << QStringLiteral("--layout is classic or modern, not \"Modern\".");
+    QTest::newRow("layout with a report")
+        << args({"--report", "a.lmt", "--layout", "modern"})
+        << QStringLiteral("--layout goes with the window, not with a report, a cut list or an export.");
+    QTest::newRow("layout with an export")
+        << args({"--export-sheet", "out.pdf", "--layout", "classic", "a.lmt"})
+        << QStringLiteral("--layout goes with the window, not with a report, a cut list or an export.");
 
     QTest::newRow("setting without a cut list") << args({"--setting", "waste=5", "a.lmt"})
                                                 << QStringLiteral("--setting goes with --cut-list or --export-sheet.");

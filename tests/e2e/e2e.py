@@ -752,6 +752,79 @@ def long_file(widths):
     return "".join(r + "\r\n" for r in records).encode("ascii")
 
 
+def species_shown(shot, x, y, width, height):
+    """The species whose colours fill a fair part of an area of the screen."""
+    counts = {}
+    for py in range(y, y + height, 3):
+        for px_ in range(x, x + width, 3):
+            name = species_at(shot.pixel(px_, py))
+            if name:
+                counts[name] = counts.get(name, 0) + 1
+    return {name for name, count in counts.items() if count >= 20}
+
+
+def check_modern_window(binary):
+    """The modern window, chosen on the command line, driven by the keyboard
+    alone: a width typed into the layer table, a layer added and taken back,
+    the design saved."""
+    path = os.path.join(WORK, "modern.lmt")
+    species = ["Purpleheart", "Maple", "Walnut"]
+    with open(path, "wb") as f:
+        f.write(expected_file(species))
+
+    check = "--layout modern opens the modern window on the file"
+    program = Program(binary, ["--layout", "modern", path], "modern-run")
+
+    def titled():
+        if not program.running():
+            fail(check, "the program ended with status %s; its output is in %s"
+                 % (program.process.returncode, program.log))
+        found = [w for w in find_windows(MAIN_TITLE) if os.path.basename(path) in window_name(w)]
+        return found[0] if found else None
+
+    window = wait_for(check, titled, timeout=20)
+    x, y, width, height = window_geometry(window)
+    if len(find_windows(MAIN_TITLE)) != 1:
+        fail(check, "more than one window of the program shows")
+    wait_for(check + ": its boards show the file's three species",
+             lambda: species_shown(screenshot(), x, y, width, height) >= set(species), timeout=15)
+    screenshot("modern-opened")
+    passed(check)
+
+    # The table has the focus on layer 1's wood type: Right goes to its width.
+    check = "a width typed into the layer table, a layer added and undone, then saved"
+    xdotool("key", "Right")
+    xdotool("type", "--delay", 50, "2.5", timeout=30)
+    xdotool("key", "Return")
+    time.sleep(0.3)
+    xdotool("key", "ctrl+shift+a")
+    wait_for(check + ": the title marks the change", lambda: window_name(window).endswith("*"), timeout=5)
+    time.sleep(0.3)
+    xdotool("key", "ctrl+z")
+    time.sleep(0.3)
+    xdotool("key", "ctrl+s")
+    expected = expected_file(species).replace(b"1`1`1`|", b"2.5`1`1`|")
+    try:
+        wait_for(check, lambda: open(path, "rb").read() == expected, timeout=10)
+    except CheckFailed:
+        screenshot("modern-failed")
+        fail(check, "%s holds %r, expected %r" % (path, open(path, "rb").read(), expected))
+    wait_for(check + ": the title loses its mark", lambda: not window_name(window).endswith("*"), timeout=5)
+    screenshot("modern-saved")
+    passed(check + ", byte for byte")
+
+    check = "Ctrl+Q in the modern window asks and ends the program"
+    xdotool("key", "ctrl+q")
+    alert = wait_dialog(check + ": the question \"Are you sure you want to quit?\" appears", "Alert")
+    xdotool("key", "Return")  # Yes is the default button
+    wait_for(check + ": the question closes", lambda: dialog_gone(alert), timeout=10)
+    if not program.wait_exit(15):
+        fail(check, "the program still runs 15 s after Exit was answered Yes")
+    if program.process.returncode != 0:
+        fail(check, "the program ended with status %d" % program.process.returncode)
+    passed(check)
+
+
 def check_long_design(binary):
     """Opens a file of 32767 layers, scrolls the window to its last row with
     the vertical scroll bar, types a new width there and saves."""
@@ -1020,6 +1093,9 @@ def main():
 
     # --- The most layers a file holds --------------------------------------
     check_long_design(binary)
+
+    # --- The modern window -------------------------------------------------
+    check_modern_window(binary)
 
 
 def stop_on_signal(number, _frame):

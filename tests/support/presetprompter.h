@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -24,12 +25,13 @@
 //                                         // same for the second glue-up
 //     prompter.choose(templatePath);      // the gallery's choice, as a file's
 //     prompter.type("25");                // the text typed into a box that asks for one
+//     prompter.pickColor(QColor(...));     // or cancelColor(), for a colour dialog
 //     ... drive the window ...
 //     PRESETPROMPTER_VERIFY(prompter);    // no fault, nothing left over
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template, Text };
+    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template, Text, Color };
 
     struct Call
     {
@@ -48,6 +50,8 @@ public:
         SecondGlueUpChoice secondGlueUp;
         // Template: what the gallery offered
         QList<TemplateChoice> templates;
+        // Color: the colour the dialog started from (its title is `title`)
+        QColor color;
     };
 
     void answer(Answer answer) { m_answers.enqueue(answer); }
@@ -61,13 +65,16 @@ public:
     // The text typed and accepted in the next box that asks for one; a null
     // text cancels it.
     void type(const QString& text) { m_texts.enqueue(text); }
+    void pickColor(const QColor& color) { m_colors.enqueue(color); }
+    void cancelColor() { m_colors.enqueue(std::nullopt); }
 
     const QList<Call>& calls() const { return m_calls; }
     const Call& lastCall() const { return m_calls.constLast(); }
     const QStringList& faults() const { return m_faults; }
     int pending() const
     {
-        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size() + m_texts.size());
+        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size() + m_texts.size()
+                   + m_colors.size());
     }
     void clearCalls() { m_calls.clear(); }
 
@@ -85,6 +92,8 @@ public:
                              .arg(m_stripLayouts.size() + m_secondGlueUps.size()));
         if (!m_texts.isEmpty())
             lines.append(QStringLiteral("%1 typed text(s) never asked for").arg(m_texts.size()));
+        if (!m_colors.isEmpty())
+            lines.append(QStringLiteral("%1 colour(s) never asked for").arg(m_colors.size()));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -173,6 +182,21 @@ public:
         return m_texts.dequeue();
     }
 
+    std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& shown) override
+    {
+        Call call;
+        call.kind = Kind::Color;
+        call.parent = parent;
+        call.title = title;
+        call.color = shown;
+        m_calls.append(call);
+        if (m_colors.isEmpty()) {
+            fault(QStringLiteral("unexpected colour dialog \"%1\"").arg(title));
+            return std::nullopt;
+        }
+        return m_colors.dequeue();
+    }
+
 private:
     template <typename Choice>
     std::optional<Choice> dialog(const Call& call, QQueue<std::optional<Choice>>& queue, const QString& name)
@@ -239,6 +263,7 @@ private:
     QQueue<std::optional<StripLayoutChoice>> m_stripLayouts;
     QQueue<std::optional<SecondGlueUpChoice>> m_secondGlueUps;
     QQueue<QString> m_texts;
+    QQueue<std::optional<QColor>> m_colors;
     QList<Call> m_calls;
     QStringList m_faults;
 };

@@ -150,6 +150,12 @@ void TestMainWindow::menus_data()
     QTest::newRow("undolimit") << "undolimit"
                                << "Undo &Limit..."
                                << "";
+    QTest::newRow("classiclayout") << "classiclayout"
+                                   << "&Classic"
+                                   << "";
+    QTest::newRow("modernlayout") << "modernlayout"
+                                  << "&Modern"
+                                  << "";
     QTest::newRow("repeatlayers") << "repeatlayers"
                                   << "&Repeat Layers..."
                                   << "";
@@ -171,6 +177,9 @@ void TestMainWindow::menus_data()
     QTest::newRow("view3d") << "view3d"
                             << "&3D View"
                             << "";
+    QTest::newRow("fitboards") << "fitboards"
+                               << "Fit Boards to &Window"
+                               << "";
     QTest::newRow("cutlist") << "cutlist"
                              << "&Cut List..."
                              << "";
@@ -214,14 +223,13 @@ void TestMainWindow::menus()
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     const auto* layers = window.findChild<QMenu*>(QStringLiteral("layers"));
     const auto* board = window.findChild<QMenu*>(QStringLiteral("board"));
+    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
     const auto* tools = window.findChild<QMenu*>(QStringLiteral("tools"));
-    QVERIFY(layers && board && tools);
+    QVERIFY(layers && board && view && tools);
     QCOMPARE(layers->title(), QStringLiteral("&Layers"));
     QCOMPARE(board->title(), QStringLiteral("&Board"));
-    QCOMPARE(tools->title(), QStringLiteral("&Tools"));
-    const auto* view = window.findChild<QMenu*>(QStringLiteral("view"));
-    QVERIFY(view);
     QCOMPARE(view->title(), QStringLiteral("&View"));
+    QCOMPARE(tools->title(), QStringLiteral("&Tools"));
     // About is a command on the bar itself, after the File, Edit, Layers,
     // View, Board and Tools menus.
     const QList<QAction*> bar = window.menuBar()->actions();
@@ -243,9 +251,10 @@ void TestMainWindow::menus()
                                        "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
-    QCOMPARE(names(view), QStringList({"woodlook", "oiledfinish"}));
+    QCOMPARE(names(view), QStringList({"layout", "", "woodlook", "oiledfinish", "fitboards"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "lumber", "convertmeasurements"}));
+    QCOMPARE(names(tools),
+             QStringList({"cutlist", "shopsettings", "lumber", "convertmeasurements", "", "species", "library"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

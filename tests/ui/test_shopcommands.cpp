@@ -565,13 +565,14 @@ void TestShopCommands::settingsFaultsAreToldInTheWindow()
     WindowFixture fixture;
     PresetPrompter& prompter = fixture.prompter;
     MainWindow& window = fixture.window;
+    // Every bad value in one box, as the settings are first read: the
+    // window reads them as it is made (the species boxes follow them), so
+    // the box comes as soon as there is a window to tell them in.
+    const QString file = QDir::toNativeSeparators(SettingsStore::filePath());
+    prompter.answer(Prompter::Answer::Ok);
     tellSettingsFaultsIn(&window, prompter);
     const auto stop = qScopeGuard([] { stopTellingSettingsFaults(); });
     showAndWait(window);
-
-    // Every bad value in one box, as the settings are first read.
-    const QString file = QDir::toNativeSeparators(SettingsStore::filePath());
-    prompter.answer(Prompter::Answer::Ok);
     trigger(window, "cutlist");
     QCOMPARE(prompter.calls().size(), 1);
     QCOMPARE(prompter.lastCall().title, QStringLiteral("Lamellator"));

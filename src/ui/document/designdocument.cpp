@@ -69,22 +69,71 @@ void DesignDocument::setPixelRatio(std::function<double()> ratio)
     m_pixelRatio = std::move(ratio);
 }
 
+void DesignDocument::setScaleFor(std::function<std::optional<int>(const Design&)> scale)
+{
+    m_scaleFor = std::move(scale);
+}
+
+int DesignDocument::scaleOf(const Design& design) const
+{
+    const std::optional<int> scale = m_scaleFor ? m_scaleFor(design) : std::nullopt;
+    return scale.value_or(m_design.viewScale);
+}
+
+void DesignDocument::setSpeciesOffer(std::function<SpeciesOffer()> offer)
+{
+    m_speciesOffer = std::move(offer);
+}
+
+SpeciesOffer DesignDocument::speciesOffer() const
+{
+    return m_speciesOffer ? m_speciesOffer() : SpeciesOffer();
+}
+
 bool DesignDocument::regenerate()
+{
+    if (const int scale = scaleOf(m_design); scale != m_design.viewScale) {
+        Design read = m_design;
+        read.viewScale = scale;
+        return run(read, Reading::Design);
+    }
+    return run(m_design, Reading::Design);
+}
+
+bool DesignDocument::rescale()
+{
+    // A run that failed at its scale (a board too large to draw) may draw
+    // at another; one that failed on its numbers asks no other scale.
+    if (!m_lastRead)
+        return false;
+    const int scale = scaleOf(*m_lastRead);
+    if (scale == m_lastRead->viewScale)
+        return false;
+    Design read = *m_lastRead;
+    read.viewScale = scale;
+    return run(read, Reading::LastRun);
+}
+
+bool DesignDocument::run(const Design& read, Reading reading)
 {
     ++m_regenerationCount;
     Q_EMIT regenerationStarted();
     // Drawn at the screen's device pixels, so the pictures show sharp; the
     // window's pictures draw what they show themselves.
-    Result<Regeneration> result = guardedRegenerate(m_design, m_placement ? m_placement() : BoardPlacement(),
-                                                    m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
-    Q_EMIT stateChanged();
+    Result<Regeneration> result =
+        guardedRegenerate(read, speciesOffer(), m_placement ? m_placement() : BoardPlacement(),
+                          m_pixelRatio ? m_pixelRatio() : 1.0, WholePictures::Left);
+    // The last run's design at another scale leaves the design and its file as they were.
+    if (reading == Reading::Design)
+        Q_EMIT stateChanged();
+    m_lastRead = read;
     if (!result) {
         m_lastFailure = result.failure();
         Q_EMIT regenerationFailed(m_lastFailure);
         return false;
     }
     m_lastRegeneration = std::move(result).value();
-    m_regeneratedDesign = m_design;
+    m_regeneratedDesign = read;
     Q_EMIT regenerated();
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "model/design.h"
 #include "model/result.h"
+#include "model/specieslibrary.h"
 #include "render/regenerate.h"
 
 class DesignHistory;
@@ -55,12 +56,24 @@ public:
     // draws a pixel with; asked by every run.
     void setPlacement(std::function<BoardPlacement()> placement);
     void setPixelRatio(std::function<double()> ratio);
+    // The viewing scale a run draws the design it reads at, in place of the
+    // design's own: asked by every run while set (the window fits the boards
+    // to itself so); none, or no function, keeps the design's scale.
+    void setScaleFor(std::function<std::optional<int>(const Design&)> scale);
+    // The species a run and a saved file may use beyond the nine and the
+    // design's own records; asked by every run and every save.
+    void setSpeciesOffer(std::function<SpeciesOffer()> offer);
+    SpeciesOffer speciesOffer() const;
 
     // One run of the regeneration; true when applied.
     bool regenerate();
     // The last completed run drawn again at the present pixel ratio: the
     // same numbers, so no regeneration. True when there is one to show.
     bool redraw();
+    // The last run again at the scale asked for now, of the design as that
+    // run read it, so typing not yet committed stays out: one run when the
+    // scale differs, otherwise nothing. True when a run was applied.
+    bool rescale();
     // The last completed run; its pictures are left to Image1 and Image2,
     // which draw what they show, and exports draw them whole from it.
     const std::optional<Regeneration>& lastRegeneration() const { return m_lastRegeneration; }
@@ -106,17 +119,27 @@ Q_SIGNALS:
     void regenerationFailed(const Failure& failure);
 
 private:
+    // One run of the regeneration reading `read`: the design, or the last
+    // run's design at another scale.
+    enum class Reading { Design, LastRun };
+    bool run(const Design& read, Reading reading);
+    // The scale a run of that design draws at.
+    int scaleOf(const Design& design) const;
+
     Design m_design;
     std::unique_ptr<DesignHistory> m_history; // edits m_design, so declared after it
     std::function<void()> m_settleTyping;
     std::function<BoardPlacement()> m_placement;
     std::function<double()> m_pixelRatio;
+    std::function<std::optional<int>(const Design&)> m_scaleFor;
+    std::function<SpeciesOffer()> m_speciesOffer;
     QString m_fileTitle;
     QString m_filePath;
     std::optional<Design> m_savedDesign = Design();
     std::optional<Design> m_leavingApproved; // the design the user agreed to leave
     std::optional<Regeneration> m_lastRegeneration;
     std::optional<Design> m_regeneratedDesign;
-    Failure m_lastFailure; // why the last run failed, when it did
+    Failure m_lastFailure;            // why the last run failed, when it did
+    std::optional<Design> m_lastRead; // the design the last run read, completed or not
     int m_regenerationCount = 0;
 };

@@ -185,6 +185,9 @@ std::optional<QByteArray> DocumentController::savable()
     }
     // A text the file cannot keep is refused before a dialog is shown.
     DesignFileWriter writer;
+    // A wood beyond the nine goes into the file with its figures, so that
+    // the design draws the same where the library is off.
+    writer.setSpeciesOffer(m_document.speciesOffer());
     std::optional<QByteArray> bytes = writer.encode(m_document.design());
     if (!bytes)
         tell(writer.errorString(), Prompter::Icon::Warning);
@@ -249,7 +252,7 @@ void DocumentController::keepRecoveryCopy()
     if (!m_recovery)
         return;
     if (m_document.isModified())
-        m_recovery->keep(m_document.design(), m_document.fileTitle(), m_document.filePath());
+        m_recovery->keep(m_document.design(), m_document.fileTitle(), m_document.filePath(), m_document.speciesOffer());
     else
         m_recovery->remove();
 }

@@ -122,11 +122,12 @@ QString RecoveryStore::copyPath() const
     return filePath(m_id, designSuffix);
 }
 
-void RecoveryStore::keep(const Design& design, const QString& fileTitle, const QString& filePath)
+void RecoveryStore::keep(const Design& design, const QString& fileTitle, const QString& filePath,
+                         const SpeciesOffer& offer)
 {
     if (!m_lock)
         return;
-    m_pending = Pending {design, fileTitle, filePath};
+    m_pending = Pending {design, fileTitle, filePath, offer};
     if (!m_timer.isActive())
         m_timer.start();
 }
@@ -141,6 +142,7 @@ bool RecoveryStore::encodePending()
     about[QStringLiteral("time")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
 
     DesignFileWriter writer;
+    writer.setSpeciesOffer(pending.offer);
     std::optional<QByteArray> bytes = writer.encode(pending.design);
     if (!bytes) {
         told(Outcome {writer.errorString()});

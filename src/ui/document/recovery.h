@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/specieslibrary.h"
 
 // A design that a run of the program kept while it was unsaved: the design,
 // the file it came from (both empty while untitled) and when it was written.
@@ -62,7 +63,9 @@ public:
     // The design as it now stands, kept within a second: the first change
     // after a write starts the clock, later ones only replace what the
     // write will hold, so steady typing still reaches the disk every second.
-    void keep(const Design& design, const QString& fileTitle, const QString& filePath);
+    // The offer gives the species records of the woods beyond the nine, as
+    // a save would write them.
+    void keep(const Design& design, const QString& fileTitle, const QString& filePath, const SpeciesOffer& offer = {});
     // Begins writing what keep() was given without waiting for it (what the
     // clock does when it runs out).
     void startWrite();
@@ -118,6 +121,7 @@ private:
         Design design;
         QString fileTitle;
         QString filePath;
+        SpeciesOffer offer;
     };
     std::optional<Pending> m_pending;
     std::optional<Encoded> m_queued; // waits for the write in flight

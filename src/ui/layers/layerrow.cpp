@@ -1,11 +1,13 @@
 #include "ui/layers/layerrow.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPolygon>
 
 #include "model/catalogue.h"
@@ -21,6 +23,39 @@ QString indexedName(const char* family, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(i);
 }
 
+// The handle's picture for a palette: black on white, one picture for every
+// handle; a dark palette's text on its base, as white patches down the rows
+// would glare on a dark window.
+QPixmap handlePicture(const QPalette& palette)
+{
+    static const QPixmap light = arrowPixmap();
+    if (palette.color(QPalette::Window).lightness() >= 128)
+        return light;
+    static QPixmap dark;
+    static QPalette darkPalette;
+    const auto same = [&palette](QPalette::ColorRole role) { return darkPalette.color(role) == palette.color(role); };
+    if (dark.isNull() || !same(QPalette::Text) || !same(QPalette::Base)) {
+        dark = arrowPixmap(palette.color(QPalette::Text), palette.color(QPalette::Base));
+        darkPalette = palette;
+    }
+    return dark;
+}
+
+// A drag handle that follows the palette when the desktop changes it.
+class HandleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            setPixmap(handlePicture(palette()));
+        QLabel::changeEvent(event);
+    }
+};
+
 } // namespace
 
 QStringList speciesNames()
@@ -31,13 +66,13 @@ QStringList speciesNames()
     return names;
 }
 
-QPixmap arrowPixmap()
+QPixmap arrowPixmap(const QColor& ink, const QColor& paper)
 {
     QImage image(15, 26, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(paper);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(ink);
     // Two heads joined by a shaft down the middle.
     painter.drawPolygon(QPolygon({QPoint(7, 1), QPoint(13, 8), QPoint(1, 8)}));
     painter.drawPolygon(QPolygon({QPoint(7, 24), QPoint(13, 17), QPoint(1, 17)}));
@@ -55,7 +90,7 @@ LayerRow createLayerRow(QWidget* panel, int i)
     row.numberLabel = new QLabel(panel);
     row.speciesBox = new QComboBox(panel);
     row.widthBox = new QLineEdit(panel);
-    row.arrow = new QLabel(panel);
+    row.arrow = new HandleLabel(panel);
 
     row.numberLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -74,9 +109,7 @@ LayerRow createLayerRow(QWidget* panel, int i)
     // Every other row control takes the pointer where it overlaps a zone.
     row.dropZone->lower();
 
-    // One picture shared by every handle.
-    static const QPixmap arrow = arrowPixmap();
-    row.arrow->setPixmap(arrow);
+    row.arrow->setPixmap(handlePicture(row.arrow->palette()));
     row.arrow->setScaledContents(true);
 
     placeLayerRow(row, i);

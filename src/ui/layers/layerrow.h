@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 
 #include <array>
@@ -55,9 +56,10 @@ void placeLayerRow(LayerRow& row, int i);
 // from the event loop, since the running click may be the row's own button.
 void destroyLayerRow(LayerRow& row);
 
-// The black-on-white double-headed vertical arrow of the drag handles,
-// 15 x 26 pixels, stretched by the handle to its size.
-QPixmap arrowPixmap();
+// The double-headed vertical arrow of the drag handles, 15 x 26 pixels,
+// stretched by the handle to its size: black on white unless a dark palette
+// asks for its own colours.
+QPixmap arrowPixmap(const QColor& ink = Qt::black, const QColor& paper = Qt::white);
 
 // The nine species names in catalogue order, as every species box lists them.
 QStringList speciesNames();

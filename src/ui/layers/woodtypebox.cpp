@@ -6,8 +6,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
 
 #include <algorithm>
+
+#include "model/catalogue.h"
+#include "model/specieslibrary.h"
 
 namespace {
 
@@ -30,6 +36,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = m_inner->sizeHint(option, index);
+        // The line between the nine and the library stays a thin line.
+        if (index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
+            return size;
         size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2 * margin));
         return size;
     }
@@ -122,4 +131,42 @@ void setUpWoodTypeBox(QComboBox* combo)
     });
     QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), combo,
                      [combo](const QString& name) { choose(combo, name); });
+}
+
+QIcon speciesSwatch(const WoodSpecies& species)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(QColor(species.red, species.green, species.blue));
+    painter.drawRect(2, 2, 11, 11);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void fillWoodTypeBox(QComboBox* combo, const QList<WoodSpecies>& further)
+{
+    const QSignalBlocker blocker(combo);
+    const QString text = combo->currentText();
+    combo->clear();
+    if (further.isEmpty()) {
+        for (const Species& species : speciesCatalogue())
+            combo->addItem(species.name);
+    } else {
+        for (const Species& species : speciesCatalogue()) {
+            const WoodSpecies* wood = libraryWood(species.name);
+            combo->addItem(wood ? speciesSwatch(*wood) : QIcon(), species.name);
+        }
+        combo->insertSeparator(combo->count());
+        for (const WoodSpecies& species : further)
+            combo->addItem(speciesSwatch(species), species.name);
+    }
+    // As the row's own showing of its layer leaves it: the listed name
+    // current, the text as typed.
+    if (const int listed = combo->findText(text); listed >= 0)
+        combo->setCurrentIndex(listed);
+    else
+        combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }

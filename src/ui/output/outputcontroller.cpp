@@ -152,6 +152,6 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
         pictureFormatOf(path).value_or(pictureFormatOfFilter(filter).value_or(PictureFormat::Jpeg));
     const BoardView view = edge ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
-    if (!writePicture({m_document.design(), view, image}, format, path, &error))
+    if (!writePicture({m_document.design(), view, image, m_document.speciesOffer()}, format, path, &error))
         tell(error);
 }

@@ -106,6 +106,25 @@ Look lookOf(QWidget* widget)
             widget->styleSheet()};
 }
 
+// A dark palette's light text would all but vanish on the whitened
+// backgrounds: it prints as dark as it was light, in every state. A light
+// palette's text stays as it is, its grey disabled text too.
+void darkenLightText(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::Active, QPalette::WindowText).lightness() < 128)
+        return;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const QColor text = palette.color(group, role);
+            if (text.lightness() >= 128)
+                palette.setColor(group, role,
+                                 QColor::fromHsl(text.hslHue(), text.hslSaturation(), 255 - text.lightness()));
+        }
+    }
+    widget->setPalette(palette);
+}
+
 // A control that went away meanwhile is passed over.
 void restoreLook(const Look& look)
 {
@@ -261,8 +280,10 @@ bool printWhitened(QWidget* window, const std::function<bool(const QWidget*)>& p
     for (QWidget* widget : whitened)
         restore.looks.append(lookOf(widget));
 
-    for (QWidget* widget : whitened)
+    for (QWidget* widget : whitened) {
         setBackground(widget, Qt::white);
+        darkenLightText(widget);
+    }
 
     QString failure;
     bool printed = false;

@@ -161,8 +161,9 @@ void PatternController::exportFinalBoard()
             tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outOfMemoryCause}));
             return;
         }
-        written =
-            writePicture({m_document.regeneratedDesign(), BoardView::Final, canvas.snapshot()}, format, path, &error);
+        written = writePicture(
+            {m_document.regeneratedDesign(), BoardView::Final, canvas.snapshot(), m_document.speciesOffer()}, format,
+            path, &error);
     }
     if (!written)
         tell(error);

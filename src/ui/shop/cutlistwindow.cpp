@@ -15,6 +15,7 @@
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
 #include "ui/shop/lumberplanview.h"
+#include "ui/shop/speciesfactsview.h"
 #include "ui/widgets/appicon.h"
 
 namespace {
@@ -93,6 +94,8 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_notes->setWordWrap(true);
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_notes);
+    m_speciesFacts = new SpeciesFactsView(this);
+    layout->addWidget(m_speciesFacts);
 
     auto* steps = new QLabel(QStringLiteral("Steps"), this);
     steps->setObjectName(QStringLiteral("cutliststepsheading"));
@@ -137,7 +140,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     showCutList(CutList());
 }
 
-void CutListWindow::showCutList(const CutList& list)
+void CutListWindow::showCutList(const CutList& list, const std::vector<MaterialsLine>& furtherMaterials)
 {
     m_list = list;
     m_table->setRowCount(int(list.rows.size()) + 1);
@@ -157,6 +160,8 @@ void CutListWindow::showCutList(const CutList& list)
     m_cause->hide();
     for (QWidget* part : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         part->setVisible(part != m_cause && (part != m_plan || !m_planLineTexts.isEmpty()));
+    m_speciesFacts->showFacts(list, furtherMaterials);
+    m_speciesFacts->setVisible(list.speciesFacts);
     m_copy->setEnabled(true);
 }
 

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
+#include "model/catalogue.h"
 #include "model/cutlist.h"
 
 class QGroupBox;
@@ -10,6 +13,7 @@ class QLabel;
 class QLayout;
 class QPushButton;
 class QTableWidget;
+class SpeciesFactsView;
 class LumberPlanView;
 
 // The buy list as a table with its totals, the cut steps below it and a last
@@ -22,7 +26,9 @@ class CutListWindow : public QWidget
 public:
     explicit CutListWindow(QWidget* mainwindow = nullptr);
 
-    void showCutList(const CutList& list);
+    // The further materials are the evaluation's lines of species beyond
+    // the nine, shown with the list's species facts.
+    void showCutList(const CutList& list, const std::vector<MaterialsLine>& furtherMaterials = {});
     // In place of the list while the design does not compute; Copy is off
     // until a list is shown again.
     void showFailure(const QString& cause);
@@ -53,7 +59,8 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_steps = nullptr;
     QLabel* m_cause = nullptr;
-    QLabel* m_notes = nullptr; // the finished thickness and any species without a price
+    QLabel* m_notes = nullptr;                  // the finished thickness and any species without a price
+    SpeciesFactsView* m_speciesFacts = nullptr; // with the species library only
     QPushButton* m_copy = nullptr;
     LumberPlanView* m_lumberPlan = nullptr;
     QGroupBox* m_plan = nullptr;

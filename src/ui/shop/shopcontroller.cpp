@@ -47,6 +47,12 @@ const ShopSettings& ShopController::settings() const
     return *m_settings;
 }
 
+bool ShopController::setSettings(const ShopSettings& settings)
+{
+    m_settings = settings;
+    return SettingsStore::saveShopSettings(settings);
+}
+
 // ---------------------------------------------------------------------------
 // Cut List window
 
@@ -55,8 +61,9 @@ void ShopController::showCutListWindow()
     if (!m_cutListWindow) {
         m_cutListWindow = new CutListWindow(m_window);
         // The steps name the boards once their plan is there.
-        connect(m_cutListWindow->lumberPlan(), &LumberPlanView::planShown, this,
-                [this](const CuttingPlan& plan) { m_cutListWindow->showCutList(withLumberSteps(m_shownList, plan)); });
+        connect(m_cutListWindow->lumberPlan(), &LumberPlanView::planShown, this, [this](const CuttingPlan& plan) {
+            m_cutListWindow->showCutList(withLumberSteps(m_shownList, plan), m_shownMaterials);
+        });
         Q_EMIT cutListWindowOpened(m_cutListWindow);
         refreshCutList();
         // Where the user left it last; else whole where the screen has
@@ -103,7 +110,8 @@ void ShopController::refreshCutList()
         return;
     }
     m_shownList = *list;
-    m_cutListWindow->showCutList(*list);
+    m_shownMaterials = run->furtherMaterials;
+    m_cutListWindow->showCutList(*list, run->furtherMaterials);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
     planLumber(*run);
     Q_EMIT cutListRefreshed();
@@ -155,7 +163,13 @@ void ShopController::showShopSettings()
     auto* dialog = new ShopSettingsDialog(settings(), m_prompter, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        m_settings = dialog->settings();
+        // The dialog has no boxes for the species: what changed of them
+        // while it was open stays.
+        ShopSettings chosen = dialog->settings();
+        chosen.library = settings().library;
+        chosen.userSpecies = settings().userSpecies;
+        chosen.furtherPrices = settings().furtherPrices;
+        m_settings = chosen;
         SettingsStore::saveShopSettings(*m_settings);
         refreshCutList();
     });

@@ -54,6 +54,9 @@ public:
     ShopSettingsDialog* shopSettingsDialog() const; // null while it is closed
     // Read from the user's settings when first needed.
     const ShopSettings& settings() const;
+    // New settings kept and stored (false when the store refused them, and
+    // the user was told); the Cut List window follows the next run.
+    bool setSettings(const ShopSettings& settings);
 
     // Both regenerate first, so that the sheet shows what the boxes hold; a
     // design that does not compute gets a message instead of a sheet.
@@ -109,5 +112,6 @@ private:
     PreviewStep m_previewStep;
     PlanLines m_planLines;
     LumberSource m_lumber;
-    CutList m_shownList; // the list the window shows, before the plan's boards name its steps
+    CutList m_shownList;                         // the list the window shows, before the plan's boards name its steps
+    std::vector<MaterialsLine> m_shownMaterials; // and the further materials shown with it
 };
