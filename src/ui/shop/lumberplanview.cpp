@@ -150,6 +150,8 @@ void LumberPlanView::startNext()
     QThreadPool::globalInstance()->start([promise, request] {
         promise->addResult(
             cuttingPlan(request.strips, request.geometry, request.lumber, request.settings, request.limits));
+        // The pool's threads end unseen, so the solver's memory goes now.
+        releasePlanSolver();
         promise->finish();
     });
     m_watcher.setFuture(future);
