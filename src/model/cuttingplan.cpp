@@ -762,6 +762,11 @@ CuttingPlan greedyCuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry
     return plan;
 }
 
+void releasePlanSolver()
+{
+    glp_free_env();
+}
+
 CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
                         const ShopSettings& settings, const PlanLimits& limits)
 {

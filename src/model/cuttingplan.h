@@ -124,6 +124,10 @@ QString cuttingPlanRefusal(const QList<PlanStrip>& strips, const PlanGeometry& g
 // is the answer, with optimal false.
 CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
                         const ShopSettings& settings, const PlanLimits& limits = {});
+// The solver keeps memory for each thread that has planned, until the thread
+// ends without freeing it: a worker thread that planned calls this when it is
+// done (it may plan again after).
+void releasePlanSolver();
 // The same quick plan the solver starts from: first fit, widest strips first.
 CuttingPlan greedyCuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geometry, const LumberList& lumber,
                               const ShopSettings& settings);

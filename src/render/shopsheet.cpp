@@ -19,6 +19,8 @@
 #include "files/safesave.h"
 #include "model/conversions.h"
 #include "model/layerruns.h"
+#include "model/lumberreport.h"
+#include "render/cuttingdiagram.h"
 #include "render/vectorboards.h"
 
 namespace {
@@ -189,6 +191,23 @@ public:
             return painted.failure();
         m_y += height;
         return Done {};
+    }
+
+    // One board's cutting diagram across the page at `scale` device pixels
+    // to the inch, under its caption, kept on one page.
+    void diagram(const CuttingPlan& plan, qsizetype index, double scale, const QString& caption)
+    {
+        const QFont captionFont = font(10);
+        const QSizeF size = cuttingDiagramSize(plan.boards[index], scale);
+        room(lineSpacing(captionFont) + points(2) + size.height());
+        paragraph(caption, captionFont);
+        gap(2);
+        m_painter.save();
+        m_painter.translate(0, m_y);
+        m_painter.setFont(font(9));
+        paintCuttingDiagram(m_painter, plan, index, scale);
+        m_painter.restore();
+        m_y += size.height() + points(1);
     }
 
     void table(const Table& table)
@@ -394,6 +413,39 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     if (!content.list.countNote.isEmpty())
         page.paragraph(content.list.countNote, page.font(9));
 
+    if (content.plan || !content.planRefusal.isEmpty()) {
+        // The drawings start a page of their own.
+        page.newPage();
+        page.heading(QStringLiteral("Cutting Diagrams"), page.lineSpacing(body) * 2);
+        if (content.plan) {
+            const CuttingPlan& plan = *content.plan;
+            // One scale for every board: the longest across the page, unless
+            // the widest would then take more than a third of a page.
+            double longest = 0;
+            double widest = 0;
+            for (const PlannedBoard& board : plan.boards) {
+                longest = std::max(longest, board.lumber.length);
+                widest = std::max(widest, board.lumber.width);
+            }
+            const double scale =
+                longest > 0 && widest > 0 ? std::min(page.width() / longest, page.pageHeight() / 3 / widest) : 1;
+            for (qsizetype b = 0; b < plan.boards.size(); ++b) {
+                const PlannedBoard& board = plan.boards[b];
+                page.diagram(plan, b, scale,
+                             QStringLiteral("Board %1: %2, %3, %4 board feet, %5")
+                                 .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
+                                      roundToTwoDecimals(board.boardFeet),
+                                      board.cost ? QStringLiteral("cost ") + roundToTwoDecimals(*board.cost)
+                                                 : QStringLiteral("no price")));
+                page.gap(4);
+            }
+            for (const QString& line : cuttingPlanNotes(plan, sheet.settings))
+                page.paragraph(line, body);
+        } else {
+            page.paragraph(content.planRefusal, body);
+        }
+    }
+
     if (!sheet.planLines.isEmpty()) {
         page.heading(QStringLiteral("Plan"), page.lineSpacing(body) * 2);
         for (const QString& line : sheet.planLines)
@@ -440,7 +492,17 @@ Result<SheetContent> sheetContent(const ShopSheet& sheet)
     Result<CutList> list = cutList(sheet.design, *evaluation, sheet.settings);
     if (!list)
         return list.failure();
-    return SheetContent {std::move(evaluation).value(), std::move(list).value()};
+    SheetContent content {std::move(evaluation).value(), std::move(list).value(), std::nullopt, QString()};
+    if (!sheet.lumber.isEmpty()) {
+        const QList<PlanStrip> strips = planStrips(content.evaluation);
+        const PlanGeometry geometry = planGeometry(content.evaluation, sheet.settings);
+        content.planRefusal = cuttingPlanRefusal(strips, geometry, sheet.lumber);
+        if (content.planRefusal.isEmpty()) {
+            content.plan = cuttingPlan(strips, geometry, sheet.lumber, sheet.settings);
+            content.list = withLumberSteps(std::move(content.list), *content.plan);
+        }
+    }
+    return content;
 }
 
 Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet)
@@ -449,6 +511,11 @@ Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet)
     if (!content)
         return content.failure();
     return paintContent(device, sheet, *content);
+}
+
+Result<Done> paintShopSheet(QPagedPaintDevice& device, const ShopSheet& sheet, const SheetContent& content)
+{
+    return paintContent(device, sheet, content);
 }
 
 bool writeShopSheetPdf(const ShopSheet& sheet, const QString& path, QString* errorString)

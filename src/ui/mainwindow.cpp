@@ -33,6 +33,7 @@
 #include "ui/pattern/patterncontroller.h"
 #include "ui/prompter.h"
 #include "ui/windowinuseprompter.h"
+#include "ui/lumber/lumbercontroller.h"
 #include "ui/shop/plancontroller.h"
 #include "ui/shop/shopcontroller.h"
 #include "ui/view3d/view3dcontroller.h"
@@ -111,6 +112,10 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     m_plan = new PlanController(*m_document, *m_shop, m_editing->conversion(), this);
     m_species = new SpeciesController(*m_document, *m_shop, *m_rowView, *m_prompter,
                                       {m_actions.species, m_actions.speciesLibrary}, this, this);
+    m_lumber = new LumberController(
+        *m_prompter, m_actions.lumber, [this]() -> const ShopSettings& { return m_shop->settings(); }, this, this);
+    m_shop->setLumberSource([this] { return m_lumber->lumber(); });
+    connect(m_lumber, &LumberController::lumberChanged, m_shop, &ShopController::refreshCutList);
     m_patterns = new PatternController(
         *m_document, *m_prompter,
         {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},

@@ -30,6 +30,7 @@ class Prompter;
 class RecentFiles;
 class ShopController;
 class SpeciesController;
+class LumberController;
 class UndoLimitController;
 class View3dController;
 struct BoardPlacement;
@@ -56,6 +57,7 @@ public:
     LayerPatternController& layerPatterns() const { return *m_layerPatterns; }
     OutputController& output() const { return *m_output; }
     ShopController& shop() const { return *m_shop; }
+    LumberController& lumber() const { return *m_lumber; }
     PlanController& plan() const { return *m_plan; }
     PatternController& patterns() const { return *m_patterns; }
     LookController& look() const { return *m_look; }
@@ -125,6 +127,7 @@ private:
     LayerPatternController* m_layerPatterns = nullptr;
     OutputController* m_output = nullptr;
     ShopController* m_shop = nullptr;
+    LumberController* m_lumber = nullptr;
     PlanController* m_plan = nullptr;
     PatternController* m_patterns = nullptr;
     LookController* m_look = nullptr;

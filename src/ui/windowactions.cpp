@@ -112,6 +112,7 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));
     actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));
+    actions.lumber = item(actions.toolsMenu, controlnames::lumber, QStringLiteral("L&umber..."));
     actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
     // The woods the boxes offer, apart from the shop's figures.

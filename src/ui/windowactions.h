@@ -53,6 +53,7 @@ struct WindowActions
     QMenu* toolsMenu = nullptr;
     QAction* cutList = nullptr;
     QAction* shopSettings = nullptr;
+    QAction* lumber = nullptr;
     QAction* convertMeasurements = nullptr;
     QAction* species = nullptr;
     QAction* speciesLibrary = nullptr; // checkable

@@ -14,6 +14,7 @@
 #include "../support/pdftext.h"
 #include "model/catalogue.h"
 #include "model/cutlist.h"
+#include "model/lumberreport.h"
 #include "render/regenerate.h"
 #include "render/shopsheet.h"
 
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void failures();
     void stockAllowances();
     void paintingThatCannotStart();
+    void cuttingDiagramsPage();
 
 private:
     QString write(const ShopSheet& sheet, const QString& name);
@@ -380,3 +382,33 @@ void TestShopSheet::paintingThatCannotStart()
 
 QTEST_MAIN(TestShopSheet)
 #include "test_shopsheet.moc"
+
+void TestShopSheet::cuttingDiagramsPage()
+{
+    ShopSheet sheet = twoSpecies();
+    sheet.lumber = {
+        {QStringLiteral("Maple"), ThicknessClass::Q8, Surfacing::Rough, 4, 40, 2, 5.0, false},
+        {QStringLiteral("Walnut"), ThicknessClass::Q8, Surfacing::Rough, 6, 24, 1, std::nullopt, true},
+    };
+    const QString path = write(sheet, QStringLiteral("lumber.pdf"));
+    QVERIFY(!path.isEmpty());
+    // The sheet of the buy list alone is one page; the drawings take their own.
+    QCOMPARE(pdfPages(path), 2);
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Cutting Diagrams")));
+
+    const Result<SheetContent> content = sheetContent(sheet);
+    QVERIFY(content && content->plan);
+    const CuttingPlan& plan = *content->plan;
+    QVERIFY(plan.unplaced.isEmpty());
+    QCOMPARE(plan.boards.size(), 2);
+    for (qsizetype b = 0; b < plan.boards.size(); ++b) {
+        const QString caption = QStringLiteral("Board %1: %2").arg(b + 1).arg(boardName(plan.boards[b].lumber));
+        QVERIFY2(text.contains(caption), qPrintable(caption));
+        // The steps rip each board by name.
+        QVERIFY2(text.contains(boardStep(plan, b, plan.strips).simplified()),
+                 qPrintable(boardStep(plan, b, plan.strips)));
+    }
+    QVERIFY(text.contains(QStringLiteral("Offcuts: ")));
+    QVERIFY(text.contains(QStringLiteral("Plan: ") + planQualityText(plan)));
+}

@@ -253,7 +253,8 @@ void TestMainWindow::menus()
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(view), QStringList({"layout", "", "woodlook", "oiledfinish", "fitboards"}));
     QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
-    QCOMPARE(names(tools), QStringList({"cutlist", "shopsettings", "convertmeasurements", "", "species", "library"}));
+    QCOMPARE(names(tools),
+             QStringList({"cutlist", "shopsettings", "lumber", "convertmeasurements", "", "species", "library"}));
 }
 
 void TestMainWindow::controlsInPlace_data()

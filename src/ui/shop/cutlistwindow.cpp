@@ -14,6 +14,7 @@
 
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
+#include "ui/shop/lumberplanview.h"
 #include "ui/shop/speciesfactsview.h"
 #include "ui/widgets/appicon.h"
 
@@ -106,6 +107,8 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_steps->setWordWrap(true);
     m_steps->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_steps);
+    m_lumberPlan = new LumberPlanView(this);
+    layout->addWidget(m_lumberPlan);
 
     m_plan = new QGroupBox(QStringLiteral("Plan"), this);
     m_plan->setObjectName(QStringLiteral("cutlistplan"));

@@ -14,6 +14,7 @@ class QLayout;
 class QPushButton;
 class QTableWidget;
 class SpeciesFactsView;
+class LumberPlanView;
 
 // The buy list as a table with its totals, the cut steps below it and a last
 // section of extra lines, hidden while there are none. Not modal: it stays
@@ -32,6 +33,8 @@ public:
     // until a list is shown again.
     void showFailure(const QString& cause);
     void showPlanLines(const QStringList& lines);
+    // The boards of the user's lumber list, below the steps.
+    LumberPlanView* lumberPlan() const { return m_lumberPlan; }
     // Controls of the Plan section, below its lines.
     void addPlanControls(QWidget* controls);
 
@@ -59,6 +62,7 @@ private:
     QLabel* m_notes = nullptr;                  // the finished thickness and any species without a price
     SpeciesFactsView* m_speciesFacts = nullptr; // with the species library only
     QPushButton* m_copy = nullptr;
+    LumberPlanView* m_lumberPlan = nullptr;
     QGroupBox* m_plan = nullptr;
     QLabel* m_planLines = nullptr;
     CutList m_list;

@@ -9,11 +9,14 @@
 #include "files/safesave.h"
 #include "files/settingsstore.h"
 #include "model/cutlist.h"
+#include "model/cuttingplan.h"
+#include "model/lumberreport.h"
 #include "model/evaluation.h"
 #include "model/failures.h"
 #include "ui/document/designdocument.h"
 #include "ui/prompter.h"
 #include "ui/shop/cutlistwindow.h"
+#include "ui/shop/lumberplanview.h"
 #include "ui/shop/shopsettingsdialog.h"
 #include "ui/widgets/controlnames.h"
 #include "ui/widgets/screenfit.h"
@@ -58,6 +61,10 @@ void ShopController::showCutListWindow()
 {
     if (!m_cutListWindow) {
         m_cutListWindow = new CutListWindow(m_window);
+        // The steps name the boards once their plan is there.
+        connect(m_cutListWindow->lumberPlan(), &LumberPlanView::planShown, this, [this](const CuttingPlan& plan) {
+            m_cutListWindow->showCutList(withLumberSteps(m_shownList, plan), m_shownMaterials);
+        });
         Q_EMIT cutListWindowOpened(m_cutListWindow);
         refreshCutList();
         // Where the user left it last; else whole where the screen has
@@ -89,6 +96,7 @@ void ShopController::refreshCutList()
     const Design& design = shownDesign();
     // A design that does not compute shows why, never figures gone stale.
     if (m_failure) {
+        m_cutListWindow->lumberPlan()->clear();
         m_cutListWindow->showFailure(m_failure->cause);
         Q_EMIT cutListRefreshed();
         return;
@@ -97,13 +105,39 @@ void ShopController::refreshCutList()
     const Result<Evaluation> run = evaluate(design, speciesOffer(settings()));
     const Result<CutList> list = run ? cutList(design, *run, settings()) : Result<CutList>(run.failure());
     if (!list) {
+        m_cutListWindow->lumberPlan()->clear();
         m_cutListWindow->showFailure(list.failure().cause);
         Q_EMIT cutListRefreshed();
         return;
     }
+    m_shownList = *list;
+    m_shownMaterials = run->furtherMaterials;
     m_cutListWindow->showCutList(*list, run->furtherMaterials);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
+    planLumber(*run);
     Q_EMIT cutListRefreshed();
+}
+
+void ShopController::planLumber(const Evaluation& run)
+{
+    LumberPlanView* view = m_cutListWindow->lumberPlan();
+    const LumberList lumber = m_lumber ? m_lumber() : LumberList();
+    if (lumber.isEmpty()) {
+        view->clear();
+        return;
+    }
+    LumberPlanView::Request request {planStrips(run), planGeometry(run, settings()), lumber, settings(), {}};
+    if (const QString refusal = cuttingPlanRefusal(request.strips, request.geometry, lumber); !refusal.isEmpty()) {
+        view->showRefusal(refusal);
+        return;
+    }
+    view->plan(request);
+}
+
+void ShopController::setLumberSource(LumberSource source)
+{
+    m_lumber = std::move(source);
+    refreshCutList();
 }
 
 void ShopController::setPlanLines(PlanLines lines)
@@ -160,6 +194,8 @@ ShopSheet ShopController::shopSheet() const
     sheet.date = QDate::currentDate();
     sheet.design = m_document.design();
     sheet.settings = settings();
+    if (m_lumber)
+        sheet.lumber = m_lumber();
     // A design that does not compute has no sheet, and so no plan.
     if (const Result<Evaluation> run = evaluate(sheet.design, speciesOffer(sheet.settings)))
         sheet.planLines = planLinesOf(sheet.design, *run);
@@ -188,14 +224,17 @@ void ShopController::printShopSheet()
     if (!sheetComputes(QStringLiteral("print")))
         return;
     const ShopSheet sheet = shopSheet();
+    // Computed once: the preview paints on every zoom and page turn.
+    const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
     QPrintPreviewDialog dialog(&printer, windowInUse(m_window));
     dialog.setObjectName(QStringLiteral("shopsheetpreview"));
     dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, sheet](QPrinter* target) {
-        const Result<Done> painted = paintShopSheet(*target, sheet);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &sheet, &content](QPrinter* target) {
+        const Result<Done> painted =
+            content ? paintShopSheet(*target, sheet, *content) : Result<Done>(content.failure());
         if (!painted)
             m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
                            Prompter::Icon::Warning);

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 
+#include "model/cutlist.h"
 #include "model/design.h"
 #include "model/evaluation.h"
+#include "model/lumber.h"
 #include "model/result.h"
 #include "model/shopsettings.h"
 #include "render/shopsheet.h"
@@ -71,6 +73,12 @@ public:
         std::function<QStringList(const Design& design, const Evaluation& run, const ShopSettings& settings)>;
     void setPlanLines(PlanLines lines);
 
+    // The user's lumber list, asked for whenever the Cut List window or the
+    // sheet is made; none by default. With boards listed, the window shows
+    // their plan and the sheet its drawings.
+    using LumberSource = std::function<LumberList()>;
+    void setLumberSource(LumberSource source);
+
     // The sheet of the current design as File > Print Shop Sheet... puts it out.
     ShopSheet shopSheet() const;
 
@@ -90,6 +98,7 @@ Q_SIGNALS:
 
 private:
     QStringList planLinesOf(const Design& design, const Evaluation& run) const;
+    void planLumber(const Evaluation& run);  // the window's boards for this run
     bool sheetComputes(const QString& what); // regenerates; tells why not
 
     DesignDocument& m_document;
@@ -102,4 +111,7 @@ private:
     QPointer<ShopSettingsDialog> m_settingsDialog;
     PreviewStep m_previewStep;
     PlanLines m_planLines;
+    LumberSource m_lumber;
+    CutList m_shownList;                         // the list the window shows, before the plan's boards name its steps
+    std::vector<MaterialsLine> m_shownMaterials; // and the further materials shown with it
 };

@@ -121,6 +121,7 @@ inline constexpr char modernLayout[] = "modernlayout";
 inline constexpr char toolsMenu[] = "tools";
 inline constexpr char cutList[] = "cutlist";
 inline constexpr char shopSettings[] = "shopsettings";
+inline constexpr char lumber[] = "lumber";
 inline constexpr char species[] = "species";
 inline constexpr char speciesLibrary[] = "library";
 inline constexpr char about[] = "about";
