@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// Running the program's own binary as a user runs it, and what came of it.
+
+struct ProgramRun
+{
+    int status = -1; // -2 when it crashed, -1 when it did not finish in time
+    QString out;
+    QString err;
+};
+
+// The system's environment without a display (window-less commands must not
+// need one), and home as HOME with configHome as XDG_CONFIG_HOME, so that
+// the user's own settings are never read or written.
+inline QProcessEnvironment programEnvironment(const QString& home, const QString& configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    return env;
+}
+
+// Waits a minute at most for a started process (killed if it takes longer)
+// and gives its exit status, standard output and standard error.
+inline ProgramRun finishedRun(QProcess& process)
+{
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        return {};
+    }
+    ProgramRun run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
