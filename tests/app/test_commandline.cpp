@@ -142,12 +142,7 @@ void TestCommandLine::initTestCase()
 
 QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        return {};
-    }
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestCommandLine::report_data()

@@ -67,11 +67,7 @@ ProgramRun TestDrawingCommand::lamellator(const QStringList& arguments)
 
 QString TestDrawingCommand::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestDrawingCommand::writesTheDrawing_data()

@@ -57,11 +57,7 @@ ProgramRun TestSheetCommand::lamellator(const QStringList& arguments)
 
 QString TestSheetCommand::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestSheetCommand::writesTheSheet()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 // Running the program's own binary as a user runs it, and what came of it.
 
@@ -40,4 +43,15 @@ inline ProgramRun finishedRun(QProcess& process)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// A file of bytes named name in dir, for a run to read; empty when it
+// cannot be written.
+inline QString writeInto(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
 }
