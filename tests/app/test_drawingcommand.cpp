@@ -52,17 +52,11 @@ void TestDrawingCommand::initTestCase()
 
 ProgramRun TestDrawingCommand::lamellator(const QStringList& arguments)
 {
-    QProcess process;
     // No display, and settings of its own instead of the user's.
-    const QString home = m_dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    QProcessEnvironment env = programEnvironment(home, home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    QProcessEnvironment env = programEnvironmentIn(m_dir);
     // Inches are the rule here, so Letter is the default.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
-    return finishedRun(process);
+    return runProgram(QStringLiteral(LAMELLATOR_BINARY), arguments, env);
 }
 
 QString TestDrawingCommand::write(const QString& name, const QByteArray& bytes)

@@ -44,15 +44,8 @@ void TestSheetCommand::initTestCase()
 
 ProgramRun TestSheetCommand::lamellator(const QStringList& arguments)
 {
-    QProcess process;
     // No display, and settings of its own instead of the user's.
-    const QString home = m_dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    QProcessEnvironment env = programEnvironment(home, home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
-    return finishedRun(process);
+    return runProgram(QStringLiteral(LAMELLATOR_BINARY), arguments, programEnvironmentIn(m_dir));
 }
 
 QString TestSheetCommand::write(const QString& name, const QByteArray& bytes)

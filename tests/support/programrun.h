@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Running the program's own binary as a user runs it, and what came of it.
@@ -30,6 +32,17 @@ inline QProcessEnvironment programEnvironment(const QString& home, const QString
     return env;
 }
 
+// programEnvironment with the home, its settings and the runtime folder all
+// in dir.
+inline QProcessEnvironment programEnvironmentIn(const QTemporaryDir& dir)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    QProcessEnvironment env = programEnvironment(home, home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    return env;
+}
+
 // Waits a minute at most for a started process (killed if it takes longer)
 // and gives its exit status, standard output and standard error.
 inline ProgramRun finishedRun(QProcess& process)
@@ -43,6 +56,15 @@ inline ProgramRun finishedRun(QProcess& process)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// Runs program with the arguments in env and gives what came of it.
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    return finishedRun(process);
 }
 
 // A file of bytes named name in dir, for a run to read; empty when it
