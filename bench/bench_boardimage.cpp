@@ -12,21 +12,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/catalogue.h"
+#include "benchboards.h"
 #include "model/evaluation.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
 
 namespace {
 
+// With the leftover strip shown, as the window draws it.
 Design board(int layers, int scale, const char* length, const char* width)
 {
-    Design design;
-    for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QString::fromLatin1(width)});
-    design.viewScale = scale;
-    design.length = QString::fromLatin1(length);
-    design.flipEveryOtherStrip = 1;
+    Design design = benchBoard(layers, scale, length, width);
     design.showLeftoverStrip = 1;
     return design;
 }

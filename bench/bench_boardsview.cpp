@@ -16,22 +16,11 @@
 #include <memory>
 #include <vector>
 
-#include "model/catalogue.h"
+#include "benchboards.h"
 #include "model/evaluation.h"
 #include "ui/modern/boardsview.h"
 
 namespace {
-
-Design board(int layers, int scale, const char* length, const char* width)
-{
-    Design design;
-    for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {speciesCatalogue().at(i % speciesCount).name, QString::fromLatin1(width)});
-    design.viewScale = scale;
-    design.length = QString::fromLatin1(length);
-    design.flipEveryOtherStrip = 1;
-    return design;
-}
 
 struct Case
 {
@@ -48,8 +37,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::vector<std::pair<const char*, Design>> designs = {
-        {"largest drawable board (200 layers, scale 1000, 137.5 in)", board(200, 1000, "137.5", "1")},
-        {"32767 layers of 0.02 in", board(32767, 300, "20", "0.02")},
+        {"largest drawable board (200 layers, scale 1000, 137.5 in)", benchBoard(200, 1000, "137.5", "1")},
+        {"32767 layers of 0.02 in", benchBoard(32767, 300, "20", "0.02")},
     };
     constexpr int rounds = 31;
     for (const auto& [title, design] : designs) {

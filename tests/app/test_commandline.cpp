@@ -24,6 +24,7 @@
 
 #include "support/filefaults.h"
 #include "support/memorylimit.h"
+#include "support/programrun.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ QString settingsFile()
     return home().filePath(QStringLiteral("config/Lamellator/Lamellator.ini"));
 }
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 const QString numberHint = QStringLiteral("Please put a number in the box(es)");
 
@@ -63,14 +59,8 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
         process.setChildProcessModifier(inChild);
     if (!output.isEmpty())
         process.setStandardOutputFile(output);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Window-less commands must not need a display at all.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("HOME"), home().path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home().filePath(QStringLiteral("config")));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(programEnvironment(home().path(), home().filePath(QStringLiteral("config"))));
     if (setup.isEmpty()) {
         process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
     } else {
@@ -79,15 +69,7 @@ Run lamellator(const QStringList& arguments, const QString& setup = QString(), c
                                    QStringLiteral(LAMELLATOR_BINARY)}
                           + arguments);
     }
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        return {};
-    }
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return finishedRun(process);
 }
 
 // A design file of 1.5 thick strips ripped 1.25 with a 0.125 kerf: a pitch
@@ -160,12 +142,7 @@ void TestCommandLine::initTestCase()
 
 QString TestCommandLine::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        return {};
-    }
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestCommandLine::report_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../support/pdftext.h"
+#include "../support/programrun.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ const QByteArray twelveLayers = "Lamellator|\r\n1.5`18`0.125`300`1.25|\r\n0`1|\r
                                 "1`1`1`1`1`1`1`1`1`1`1`1`|\r\n";
 // 3 in long: each board on a page of its own.
 const QByteArray small = "Lamellator|\r\n1.5`3`0.125`300`1.25|\r\n0`1|\r\n2|\r\nMaple`Walnut`|\r\n1`1`|\r\n";
-
-struct Run
-{
-    int status = -1;
-    QString err;
-};
 
 } // namespace
 
@@ -42,7 +37,7 @@ private Q_SLOTS:
     void failures();
 
 private:
-    Run lamellator(const QStringList& arguments);
+    ProgramRun lamellator(const QStringList& arguments);
     QString write(const QString& name, const QByteArray& bytes);
 
     QTemporaryDir m_dir;
@@ -55,40 +50,18 @@ void TestDrawingCommand::initTestCase()
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
-Run TestDrawingCommand::lamellator(const QStringList& arguments)
+ProgramRun TestDrawingCommand::lamellator(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // No display, and settings of its own instead of the user's.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const QString home = m_dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    QProcessEnvironment env = programEnvironmentIn(m_dir);
     // Inches are the rule here, so Letter is the default.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        return {};
-    }
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runProgram(QStringLiteral(LAMELLATOR_BINARY), arguments, env);
 }
 
 QString TestDrawingCommand::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestDrawingCommand::writesTheDrawing_data()
@@ -121,7 +94,7 @@ void TestDrawingCommand::writesTheDrawing()
 
     const QString file = write(QStringLiteral("board.lmt"), design);
     const QString out = m_dir.filePath(QStringLiteral("board.pdf"));
-    const Run run = lamellator(QStringList {QStringLiteral("--export-drawing"), out, file} + pageSize);
+    const ProgramRun run = lamellator(QStringList {QStringLiteral("--export-drawing"), out, file} + pageSize);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(pdfPages(out), pages);
@@ -198,7 +171,7 @@ void TestDrawingCommand::failures()
     QFETCH(QString, message);
 
     QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
-    const Run run = lamellator(arguments);
+    const ProgramRun run = lamellator(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     // Nothing is written, not even an empty or a partial file, and the

@@ -9,17 +9,12 @@
 #include <QTest>
 
 #include "../support/pdftext.h"
+#include "../support/programrun.h"
 
 namespace {
 
 const QByteArray threeLayers = "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n0`1|\r\n3|\r\n"
                                "Maple`Walnut`Maple`|\r\n1`2`1.5`|\r\n";
-
-struct Run
-{
-    int status = -1;
-    QString err;
-};
 
 } // namespace
 
@@ -34,7 +29,7 @@ private Q_SLOTS:
     void failures();
 
 private:
-    Run lamellator(const QStringList& arguments);
+    ProgramRun lamellator(const QStringList& arguments);
     QString write(const QString& name, const QByteArray& bytes);
 
     QTemporaryDir m_dir;
@@ -47,38 +42,15 @@ void TestSheetCommand::initTestCase()
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
-Run TestSheetCommand::lamellator(const QStringList& arguments)
+ProgramRun TestSheetCommand::lamellator(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // No display, and settings of its own instead of the user's.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const QString home = m_dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LAMELLATOR_BINARY), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        return {};
-    }
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runProgram(QStringLiteral(LAMELLATOR_BINARY), arguments, programEnvironmentIn(m_dir));
 }
 
 QString TestSheetCommand::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeInto(m_dir, name, bytes);
 }
 
 void TestSheetCommand::writesTheSheet()
@@ -87,7 +59,7 @@ void TestSheetCommand::writesTheSheet()
     const QString out = m_dir.filePath(QStringLiteral("stripes.pdf"));
     // A price for this run only, on top of the stored settings, and the
     // end-grain length the plan suggests a panel for.
-    const Run run =
+    const ProgramRun run =
         lamellator({QStringLiteral("--export-sheet"), out, QStringLiteral("--setting"), QStringLiteral("price.Maple=5"),
                     QStringLiteral("--target-length"), QStringLiteral("12"), design});
     QCOMPARE(run.status, 0);
@@ -155,7 +127,7 @@ void TestSheetCommand::failures()
     QFETCH(QString, message);
 
     QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
-    const Run run = lamellator(arguments);
+    const ProgramRun run = lamellator(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     // Nothing is written, not even an empty or a partial file.

@@ -3,12 +3,14 @@
 // Designs and pixel probes shared by the tests of the board pictures.
 
 #include <QImage>
+#include <QtGlobal>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "model/design.h"
 #include "model/catalogue.h"
+#include "model/evaluation.h"
 #include "render/boardcanvas.h"
 
 inline constexpr QRgb blackRgb = qRgb(0, 0, 0);
@@ -18,6 +20,17 @@ inline constexpr QRgb faceRgb = BoardCanvas::faceColour;
 inline QRgb speciesRgb(const QString& name)
 {
     return BoardCanvas::toRgb(speciesCatalogue().at(speciesIndex(name)).colorValue());
+}
+
+// The numbers of a design the test knows to be good (the drawings take no
+// other); a failure ends the
+// run with its cause.
+inline Evaluation evaluated(const Design& design)
+{
+    const Result<Evaluation> evaluation = evaluate(design);
+    if (!evaluation)
+        qFatal("%s", qPrintable(evaluation.failure().cause));
+    return *evaluation;
 }
 
 // The default measurements with one layer per species name, all of the same width.

@@ -15,14 +15,6 @@ Q_DECLARE_METATYPE(BoardLook)
 
 namespace {
 
-Evaluation evaluated(const Design& design)
-{
-    const Result<Evaluation> evaluation = evaluate(design);
-    if (!evaluation)
-        qFatal("%s", qPrintable(evaluation.failure().cause));
-    return *evaluation;
-}
-
 // Three layers, every other strip flipped: the end-grain board is a
 // checkerboard of strips 1.5 across and layers 1 wide.
 Design stripedDesign()

@@ -12,15 +12,6 @@
 
 namespace {
 
-// The numbers of a design that evaluates; the drawings take no other.
-Evaluation evaluated(const Design& design)
-{
-    const Result<Evaluation> run = evaluate(design);
-    if (!run)
-        qFatal("%s", qPrintable(run.failure().cause));
-    return *run;
-}
-
 // The end-grain board drawn box by box, as the drawing's own steps put it,
 // to hold the column-copying drawing against.
 QImage endGrainByBox(const Design& design, const CutFigures& figures, QSizeF size, double ratio)

@@ -15,14 +15,6 @@ Q_DECLARE_METATYPE(BoardLook)
 
 namespace {
 
-Evaluation evaluated(const Design& design)
-{
-    const Result<Evaluation> evaluation = evaluate(design);
-    if (!evaluation)
-        qFatal("%s", qPrintable(evaluation.failure().cause));
-    return *evaluation;
-}
-
 // Three layers of whole pixels at scale 300 (20 pixels to the inch): strips
 // 30 pixels wide, the board 60 rows high; no borders, so every pixel of a
 // strip is wood.

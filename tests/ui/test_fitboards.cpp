@@ -68,6 +68,15 @@ QAction* fitItem(const MainWindow& window)
     return window.findChild<QAction*>(QStringLiteral("fitboards"));
 }
 
+// The long board in the shown window, with Fit Boards turned on.
+bool showFitted(WindowFixture& fixture)
+{
+    if (!fixture.showWindow() || !fixture.show(longBoard()))
+        return false;
+    trigger(fixture.window, "fitboards");
+    return true;
+}
+
 } // namespace
 
 void TestFitBoards::init()
@@ -142,9 +151,7 @@ void TestFitBoards::designChangeRunsOnceAtTheFittedScale()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QVERIFY(fixture.showWindow());
-    QVERIFY(fixture.show(longBoard()));
-    trigger(window, "fitboards");
+    QVERIFY(showFitted(fixture));
     QCOMPARE(scaleInUse(window), 219);
 
     // A longer board: one run, drawn at the scale that fits it.
@@ -165,9 +172,7 @@ void TestFitBoards::movingTheScaleBarEndsFitting()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QVERIFY(fixture.showWindow());
-    QVERIFY(fixture.show(longBoard()));
-    trigger(window, "fitboards");
+    QVERIFY(showFitted(fixture));
     QCOMPARE(scaleInUse(window), 219);
 
     const int runs = window.document().regenerationCount();
@@ -193,9 +198,7 @@ void TestFitBoards::resizesComeTogetherInOneRun()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QVERIFY(fixture.showWindow());
-    QVERIFY(fixture.show(longBoard()));
-    trigger(window, "fitboards");
+    QVERIFY(showFitted(fixture));
     const int runs = window.document().regenerationCount();
 
     // A drag that passes twenty sizes before the window gets to draw.
@@ -223,9 +226,7 @@ void TestFitBoards::typingNotCommittedStaysOut()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QVERIFY(fixture.showWindow());
-    QVERIFY(fixture.show(longBoard()));
-    trigger(window, "fitboards");
+    QVERIFY(showFitted(fixture));
     auto* length = control<QLineEdit>(window, "length");
     length->setFocus();
     length->selectAll();
@@ -279,9 +280,7 @@ void TestFitBoards::maximising()
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window;
-    QVERIFY(fixture.showWindow());
-    QVERIFY(fixture.show(longBoard()));
-    trigger(window, "fitboards");
+    QVERIFY(showFitted(fixture));
     const int runs = window.document().regenerationCount();
     window.showMaximized();
     QTRY_VERIFY(window.centralWidget()->width() > 1800);

@@ -95,24 +95,34 @@ void DocumentController::newFromTemplate()
         openTemplate(path);
 }
 
-bool DocumentController::openTemplate(const QString& path)
+std::optional<Design> DocumentController::readDesign(const QString& path)
 {
+    // The reader gives a complete, checked design or nothing: nothing is
+    // shown until the whole file has been read.
     DesignFileReader reader;
     switch (reader.readFile(path)) {
     case DesignFileReader::Outcome::Parsed:
         break;
     case DesignFileReader::Outcome::Rejected:
         tell(rejectedFileMessage(), Prompter::Icon::Critical);
-        return false;
+        return std::nullopt;
     case DesignFileReader::Outcome::Failed:
         tell(reader.errorString(), Prompter::Icon::Critical);
-        return false;
+        return std::nullopt;
     }
+    return reader.design();
+}
+
+bool DocumentController::openTemplate(const QString& path)
+{
+    const std::optional<Design> design = readDesign(path);
+    if (!design)
+        return false;
     // Untitled, so that Save never writes over the installed template, and
     // compared with the template, so that closing it unchanged asks nothing.
     m_document.setFile(QString(), QString());
-    m_document.setSavedDesign(reader.design());
-    m_document.setDesign(reader.design());
+    m_document.setSavedDesign(*design);
+    m_document.setDesign(*design);
     m_document.history().clear();
     m_document.regenerate();
     return true;
@@ -134,25 +144,15 @@ void DocumentController::openDesign()
 
 bool DocumentController::openFile(const QString& path)
 {
-    // The reader gives a complete, checked design or nothing: nothing is
-    // shown until the whole file has been read.
-    DesignFileReader reader;
-    switch (reader.readFile(path)) {
-    case DesignFileReader::Outcome::Parsed:
-        break;
-    case DesignFileReader::Outcome::Rejected:
-        tell(rejectedFileMessage(), Prompter::Icon::Critical);
+    const std::optional<Design> design = readDesign(path);
+    if (!design)
         return false;
-    case DesignFileReader::Outcome::Failed:
-        tell(reader.errorString(), Prompter::Icon::Critical);
-        return false;
-    }
 
     const QFileInfo file(path);
     m_document.setFile(file.fileName(), file.absoluteFilePath());
-    m_document.setSavedDesign(reader.design());
+    m_document.setSavedDesign(*design);
     // Only the rows in view get controls, so no design is too long to show.
-    m_document.setDesign(reader.design());
+    m_document.setDesign(*design);
     m_document.history().clear();
     m_recent.add(m_document.filePath());
     m_document.regenerate();

@@ -83,6 +83,8 @@ private:
     // with a text the file cannot keep is refused with a message.
     std::optional<QByteArray> savable();
     bool writeDesign(const QString& path, const QByteArray& bytes);
+    // The whole design in the file, or nothing after a message saying why.
+    std::optional<Design> readDesign(const QString& path);
 
     // The question before a design with unsaved changes is left.
     enum class Leaving { Closing, StartingNew, OpeningAnother };

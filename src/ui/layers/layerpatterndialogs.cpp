@@ -6,17 +6,9 @@
 #include <QSpinBox>
 
 #include "model/layerpatterns.h"
+#include "ui/widgets/okcancel.h"
 
 namespace {
-
-QDialogButtonBox* okCancel(QDialog* dialog, const QString& name)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->setObjectName(name);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
 
 QSpinBox* spinbox(QWidget* parent, const char* name, int minimum, int maximum, int value)
 {
@@ -43,7 +35,7 @@ RepeatLayersDialog::RepeatLayersDialog(int layerCount, Apply apply, QWidget* par
     form->addRow(QStringLiteral("&From row:"), m_first);
     form->addRow(QStringLiteral("&To row:"), m_last);
     form->addRow(QStringLiteral("&Times more:"), m_times);
-    form->addRow(okCancel(this, QStringLiteral("repeatlayersbuttons")));
+    form->addRow(okCancelButtons(this, QStringLiteral("repeatlayersbuttons")));
 }
 
 void RepeatLayersDialog::accept()
@@ -62,7 +54,7 @@ SetAllWidthsDialog::SetAllWidthsDialog(const QString& width, Apply apply, QWidge
     m_width->setObjectName(QStringLiteral("allwidths"));
     m_width->selectAll();
     form->addRow(QStringLiteral("&Width of every layer:"), m_width);
-    form->addRow(okCancel(this, QStringLiteral("setallwidthsbuttons")));
+    form->addRow(okCancelButtons(this, QStringLiteral("setallwidthsbuttons")));
 }
 
 void SetAllWidthsDialog::accept()

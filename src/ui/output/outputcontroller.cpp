@@ -13,6 +13,7 @@
 #include "render/fullsizedrawing.h"
 #include "render/pictureexport.h"
 #include "ui/document/designdocument.h"
+#include "ui/output/exportdialogs.h"
 #include "ui/output/printing.h"
 #include "ui/prompter.h"
 #include "ui/widgets/controlnames.h"
@@ -79,21 +80,12 @@ void OutputController::printFullSizeDrawing()
                        Prompter::Icon::Warning);
         return;
     }
-    QPrintPreviewDialog dialog(&printer, windowInUse(m_window));
-    dialog.setObjectName(QStringLiteral("drawingpreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Full-Size Drawing"));
-    // The preview and the print itself both paint through here, on the
-    // page size and margins chosen in it.
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, evaluation](QPrinter* target) {
-        const Result<Done> painted = paintFullSizeDrawing(*target, evaluation);
-        if (!painted)
-            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
-                           Prompter::Icon::Warning);
-    });
-    if (m_previewStep)
-        m_previewStep(dialog);
-    else
-        dialog.exec();
+    // The preview and the print itself both paint on the page size and
+    // margins chosen in it.
+    previewPrint(
+        printer, windowInUse(m_window), m_prompter, QStringLiteral("drawingpreview"),
+        QStringLiteral("Print Full-Size Drawing"),
+        [&evaluation](QPrinter& target) { return paintFullSizeDrawing(target, evaluation); }, m_previewStep);
 }
 
 void OutputController::exportEdgeGrain()
@@ -133,26 +125,12 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
         return;
     }
 
-    Prompter::FileRequest request;
-    request.dialogName = dialogName;
-    request.nameFilters = pictureFilters();
-    request.directory = QDir::currentPath();
-    request.confirmOverwrite = true;
-    QString filter;
-    request.selectedFilter = &filter;
-    const QString path = m_prompter.saveFileName(m_window, request);
-    if (path.isEmpty())
+    const std::optional<PictureFile> file = askPictureFile(m_prompter, m_window, dialogName, m_document.filePath(),
+                                                           [this](const QString& text) { tell(text); });
+    if (!file)
         return;
-    if (!m_document.filePath().isEmpty() && sameFile(path, m_document.filePath())) {
-        tell(designFileRefusal(path));
-        return;
-    }
-    // The name's own extension wins; a name without one of the four is
-    // written as typed, in the format of the chosen filter.
-    const PictureFormat format =
-        pictureFormatOf(path).value_or(pictureFormatOfFilter(filter).value_or(PictureFormat::Jpeg));
     const BoardView view = edge ? BoardView::EdgeGrain : BoardView::EndGrain;
     QString error;
-    if (!writePicture({m_document.design(), view, image, m_document.speciesOffer()}, format, path, &error))
+    if (!writePicture({m_document.design(), view, image, m_document.speciesOffer()}, file->format, file->path, &error))
         tell(error);
 }

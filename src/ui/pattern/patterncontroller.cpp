@@ -16,6 +16,7 @@
 #include "render/boards.h"
 #include "render/pictureexport.h"
 #include "ui/document/designdocument.h"
+#include "ui/output/exportdialogs.h"
 #include "ui/pattern/finalboardwindow.h"
 #include "ui/pattern/patternchoices.h"
 #include "ui/prompter.h"
@@ -133,23 +134,14 @@ void PatternController::exportFinalBoard()
         return;
     }
 
-    Prompter::FileRequest request;
-    request.dialogName = QLatin1String(controlnames::finalBoardExportDialog);
-    request.nameFilters = pictureFilters();
-    request.directory = QDir::currentPath();
-    request.confirmOverwrite = true;
-    QString filter;
-    request.selectedFilter = &filter;
-    const QString path = m_prompter.saveFileName(m_finalBoardWindow ? m_finalBoardWindow.data() : m_window, request);
-    if (path.isEmpty())
+    const std::optional<PictureFile> file =
+        askPictureFile(m_prompter, m_finalBoardWindow ? m_finalBoardWindow.data() : m_window,
+                       QLatin1String(controlnames::finalBoardExportDialog), m_document.filePath(),
+                       [this](const QString& text) { tell(text); });
+    if (!file)
         return;
-    if (!m_document.filePath().isEmpty() && sameFile(path, m_document.filePath())) {
-        tell(designFileRefusal(path));
-        return;
-    }
-    // As the other exports: the name's own extension wins, else the filter's format.
-    const PictureFormat format =
-        pictureFormatOf(path).value_or(pictureFormatOfFilter(filter).value_or(PictureFormat::Jpeg));
+    const PictureFormat format = file->format;
+    const QString& path = file->path;
     QString error;
     bool written = false;
     if (format == PictureFormat::Svg || format == PictureFormat::Pdf) {

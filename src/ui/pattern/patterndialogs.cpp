@@ -10,16 +10,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "ui/widgets/okcancel.h"
 
-QDialogButtonBox* okCancel(QDialog* dialog, const QString& name)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->setObjectName(name);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
+namespace {
 
 // The kinds in the order of SlideKind.
 QComboBox* slideKindBox(QWidget* parent, const QString& name, SlideKind kind)
@@ -87,7 +80,7 @@ StripLayoutDialog::StripLayoutDialog(const StripLayoutChoice& shown, QWidget* pa
     form->addRow(QStringLiteral("&Slide:"), m_kind);
     m_amount = textBox(this, QStringLiteral("slideamount"), shown.slide.amount, shown.amountCause);
     form->addRow(QStringLiteral("&Amount:"), m_amount);
-    form->addRow(okCancel(this, QStringLiteral("striplayoutbuttons")));
+    form->addRow(okCancelButtons(this, QStringLiteral("striplayoutbuttons")));
 
     const auto enable = [this] { m_amount->setEnabled(kindOf(m_kind) != SlideKind::None); };
     connect(m_kind, &QComboBox::currentIndexChanged, this, enable);
@@ -123,7 +116,7 @@ SecondGlueUpDialog::SecondGlueUpDialog(const SecondGlueUpChoice& shown, QWidget*
     form->addRow(QStringLiteral("&Slide:"), m_kind);
     m_amount = textBox(this, QStringLiteral("secondslideamount"), shown.second.slide.amount, shown.amountCause);
     form->addRow(QStringLiteral("&Amount:"), m_amount);
-    form->addRow(okCancel(this, QStringLiteral("secondglueupbuttons")));
+    form->addRow(okCancelButtons(this, QStringLiteral("secondglueupbuttons")));
 
     connect(m_on, &QCheckBox::toggled, this, &SecondGlueUpDialog::enableFields);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &SecondGlueUpDialog::enableFields);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "files/safesave.h"
@@ -14,6 +13,7 @@
 #include "model/evaluation.h"
 #include "model/failures.h"
 #include "ui/document/designdocument.h"
+#include "ui/output/exportdialogs.h"
 #include "ui/prompter.h"
 #include "ui/shop/cutlistwindow.h"
 #include "ui/shop/lumberplanview.h"
@@ -228,21 +228,14 @@ void ShopController::printShopSheet()
     const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
-    QPrintPreviewDialog dialog(&printer, windowInUse(m_window));
-    dialog.setObjectName(QStringLiteral("shopsheetpreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Shop Sheet"));
     // The preview and the print itself both paint through here.
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &sheet, &content](QPrinter* target) {
-        const Result<Done> painted =
-            content ? paintShopSheet(*target, sheet, *content) : Result<Done>(content.failure());
-        if (!painted)
-            m_prompter.ask(m_window, QStringLiteral("Lamellator"), painted.failure().cause, Prompter::Buttons::Ok,
-                           Prompter::Icon::Warning);
-    });
-    if (m_previewStep)
-        m_previewStep(dialog);
-    else
-        dialog.exec();
+    previewPrint(
+        printer, windowInUse(m_window), m_prompter, QStringLiteral("shopsheetpreview"),
+        QStringLiteral("Print Shop Sheet"),
+        [&sheet, &content](QPrinter& target) {
+            return content ? paintShopSheet(target, sheet, *content) : Result<Done>(content.failure());
+        },
+        m_previewStep);
 }
 
 void ShopController::exportShopSheet()

@@ -10,6 +10,7 @@
 #include "model/conversions.h"
 #include "ui/layers/woodtypebox.h"
 #include "ui/prompter.h"
+#include "ui/widgets/okcancel.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ SpeciesEditor::SpeciesEditor(const QString& title, const WoodSpecies& shown, Che
     m_price = lineEdit(this, "speciesprice", figureText(shown.price));
     form->addRow(QStringLiteral("P&rice per board foot:"), m_price);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("specieseditorbuttons"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SpeciesEditor::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SpeciesEditor::reject);
+    layout->addWidget(okCancelButtons(this, QStringLiteral("specieseditorbuttons")));
     connect(m_colour, &QPushButton::clicked, this, &SpeciesEditor::chooseColour);
     showColour();
 }
