@@ -348,7 +348,6 @@ void onTree(glp_tree* tree, void* info)
 // (at a price above any plan, so only when there is no board for them).
 SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLimits& limits)
 {
-    SolverOutcome outcome;
     const auto began = std::chrono::steady_clock::now();
     const std::vector<int> demand = demands(problem);
     std::vector<std::vector<Pattern>> patterns(problem.rows.size());
@@ -410,134 +409,183 @@ SolverOutcome solve(const Problem& problem, const Decision& greedy, const PlanLi
             penalty += (facts.count ? *facts.count : allStrips) * (facts.weight + problem.tieWeight);
     }
 
-    glp_prob* lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MIN);
-    const int rowCount = int(problem.rows.size());
-    const int typeCount = int(problem.types.size());
-    glp_add_rows(lp, rowCount + typeCount);
-    for (int r = 0; r < rowCount; ++r)
-        glp_set_row_bnds(lp, r + 1, GLP_UP, 0, 0); // pieces - pieces per board x boards <= 0
-    for (int t = 0; t < typeCount; ++t)
-        glp_set_row_bnds(lp, rowCount + t + 1, GLP_LO, demand[std::size_t(t)], 0);
+    // Strips of one species take only boards of that species: each species
+    // is a program of its own, and the searches of small programs add up to
+    // far less than the search of their product.
+    const auto solveSpecies = [&](const QString& species, std::chrono::steady_clock::time_point deadline) {
+        SolverOutcome outcome;
+        glp_prob* lp = glp_create_prob();
+        glp_set_obj_dir(lp, GLP_MIN);
+        const int rowCount = int(problem.rows.size());
+        const int typeCount = int(problem.types.size());
+        glp_add_rows(lp, rowCount + typeCount);
+        for (int r = 0; r < rowCount; ++r)
+            glp_set_row_bnds(lp, r + 1, GLP_UP, 0, 0); // pieces - pieces per board x boards <= 0
+        for (int t = 0; t < typeCount; ++t) {
+            if (problem.types[std::size_t(t)].species == species)
+                glp_set_row_bnds(lp, rowCount + t + 1, GLP_LO, demand[std::size_t(t)], 0);
+            else
+                glp_set_row_bnds(lp, rowCount + t + 1, GLP_FR, 0, 0);
+        }
 
-    std::vector<int> ia {0};
-    std::vector<int> ja {0};
-    std::vector<double> ar {0};
-    std::vector<double> start {0};
-    struct Column
-    {
-        int row;
-        int pattern; // -1 for the boards of the row
-    };
-    std::vector<Column> columns {{-1, -1}};
-    const auto addColumn = [&](double cost, double upper, Column what, double startValue) {
-        const int j = glp_add_cols(lp, 1);
-        glp_set_col_kind(lp, j, GLP_IV);
-        glp_set_col_bnds(lp, j, upper > 0 ? GLP_DB : GLP_FX, 0, upper);
-        glp_set_obj_coef(lp, j, cost);
-        columns.push_back(what);
-        start.push_back(startValue);
-        return j;
-    };
-    for (int r = 0; r < rowCount; ++r) {
-        const RowFacts& facts = problem.rows[std::size_t(r)];
-        if (!facts.serves)
-            continue;
-        const int greedyPieces = int(greedy.pieces[std::size_t(r)].size());
-        const int greedyBoards = (greedyPieces + facts.pieces - 1) / facts.pieces;
-        const double boardsUpper = facts.count ? *facts.count : allStrips;
-        const int boards = addColumn(facts.weight + problem.tieWeight, boardsUpper, {r, -1}, double(greedyBoards));
-        ia.push_back(r + 1);
-        ja.push_back(boards);
-        ar.push_back(-facts.pieces);
-        for (std::size_t k = 0; k < patterns[std::size_t(r)].size(); ++k) {
-            const Pattern& pattern = patterns[std::size_t(r)][k];
-            const auto used = startCounts[std::size_t(r)].find(pattern);
-            const int j = addColumn(0, boardsUpper * facts.pieces, {r, int(k)},
-                                    used == startCounts[std::size_t(r)].end() ? 0.0 : double(used->second));
+        std::vector<int> ia {0};
+        std::vector<int> ja {0};
+        std::vector<double> ar {0};
+        std::vector<double> start {0};
+        struct Column
+        {
+            int row;
+            int pattern; // -1 for the boards of the row
+        };
+        std::vector<Column> columns {{-1, -1}};
+        const auto addColumn = [&](double cost, double upper, Column what, double startValue) {
+            const int j = glp_add_cols(lp, 1);
+            glp_set_col_kind(lp, j, GLP_IV);
+            glp_set_col_bnds(lp, j, upper > 0 ? GLP_DB : GLP_FX, 0, upper);
+            glp_set_obj_coef(lp, j, cost);
+            columns.push_back(what);
+            start.push_back(startValue);
+            return j;
+        };
+        for (int r = 0; r < rowCount; ++r) {
+            const RowFacts& facts = problem.rows[std::size_t(r)];
+            if (!facts.serves || problem.lumber[r].species != species)
+                continue;
+            const int greedyPieces = int(greedy.pieces[std::size_t(r)].size());
+            const int greedyBoards = (greedyPieces + facts.pieces - 1) / facts.pieces;
+            const double boardsUpper = facts.count ? *facts.count : allStrips;
+            const int boards = addColumn(facts.weight + problem.tieWeight, boardsUpper, {r, -1}, double(greedyBoards));
             ia.push_back(r + 1);
-            ja.push_back(j);
-            ar.push_back(1);
-            for (int t = 0; t < typeCount; ++t) {
-                if (pattern[std::size_t(t)] > 0) {
-                    ia.push_back(rowCount + t + 1);
-                    ja.push_back(j);
-                    ar.push_back(pattern[std::size_t(t)]);
+            ja.push_back(boards);
+            ar.push_back(-facts.pieces);
+            for (std::size_t k = 0; k < patterns[std::size_t(r)].size(); ++k) {
+                const Pattern& pattern = patterns[std::size_t(r)][k];
+                const auto used = startCounts[std::size_t(r)].find(pattern);
+                const int j = addColumn(0, boardsUpper * facts.pieces, {r, int(k)},
+                                        used == startCounts[std::size_t(r)].end() ? 0.0 : double(used->second));
+                ia.push_back(r + 1);
+                ja.push_back(j);
+                ar.push_back(1);
+                for (int t = 0; t < typeCount; ++t) {
+                    if (pattern[std::size_t(t)] > 0) {
+                        ia.push_back(rowCount + t + 1);
+                        ja.push_back(j);
+                        ar.push_back(pattern[std::size_t(t)]);
+                    }
                 }
             }
         }
-    }
-    std::vector<int> placedByGreedy(problem.types.size(), 0);
-    for (const auto& pieces : greedy.pieces) {
-        for (const Pattern& piece : pieces) {
-            for (std::size_t t = 0; t < piece.size(); ++t)
-                placedByGreedy[t] += piece[t];
+        std::vector<int> placedByGreedy(problem.types.size(), 0);
+        for (const auto& pieces : greedy.pieces) {
+            for (const Pattern& piece : pieces) {
+                for (std::size_t t = 0; t < piece.size(); ++t)
+                    placedByGreedy[t] += piece[t];
+            }
         }
-    }
-    for (int t = 0; t < typeCount; ++t) {
-        if (!slack[std::size_t(t)])
-            continue;
-        const int j = addColumn(penalty, demand[std::size_t(t)], {-1, t},
-                                std::max(0, demand[std::size_t(t)] - placedByGreedy[std::size_t(t)]));
-        ia.push_back(rowCount + t + 1);
-        ja.push_back(j);
-        ar.push_back(1);
-    }
-    if (glp_get_num_cols(lp) == 0) {
-        glp_delete_prob(lp);
-        outcome.decision = Decision {std::vector<std::vector<Pattern>>(problem.rows.size())};
-        outcome.optimal = true;
-        outcome.bound = 0;
-        return outcome;
-    }
-    glp_load_matrix(lp, int(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-
-    Callback callback;
-    callback.start = &start;
-    callback.deadline = after(1);
-    const auto millisecondsLeft = [&]() {
-        const double left = std::chrono::duration<double>(callback.deadline - std::chrono::steady_clock::now()).count();
-        return std::max(1, int(left * 1000));
-    };
-    // The relaxation first, on the program as built: the start handed to
-    // the search is in its columns, which a presolved program would not be.
-    glp_smcp relaxation;
-    glp_init_smcp(&relaxation);
-    relaxation.msg_lev = GLP_MSG_OFF;
-    relaxation.presolve = GLP_OFF;
-    relaxation.tm_lim = millisecondsLeft();
-    int error = glp_simplex(lp, &relaxation);
-    if (error == 0 && glp_get_status(lp) == GLP_OPT) {
-        glp_iocp parameters;
-        glp_init_iocp(&parameters);
-        parameters.msg_lev = GLP_MSG_OFF;
-        parameters.presolve = GLP_OFF;
-        parameters.mip_gap = 0;
-        parameters.tm_lim = millisecondsLeft();
-        parameters.cb_func = onTree;
-        parameters.cb_info = &callback;
-        error = glp_intopt(lp, &parameters);
-    } else {
-        error = GLP_EFAIL;
-    }
-    const int status = glp_mip_status(lp);
-    if ((error == 0 || error == GLP_ETMLIM || error == GLP_ESTOP) && (status == GLP_OPT || status == GLP_FEAS)) {
-        Decision decision;
-        decision.pieces.resize(problem.rows.size());
-        for (int j = 1; j <= glp_get_num_cols(lp); ++j) {
-            const Column& column = columns[std::size_t(j)];
-            if (column.row < 0 || column.pattern < 0)
+        for (int t = 0; t < typeCount; ++t) {
+            if (!slack[std::size_t(t)] || problem.types[std::size_t(t)].species != species)
                 continue;
-            const int n = int(std::lround(glp_mip_col_val(lp, j)));
-            for (int i = 0; i < n; ++i)
-                decision.pieces[std::size_t(column.row)].push_back(
-                    patterns[std::size_t(column.row)][std::size_t(column.pattern)]);
+            const int j = addColumn(penalty, demand[std::size_t(t)], {-1, t},
+                                    std::max(0, demand[std::size_t(t)] - placedByGreedy[std::size_t(t)]));
+            ia.push_back(rowCount + t + 1);
+            ja.push_back(j);
+            ar.push_back(1);
         }
-        outcome.decision = decision;
-        outcome.optimal = error == 0 && status == GLP_OPT && complete;
-        outcome.bound = outcome.optimal ? glp_mip_obj_val(lp) : (complete ? callback.bound : 0.0);
+        if (glp_get_num_cols(lp) == 0) {
+            glp_delete_prob(lp);
+            outcome.decision = Decision {std::vector<std::vector<Pattern>>(problem.rows.size())};
+            outcome.optimal = true;
+            outcome.bound = 0;
+            return outcome;
+        }
+        glp_load_matrix(lp, int(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+
+        Callback callback;
+        callback.start = &start;
+        callback.deadline = deadline;
+        const auto millisecondsLeft = [&]() {
+            const double left =
+                std::chrono::duration<double>(callback.deadline - std::chrono::steady_clock::now()).count();
+            return std::max(1, int(left * 1000));
+        };
+        // The relaxation first, on the program as built: the start handed to
+        // the search is in its columns, which a presolved program would not be.
+        glp_smcp relaxation;
+        glp_init_smcp(&relaxation);
+        relaxation.msg_lev = GLP_MSG_OFF;
+        relaxation.presolve = GLP_OFF;
+        relaxation.tm_lim = millisecondsLeft();
+        int error = glp_simplex(lp, &relaxation);
+        if (error == 0 && glp_get_status(lp) == GLP_OPT) {
+            glp_iocp parameters;
+            glp_init_iocp(&parameters);
+            parameters.msg_lev = GLP_MSG_OFF;
+            parameters.presolve = GLP_OFF;
+            parameters.mip_gap = 0;
+            parameters.tm_lim = millisecondsLeft();
+            parameters.cb_func = onTree;
+            parameters.cb_info = &callback;
+            error = glp_intopt(lp, &parameters);
+        } else {
+            error = GLP_EFAIL;
+        }
+        const int status = glp_mip_status(lp);
+        if ((error == 0 || error == GLP_ETMLIM || error == GLP_ESTOP) && (status == GLP_OPT || status == GLP_FEAS)) {
+            Decision decision;
+            decision.pieces.resize(problem.rows.size());
+            for (int j = 1; j <= glp_get_num_cols(lp); ++j) {
+                const Column& column = columns[std::size_t(j)];
+                if (column.row < 0 || column.pattern < 0)
+                    continue;
+                const int n = int(std::lround(glp_mip_col_val(lp, j)));
+                for (int i = 0; i < n; ++i)
+                    decision.pieces[std::size_t(column.row)].push_back(
+                        patterns[std::size_t(column.row)][std::size_t(column.pattern)]);
+            }
+            outcome.decision = decision;
+            outcome.optimal = error == 0 && status == GLP_OPT && complete;
+            outcome.bound = outcome.optimal ? glp_mip_obj_val(lp) : (complete ? callback.bound : 0.0);
+        }
+        glp_delete_prob(lp);
+        return outcome;
+    };
+
+    std::vector<QString> speciesInUse;
+    for (const StripType& type : problem.types) {
+        if (std::find(speciesInUse.begin(), speciesInUse.end(), type.species) == speciesInUse.end())
+            speciesInUse.push_back(type.species);
     }
-    glp_delete_prob(lp);
+    SolverOutcome outcome;
+    Decision decision;
+    decision.pieces.resize(problem.rows.size());
+    outcome.optimal = true;
+    outcome.bound = 0;
+    const auto end = after(1);
+    for (std::size_t s = 0; s < speciesInUse.size(); ++s) {
+        // Each species has its share of the time left.
+        const auto now = std::chrono::steady_clock::now();
+        const auto deadline = now + (end - now) / std::ptrdiff_t(speciesInUse.size() - s);
+        SolverOutcome part = solveSpecies(speciesInUse[s], deadline);
+        if (!part.decision) {
+            // The greedy pieces of the species stand, unproven.
+            part.decision = Decision {std::vector<std::vector<Pattern>>(problem.rows.size())};
+            for (std::size_t r = 0; r < problem.rows.size(); ++r) {
+                if (problem.lumber[qsizetype(r)].species == speciesInUse[s])
+                    part.decision->pieces[r] = greedy.pieces[r];
+            }
+            part.optimal = false;
+            part.bound = -std::numeric_limits<double>::infinity();
+        }
+        for (std::size_t r = 0; r < problem.rows.size(); ++r) {
+            for (const Pattern& piece : part.decision->pieces[r])
+                decision.pieces[r].push_back(piece);
+        }
+        outcome.optimal = outcome.optimal && part.optimal;
+        outcome.bound += part.bound;
+    }
+    if (!std::isfinite(outcome.bound))
+        outcome.bound = 0;
+    outcome.decision = decision;
     return outcome;
 }
 

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void plans_data();
     void plans();
     void agreesWithBruteForce();
+    void agreesWithBruteForceOverSpecies();
     void largePlanStaysWithinItsTime();
     void qualityText();
     void refusesBeyondItsLimits();
@@ -318,6 +319,60 @@ void TestCuttingPlan::agreesWithBruteForce()
                 feet += b.lumber.onHand ? 0 : b.boardFeet;
             QVERIFY(std::abs(made.totalBoardFeet - feet) < 1e-9);
         }
+    }
+}
+
+// Species share no board, so the least plan of a mix is the least plan of
+// each species alone, added up.
+void TestCuttingPlan::agreesWithBruteForceOverSpecies()
+{
+    QRandomGenerator random(27);
+    const QString kinds[] = {QStringLiteral("Maple"), QStringLiteral("Walnut")};
+    const double widths[] = {1, 1.5, 2, 2.5, 3.25};
+    const double boardWidths[] = {3, 4, 5.25, 6};
+    const double lengths[] = {14, 28.5, 43};
+    for (int n = 0; n < 20; ++n) {
+        PlanCase whole;
+        whole.geometry = shopGeometry();
+        PlanCase alone[2];
+        double objective = 0;
+        int boards = 0;
+        for (int k = 0; k < 2; ++k) {
+            alone[k].geometry = whole.geometry;
+            const int strips = 2 + random.bounded(2);
+            for (int s = 0; s < strips; ++s) {
+                const PlanStrip strip {int(whole.strips.size()) + 1, kinds[k], widths[random.bounded(5)]};
+                whole.strips << strip;
+                alone[k].strips << strip;
+            }
+            const int rows = 1 + random.bounded(2);
+            for (int r = 0; r < rows; ++r) {
+                const bool onHand = random.bounded(3) == 0;
+                const LumberRow row = board(kinds[k], boardWidths[random.bounded(4)], lengths[random.bounded(3)],
+                                            onHand ? std::optional<int>(1) : std::nullopt,
+                                            std::optional<double>(2 + random.bounded(8)), onHand);
+                whole.lumber << row;
+                alone[k].lumber << row;
+            }
+            const LumberRow any = board(kinds[k], 6, 43, {}, std::optional<double>(9));
+            whole.lumber << any;
+            alone[k].lumber << any;
+            const auto [least, fewest] = bruteForce(alone[k]);
+            objective += least;
+            boards += fewest;
+        }
+        // The rows of the two species interleaved, as a yard's list has them.
+        std::stable_sort(whole.lumber.begin(), whole.lumber.end(),
+                         [](const LumberRow& a, const LumberRow& b) { return a.width < b.width; });
+
+        const CuttingPlan made = cuttingPlan(whole.strips, whole.geometry, whole.lumber, whole.settings);
+        const QStringList faults = planFaults(made, whole.strips, whole.geometry, whole.lumber);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY(made.unplaced.isEmpty());
+        QVERIFY2(std::abs(made.objective - objective) < 1e-9,
+                 qPrintable(QStringLiteral("case %1: %2, not %3").arg(n).arg(made.objective).arg(objective)));
+        QCOMPARE(made.boards.size(), boards);
+        QVERIFY(made.optimal);
     }
 }
 
