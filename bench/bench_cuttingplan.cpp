@@ -7,12 +7,11 @@
 
 #include <cstdio>
 
+#include "benchlumber.h"
 #include "median.h"
 #include "model/cuttingplan.h"
 
 namespace {
-
-const QString species[] = {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
 
 // Widths as people choose them: eighths from 1/2 to 2 in, three species.
 QList<PlanStrip> benchStrips(int layers)
@@ -20,30 +19,8 @@ QList<PlanStrip> benchStrips(int layers)
     QRandomGenerator random(static_cast<quint32>(layers));
     QList<PlanStrip> strips;
     for (int i = 0; i < layers; ++i)
-        strips << PlanStrip {i + 1, species[i % 3], 0.5 + random.bounded(13) / 8.0};
+        strips << PlanStrip {i + 1, benchSpecies(i), 0.5 + random.bounded(13) / 8.0};
     return strips;
-}
-
-// A yard's widths and lengths, a few boards on hand.
-LumberList benchLumber(int rows)
-{
-    QRandomGenerator random(static_cast<quint32>(1000 + rows));
-    LumberList lumber;
-    for (int r = 0; r < rows; ++r) {
-        LumberRow row;
-        row.species = species[r % 3];
-        row.thickness = r % 4 == 0 ? ThicknessClass::Q10 : ThicknessClass::Q8;
-        row.surfacing = r % 2 == 0 ? Surfacing::Rough : Surfacing::Surfaced;
-        row.width = 4 + random.bounded(13) / 2.0;
-        row.length = 48 + 12 * random.bounded(7);
-        row.onHand = r % 10 == 9;
-        if (row.onHand)
-            row.count = 1 + random.bounded(2);
-        else
-            row.price = 4 + random.bounded(12);
-        lumber << row;
-    }
-    return lumber;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "benchlumber.h"
 #include "median.h"
 #include "ui/mainwindow.h"
 #include "ui/document/designdocument.h"
@@ -21,38 +22,14 @@
 
 namespace {
 
-const QString species[] = {QStringLiteral("Maple"), QStringLiteral("Walnut"), QStringLiteral("Cherry")};
-
 // Widths as people choose them: eighths from 1/2 to 2 in, three species.
 Design benchDesign(int layers)
 {
     QRandomGenerator random(static_cast<quint32>(layers));
     Design design;
     for (int i = 0; i < layers; ++i)
-        design.layers.append(Layer {species[i % 3], QString::number(0.5 + random.bounded(13) / 8.0)});
+        design.layers.append(Layer {benchSpecies(i), QString::number(0.5 + random.bounded(13) / 8.0)});
     return design;
-}
-
-// A yard's widths and lengths, a few boards on hand.
-LumberList benchLumber(int rows)
-{
-    QRandomGenerator random(static_cast<quint32>(1000 + rows));
-    LumberList lumber;
-    for (int r = 0; r < rows; ++r) {
-        LumberRow row;
-        row.species = species[r % 3];
-        row.thickness = r % 4 == 0 ? ThicknessClass::Q10 : ThicknessClass::Q8;
-        row.surfacing = r % 2 == 0 ? Surfacing::Rough : Surfacing::Surfaced;
-        row.width = 4 + random.bounded(13) / 2.0;
-        row.length = 48 + 12 * random.bounded(7);
-        row.onHand = r % 10 == 9;
-        if (row.onHand)
-            row.count = 1 + random.bounded(2);
-        else
-            row.price = 4 + random.bounded(12);
-        lumber << row;
-    }
-    return lumber;
 }
 
 double millisecondsOf(const QElapsedTimer& timer)
