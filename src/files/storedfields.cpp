@@ -9,7 +9,7 @@ auto storedValues(const Design& design)
 {
     return std::tie(design.thickness, design.length, design.kerf, design.viewScale, design.ripThickness,
                     design.flipEveryOtherStrip, design.blackBorders, design.layers, design.slide, design.second,
-                    design.species, design.extraRecords);
+                    design.species, design.extraRecords, design.unit);
 }
 
 // Qt 6.4 compares lists of plain numbers with memcmp, which is handed a

@@ -63,6 +63,10 @@ struct SecondGlueUp
     bool operator==(const SecondGlueUp&) const = default;
 };
 
+// The unit a design's measurements are written in. Inches unless the
+// design says otherwise; millimetre designs keep their texts in mm.
+enum class LengthUnit { Inches, Millimetres };
+
 // Everything the user enters for one board. Measurements stay text until a
 // calculation converts them, so a design may hold texts that are no numbers.
 struct Design
@@ -71,11 +75,12 @@ struct Design
     QString length = QStringLiteral("20");
     QString kerf = QStringLiteral("0.125");
     QString ripThickness = QStringLiteral("1.25");
-    int flipEveryOtherStrip = 0; // 0 off, 1 on, 2 dimmed (only a file sets it; draws as off)
-    int blackBorders = 1;        // the same values
-    int showLeftoverStrip = 0;   // 0 or 1; never stored in a file
-    int viewScale = 300;         // twips of picture per inch of wood, 0 to 1000
-    QList<Layer> layers;         // position 1 is layers[0]
+    int flipEveryOtherStrip = 0;          // 0 off, 1 on, 2 dimmed (only a file sets it; draws as off)
+    int blackBorders = 1;                 // the same values
+    int showLeftoverStrip = 0;            // 0 or 1; never stored in a file
+    int viewScale = 300;                  // twips of picture per inch of wood, 0 to 1000
+    QList<Layer> layers;                  // position 1 is layers[0]
+    LengthUnit unit = LengthUnit::Inches; // of every measurement text above and below
 
     // The moves beyond the stripes; their defaults change nothing.
     QList<int> turnedStrips;            // end-grain strips turned besides the flip, ascending, each once
