@@ -62,8 +62,11 @@ QStringList untranslated(const MainWindow& window)
         if (!action->isSeparator() && action->isVisible())
             check(action, action->text());
     }
-    for (const QWidget* widget : window.findChildren<QWidget*>())
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
         check(widget, widget->accessibleName());
+        if (widget->isWindow())
+            check(widget, widget->windowTitle());
+    }
     return found;
 }
 
@@ -105,10 +108,16 @@ void TestWindowTexts::everyCaptionIsTranslated()
     // Two layers, so that their rows' controls are there to be read too.
     window.document().setDesign(designOf({QStringLiteral("Maple 2"), QStringLiteral("Walnut 1")}));
     showAndWait(window);
+    // The windows and dialogs the window parents, open beside it.
+    for (const char* item :
+         {controlnames::about, controlnames::repeatLayers, controlnames::setAllWidths, controlnames::view3d})
+        trigger(window, item);
 
     const QStringList found = untranslated(window);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     QVERIFY(control<QWidget>(window, QStringLiteral("comboobject(2)")));
+    QVERIFY(control<QWidget>(window, QStringLiteral("repeatlayersdialog")));
+    QVERIFY(control<QWidget>(window, QLatin1String(controlnames::aboutWindow)));
     // The modified marker still finds the translated name in the caption.
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamellator  v1.3  %1Untitled[*]  ").arg(mark));
 }
