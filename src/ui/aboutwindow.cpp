@@ -1,5 +1,6 @@
 #include "ui/aboutwindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -24,21 +25,32 @@ struct Release
     QList<const char*> changes;
 };
 
-// Oldest first.
+// Oldest first; the texts are translated where they are shown.
 const QList<Release>& history()
 {
     static const QList<Release> releases = {
-        {"Version 1.0  (January 12, 2008)", {"- First release"}},
-        {"Version 1.1  (February 3, 2008)", {"- Designs can be saved and opened", "- Fixed a redrawing problem"}},
-        {"Version 1.2  (March 22, 2008)", {"- Added a simple Print command", "- Export a board picture to a file"}},
-        {"Version 1.2.1  (April 5, 2008)", {"- New sizes and places for the board pictures", "- Fixes to printing"}},
-        {"Version 1.2.2  (May 17, 2008)",
-         {"- White background while printing, to save ink", "- Added the \"Show Leftover Strip?\" check box",
-          "- Fixes to redrawing the boards"}},
-        {"Version 1.3  (August 9, 2008)",
-         {"- Scroll bars when the window is resized", "- Insert and delete layers anywhere in the list",
-          "- Reorder layers by dragging the double arrow", "- At most 200 layers", "- Fixed New",
-          "- The boards refresh after any change", "- The Enter key works in every box"}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.0  (January 12, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- First release")}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.1  (February 3, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- Designs can be saved and opened"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Fixed a redrawing problem")}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.2  (March 22, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- Added a simple Print command"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Export a board picture to a file")}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.2.1  (April 5, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- New sizes and places for the board pictures"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Fixes to printing")}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.2.2  (May 17, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- White background while printing, to save ink"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Added the \"Show Leftover Strip?\" check box"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Fixes to redrawing the boards")}},
+        {QT_TRANSLATE_NOOP("AboutWindow", "Version 1.3  (August 9, 2008)"),
+         {QT_TRANSLATE_NOOP("AboutWindow", "- Scroll bars when the window is resized"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Insert and delete layers anywhere in the list"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- Reorder layers by dragging the double arrow"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- At most 200 layers"), QT_TRANSLATE_NOOP("AboutWindow", "- Fixed New"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- The boards refresh after any change"),
+          QT_TRANSLATE_NOOP("AboutWindow", "- The Enter key works in every box")}},
     };
     return releases;
 }
@@ -60,7 +72,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
 {
     setObjectName(QLatin1String(controlnames::aboutWindow));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(lamellatorIcon());
     setFont(defaultUiFont());
 
@@ -105,13 +117,13 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     const auto centred = [this](const QString& name, const QString& text, int left, int top, int width) {
         addLabel(name, text, left, top, width, lineHeight)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     };
-    centred(QStringLiteral("Label2"), QStringLiteral("Version " LAMELLATOR_VERSION), 2400, 600, 975);
-    centred(QStringLiteral("Label3"), QStringLiteral("Released August 9, 2008"), 1800, 840, 2175);
-    centred(QStringLiteral("Label4"), QStringLiteral("This program is free to distribute."), 120, 1440, 5460);
-    centred(QStringLiteral("Label5"), QStringLiteral("Pass it on to anyone who glues up boards."), 120, 1680, 5460);
-    centred(QStringLiteral("Label6"), QStringLiteral("THANKS!!!   :)"), 2400, 2280, 1095);
+    centred(QStringLiteral("Label2"), tr("Version %1").arg(QStringLiteral(LAMELLATOR_VERSION)), 2400, 600, 975);
+    centred(QStringLiteral("Label3"), tr("Released August 9, 2008"), 1800, 840, 2175);
+    centred(QStringLiteral("Label4"), tr("This program is free to distribute."), 120, 1440, 5460);
+    centred(QStringLiteral("Label5"), tr("Pass it on to anyone who glues up boards."), 120, 1680, 5460);
+    centred(QStringLiteral("Label6"), tr("THANKS!!!   :)"), 2400, 2280, 1095);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), m_content);
+    auto* ok = new QPushButton(tr("OK"), m_content);
     ok->setObjectName(QLatin1String(controlnames::aboutOk));
     ok->setGeometry(twipsRect(2280, 2640, 1095, 495));
     // Enter presses it, as in a dialog; it is the only control with focus.
@@ -119,7 +131,7 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
-    QLabel* heading = addLabel(QStringLiteral("Label7"), QStringLiteral("Revision History"), 240, 3120, 1455, 375);
+    QLabel* heading = addLabel(QStringLiteral("Label7"), tr("Revision History"), 240, 3120, 1455, 375);
     heading->setFont(uiFont(Face::SansSerif, 8.25, false, true));
 
     int line = 0;
@@ -128,11 +140,11 @@ AboutWindow::AboutWindow(QWidget* mainwindow)
     for (const Release& release : history()) {
         if (line > 0)
             ++line; // an empty line between versions
-        addLabel(QStringLiteral("Label8(%1)").arg(headingIndex++), QString::fromUtf8(release.heading), headingLeft,
+        addLabel(QStringLiteral("Label8(%1)").arg(headingIndex++), tr(release.heading), headingLeft,
                  historyTop + line * linePitch, clientWidth - headingLeft - rightMargin, lineHeight);
         ++line;
         for (const char* change : release.changes) {
-            addLabel(QStringLiteral("Label9(%1)").arg(changeIndex++), QString::fromUtf8(change), changeLeft,
+            addLabel(QStringLiteral("Label9(%1)").arg(changeIndex++), tr(change), changeLeft,
                      historyTop + line * linePitch, clientWidth - changeLeft - rightMargin, lineHeight);
             ++line;
         }

@@ -1,6 +1,7 @@
 #include "ui/mainform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,34 +64,48 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, 
 
 void buildSettings(MainForm& form)
 {
-    makeLabel(form.panel, controlnames::thicknessLabel, QStringLiteral("Thickness:"), 120, 285, 975, 255);
+    //: The thickness of the wood the layers are glued up from
+    makeLabel(form.panel, controlnames::thicknessLabel, QCoreApplication::translate("MainForm", "Thickness:"), 120, 285,
+              975, 255);
     form.thickness = makeEdit(form.panel, controlnames::thickness, 1080, 240, 975, 285);
-    makeLabel(form.panel, controlnames::lengthLabel, QStringLiteral("Length:"), 240, 645, 735, 255);
+    //: The length of the boards the layers are cut from
+    makeLabel(form.panel, controlnames::lengthLabel, QCoreApplication::translate("MainForm", "Length:"), 240, 645, 735,
+              255);
     form.length = makeEdit(form.panel, controlnames::length, 1080, 600, 975, 285);
-    makeLabel(form.panel, controlnames::kerfLabel, QStringLiteral("Blade Kerf:"), 120, 1005, 975, 255);
+    //: The width of the cut the saw blade makes
+    makeLabel(form.panel, controlnames::kerfLabel, QCoreApplication::translate("MainForm", "Blade Kerf:"), 120, 1005,
+              975, 255);
     form.kerf = makeEdit(form.panel, controlnames::kerf, 1080, 960, 975, 285);
 }
 
 void buildCommands(MainForm& form)
 {
-    form.addLayer =
-        makeButton(form.panel, controlnames::addLayer, QStringLiteral("Add Additional Layer"), 2280, 480, 1215, 495);
-    form.removeLayer =
-        makeButton(form.panel, controlnames::removeLayer, QStringLiteral("Remove Last Layer"), 3600, 480, 1335, 495);
+    form.addLayer = makeButton(form.panel, controlnames::addLayer,
+                               QCoreApplication::translate("MainForm", "Add Additional Layer"), 2280, 480, 1215, 495);
+    form.removeLayer = makeButton(form.panel, controlnames::removeLayer,
+                                  QCoreApplication::translate("MainForm", "Remove Last Layer"), 3600, 480, 1335, 495);
     form.removeLayer->setEnabled(false);
-    form.generate = makeButton(form.panel, controlnames::generate, QStringLiteral("LET'S MAKE A CUTTIIING BOAAARD!!"),
-                               5160, 120, 2775, 855);
+    //: The button that draws the boards; the stretched letters are a cheerful shout
+    form.generate =
+        makeButton(form.panel, controlnames::generate,
+                   QCoreApplication::translate("MainForm", "LET'S MAKE A CUTTIIING BOAAARD!!"), 5160, 120, 2775, 855);
     form.generate->setFont(uiFont(Face::Arial, 9.75, true));
 }
 
 void buildLayerList(MainForm& form)
 {
     const QFont heading = uiFont(Face::SansSerif, 9.75, true);
-    makeLabel(form.panel, controlnames::layerNumberHeading, QStringLiteral("Layer #"), 120, 1365, 615, 255)
+    //: Heading of the layer list: the number of a layer
+    makeLabel(form.panel, controlnames::layerNumberHeading, QCoreApplication::translate("MainForm", "Layer #"), 120,
+              1365, 615, 255)
         ->setFont(heading);
-    makeLabel(form.panel, controlnames::woodTypeHeading, QStringLiteral("Wood Type"), 840, 1365, 855, 255)
+    makeLabel(form.panel, controlnames::woodTypeHeading, QCoreApplication::translate("MainForm", "Wood Type"), 840,
+              1365, 855, 255)
         ->setFont(heading);
-    makeLabel(form.panel, controlnames::widthHeading, QStringLiteral("Width"), 1920, 1365, 615, 255)->setFont(heading);
+    //: Heading of the layer list: the width of each layer
+    makeLabel(form.panel, controlnames::widthHeading, QCoreApplication::translate("MainForm", "Width"), 1920, 1365, 615,
+              255)
+        ->setFont(heading);
 
     // The zone above row 1: present and unseen, beneath everything it overlaps.
     form.firstDropZone = placed(new QWidget(form.panel), controlnames::firstDropZone, 0, 1440, 3135, 300);
@@ -112,17 +127,19 @@ void buildLayerList(MainForm& form)
 
 void buildMiddleColumn(MainForm& form)
 {
-    auto* edgeFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel),
+    auto* edgeFrame = placed(new QGroupBox(QCoreApplication::translate("MainForm", "Final Dimensions"), form.panel),
                              controlnames::edgeGrainFrame, 3240, 1440, 1815, 1455);
-    form.resultLabels[0] =
-        makeLabel(edgeFrame, controlnames::edgeGrainLength, QStringLiteral("Length = "), 120, 360, 1335, 255);
-    form.resultLabels[1] =
-        makeLabel(edgeFrame, controlnames::edgeGrainWidth, QStringLiteral("Width = "), 120, 720, 1335, 255);
-    form.resultLabels[2] =
-        makeLabel(edgeFrame, controlnames::edgeGrainThickness, QStringLiteral("Thickness = "), 120, 1080, 1335, 255);
+    //: The finished edge-grain board; its figure follows
+    form.resultLabels[0] = makeLabel(edgeFrame, controlnames::edgeGrainLength,
+                                     QCoreApplication::translate("MainForm", "Length = "), 120, 360, 1335, 255);
+    form.resultLabels[1] = makeLabel(edgeFrame, controlnames::edgeGrainWidth,
+                                     QCoreApplication::translate("MainForm", "Width = "), 120, 720, 1335, 255);
+    form.resultLabels[2] = makeLabel(edgeFrame, controlnames::edgeGrainThickness,
+                                     QCoreApplication::translate("MainForm", "Thickness = "), 120, 1080, 1335, 255);
 
-    auto* materials = placed(new QGroupBox(QStringLiteral("Materials List (Widths)"), form.panel),
-                             controlnames::materialsFrame, 3240, 3120, 1815, 3615);
+    auto* materials =
+        placed(new QGroupBox(QCoreApplication::translate("MainForm", "Materials List (Widths)"), form.panel),
+               controlnames::materialsFrame, 3240, 3120, 1815, 3615);
     for (int k = 0; k < speciesCount; ++k) {
         const QByteArray name = materialsLineName(k).toLatin1();
         // Each species keeps its own line; the list is never closed up.
@@ -131,19 +148,21 @@ void buildMiddleColumn(MainForm& form)
         form.materialLabels[std::size_t(k)]->hide();
     }
 
-    auto* endFrame = placed(new QGroupBox(QStringLiteral("Final Dimensions"), form.panel), controlnames::endGrainFrame,
-                            3240, 7440, 1695, 1695);
-    form.resultLabels[3] =
-        makeLabel(endFrame, controlnames::endGrainLength, QStringLiteral("Length ="), 120, 360, 1455, 255);
-    form.resultLabels[4] =
-        makeLabel(endFrame, controlnames::endGrainWidth, QStringLiteral("Width = "), 120, 840, 1455, 255);
-    form.resultLabels[5] =
-        makeLabel(endFrame, controlnames::endGrainThickness, QStringLiteral("Thickness ="), 120, 1320, 1455, 255);
+    auto* endFrame = placed(new QGroupBox(QCoreApplication::translate("MainForm", "Final Dimensions"), form.panel),
+                            controlnames::endGrainFrame, 3240, 7440, 1695, 1695);
+    //: The finished end-grain board; its figure follows
+    form.resultLabels[3] = makeLabel(endFrame, controlnames::endGrainLength,
+                                     QCoreApplication::translate("MainForm", "Length ="), 120, 360, 1455, 255);
+    form.resultLabels[4] = makeLabel(endFrame, controlnames::endGrainWidth,
+                                     QCoreApplication::translate("MainForm", "Width = "), 120, 840, 1455, 255);
+    form.resultLabels[5] = makeLabel(endFrame, controlnames::endGrainThickness,
+                                     QCoreApplication::translate("MainForm", "Thickness ="), 120, 1320, 1455, 255);
 }
 
 void buildViews(MainForm& form)
 {
-    makeLabel(form.panel, controlnames::viewingScaleLabel, QStringLiteral("Viewing Scale:"), 8640, 120, 1095, 255);
+    makeLabel(form.panel, controlnames::viewingScaleLabel, QCoreApplication::translate("MainForm", "Viewing Scale:"),
+              8640, 120, 1095, 255);
     form.viewingScale =
         placed(new QScrollBar(Qt::Horizontal, form.panel), controlnames::viewingScale, 8160, 360, 2415, 255);
     form.viewingScale->setRange(0, 1000);
@@ -153,16 +172,18 @@ void buildViews(MainForm& form)
     // Redrawing follows the thumb's release, not every step of a drag.
     form.viewingScale->setTracking(false);
     form.viewingScaleLabel = makeLabel(form.panel, controlnames::viewingScaleValue, QString(), 10680, 360, 615, 255);
-    form.blackBorders = makeCheck(form.panel, controlnames::blackBorders, QStringLiteral("Enable black borders?"), 8640,
-                                  840, 2055, 255);
+    form.blackBorders =
+        makeCheck(form.panel, controlnames::blackBorders,
+                  QCoreApplication::translate("MainForm", "Enable black borders?"), 8640, 840, 2055, 255);
 
     const QFont title = uiFont(Face::ArialBlack, 14.25, true);
-    QLabel* edgeTitle = makeLabel(form.panel, controlnames::edgeGrainTitle, QStringLiteral("Edge-Grain Cutting Board"),
-                                  5040, 1150, 4455, 495);
+    QLabel* edgeTitle =
+        makeLabel(form.panel, controlnames::edgeGrainTitle,
+                  QCoreApplication::translate("MainForm", "Edge-Grain Cutting Board"), 5040, 1150, 4455, 495);
     edgeTitle->setFont(title);
     edgeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEdgeGrain =
-        makeButton(form.panel, controlnames::exportEdgeGrain, QStringLiteral("Export As .jpg"), 9960, 1200, 1455, 375);
+    form.exportEdgeGrain = makeButton(form.panel, controlnames::exportEdgeGrain,
+                                      QCoreApplication::translate("MainForm", "Export As .jpg"), 9960, 1200, 1455, 375);
 
     form.edgeGrainPlace = placed(new QWidget(form.panel), controlnames::edgeGrainPlace, 5280, 1680, 6135, 3615);
     form.edgeGrainPlace->hide();
@@ -172,20 +193,23 @@ void buildViews(MainForm& form)
     const QFont message = uiFont(Face::SansSerif, 13.5);
     form.addLayersMessage =
         makeLabel(form.panel, controlnames::addLayersMessage,
-                  QStringLiteral("Add layers first before I can make your cutting board  :)"), 7200, 3120, 3855, 855);
+                  QCoreApplication::translate("MainForm", "Add layers first before I can make your cutting board  :)"),
+                  7200, 3120, 3855, 855);
     form.addLayersMessage->setFont(message);
     form.addLayersMessage->hide();
-    form.numberMessage = makeLabel(form.panel, controlnames::numberMessage,
-                                   QStringLiteral("Please put a number in the box(es)"), 7680, 4800, 3015, 735);
+    form.numberMessage =
+        makeLabel(form.panel, controlnames::numberMessage,
+                  QCoreApplication::translate("MainForm", "Please put a number in the box(es)"), 7680, 4800, 3015, 735);
     form.numberMessage->setFont(message);
     form.numberMessage->hide();
 
-    form.endGrainTitle = makeLabel(form.panel, controlnames::endGrainTitle, QStringLiteral("End-Grain Cutting Board"),
-                                   5040, 5520, 4335, 495);
+    form.endGrainTitle =
+        makeLabel(form.panel, controlnames::endGrainTitle,
+                  QCoreApplication::translate("MainForm", "End-Grain Cutting Board"), 5040, 5520, 4335, 495);
     form.endGrainTitle->setFont(title);
     form.endGrainTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    form.exportEndGrain =
-        makeButton(form.panel, controlnames::exportEndGrain, QStringLiteral("Export As .jpg"), 9960, 5520, 1455, 375);
+    form.exportEndGrain = makeButton(form.panel, controlnames::exportEndGrain,
+                                     QCoreApplication::translate("MainForm", "Export As .jpg"), 9960, 5520, 1455, 375);
 
     form.endGrainPlace = placed(new QWidget(form.panel), controlnames::endGrainPlace, 5280, 6120, 6255, 3975);
     form.endGrainPlace->hide();
@@ -201,25 +225,32 @@ void buildViews(MainForm& form)
 
 void buildEndGrainSection(MainForm& form)
 {
-    auto* heading = makeLabel(form.panel, controlnames::endGrainHeading, QStringLiteral("End-Grain CB Properties"), 120,
-                              6960, 3855, 375);
+    //: CB: cutting board
+    auto* heading = makeLabel(form.panel, controlnames::endGrainHeading,
+                              QCoreApplication::translate("MainForm", "End-Grain CB Properties"), 120, 6960, 3855, 375);
     heading->setFont(uiFont(Face::Arial, 9.75, true, true));
-    auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel, QStringLiteral("Ripping Thickness:"), 120, 7440,
-                          1455, 255);
+    //: How thick the strips are ripped from the glued-up board on the table saw
+    auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel,
+                          QCoreApplication::translate("MainForm", "Ripping Thickness:"), 120, 7440, 1455, 255);
     form.ripThickness = makeEdit(form.panel, controlnames::ripThickness, 1560, 7560, 855, 285);
-    auto* fence =
-        makeLabel(form.panel, controlnames::fenceSettingLabel, QStringLiteral("(Fence Setting)"), 240, 7680, 1335, 255);
-    form.flipStrips = makeCheck(form.panel, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip?"), 600,
-                                8040, 2055, 375);
+    auto* fence = makeLabel(form.panel, controlnames::fenceSettingLabel,
+                            QCoreApplication::translate("MainForm", "(Fence Setting)"), 240, 7680, 1335, 255);
+    form.flipStrips =
+        makeCheck(form.panel, controlnames::flipStrips,
+                  QCoreApplication::translate("MainForm", "Flip Every Other Strip?"), 600, 8040, 2055, 375);
     const QFont figures = uiFont(Face::SansSerif, 9.75);
-    form.resultLabels[8] = makeLabel(form.panel, controlnames::leftoverStripWidth,
-                                     QStringLiteral("Width of Leftover Strip ="), 120, 8640, 2655, 255);
-    form.showLeftoverStrip = makeCheck(form.panel, controlnames::showLeftoverStrip,
-                                       QStringLiteral("Show Leftover Strip?"), 600, 9000, 1935, 255);
-    form.resultLabels[7] = makeLabel(form.panel, controlnames::bladeWaste, QStringLiteral("Amount wasted from blade ="),
-                                     120, 9360, 3135, 255);
-    form.resultLabels[6] = makeLabel(form.panel, controlnames::stripCount,
-                                     QStringLiteral("# of strips able to be cut = "), 240, 9720, 2775, 255);
+    form.resultLabels[8] =
+        makeLabel(form.panel, controlnames::leftoverStripWidth,
+                  QCoreApplication::translate("MainForm", "Width of Leftover Strip ="), 120, 8640, 2655, 255);
+    form.showLeftoverStrip =
+        makeCheck(form.panel, controlnames::showLeftoverStrip,
+                  QCoreApplication::translate("MainForm", "Show Leftover Strip?"), 600, 9000, 1935, 255);
+    form.resultLabels[7] =
+        makeLabel(form.panel, controlnames::bladeWaste,
+                  QCoreApplication::translate("MainForm", "Amount wasted from blade ="), 120, 9360, 3135, 255);
+    form.resultLabels[6] =
+        makeLabel(form.panel, controlnames::stripCount,
+                  QCoreApplication::translate("MainForm", "# of strips able to be cut = "), 240, 9720, 2775, 255);
     for (std::size_t k = 6; k < 9; ++k)
         form.resultLabels[k]->setFont(figures);
 

@@ -155,7 +155,9 @@ MainWindow::~MainWindow()
 
 QString MainWindow::untitledCaption()
 {
-    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  Untitled  ");
+    // The name is the document's, so that showCaption finds it in the caption
+    // in every language.
+    return QStringLiteral("Lamellator  v" LAMELLATOR_VERSION "  %1  ").arg(DesignDocument::nameOf(QString()));
 }
 
 QString MainWindow::titledCaption(const QString& fileTitle)
@@ -170,13 +172,15 @@ void MainWindow::bindControls()
 {
     // Each box writes into the design as it is edited; Enter or leaving the
     // box redraws, and makes its typing one step.
-    m_editing->watchField(m_form.thickness, &Design::thickness, QStringLiteral("Thickness"));
-    m_editing->watchField(m_form.length, &Design::length, QStringLiteral("Length"));
-    m_editing->watchField(m_form.kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
-    m_editing->watchField(m_form.ripThickness, &Design::ripThickness, QStringLiteral("Ripping Thickness"));
-    m_editing->watchOption(m_form.flipStrips, &Design::flipEveryOtherStrip, QStringLiteral("Flip Every Other Strip"));
-    m_editing->watchOption(m_form.blackBorders, &Design::blackBorders, QStringLiteral("Black Borders"));
-    m_editing->watchOption(m_form.showLeftoverStrip, &Design::showLeftoverStrip, QStringLiteral("Show Leftover Strip"));
+    //: The name of an undo step ("Undo Thickness"): typing in the Thickness box
+    m_editing->watchField(m_form.thickness, &Design::thickness, tr("Thickness"));
+    //: The name of an undo step ("Undo Length"): typing in the Length box
+    m_editing->watchField(m_form.length, &Design::length, tr("Length"));
+    m_editing->watchField(m_form.kerf, &Design::kerf, tr("Blade Kerf"));
+    m_editing->watchField(m_form.ripThickness, &Design::ripThickness, tr("Ripping Thickness"));
+    m_editing->watchOption(m_form.flipStrips, &Design::flipEveryOtherStrip, tr("Flip Every Other Strip"));
+    m_editing->watchOption(m_form.blackBorders, &Design::blackBorders, tr("Black Borders"));
+    m_editing->watchOption(m_form.showLeftoverStrip, &Design::showLeftoverStrip, tr("Show Leftover Strip"));
 
     connect(m_form.generate, &QPushButton::clicked, this, [this] {
         // The button takes no focus from the box being typed in, whose
@@ -322,7 +326,7 @@ void MainWindow::scaleChanged(int value)
     m_boardFit->stop();
     // Without tracking, a drag of the slider changes the value once, when
     // it is let go: one step.
-    m_document->history().apply(QStringLiteral("Viewing Scale"), [value](Design& design) { design.viewScale = value; });
+    m_document->history().apply(tr("Viewing Scale"), [value](Design& design) { design.viewScale = value; });
     showScaleLabel(value);
     m_document->regenerate();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,7 +108,8 @@ Prompter::Answer WidgetPrompter::ask(QWidget* parent, const QString& title, cons
                    {QMessageBox::Cancel, Answer::Cancel}};
         break;
     case Buttons::RecoverDiscard:
-        choices = {{QMessageBox::NoButton, Answer::Recover, QStringLiteral("&Recover")},
+        //: The button that opens the unsaved design kept when the program last ended unexpectedly
+        choices = {{QMessageBox::NoButton, Answer::Recover, QCoreApplication::translate("Prompter", "&Recover")},
                    {QMessageBox::Discard, Answer::Discard}};
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,48 +48,61 @@ void giveShortcuts(const WindowActions& actions)
 WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, MeasurementConversion& conversion)
 {
     WindowActions actions;
-    actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
-    actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
-    actions.newFromTemplate =
-        item(actions.fileMenu, controlnames::newFromTemplate, QStringLiteral("New from Te&mplate..."));
-    actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
-    actions.openRecent = actions.fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    //: A menu of the menu bar; "&" marks the letter that opens it with Alt
+    actions.fileMenu = menu(bar, controlnames::fileMenu, QCoreApplication::translate("WindowActions", "&File"));
+    actions.newDesign =
+        item(actions.fileMenu, controlnames::newDesign, QCoreApplication::translate("WindowActions", "&New..."));
+    actions.newFromTemplate = item(actions.fileMenu, controlnames::newFromTemplate,
+                                   QCoreApplication::translate("WindowActions", "New from Te&mplate..."));
+    actions.open = item(actions.fileMenu, controlnames::open, QCoreApplication::translate("WindowActions", "&Open..."));
+    actions.openRecent = actions.fileMenu->addMenu(QCoreApplication::translate("WindowActions", "Open &Recent"));
     actions.openRecent->setObjectName(QLatin1String(controlnames::openRecent));
     actions.openRecent->menuAction()->setObjectName(QLatin1String(controlnames::openRecent));
-    actions.save = item(actions.fileMenu, controlnames::save, QStringLiteral("&Save"));
-    actions.saveAs = item(actions.fileMenu, controlnames::saveAs, QStringLiteral("Save &As..."));
+    actions.save = item(actions.fileMenu, controlnames::save, QCoreApplication::translate("WindowActions", "&Save"));
+    actions.saveAs =
+        item(actions.fileMenu, controlnames::saveAs, QCoreApplication::translate("WindowActions", "Save &As..."));
     // Print stays the print of the window; the full-size drawing and the
     // shop sheet's two items follow it.
-    actions.print = item(actions.fileMenu, controlnames::print, QStringLiteral("&Print..."));
-    actions.printDrawing =
-        item(actions.fileMenu, controlnames::printDrawing, QStringLiteral("Print &Full-Size Drawing..."));
-    actions.printShopSheet =
-        item(actions.fileMenu, controlnames::printShopSheet, QStringLiteral("Print S&hop Sheet..."));
-    actions.exportShopSheet =
-        item(actions.fileMenu, controlnames::exportShopSheet, QStringLiteral("Expor&t Shop Sheet as PDF..."));
-    actions.quit = item(actions.fileMenu, controlnames::quit, QStringLiteral("&Exit"));
+    actions.print =
+        item(actions.fileMenu, controlnames::print, QCoreApplication::translate("WindowActions", "&Print..."));
+    actions.printDrawing = item(actions.fileMenu, controlnames::printDrawing,
+                                QCoreApplication::translate("WindowActions", "Print &Full-Size Drawing..."));
+    actions.printShopSheet = item(actions.fileMenu, controlnames::printShopSheet,
+                                  QCoreApplication::translate("WindowActions", "Print S&hop Sheet..."));
+    actions.exportShopSheet = item(actions.fileMenu, controlnames::exportShopSheet,
+                                   QCoreApplication::translate("WindowActions", "Expor&t Shop Sheet as PDF..."));
+    actions.quit = item(actions.fileMenu, controlnames::quit, QCoreApplication::translate("WindowActions", "&Exit"));
 
-    actions.editMenu = menu(bar, controlnames::editMenu, QStringLiteral("&Edit"));
+    actions.editMenu = menu(bar, controlnames::editMenu, QCoreApplication::translate("WindowActions", "&Edit"));
     actions.undo = history.createUndoAction(actions.editMenu);
     actions.undo->setObjectName(QLatin1String(controlnames::undo));
     actions.redo = history.createRedoAction(actions.editMenu);
     actions.redo->setObjectName(QLatin1String(controlnames::redo));
     actions.editMenu->addActions({actions.undo, actions.redo});
     actions.editMenu->addSeparator();
-    actions.undoLimit = item(actions.editMenu, controlnames::undoLimit, QStringLiteral("Undo &Limit..."));
+    actions.undoLimit =
+        item(actions.editMenu, controlnames::undoLimit, QCoreApplication::translate("WindowActions", "Undo &Limit..."));
 
-    actions.layersMenu = menu(bar, controlnames::layersMenu, QStringLiteral("&Layers"));
-    actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers, QStringLiteral("&Repeat Layers..."));
-    actions.mirrorLayers = item(actions.layersMenu, controlnames::mirrorLayers, QStringLiteral("&Mirror Layers"));
-    actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers, QStringLiteral("Re&verse Layers"));
-    actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths, QStringLiteral("Set All &Widths..."));
+    actions.layersMenu = menu(bar, controlnames::layersMenu, QCoreApplication::translate("WindowActions", "&Layers"));
+    actions.repeatLayers = item(actions.layersMenu, controlnames::repeatLayers,
+                                QCoreApplication::translate("WindowActions", "&Repeat Layers..."));
+    actions.mirrorLayers = item(actions.layersMenu, controlnames::mirrorLayers,
+                                QCoreApplication::translate("WindowActions", "&Mirror Layers"));
+    actions.reverseLayers = item(actions.layersMenu, controlnames::reverseLayers,
+                                 QCoreApplication::translate("WindowActions", "Re&verse Layers"));
+    actions.setAllWidths = item(actions.layersMenu, controlnames::setAllWidths,
+                                QCoreApplication::translate("WindowActions", "Set All &Widths..."));
 
-    actions.viewMenu = menu(bar, controlnames::viewMenu, QStringLiteral("&View"));
-    actions.layoutMenu = actions.viewMenu->addMenu(QStringLiteral("&Layout"));
+    actions.viewMenu = menu(bar, controlnames::viewMenu, QCoreApplication::translate("WindowActions", "&View"));
+    actions.layoutMenu = actions.viewMenu->addMenu(QCoreApplication::translate("WindowActions", "&Layout"));
     actions.layoutMenu->setObjectName(QLatin1String(controlnames::layoutMenu));
     actions.layoutMenu->menuAction()->setObjectName(QLatin1String(controlnames::layoutMenu));
-    actions.classicLayout = item(actions.layoutMenu, controlnames::classicLayout, QStringLiteral("&Classic"));
-    actions.modernLayout = item(actions.layoutMenu, controlnames::modernLayout, QStringLiteral("&Modern"));
+    //: View > Layout: the window as it has always looked
+    actions.classicLayout =
+        item(actions.layoutMenu, controlnames::classicLayout, QCoreApplication::translate("WindowActions", "&Classic"));
+    //: View > Layout: the window with a toolbar, docks and a layer table
+    actions.modernLayout =
+        item(actions.layoutMenu, controlnames::modernLayout, QCoreApplication::translate("WindowActions", "&Modern"));
     auto* layouts = new QActionGroup(actions.layoutMenu);
     for (QAction* layout : {actions.classicLayout, actions.modernLayout}) {
         layout->setCheckable(true);
@@ -96,34 +110,47 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     }
     actions.classicLayout->setChecked(true);
     actions.viewMenu->addSeparator();
-    actions.woodLook = item(actions.viewMenu, controlnames::woodLook, QStringLiteral("&Wood Look"));
+    actions.woodLook =
+        item(actions.viewMenu, controlnames::woodLook, QCoreApplication::translate("WindowActions", "&Wood Look"));
     actions.woodLook->setCheckable(true);
-    actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish, QStringLiteral("&Oiled Finish"));
+    actions.oiledFinish = item(actions.viewMenu, controlnames::oiledFinish,
+                               QCoreApplication::translate("WindowActions", "&Oiled Finish"));
     actions.oiledFinish->setCheckable(true);
-    actions.fitBoards = item(actions.viewMenu, controlnames::fitBoards, QStringLiteral("Fit Boards to &Window"));
+    actions.fitBoards = item(actions.viewMenu, controlnames::fitBoards,
+                             QCoreApplication::translate("WindowActions", "Fit Boards to &Window"));
     actions.fitBoards->setCheckable(true);
 
-    actions.boardMenu = menu(bar, controlnames::boardMenu, QStringLiteral("&Board"));
-    actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout, QStringLiteral("&Strip Layout..."));
-    actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
-    actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
-    actions.view3d = item(actions.boardMenu, controlnames::view3d, QStringLiteral("&3D View"));
+    //: The menu of the finished cutting board
+    actions.boardMenu = menu(bar, controlnames::boardMenu, QCoreApplication::translate("WindowActions", "&Board"));
+    actions.stripLayout = item(actions.boardMenu, controlnames::stripLayout,
+                               QCoreApplication::translate("WindowActions", "&Strip Layout..."));
+    actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp,
+                                QCoreApplication::translate("WindowActions", "Second &Glue-Up..."));
+    actions.finalBoard =
+        item(actions.boardMenu, controlnames::finalBoard, QCoreApplication::translate("WindowActions", "&Final Board"));
+    actions.view3d =
+        item(actions.boardMenu, controlnames::view3d, QCoreApplication::translate("WindowActions", "&3D View"));
 
-    actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
-    actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));
-    actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings, QStringLiteral("&Shop Settings..."));
-    actions.lumber = item(actions.toolsMenu, controlnames::lumber, QStringLiteral("L&umber..."));
+    actions.toolsMenu = menu(bar, controlnames::toolsMenu, QCoreApplication::translate("WindowActions", "&Tools"));
+    actions.cutList =
+        item(actions.toolsMenu, controlnames::cutList, QCoreApplication::translate("WindowActions", "&Cut List..."));
+    actions.shopSettings = item(actions.toolsMenu, controlnames::shopSettings,
+                                QCoreApplication::translate("WindowActions", "&Shop Settings..."));
+    //: Tools > Lumber...: the boards of rough lumber the user has in stock
+    actions.lumber =
+        item(actions.toolsMenu, controlnames::lumber, QCoreApplication::translate("WindowActions", "L&umber..."));
     actions.convertMeasurements = conversion.createAction(actions.toolsMenu);
     actions.toolsMenu->addAction(actions.convertMeasurements);
     // The woods the boxes offer, apart from the shop's figures.
     actions.toolsMenu->addSeparator();
-    actions.species = item(actions.toolsMenu, controlnames::species, QStringLiteral("S&pecies..."));
-    actions.speciesLibrary =
-        item(actions.toolsMenu, controlnames::speciesLibrary, QStringLiteral("Offer the whole species &library"));
+    actions.species =
+        item(actions.toolsMenu, controlnames::species, QCoreApplication::translate("WindowActions", "S&pecies..."));
+    actions.speciesLibrary = item(actions.toolsMenu, controlnames::speciesLibrary,
+                                  QCoreApplication::translate("WindowActions", "Offer the whole species &library"));
     actions.speciesLibrary->setCheckable(true);
 
     // About is a command on the menu bar itself, with no menu under it.
-    actions.about = bar->addAction(QStringLiteral("&About"));
+    actions.about = bar->addAction(QCoreApplication::translate("WindowActions", "&About"));
     actions.about->setObjectName(QLatin1String(controlnames::about));
     actions.about->setMenuRole(QAction::NoRole);
     giveShortcuts(actions);

@@ -159,7 +159,7 @@ void DesignDocument::setFile(const QString& title, const QString& path)
 
 QString DesignDocument::nameOf(const QString& fileTitle)
 {
-    return fileTitle.isEmpty() ? QStringLiteral("Untitled") : fileTitle;
+    return fileTitle.isEmpty() ? tr("Untitled") : fileTitle;
 }
 
 void DesignDocument::approveLeaving()

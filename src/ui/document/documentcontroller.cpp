@@ -23,14 +23,16 @@
 namespace {
 
 const QString applicationTitle = QStringLiteral("Lamellator");
-const QString alertTitle = QStringLiteral("Alert");
 
 // The one dialog for design files, as Open and Save As show it.
 Prompter::FileRequest designFileRequest(bool saving)
 {
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(controlnames::designFileDialog);
-    request.nameFilters = {QStringLiteral("Lamellator files (*.lmt)"), QStringLiteral("All files (*)")};
+    // The patterns stay out of the texts: a translation cannot change them.
+    request.nameFilters = {
+        QCoreApplication::translate("DocumentController", "Lamellator files (%1)").arg(QStringLiteral("*.lmt")),
+        QCoreApplication::translate("DocumentController", "All files (%1)").arg(QStringLiteral("*"))};
     request.directory = QDir::currentPath();
     request.confirmOverwrite = saving;
     return request;
@@ -63,7 +65,7 @@ void DocumentController::tell(const QString& text, Prompter::Icon icon)
 
 void DocumentController::newDesign()
 {
-    if (!confirmLeaving(Leaving::StartingNew, QStringLiteral("Are you sure you want to delete your current design?")))
+    if (!confirmLeaving(Leaving::StartingNew, tr("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripWasOn = m_document.design().showLeftoverStrip != 0;
@@ -85,7 +87,7 @@ void DocumentController::newFromTemplate()
     if (templates.isEmpty()) {
         // Where the user can look: the folder found empty, or every one tried.
         const QStringList looked = folder.isEmpty() ? templateFolderCandidates() : QStringList {folder};
-        tell(QStringLiteral("No design templates were found in:\n%1").arg(QDir::toNativeSeparators(looked.join(u'\n'))),
+        tell(tr("No design templates were found in:\n%1").arg(QDir::toNativeSeparators(looked.join(u'\n'))),
              Prompter::Icon::Warning);
         return;
     }
@@ -163,7 +165,7 @@ void DocumentController::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         m_recent.remove(path);
-        tell(QStringLiteral("Cannot find the design \"%1\"; it has been taken off the recent designs.")
+        tell(tr("Cannot find the design \"%1\"; it has been taken off the recent designs.")
                  .arg(QDir::toNativeSeparators(path)),
              Prompter::Icon::Warning);
         return;
@@ -180,7 +182,7 @@ void DocumentController::openRecent(const QString& path)
 std::optional<QByteArray> DocumentController::savable()
 {
     if (m_document.design().layers.isEmpty()) {
-        tell(QStringLiteral("Please add at least one layer before you can save"), Prompter::Icon::Warning);
+        tell(tr("Please add at least one layer before you can save"), Prompter::Icon::Warning);
         return std::nullopt;
     }
     // A text the file cannot keep is refused before a dialog is shown.
@@ -237,7 +239,7 @@ bool DocumentController::saveDesignAs()
 
 void DocumentController::exitProgram()
 {
-    if (!confirmLeaving(Leaving::Closing, QStringLiteral("Are you sure you want to quit?")))
+    if (!confirmLeaving(Leaving::Closing, tr("Are you sure you want to quit?")))
         return;
     // Every window goes, then the event loop ends whatever else is open.
     m_window->close();
@@ -267,21 +269,22 @@ DocumentController::Unsaved DocumentController::askUnsaved(Leaving leaving)
 {
     if (!m_document.isModified())
         return Unsaved::None;
-    QString before;
+    // One whole question for each, so that a language may put the words
+    // where it needs them.
+    const QString name = DesignDocument::nameOf(m_document.fileTitle());
+    QString question;
     switch (leaving) {
     case Leaving::Closing:
-        before = QStringLiteral("closing");
+        question = tr("Save changes to \"%1\" before closing?").arg(name);
         break;
     case Leaving::StartingNew:
-        before = QStringLiteral("starting a new design");
+        question = tr("Save changes to \"%1\" before starting a new design?").arg(name);
         break;
     case Leaving::OpeningAnother:
-        before = QStringLiteral("opening another design");
+        question = tr("Save changes to \"%1\" before opening another design?").arg(name);
         break;
     }
-    const QString question =
-        QStringLiteral("Save changes to \"%1\" before %2?").arg(DesignDocument::nameOf(m_document.fileTitle()), before);
-    switch (m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::SaveDiscardCancel,
+    switch (m_prompter.ask(m_window, tr("Alert"), question, Prompter::Buttons::SaveDiscardCancel,
                            Prompter::Icon::Question)) {
     case Prompter::Answer::Save:
         // Save As when untitled; a cancelled or failed save ends the action.
@@ -299,7 +302,7 @@ bool DocumentController::confirmLeaving(Leaving leaving, const QString& plainQue
 {
     switch (askUnsaved(leaving)) {
     case Unsaved::None:
-        return m_prompter.ask(m_window, alertTitle, plainQuestion, Prompter::Buttons::YesNo, Prompter::Icon::Question)
+        return m_prompter.ask(m_window, tr("Alert"), plainQuestion, Prompter::Buttons::YesNo, Prompter::Icon::Question)
                == Prompter::Answer::Yes;
     case Unsaved::Saved:
     case Unsaved::Discarded:
@@ -373,10 +376,10 @@ bool DocumentController::offerRecovery()
         tell(notices.join(u'\n'), Prompter::Icon::Warning);
     for (const RecoveryCopy& copy : orphans) {
         const QString question =
-            QStringLiteral("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
+            tr("Lamellator did not close properly. Recover the unsaved design \"%1\" from %2?")
                 .arg(DesignDocument::nameOf(copy.fileTitle), QLocale().toString(copy.time, QLocale::ShortFormat));
-        const Prompter::Answer answer =
-            m_prompter.ask(m_window, alertTitle, question, Prompter::Buttons::RecoverDiscard, Prompter::Icon::Question);
+        const Prompter::Answer answer = m_prompter.ask(m_window, tr("Alert"), question,
+                                                       Prompter::Buttons::RecoverDiscard, Prompter::Icon::Question);
         if (answer == Prompter::Answer::Recover) {
             recover(copy);
             recovered = true;

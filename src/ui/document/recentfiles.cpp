@@ -35,7 +35,8 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu
         m_items.push_back(item);
     }
     m_menu->addSeparator();
-    m_clearItem = m_menu->addAction(QStringLiteral("&Clear"));
+    //: File > Open Recent > Clear: empties the list of recent designs
+    m_clearItem = m_menu->addAction(tr("&Clear"));
     m_clearItem->setObjectName(QStringLiteral("clearrecent"));
     m_clearItem->setMenuRole(QAction::NoRole);
     connect(m_clearItem, &QAction::triggered, this, &RecentFiles::clear);

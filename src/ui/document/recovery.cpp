@@ -1,5 +1,6 @@
 #include "ui/document/recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,13 +55,16 @@ std::optional<QString> foreignfolder(const QString& folder)
     const QFileInfo info(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (info.isSymLink())
-        return QStringLiteral("The recovery folder %1 is a symbolic link: unsaved designs will not be kept for "
-                              "recovery.")
+        return QCoreApplication::translate(
+                   "RecoveryStore", "The recovery folder %1 is a symbolic link: unsaved designs will not be kept for "
+                                    "recovery.")
             .arg(shown);
 #ifdef Q_OS_UNIX
     if (info.exists() && info.ownerId() != ::geteuid())
-        return QStringLiteral("The recovery folder %1 belongs to another user: unsaved designs will not be kept for "
-                              "recovery.")
+        return QCoreApplication::translate(
+                   "RecoveryStore",
+                   "The recovery folder %1 belongs to another user: unsaved designs will not be kept for "
+                   "recovery.")
             .arg(shown);
 #endif
     return std::nullopt;
@@ -260,8 +264,8 @@ std::optional<RecoveryCopy> RecoveryStore::readCopy(const QString& id)
     if (outcome != DesignFileReader::Outcome::Parsed) {
         const QString why =
             outcome == DesignFileReader::Outcome::Rejected ? rejectedFileMessage() : reader.errorString();
-        const QString notice = QStringLiteral("The recovery copy %1 cannot be read, and is kept to be tried again "
-                                              "at the next start: %2")
+        const QString notice = tr("The recovery copy %1 cannot be read, and is kept to be tried again "
+                                  "at the next start: %2")
                                    .arg(QDir::toNativeSeparators(designPath), why);
         qWarning("%s", qPrintable(notice));
         m_notices << notice;

@@ -183,13 +183,16 @@ void DesignHistory::clear()
 
 namespace {
 
-QAction* historyAction(DesignHistory* history, QObject* parent, const QString& verb, bool (DesignHistory::*can)() const,
-                       QString (DesignHistory::*text)() const, void (DesignHistory::*run)())
+// `verb` alone while no step is there, `verbAndStep` with the step's name
+// as %1 otherwise.
+QAction* historyAction(DesignHistory* history, QObject* parent, const QString& verb, const QString& verbAndStep,
+                       bool (DesignHistory::*can)() const, QString (DesignHistory::*text)() const,
+                       void (DesignHistory::*run)())
 {
     auto* action = new QAction(verb, parent);
-    const auto update = [history, action, verb, can, text] {
+    const auto update = [history, action, verb, verbAndStep, can, text] {
         const QString step = (history->*text)();
-        action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+        action->setText(step.isEmpty() ? verb : verbAndStep.arg(step));
         action->setEnabled((history->*can)());
     };
     QObject::connect(history, &DesignHistory::changed, action, update);
@@ -202,12 +205,15 @@ QAction* historyAction(DesignHistory* history, QObject* parent, const QString& v
 
 QAction* DesignHistory::createUndoAction(QObject* parent)
 {
-    return historyAction(this, parent, QStringLiteral("&Undo"), &DesignHistory::canUndo, &DesignHistory::undoText,
-                         &DesignHistory::undo);
+    //: Edit > Undo; "&" marks the access key
+    return historyAction(this, parent, tr("&Undo"),
+                         //: Edit > Undo with the name of the step it undoes
+                         tr("&Undo %1"), &DesignHistory::canUndo, &DesignHistory::undoText, &DesignHistory::undo);
 }
 
 QAction* DesignHistory::createRedoAction(QObject* parent)
 {
-    return historyAction(this, parent, QStringLiteral("&Redo"), &DesignHistory::canRedo, &DesignHistory::redoText,
-                         &DesignHistory::redo);
+    return historyAction(this, parent, tr("&Redo"),
+                         //: Edit > Redo with the name of the step it redoes
+                         tr("&Redo %1"), &DesignHistory::canRedo, &DesignHistory::redoText, &DesignHistory::redo);
 }

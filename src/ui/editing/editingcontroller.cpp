@@ -75,7 +75,8 @@ void EditingController::watchRows(LayerRowView& rows)
     connect(&rows, &LayerRowView::speciesEdited, this, [this](int i, QComboBox* species, const QString& text) {
         if (i < 1 || i > m_document.design().layerCount())
             return;
-        m_document.history().edit(QStringLiteral("Wood Type of Layer %1").arg(i), species,
+        //: The name of an undo step: a new wood type chosen or typed for a layer
+        m_document.history().edit(tr("Wood Type of Layer %1").arg(i), species,
                                   [i, &text](Design& design) { design.layers[i - 1].woodType = text; });
         m_document.regenerate();
     });
@@ -95,7 +96,8 @@ void EditingController::watchRow(const LayerRow& row)
         const int i = m_rows ? m_rows->rowof(width) : 0;
         if (i < 1 || i > m_document.design().layerCount())
             return;
-        m_document.editTyping(QStringLiteral("Width of Layer %1").arg(i), width,
+        //: The name of an undo step: typing in a layer's width box
+        m_document.editTyping(tr("Width of Layer %1").arg(i), width,
                               [i, &text](Design& design) { design.layers[i - 1].width = text; });
     });
     m_returnKeys->watch(row.speciesBox);

@@ -26,7 +26,7 @@ void MeasurementConversion::setEnabled(bool enabled)
 
 QAction* MeasurementConversion::createAction(QObject* parent)
 {
-    auto* action = new QAction(QStringLiteral("Con&vert Fractions and Millimetres"), parent);
+    auto* action = new QAction(tr("Con&vert Fractions and Millimetres"), parent);
     action->setObjectName(QStringLiteral("convertmeasurements"));
     action->setMenuRole(QAction::NoRole);
     action->setCheckable(true);
@@ -45,6 +45,7 @@ QString MeasurementConversion::failureTip(const QString& cause, const QString& t
 {
     if (m_enabled || !convertedMeasurement(text))
         return cause;
-    return cause
-           + QStringLiteral("\nFractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
+    //: Said under a failed box's cause; the menu item's name as Tools shows it, without its "&"
+    return cause + QLatin1Char('\n')
+           + tr("Fractions and millimetres can be converted: Tools > Convert Fractions and Millimetres");
 }

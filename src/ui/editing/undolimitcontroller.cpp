@@ -24,20 +24,20 @@ const char* UndoLimitController::settingsKey()
 void UndoLimitController::askLimit()
 {
     DesignHistory& history = m_document.history();
-    QString label = QStringLiteral("Steps kept for Undo (0 keeps every step):");
-    if (history.stack().count() > 0)
-        label.prepend(QStringLiteral("A new limit applies from the next New or Open.\n"));
-    const QString typed =
-        m_prompter.askText(m_window, QStringLiteral("Undo Limit"), label, QString::number(history.undoLimit()));
+    const QString label = history.stack().count() > 0
+                              ? tr("A new limit applies from the next New or Open.\nSteps kept for Undo (0 keeps every "
+                                   "step):")
+                              : tr("Steps kept for Undo (0 keeps every step):");
+    const QString typed = m_prompter.askText(m_window, tr("Undo Limit"), label, QString::number(history.undoLimit()));
     if (typed.isNull())
         return;
     bool number = false;
     const int steps = typed.trimmed().toInt(&number);
     if (!number || steps < 0) {
-        m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                       QStringLiteral("The undo limit must be a whole number of steps, 0 or more: \"%1\" is not.")
-                           .arg(typed.trimmed()),
-                       Prompter::Buttons::Ok, Prompter::Icon::Warning);
+        m_prompter.ask(
+            m_window, QStringLiteral("Lamellator"),
+            tr("The undo limit must be a whole number of steps, 0 or more: \"%1\" is not.").arg(typed.trimmed()),
+            Prompter::Buttons::Ok, Prompter::Icon::Warning);
         return;
     }
     // A failed write is told by the settings; the limit still holds for this run.

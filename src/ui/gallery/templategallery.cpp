@@ -1,5 +1,6 @@
 #include "ui/gallery/templategallery.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QListWidget>
@@ -26,7 +27,7 @@ constexpr int rowsInView = 3;
 TemplateGallery::TemplateGallery(const QList<TemplateChoice>& choices, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QLatin1String(controlnames::templateGallery));
-    setWindowTitle(QStringLiteral("New from Template"));
+    setWindowTitle(QCoreApplication::translate("TemplateGallery", "New from Template"));
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QLatin1String(controlnames::templateList));

@@ -35,28 +35,28 @@ bool LayerController::canRemoveLayer() const
 
 void LayerController::addLayer()
 {
-    m_document.applyStep(QStringLiteral("Add Layer"), appendLayer);
+    m_document.applyStep(tr("Add Layer"), appendLayer);
 }
 
 void LayerController::removeLastLayer()
 {
     if (m_document.design().layers.isEmpty())
         return;
-    m_document.applyStep(QStringLiteral("Remove Last Layer"), ::removeLastLayer);
+    m_document.applyStep(tr("Remove Last Layer"), ::removeLastLayer);
 }
 
 void LayerController::insertLayerBefore(int k)
 {
     if (k < 1 || k > m_document.design().layerCount())
         return;
-    m_document.applyStep(QStringLiteral("Insert Layer %1").arg(k), [k](Design& design) { insertLayer(design, k); });
+    m_document.applyStep(tr("Insert Layer %1").arg(k), [k](Design& design) { insertLayer(design, k); });
 }
 
 void LayerController::deleteLayerAt(int k)
 {
     if (k < 1 || k > m_document.design().layerCount())
         return;
-    m_document.applyStep(QStringLiteral("Delete Layer %1").arg(k), [k](Design& design) { deleteLayer(design, k); });
+    m_document.applyStep(tr("Delete Layer %1").arg(k), [k](Design& design) { deleteLayer(design, k); });
 }
 
 void LayerController::moveLayerTo(int k, int d)
@@ -64,7 +64,7 @@ void LayerController::moveLayerTo(int k, int d)
     const int last = m_document.design().layerCount();
     if (k < 1 || k > last || d < 0 || d > last)
         return;
-    m_document.applyStep(QStringLiteral("Move Layer %1").arg(k), [k, d](Design& design) { moveLayer(design, k, d); });
+    m_document.applyStep(tr("Move Layer %1").arg(k), [k, d](Design& design) { moveLayer(design, k, d); });
 }
 
 // ---------------------------------------------------------------------------

@@ -54,7 +54,7 @@ void LayerPatternController::repeatLayers()
         int(count),
         [this](int first, int last, int times) {
             Result<Done> outcome = Done {};
-            m_document.applyStep(QStringLiteral("Repeat Layers"),
+            m_document.applyStep(tr("Repeat Layers"),
                                  [&](Design& design) { outcome = ::repeatLayers(design, first, last, times); });
             if (!outcome)
                 tell(outcome.failure().cause);
@@ -69,15 +69,14 @@ void LayerPatternController::repeatLayers()
 void LayerPatternController::mirrorLayers()
 {
     Result<Done> outcome = Done {};
-    m_document.applyStep(QStringLiteral("Mirror Layers"),
-                         [&outcome](Design& design) { outcome = ::mirrorLayers(design); });
+    m_document.applyStep(tr("Mirror Layers"), [&outcome](Design& design) { outcome = ::mirrorLayers(design); });
     if (!outcome)
         tell(outcome.failure().cause);
 }
 
 void LayerPatternController::reverseLayers()
 {
-    m_document.applyStep(QStringLiteral("Reverse Layers"), ::reverseLayers);
+    m_document.applyStep(tr("Reverse Layers"), ::reverseLayers);
 }
 
 void LayerPatternController::setAllWidths()
@@ -90,7 +89,7 @@ void LayerPatternController::setAllWidths()
         [this](const QString& typed) {
             const QString width = m_conversion.converted(typed).value_or(typed);
             Result<Done> outcome = Done {};
-            m_document.applyStep(QStringLiteral("Set All Widths"),
+            m_document.applyStep(tr("Set All Widths"),
                                  [&](Design& changed) { outcome = ::setAllWidths(changed, width); });
             if (!outcome)
                 tell(m_conversion.failureTip(outcome.failure().cause, typed));

@@ -25,16 +25,16 @@ RepeatLayersDialog::RepeatLayersDialog(int layerCount, Apply apply, QWidget* par
     : QDialog(parent), m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("repeatlayersdialog"));
-    setWindowTitle(QStringLiteral("Repeat Layers"));
+    setWindowTitle(tr("Repeat Layers"));
     auto* form = new QFormLayout(this);
     // All rows once more unless the user says otherwise; the model tells
     // which combinations it refuses.
     m_first = spinbox(this, "repeatfirst", 1, layerCount, 1);
     m_last = spinbox(this, "repeatlast", 1, layerCount, layerCount);
     m_times = spinbox(this, "repeattimes", 1, layerMaximum, 1);
-    form->addRow(QStringLiteral("&From row:"), m_first);
-    form->addRow(QStringLiteral("&To row:"), m_last);
-    form->addRow(QStringLiteral("&Times more:"), m_times);
+    form->addRow(tr("&From row:"), m_first);
+    form->addRow(tr("&To row:"), m_last);
+    form->addRow(tr("&Times more:"), m_times);
     form->addRow(okCancelButtons(this, QStringLiteral("repeatlayersbuttons")));
 }
 
@@ -48,12 +48,12 @@ SetAllWidthsDialog::SetAllWidthsDialog(const QString& width, Apply apply, QWidge
     : QDialog(parent), m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("setallwidthsdialog"));
-    setWindowTitle(QStringLiteral("Set All Widths"));
+    setWindowTitle(tr("Set All Widths"));
     auto* form = new QFormLayout(this);
     m_width = new QLineEdit(width, this);
     m_width->setObjectName(QStringLiteral("allwidths"));
     m_width->selectAll();
-    form->addRow(QStringLiteral("&Width of every layer:"), m_width);
+    form->addRow(tr("&Width of every layer:"), m_width);
     form->addRow(okCancelButtons(this, QStringLiteral("setallwidthsbuttons")));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/layers/layerrow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -148,14 +149,15 @@ QRect rowControlPlace(int control, int i, int comboHeight)
 
 QString rowControlName(int control, int i)
 {
-    static const std::array<QString, 7> names {QStringLiteral("Layer %1"),
-                                               QStringLiteral("Wood type of layer %1"),
-                                               QStringLiteral("Width of layer %1"),
-                                               QStringLiteral("Delete layer %1"),
-                                               QStringLiteral("Insert a layer before layer %1"),
-                                               QStringLiteral("Drop place after layer %1"),
-                                               QStringLiteral("Drag handle of layer %1")};
-    return names.at(std::size_t(control)).arg(i);
+    // The names assistive tools read out for each control of a row.
+    static constexpr std::array<const char*, 7> names {QT_TRANSLATE_NOOP("LayerRow", "Layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Wood type of layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Width of layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Delete layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Insert a layer before layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Drop place after layer %1"),
+                                                       QT_TRANSLATE_NOOP("LayerRow", "Drag handle of layer %1")};
+    return QCoreApplication::translate("LayerRow", names.at(std::size_t(control))).arg(i);
 }
 
 namespace {

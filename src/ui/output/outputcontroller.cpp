@@ -38,8 +38,7 @@ void OutputController::setPrintStep(PrintStep step)
 
 void OutputController::printWindow()
 {
-    if (m_prompter.ask(m_window, QStringLiteral("Continue?"),
-                       QStringLiteral("This will print the entire form to your default printer"),
+    if (m_prompter.ask(m_window, tr("Continue?"), tr("This will print the entire form to your default printer"),
                        Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return;
@@ -65,14 +64,15 @@ void OutputController::printFullSizeDrawing()
     m_document.commitTyping();
     if (!m_document.regenerate()) {
         m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                       notDrawnMessage(QStringLiteral("full-size drawing to print"), m_document.lastFailure()),
+                       //: Completes "The board could not be drawn, so there is no %1."
+                       notDrawnMessage(tr("full-size drawing to print"), m_document.lastFailure()),
                        Prompter::Buttons::Ok, Prompter::Icon::Warning);
         return;
     }
     const Evaluation evaluation = m_document.lastRegeneration()->evaluation;
     QPrinter printer(QPrinter::HighResolution);
     const QString title = m_document.fileTitle();
-    printer.setDocName(title.isEmpty() ? QStringLiteral("Untitled") : title);
+    printer.setDocName(DesignDocument::nameOf(title));
     // Told before the preview: no page the printer offers holds too large a
     // drawing.
     if (const Result<DrawingLayout> layout = fullSizeLayout(evaluation, printer.pageLayout()); !layout) {
@@ -83,8 +83,7 @@ void OutputController::printFullSizeDrawing()
     // The preview and the print itself both paint on the page size and
     // margins chosen in it.
     previewPrint(
-        printer, windowInUse(m_window), m_prompter, QStringLiteral("drawingpreview"),
-        QStringLiteral("Print Full-Size Drawing"),
+        printer, windowInUse(m_window), m_prompter, QStringLiteral("drawingpreview"), tr("Print Full-Size Drawing"),
         [&evaluation](QPrinter& target) { return paintFullSizeDrawing(target, evaluation); }, m_previewStep);
 }
 
@@ -105,7 +104,8 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     // being edited counts as it reads.
     m_document.commitTyping();
     if (!m_document.regenerate()) {
-        tell(notDrawnMessage(QStringLiteral("picture to export"), m_document.lastFailure()));
+        //: Completes "The board could not be drawn, so there is no %1."
+        tell(notDrawnMessage(tr("picture to export"), m_document.lastFailure()));
         return;
     }
     // Exports keep 15 twips a pixel whatever the screen's pixel ratio; the
@@ -115,13 +115,13 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     const bool edge = picture == &Regeneration::edgeGrain;
     const QSizeF size = edge ? run.edgeGrainRect.size() : run.endGrainRect.size();
     if (image.isNull() && !canvasPixels(size).isEmpty()) {
-        tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outOfMemoryCause}));
+        tell(notDrawnMessage(tr("picture to export"), Failure {FieldId(), outOfMemoryCause}));
         return;
     }
     // A length just below zero leaves a canvas without a single pixel: say
     // so before the user picks a file for it.
     if (image.isNull()) {
-        tell(QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
+        tell(tr("The picture has no pixels at this scale, so there is nothing to export."));
         return;
     }
 

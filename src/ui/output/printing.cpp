@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,9 @@ QString fileReason(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(info.absolutePath()));
+        //: Why printing to a file failed; ends "Could not start printing on ...: %2."
+        return QCoreApplication::translate("Printing", "the folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -53,7 +56,7 @@ QString fileReason(const QString& path)
     file.close();
     if (!existed)
         file.remove();
-    return QStringLiteral("the print system could not write it");
+    return QCoreApplication::translate("Printing", "the print system could not write it");
 }
 
 QString reason(const QPrinter& printer)
@@ -61,8 +64,8 @@ QString reason(const QPrinter& printer)
     if (!printer.outputFileName().isEmpty())
         return fileReason(printer.outputFileName());
     if (printer.printerState() == QPrinter::Error)
-        return QStringLiteral("the printer reports an error");
-    return QStringLiteral("the print system did not accept the job");
+        return QCoreApplication::translate("Printing", "the printer reports an error");
+    return QCoreApplication::translate("Printing", "the print system did not accept the job");
 }
 
 // Composite controls colour their inner parts through the palette they pass
@@ -144,20 +147,22 @@ void restoreLook(const Look& look)
 bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
 {
     if (image.isNull()) {
-        report(errorString, QStringLiteral("There is nothing to print."));
+        report(errorString, QCoreApplication::translate("Printing", "There is nothing to print."));
         return false;
     }
     const QString name = targetName(printer);
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
         if (!printer.isValid() || info.isNull()) {
-            report(errorString, QStringLiteral("The printer \"%1\" is not available.").arg(name));
+            report(errorString,
+                   QCoreApplication::translate("Printing", "The printer \"%1\" is not available.").arg(name));
             return false;
         }
         // Sent to a stopped queue the page would only wait there unseen.
         if (info.state() == QPrinter::Error) {
-            report(errorString, QStringLiteral("The printer \"%1\" is stopped or reports an error, so nothing was "
-                                               "printed. Check it in the system's printer settings.")
+            report(errorString, QCoreApplication::translate(
+                                    "Printing", "The printer \"%1\" is stopped or reports an error, so nothing was "
+                                                "printed. Check it in the system's printer settings.")
                                     .arg(name));
             return false;
         }
@@ -165,7 +170,8 @@ bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        report(errorString, QStringLiteral("Could not start printing on \"%1\": %2.").arg(name, reason(printer)));
+        report(errorString, QCoreApplication::translate("Printing", "Could not start printing on \"%1\": %2.")
+                                .arg(name, reason(printer)));
         return false;
     }
     // The painter's device is the printable area. The image is scaled up or
@@ -178,7 +184,8 @@ bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
     painter.drawImage(target, image);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error) {
-        report(errorString, QStringLiteral("Printing on \"%1\" failed: %2.").arg(name, reason(printer)));
+        report(errorString,
+               QCoreApplication::translate("Printing", "Printing on \"%1\" failed: %2.").arg(name, reason(printer)));
         return false;
     }
     return true;
@@ -188,8 +195,9 @@ bool printToDefaultPrinter(const QImage& image, QString* errorString)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        report(errorString, QStringLiteral("There is no default printer. Choose one in the system's printer "
-                                           "settings, then print again."));
+        report(errorString, QCoreApplication::translate(
+                                "Printing", "There is no default printer. Choose one in the system's printer "
+                                            "settings, then print again."));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -290,10 +298,11 @@ bool printWhitened(QWidget* window, const std::function<bool(const QWidget*)>& p
     try {
         printed = print ? print(&failure) : false;
     } catch (const std::exception& exception) {
-        failure = QStringLiteral("Printing failed: %1").arg(QString::fromLocal8Bit(exception.what()));
+        failure = QCoreApplication::translate("Printing", "Printing failed: %1")
+                      .arg(QString::fromLocal8Bit(exception.what()));
         printed = false;
     }
     if (!printed)
-        report(errorString, failure.isEmpty() ? QStringLiteral("Printing failed.") : failure);
+        report(errorString, failure.isEmpty() ? QCoreApplication::translate("Printing", "Printing failed.") : failure);
     return printed;
 }

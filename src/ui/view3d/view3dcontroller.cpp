@@ -77,7 +77,9 @@ void View3dController::exportPicture()
     }
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(controlnames::export3dDialog);
-    request.nameFilters = {QStringLiteral("PNG files (*.png)"), QStringLiteral("All files (*)")};
+    // The patterns stay out of the texts: a translation cannot change them.
+    request.nameFilters = {tr("PNG files (%1)").arg(QStringLiteral("*.png")),
+                           tr("All files (%1)").arg(QStringLiteral("*"))};
     request.directory = QDir::currentPath();
     request.confirmOverwrite = true;
     request.defaultSuffix = QStringLiteral("png");
@@ -92,7 +94,7 @@ void View3dController::exportPicture()
     const QImage image = m_view3d->view()->picture(board3dPictureSize);
     QString error;
     if (image.isNull()) {
-        tell(QStringLiteral("There is not enough memory to draw the picture."));
+        tell(tr("There is not enough memory to draw the picture."));
         return;
     }
     if (!writePicture({m_document.design(), BoardView::EndGrain, image}, PictureFormat::Png, path, &error))

@@ -13,9 +13,10 @@ View3dWindow::View3dWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(caption());
     m_view = new Board3dView(this);
     m_view->setObjectName(QLatin1String(controlnames::board3dView));
-    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    //: Turns the board back to the view it opened with
+    auto* reset = new QPushButton(tr("&Reset"), this);
     reset->setObjectName(QLatin1String(controlnames::reset3d));
-    m_export = new QPushButton(QStringLiteral("&Export Picture..."), this);
+    m_export = new QPushButton(tr("&Export Picture..."), this);
     m_export->setObjectName(QLatin1String(controlnames::export3dPicture));
     connect(reset, &QPushButton::clicked, m_view, &Board3dView::reset);
 

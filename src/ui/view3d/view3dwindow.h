@@ -18,7 +18,7 @@ public:
     Board3dView* view() const { return m_view; }
     QPushButton* exportButton() const { return m_export; }
 
-    static QString caption() { return QStringLiteral("3D View"); }
+    static QString caption() { return tr("3D View"); }
 
 private:
     Board3dView* m_view = nullptr;
