@@ -48,8 +48,8 @@ void LumberController::showLumber()
     if (!m_loadError.isEmpty()) {
         m_prompter.ask(
             m_window, QStringLiteral("Lamellator"),
-            QStringLiteral("The lumber list could not be read: %1\n\nThe list starts empty; OK keeps the "
-                           "file that could not be read as %2.")
+            tr("The lumber list could not be read: %1\n\nThe list starts empty; OK keeps the "
+               "file that could not be read as %2.")
                 .arg(m_loadError, QDir::toNativeSeparators(LumberStore::filePath() + QStringLiteral(".unread"))),
             Prompter::Buttons::Ok, Prompter::Icon::Warning);
     }
@@ -79,8 +79,8 @@ bool LumberController::keepUnreadFile()
     if (QFile::copy(LumberStore::filePath(), kept) || !QFile::exists(LumberStore::filePath()))
         return true;
     m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                   QStringLiteral("The lumber list that could not be read cannot be kept as %1; the list is not "
-                                  "saved.")
+                   tr("The lumber list that could not be read cannot be kept as %1; the list is not "
+                      "saved.")
                        .arg(QDir::toNativeSeparators(kept)),
                    Prompter::Buttons::Ok, Prompter::Icon::Critical);
     return false;

@@ -1,6 +1,7 @@
 #include "ui/lumber/lumberdialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -64,7 +65,8 @@ Prompter::FileRequest csvRequest()
 {
     Prompter::FileRequest request;
     request.dialogName = csvDialogName;
-    request.nameFilters = {QStringLiteral("CSV (*.csv)"), QStringLiteral("All files (*)")};
+    request.nameFilters = {QStringLiteral("CSV (*.csv)"),
+                           QStringLiteral("%1 (*)").arg(QCoreApplication::translate("LumberDialog", "All files"))};
     request.directory = QDir::currentPath();
     return request;
 }
@@ -75,10 +77,10 @@ LumberDialog::LumberDialog(const LumberList& rows, const QStringList& species, P
     : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("lumberdialog"));
-    setWindowTitle(QStringLiteral("Lumber"));
+    setWindowTitle(tr("Lumber"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("The boards on hand and at the yard. An empty count is as many as the "
-                                            "yard stocks; an empty price is the species' price of Shop Settings."),
+    auto* intro = new QLabel(tr("The boards on hand and at the yard. An empty count is as many as the "
+                                "yard stocks; an empty price is the species' price of Shop Settings."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -108,11 +110,11 @@ LumberDialog::LumberDialog(const LumberList& rows, const QStringList& species, P
     connect(m_model, &LumberTableModel::refused, this, [this](const QString& why) { m_message->setText(why); });
 
     auto* rowButtons = new QHBoxLayout;
-    auto* add = button(QStringLiteral("&Add"), QStringLiteral("lumberadd"), this);
-    m_duplicate = button(QStringLiteral("&Duplicate"), QStringLiteral("lumberduplicate"), this);
-    m_remove = button(QStringLiteral("&Remove"), QStringLiteral("lumberremove"), this);
-    auto* import = button(QStringLiteral("&Import CSV..."), QStringLiteral("lumberimport"), this);
-    auto* exportButton = button(QStringLiteral("&Export CSV..."), QStringLiteral("lumberexport"), this);
+    auto* add = button(tr("&Add"), QStringLiteral("lumberadd"), this);
+    m_duplicate = button(tr("&Duplicate"), QStringLiteral("lumberduplicate"), this);
+    m_remove = button(tr("&Remove"), QStringLiteral("lumberremove"), this);
+    auto* import = button(tr("&Import CSV..."), QStringLiteral("lumberimport"), this);
+    auto* exportButton = button(tr("&Export CSV..."), QStringLiteral("lumberexport"), this);
     for (QPushButton* each : {add, m_duplicate, m_remove})
         rowButtons->addWidget(each);
     rowButtons->addStretch(1);
@@ -210,11 +212,12 @@ void LumberDialog::importCsv()
 void LumberDialog::exportCsv()
 {
     if (const QString fault = m_model->fault(); !fault.isEmpty()) {
-        tell(QStringLiteral("The lumber list cannot be exported as it is. %1").arg(fault));
+        tell(tr("The lumber list cannot be exported as it is. %1").arg(fault));
         return;
     }
     Prompter::FileRequest request = csvRequest();
-    request.suggestedName = QStringLiteral("lumber.csv");
+    //: The name offered for an exported lumber list, without its ".csv".
+    request.suggestedName = tr("lumber") + QStringLiteral(".csv");
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(this, request);
@@ -228,7 +231,7 @@ void LumberDialog::exportCsv()
 void LumberDialog::accept()
 {
     if (const QString fault = m_model->fault(); !fault.isEmpty()) {
-        tell(QStringLiteral("The lumber list cannot be saved as it is. %1").arg(fault));
+        tell(tr("The lumber list cannot be saved as it is. %1").arg(fault));
         return;
     }
     if (m_beforeSave && !m_beforeSave())

@@ -1,8 +1,10 @@
 #include "ui/lumber/lumbertablemodel.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 
 #include "files/lumbercsv.h"
 #include "model/conversions.h"
@@ -53,7 +55,10 @@ QString rowFault(const LumberCsvReading& reading)
     QString text = reading.error;
     static const QRegularExpression line(QStringLiteral("^line \\d+: "));
     text.remove(line);
-    return reading.errorLine > 1 ? QStringLiteral("Row %1: %2").arg(reading.errorLine - 1).arg(text) : text;
+    //: A fault of one row of the lumber table; %2 is what is wrong with it.
+    return reading.errorLine > 1
+               ? QCoreApplication::translate("LumberTableModel", "Row %1: %2").arg(reading.errorLine - 1).arg(text)
+               : text;
 }
 
 } // namespace
@@ -185,11 +190,22 @@ QVariant LumberTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headings {QStringLiteral("Species"),     QStringLiteral("Thickness"),
-                                       QStringLiteral("Surfacing"),   QStringLiteral("Width (in)"),
-                                       QStringLiteral("Length (in)"), QStringLiteral("Count"),
-                                       QStringLiteral("Price"),       QStringLiteral("On hand")};
-    return headings.value(section);
+    static const char* const headings[] = {
+        QT_TRANSLATE_NOOP("LumberTableModel", "Species"),
+        //: A board's thickness, as a class in quarters of an inch (4/4, 8/4...).
+        QT_TRANSLATE_NOOP("LumberTableModel", "Thickness"),
+        //: Whether a board is rough or surfaced.
+        QT_TRANSLATE_NOOP("LumberTableModel", "Surfacing"),
+        QT_TRANSLATE_NOOP("LumberTableModel", "Width (in)"),
+        QT_TRANSLATE_NOOP("LumberTableModel", "Length (in)"),
+        //: How many boards of this kind there are.
+        QT_TRANSLATE_NOOP("LumberTableModel", "Count"),
+        QT_TRANSLATE_NOOP("LumberTableModel", "Price"),
+        QT_TRANSLATE_NOOP("LumberTableModel", "On hand"),
+    };
+    if (section < 0 || section >= int(std::size(headings)))
+        return QString();
+    return tr(headings[section]);
 }
 
 Qt::ItemFlags LumberTableModel::flags(const QModelIndex& index) const

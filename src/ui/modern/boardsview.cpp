@@ -29,7 +29,7 @@ constexpr int boardGap = 16; // between one board and the next title
 BoardsView::BoardsView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QLatin1String(controlnames::boardsView));
-    setAccessibleName(QStringLiteral("Boards"));
+    setAccessibleName(tr("Boards"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     viewport()->grabGesture(Qt::PinchGesture);
@@ -47,10 +47,10 @@ void BoardsView::setBoards(std::shared_ptr<const Evaluation> evaluation)
             if (!canvasPixels(twipsSize, 1).isEmpty())
                 m_boards.push_back({view, title, twipsSize});
         };
-        add(BoardView::EdgeGrain, QStringLiteral("Edge-Grain Cutting Board"), m_evaluation->edgeGrainSize);
-        add(BoardView::EndGrain, QStringLiteral("End-Grain Cutting Board"), m_evaluation->endGrainSize);
+        add(BoardView::EdgeGrain, tr("Edge-Grain Cutting Board"), m_evaluation->edgeGrainSize);
+        add(BoardView::EndGrain, tr("End-Grain Cutting Board"), m_evaluation->endGrainSize);
         if (m_evaluation->second)
-            add(BoardView::Final, QStringLiteral("Final Board"), m_evaluation->finalSize);
+            add(BoardView::Final, tr("Final Board"), m_evaluation->finalSize);
     }
     if (m_fitting)
         setZoom(fittingZoom(), {});

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,11 +31,12 @@ public:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems(speciesNames());
             setUpWoodTypeBox(combo);
-            combo->setAccessibleName(QStringLiteral("Wood Type of Layer %1").arg(index.row() + 1));
+            combo->setAccessibleName(
+                QCoreApplication::translate("LayerTable", "Wood Type of Layer %1").arg(index.row() + 1));
             return combo;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        editor->setAccessibleName(QStringLiteral("Width of Layer %1").arg(index.row() + 1));
+        editor->setAccessibleName(QCoreApplication::translate("LayerTable", "Width of Layer %1").arg(index.row() + 1));
         return editor;
     }
 
@@ -92,7 +94,7 @@ QAction* command(QWidget* owner, const char* name, const QString& text, const QK
 LayerTable::LayerTable(LayerTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(QLatin1String(controlnames::layerTable));
-    setAccessibleName(QStringLiteral("Layers"));
+    setAccessibleName(tr("Layers"));
     setModel(&m_model);
     setItemDelegate(new LayerCellDelegate(*this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -111,18 +113,19 @@ LayerTable::LayerTable(LayerTableModel& model, QWidget* parent) : QTableView(par
     horizontalHeader()->setSectionResizeMode(LayerTableModel::SpeciesColumn, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(LayerTableModel::WidthColumn, QHeaderView::ResizeToContents);
 
-    m_delete = command(this, controlnames::deleteLayers, QStringLiteral("&Delete Layers"), QKeySequence::Delete);
-    m_duplicate = command(this, controlnames::duplicateLayers, QStringLiteral("D&uplicate Layers"),
-                          QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_moveUp = command(this, controlnames::moveLayersUp, QStringLiteral("Move Layers &Up"),
-                       QKeySequence(Qt::ALT | Qt::Key_Up));
-    m_moveDown = command(this, controlnames::moveLayersDown, QStringLiteral("Move Layers Do&wn"),
-                         QKeySequence(Qt::ALT | Qt::Key_Down));
+    m_delete = command(this, controlnames::deleteLayers, tr("&Delete Layers"), QKeySequence::Delete);
+    m_duplicate =
+        command(this, controlnames::duplicateLayers, tr("D&uplicate Layers"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_moveUp = command(this, controlnames::moveLayersUp, tr("Move Layers &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_moveDown =
+        command(this, controlnames::moveLayersDown, tr("Move Layers Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
     // The short names the buttons under the table show.
-    m_delete->setIconText(QStringLiteral("Delete"));
-    m_duplicate->setIconText(QStringLiteral("Duplicate"));
-    m_moveUp->setIconText(QStringLiteral("Up"));
-    m_moveDown->setIconText(QStringLiteral("Down"));
+    m_delete->setIconText(tr("Delete"));
+    m_duplicate->setIconText(tr("Duplicate"));
+    //: The short name of Move Layers Up, on a button under the table.
+    m_moveUp->setIconText(tr("Up"));
+    //: The short name of Move Layers Down, on a button under the table.
+    m_moveDown->setIconText(tr("Down"));
     connect(m_delete, &QAction::triggered, this, &LayerTable::deleteSelected);
     connect(m_duplicate, &QAction::triggered, this, &LayerTable::duplicateSelected);
     connect(m_moveUp, &QAction::triggered, this, [this] { moveSelected(-1); });

@@ -112,11 +112,12 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("Layer #");
+        return tr("Layer #");
     case SpeciesColumn:
-        return QStringLiteral("Wood Type");
+        return tr("Wood Type");
     case WidthColumn:
-        return QStringLiteral("Width (in)");
+        //: The heading of the layers' widths, in inches.
+        return tr("Width (in)");
     default:
         return {};
     }
@@ -154,12 +155,11 @@ bool LayerTableModel::setSpecies(const QList<int>& rows, const QString& species)
     const QList<int> sorted = sortedUnique(rows);
     if (!validRows(sorted))
         return false;
-    return m_document.applyStep(
-        stepName(QStringLiteral("Wood Type of Layer %1"), QStringLiteral("Wood Type of %1 Layers"), sorted),
-        [&sorted, &species](Design& design) {
-            for (int r : sorted)
-                design.layers[r].woodType = species;
-        });
+    return m_document.applyStep(stepName(tr("Wood Type of Layer %1"), tr("Wood Type of %1 Layers"), sorted),
+                                [&sorted, &species](Design& design) {
+                                    for (int r : sorted)
+                                        design.layers[r].woodType = species;
+                                });
 }
 
 bool LayerTableModel::setWidth(const QList<int>& rows, const QString& width)
@@ -167,12 +167,11 @@ bool LayerTableModel::setWidth(const QList<int>& rows, const QString& width)
     const QList<int> sorted = sortedUnique(rows);
     if (!validRows(sorted))
         return false;
-    return m_document.applyStep(
-        stepName(QStringLiteral("Width of Layer %1"), QStringLiteral("Width of %1 Layers"), sorted),
-        [&sorted, &width](Design& design) {
-            for (int r : sorted)
-                design.layers[r].width = width;
-        });
+    return m_document.applyStep(stepName(tr("Width of Layer %1"), tr("Width of %1 Layers"), sorted),
+                                [&sorted, &width](Design& design) {
+                                    for (int r : sorted)
+                                        design.layers[r].width = width;
+                                });
 }
 
 bool LayerTableModel::deleteLayers(const QList<int>& rows)
@@ -180,7 +179,7 @@ bool LayerTableModel::deleteLayers(const QList<int>& rows)
     const QList<int> sorted = sortedUnique(rows);
     if (!validRows(sorted))
         return false;
-    return m_document.applyStep(stepName(QStringLiteral("Delete Layer %1"), QStringLiteral("Delete %1 Layers"), sorted),
+    return m_document.applyStep(stepName(tr("Delete Layer %1"), tr("Delete %1 Layers"), sorted),
                                 [&sorted](Design& design) {
                                     // From the last, so that each position still names its layer.
                                     for (auto r = sorted.crbegin(); r != sorted.crend(); ++r)
@@ -195,15 +194,14 @@ QList<int> LayerTableModel::duplicateLayers(const QList<int>& rows)
         return {};
     // The copies, in their order, right after the last of the rows.
     const int first = sorted.constLast() + 1;
-    const bool changed = m_document.applyStep(
-        stepName(QStringLiteral("Duplicate Layer %1"), QStringLiteral("Duplicate %1 Layers"), sorted),
-        [&sorted, first](Design& design) {
-            QList<Layer> copies;
-            for (int r : sorted)
-                copies.append(design.layers[r]);
-            for (qsizetype i = 0; i < copies.size(); ++i)
-                design.layers.insert(first + i, copies[i]);
-        });
+    const bool changed = m_document.applyStep(stepName(tr("Duplicate Layer %1"), tr("Duplicate %1 Layers"), sorted),
+                                              [&sorted, first](Design& design) {
+                                                  QList<Layer> copies;
+                                                  for (int r : sorted)
+                                                      copies.append(design.layers[r]);
+                                                  for (qsizetype i = 0; i < copies.size(); ++i)
+                                                      design.layers.insert(first + i, copies[i]);
+                                              });
     if (!changed)
         return {};
     QList<int> placed;
@@ -220,17 +218,16 @@ QList<int> LayerTableModel::moveLayersBy(const QList<int>& rows, int delta)
     if ((delta < 0 && sorted.constFirst() == 0) || (delta > 0 && sorted.constLast() == m_rows - 1))
         return {};
     // Each row changes place with the neighbour it passes, as a block would.
-    const bool changed =
-        m_document.applyStep(stepName(QStringLiteral("Move Layer %1"), QStringLiteral("Move %1 Layers"), sorted),
-                             [&sorted, delta](Design& design) {
-                                 if (delta < 0) {
-                                     for (int r : sorted)
-                                         design.layers.swapItemsAt(r, r - 1);
-                                 } else {
-                                     for (auto r = sorted.crbegin(); r != sorted.crend(); ++r)
-                                         design.layers.swapItemsAt(*r, *r + 1);
-                                 }
-                             });
+    const bool changed = m_document.applyStep(stepName(tr("Move Layer %1"), tr("Move %1 Layers"), sorted),
+                                              [&sorted, delta](Design& design) {
+                                                  if (delta < 0) {
+                                                      for (int r : sorted)
+                                                          design.layers.swapItemsAt(r, r - 1);
+                                                  } else {
+                                                      for (auto r = sorted.crbegin(); r != sorted.crend(); ++r)
+                                                          design.layers.swapItemsAt(*r, *r + 1);
+                                                  }
+                                              });
     if (!changed)
         return {};
     QList<int> placed;
@@ -247,15 +244,14 @@ QList<int> LayerTableModel::moveLayersTo(const QList<int>& rows, int before)
     // Where the block starts once the rows above `before` are out.
     const int start =
         before - int(std::count_if(sorted.cbegin(), sorted.cend(), [before](int r) { return r < before; }));
-    const bool changed =
-        m_document.applyStep(stepName(QStringLiteral("Move Layer %1"), QStringLiteral("Move %1 Layers"), sorted),
-                             [&sorted, start](Design& design) {
-                                 QList<Layer> moved;
-                                 for (auto r = sorted.crbegin(); r != sorted.crend(); ++r)
-                                     moved.prepend(design.layers.takeAt(*r));
-                                 for (qsizetype i = 0; i < moved.size(); ++i)
-                                     design.layers.insert(start + i, moved[i]);
-                             });
+    const bool changed = m_document.applyStep(stepName(tr("Move Layer %1"), tr("Move %1 Layers"), sorted),
+                                              [&sorted, start](Design& design) {
+                                                  QList<Layer> moved;
+                                                  for (auto r = sorted.crbegin(); r != sorted.crend(); ++r)
+                                                      moved.prepend(design.layers.takeAt(*r));
+                                                  for (qsizetype i = 0; i < moved.size(); ++i)
+                                                      design.layers.insert(start + i, moved[i]);
+                                              });
     if (!changed)
         return {};
     QList<int> placed;

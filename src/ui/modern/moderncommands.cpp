@@ -1,6 +1,7 @@
 #include "ui/modern/moderncommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
 
@@ -17,8 +18,11 @@ QString plainText(QString text)
 void giveTip(QAction* action, const QString& text, const QList<QKeySequence>& keys)
 {
     QString tip = plainText(text);
-    if (!keys.isEmpty())
-        tip += QStringLiteral(" (%1)").arg(keys.constFirst().toString(QKeySequence::NativeText));
+    if (!keys.isEmpty()) {
+        //: A toolbar button's tooltip: the command and, in brackets, its key.
+        tip = QCoreApplication::translate("ModernCommands", "%1 (%2)")
+                  .arg(tip, keys.constFirst().toString(QKeySequence::NativeText));
+    }
     action->setToolTip(tip);
     action->setStatusTip(plainText(text));
 }

@@ -130,7 +130,7 @@ ModernWindow::ModernWindow(MainWindow& classic, QWidget* parent) : QMainWindow(p
     buildToolBar();
     buildMenus();
 
-    m_failureMessage = new QLabel(QStringLiteral("Please put a number in the box(es)"));
+    m_failureMessage = new QLabel(tr("Please put a number in the box(es)"));
     m_failureMessage->setObjectName(QLatin1String(controlnames::numberMessage));
     m_failureMessage->hide();
     m_zoomLabel = new QLabel;
@@ -170,7 +170,8 @@ void ModernWindow::buildMenus()
     const WindowActions& actions = m_classic.actions();
     menuBar()->addMenu(actions.fileMenu);
     menuBar()->addMenu(actions.editMenu);
-    QMenu* layers = menuBar()->addMenu(QStringLiteral("&Layers"));
+    //: A menu of the menu bar; & marks the letter of its access key.
+    QMenu* layers = menuBar()->addMenu(tr("&Layers"));
     layers->setObjectName(QLatin1String(controlnames::modernLayersMenu));
     layers->addActions({m_addLayer, m_removeLayer});
     layers->addSeparator();
@@ -180,7 +181,7 @@ void ModernWindow::buildMenus()
     layers->addActions(actions.layersMenu->actions());
     menuBar()->addMenu(actions.boardMenu);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QLatin1String(controlnames::modernViewMenu));
     view->addMenu(actions.layoutMenu);
     view->addSeparator();
@@ -196,15 +197,14 @@ void ModernWindow::buildMenus()
         addAction(action);
         return action;
     };
-    connect(zoom(controlnames::fitView, QStringLiteral("&Fit Boards"), QKeySequence(Qt::CTRL | Qt::Key_0)),
-            &QAction::triggered, m_boards, &BoardsView::fit);
-    connect(
-        zoom(controlnames::viewingScaleSize, QStringLiteral("&Viewing Scale Size"), QKeySequence(Qt::CTRL | Qt::Key_1)),
-        &QAction::triggered, m_boards, &BoardsView::actualSize);
-    connect(zoom(controlnames::zoomIn, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, m_boards,
+    connect(zoom(controlnames::fitView, tr("&Fit Boards"), QKeySequence(Qt::CTRL | Qt::Key_0)), &QAction::triggered,
+            m_boards, &BoardsView::fit);
+    connect(zoom(controlnames::viewingScaleSize, tr("&Viewing Scale Size"), QKeySequence(Qt::CTRL | Qt::Key_1)),
+            &QAction::triggered, m_boards, &BoardsView::actualSize);
+    connect(zoom(controlnames::zoomIn, tr("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, m_boards,
             [this] { m_boards->zoomBy(BoardsView::zoomStep); });
-    connect(zoom(controlnames::zoomOut, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered,
-            m_boards, [this] { m_boards->zoomBy(1 / BoardsView::zoomStep); });
+    connect(zoom(controlnames::zoomOut, tr("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered, m_boards,
+            [this] { m_boards->zoomBy(1 / BoardsView::zoomStep); });
 
     menuBar()->addMenu(actions.toolsMenu);
     menuBar()->addAction(actions.about);
@@ -213,17 +213,18 @@ void ModernWindow::buildMenus()
 void ModernWindow::buildToolBar()
 {
     const WindowActions& actions = m_classic.actions();
-    QToolBar* bar = addToolBar(QStringLiteral("Commands"));
+    //: The name of the toolbar.
+    QToolBar* bar = addToolBar(tr("Commands"));
     bar->setObjectName(QLatin1String(controlnames::modernToolBar));
-    bar->setAccessibleName(QStringLiteral("Commands"));
+    bar->setAccessibleName(tr("Commands"));
     bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
 
     LayerController& layerCommands = m_classic.layers();
-    m_addLayer = ownCommand(this, controlnames::toolAddLayer, QStringLiteral("&Add Layer"), QStringLiteral("list-add"),
+    m_addLayer = ownCommand(this, controlnames::toolAddLayer, tr("&Add Layer"), QStringLiteral("list-add"),
                             QStringLiteral("addlayer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    m_removeLayer = ownCommand(this, controlnames::toolRemoveLayer, QStringLiteral("&Remove Last Layer"),
-                               QStringLiteral("list-remove"), QStringLiteral("removelayer"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    m_removeLayer =
+        ownCommand(this, controlnames::toolRemoveLayer, tr("&Remove Last Layer"), QStringLiteral("list-remove"),
+                   QStringLiteral("removelayer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     connect(m_addLayer, &QAction::triggered, &layerCommands, &LayerController::addLayer);
     connect(m_removeLayer, &QAction::triggered, &layerCommands, &LayerController::removeLastLayer);
 
@@ -256,14 +257,15 @@ void ModernWindow::buildToolBar()
     // Export: the edge-grain picture at a click, the others from its menu.
     OutputController& output = m_classic.output();
     QAction* exportEdge =
-        ownCommand(this, controlnames::toolExport, QStringLiteral("&Export Edge-Grain Picture..."),
+        ownCommand(this, controlnames::toolExport, tr("&Export Edge-Grain Picture..."),
                    QStringLiteral("document-save-as"), QStringLiteral("export"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportEdge->setIconText(QStringLiteral("Export"));
+    //: The short text of the toolbar's export button.
+    exportEdge->setIconText(tr("Export"));
     connect(exportEdge, &QAction::triggered, &output, &OutputController::exportEdgeGrain);
     auto* exportMenu = new QMenu(this);
     exportMenu->setObjectName(QLatin1String(controlnames::exportMenu));
     exportMenu->addAction(exportEdge);
-    QAction* exportEnd = exportMenu->addAction(QStringLiteral("Export E&nd-Grain Picture..."));
+    QAction* exportEnd = exportMenu->addAction(tr("Export E&nd-Grain Picture..."));
     exportEnd->setObjectName(QLatin1String(controlnames::toolExportEnd));
     connect(exportEnd, &QAction::triggered, &output, &OutputController::exportEndGrain);
     exportMenu->addAction(actions.exportShopSheet);
@@ -282,24 +284,26 @@ QWidget* ModernWindow::buildSettings()
     m_settingsPanel = new QWidget;
     m_settingsPanel->setObjectName(QLatin1String(controlnames::boardSettings));
     auto* form = new QFormLayout(m_settingsPanel);
-    m_thickness = measurementBox(form, controlnames::thickness, QStringLiteral("Thickness"));
-    m_length = measurementBox(form, controlnames::length, QStringLiteral("Length"));
-    m_kerf = measurementBox(form, controlnames::kerf, QStringLiteral("Blade Kerf"));
-    m_ripThickness = measurementBox(form, controlnames::ripThickness, QStringLiteral("Ripping Thickness"));
-    m_flipStrips = optionBox(form, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip"));
-    m_blackBorders = optionBox(form, controlnames::blackBorders, QStringLiteral("Black Borders"));
-    m_showLeftoverStrip = optionBox(form, controlnames::showLeftoverStrip, QStringLiteral("Show Leftover Strip"));
+    //: The finished board's thickness: a box's caption and the name of the box's undo step.
+    m_thickness = measurementBox(form, controlnames::thickness, tr("Thickness"));
+    //: The board's length: a box's caption and the name of the box's undo step.
+    m_length = measurementBox(form, controlnames::length, tr("Length"));
+    m_kerf = measurementBox(form, controlnames::kerf, tr("Blade Kerf"));
+    m_ripThickness = measurementBox(form, controlnames::ripThickness, tr("Ripping Thickness"));
+    m_flipStrips = optionBox(form, controlnames::flipStrips, tr("Flip Every Other Strip"));
+    m_blackBorders = optionBox(form, controlnames::blackBorders, tr("Black Borders"));
+    m_showLeftoverStrip = optionBox(form, controlnames::showLeftoverStrip, tr("Show Leftover Strip"));
 
     // The classic boxes' own watching: the same steps, Enter and leaving a
     // box as there, and the conversion of fractions and millimetres.
     EditingController& editing = m_classic.editing();
-    editing.watchField(m_thickness, &Design::thickness, QStringLiteral("Thickness"));
-    editing.watchField(m_length, &Design::length, QStringLiteral("Length"));
-    editing.watchField(m_kerf, &Design::kerf, QStringLiteral("Blade Kerf"));
-    editing.watchField(m_ripThickness, &Design::ripThickness, QStringLiteral("Ripping Thickness"));
-    editing.watchOption(m_flipStrips, &Design::flipEveryOtherStrip, QStringLiteral("Flip Every Other Strip"));
-    editing.watchOption(m_blackBorders, &Design::blackBorders, QStringLiteral("Black Borders"));
-    editing.watchOption(m_showLeftoverStrip, &Design::showLeftoverStrip, QStringLiteral("Show Leftover Strip"));
+    editing.watchField(m_thickness, &Design::thickness, tr("Thickness"));
+    editing.watchField(m_length, &Design::length, tr("Length"));
+    editing.watchField(m_kerf, &Design::kerf, tr("Blade Kerf"));
+    editing.watchField(m_ripThickness, &Design::ripThickness, tr("Ripping Thickness"));
+    editing.watchOption(m_flipStrips, &Design::flipEveryOtherStrip, tr("Flip Every Other Strip"));
+    editing.watchOption(m_blackBorders, &Design::blackBorders, tr("Black Borders"));
+    editing.watchOption(m_showLeftoverStrip, &Design::showLeftoverStrip, tr("Show Leftover Strip"));
     return m_settingsPanel;
 }
 
@@ -320,22 +324,23 @@ QWidget* ModernWindow::buildResults()
         controlnames::edgeGrainLength, controlnames::edgeGrainWidth, controlnames::edgeGrainThickness,
         controlnames::endGrainLength,  controlnames::endGrainWidth,  controlnames::endGrainThickness,
         controlnames::stripCount,      controlnames::bladeWaste,     controlnames::leftoverStripWidth};
-    QVBoxLayout* edge = group(QStringLiteral("Edge-Grain Cutting Board"));
-    QVBoxLayout* end = group(QStringLiteral("End-Grain Cutting Board"));
+    QVBoxLayout* edge = group(tr("Edge-Grain Cutting Board"));
+    QVBoxLayout* end = group(tr("End-Grain Cutting Board"));
     for (std::size_t k = 0; k < m_results.size(); ++k)
         m_results[k] = resultLabel(k < 3 ? edge : end, QLatin1String(names[k]));
-    QVBoxLayout* materials = group(QStringLiteral("Materials List (Widths)"));
+    QVBoxLayout* materials = group(tr("Materials List (Widths)"));
     for (std::size_t k = 0; k < m_materials.size(); ++k)
         m_materials[k] = resultLabel(materials, QLatin1String(controlnames::materialsLinePrefix)
                                                     + QString::number(controlnames::firstMaterialsLine + int(k)));
-    QVBoxLayout* second = group(QStringLiteral("Final Board"));
+    //: The heading of the figures of the board after the second glue-up.
+    QVBoxLayout* second = group(tr("Final Board"));
     for (std::size_t k = 0; k < m_secondResults.size(); ++k)
         m_secondResults[k] = resultLabel(second, QLatin1String(controlnames::secondResultPrefix) + QString::number(k));
-    m_cutListSummary = resultLabel(group(QStringLiteral("Cut List")), QLatin1String(controlnames::cutListSummary));
+    m_cutListSummary = resultLabel(group(tr("Cut List")), QLatin1String(controlnames::cutListSummary));
     layout->addStretch(1);
 
     auto* scroll = new QScrollArea;
-    scroll->setAccessibleName(QStringLiteral("Results"));
+    scroll->setAccessibleName(tr("Results"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -360,9 +365,9 @@ void ModernWindow::buildDocks()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    m_layersDock = dock(this, controlnames::layersDock, QStringLiteral("Layers"), layersPanel);
-    m_settingsDock = dock(this, controlnames::settingsDock, QStringLiteral("Board Settings"), buildSettings());
-    m_resultsDock = dock(this, controlnames::resultsDock, QStringLiteral("Results"), buildResults());
+    m_layersDock = dock(this, controlnames::layersDock, tr("Layers"), layersPanel);
+    m_settingsDock = dock(this, controlnames::settingsDock, tr("Board Settings"), buildSettings());
+    m_resultsDock = dock(this, controlnames::resultsDock, tr("Results"), buildResults());
     addDockWidget(Qt::LeftDockWidgetArea, m_layersDock);
     splitDockWidget(m_layersDock, m_settingsDock, Qt::Horizontal);
     addDockWidget(Qt::RightDockWidgetArea, m_resultsDock);
@@ -449,7 +454,8 @@ void ModernWindow::showRun()
         const QStringList totals = buyListTotals(*list);
         for (qsizetype k = 1; k < totals.size() && k < headings.size(); ++k) {
             if (!totals[k].isEmpty())
-                lines << headings[k] + QStringLiteral(": ") + totals[k];
+                //: A buy list's column heading and that column's total, e.g. "Cost: 12.50".
+                lines << tr("%1: %2").arg(headings[k], totals[k]);
         }
         if (const QString unpriced = unpricedLine(*list); !unpriced.isEmpty())
             lines << unpriced;
@@ -457,7 +463,7 @@ void ModernWindow::showRun()
         m_cutListSummary->setText(lines.join(QLatin1Char('\n')));
     }
     if (run.noLayers)
-        statusBar()->showMessage(QStringLiteral("Add layers first before I can make your cutting board  :)"));
+        statusBar()->showMessage(tr("Add layers first before I can make your cutting board  :)"));
     showZoom(m_boards->zoom());
 }
 
@@ -483,8 +489,8 @@ void ModernWindow::showZoom(double zoom)
 {
     // The zoom as the viewing scale it amounts to, in the classic label's form.
     const int scale = m_classic.document().design().viewScale;
-    m_zoomLabel->setText(QStringLiteral("Viewing Scale: ") + toText(std::round(scale * zoom) / 10.0)
-                         + QLatin1Char('%'));
+    //: %1 is a percentage figure; the % after it is the percent sign.
+    m_zoomLabel->setText(tr("Viewing Scale: %1%").arg(toText(std::round(scale * zoom) / 10.0)));
 }
 
 // ---------------------------------------------------------------------------

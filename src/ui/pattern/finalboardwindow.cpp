@@ -14,7 +14,7 @@ FinalBoardWindow::FinalBoardWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt
 {
     setObjectName(QStringLiteral("finalboardwindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Final Board"));
+    setWindowTitle(tr("Final Board"));
     setWindowIcon(lamellatorIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +42,7 @@ FinalBoardWindow::FinalBoardWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_export = new QPushButton(QStringLiteral("&Export Picture..."), this);
+    m_export = new QPushButton(tr("&Export Picture..."), this);
     m_export->setObjectName(QStringLiteral("finalboardexport"));
     m_export->setEnabled(false);
     buttons->addWidget(m_export);
@@ -54,7 +54,7 @@ FinalBoardWindow::FinalBoardWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt
 
 QString FinalBoardWindow::noFinalBoardMessage()
 {
-    return QStringLiteral("The design has no second glue-up, so it has no final board.");
+    return tr("The design has no second glue-up, so it has no final board.");
 }
 
 QString FinalBoardWindow::message() const

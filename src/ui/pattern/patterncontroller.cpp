@@ -55,8 +55,8 @@ void PatternController::stripLayout()
         m_prompter.stripLayout(m_window, stripLayoutOf(m_document.design(), m_failure));
     if (!choice)
         return;
-    m_document.applyStep(QStringLiteral("Strip Layout"),
-                         [&choice](Design& design) { applyStripLayout(design, *choice); });
+    //: The name of an undo step: Board > Strip Layout... was applied.
+    m_document.applyStep(tr("Strip Layout"), [&choice](Design& design) { applyStripLayout(design, *choice); });
 }
 
 void PatternController::secondGlueUp()
@@ -66,8 +66,8 @@ void PatternController::secondGlueUp()
         m_prompter.secondGlueUp(m_window, secondGlueUpOf(m_document.design(), m_failure));
     if (!choice)
         return;
-    m_document.applyStep(QStringLiteral("Second Glue-Up"),
-                         [&choice](Design& design) { applySecondGlueUp(design, *choice); });
+    //: The name of an undo step: Board > Second Glue-Up... was applied.
+    m_document.applyStep(tr("Second Glue-Up"), [&choice](Design& design) { applySecondGlueUp(design, *choice); });
 }
 
 bool PatternController::turnStripAt(QPointF position)
@@ -81,7 +81,8 @@ bool PatternController::turnStripAt(QPointF position)
     const qint64 strip = endGrainStripAt(shown->endGrain, inches(position.x()), inches(position.y()));
     if (strip < 1 || strip > std::numeric_limits<int>::max())
         return false;
-    return m_document.applyStep(QStringLiteral("Turn Strip %1").arg(strip),
+    //: The name of an undo step: an end-grain strip was turned end for end.
+    return m_document.applyStep(tr("Turn Strip %1").arg(strip),
                                 [strip](Design& design) { toggleTurnedStrip(design, int(strip)); });
 }
 
@@ -120,7 +121,8 @@ void PatternController::exportFinalBoard()
     // What goes out is what the boxes hold, drawn by a run that completed.
     m_document.commitTyping();
     if (!m_document.regenerate()) {
-        tell(notDrawnMessage(QStringLiteral("picture to export"), m_document.lastFailure()));
+        //: Ends "The board could not be drawn, so there is no %1."
+        tell(notDrawnMessage(tr("picture to export"), m_document.lastFailure()));
         return;
     }
     const Regeneration& run = *m_document.lastRegeneration();
@@ -130,7 +132,7 @@ void PatternController::exportFinalBoard()
         return;
     }
     if (canvasPixels(evaluation.finalSize).isEmpty()) {
-        tell(QStringLiteral("The picture has no pixels at this scale, so there is nothing to export."));
+        tell(tr("The picture has no pixels at this scale, so there is nothing to export."));
         return;
     }
 
@@ -151,7 +153,7 @@ void PatternController::exportFinalBoard()
         BoardCanvas canvas;
         drawFinal(evaluation, canvas);
         if (canvas.snapshot().isNull()) {
-            tell(notDrawnMessage(QStringLiteral("picture to export"), Failure {FieldId(), outOfMemoryCause}));
+            tell(notDrawnMessage(tr("picture to export"), Failure {FieldId(), outOfMemoryCause}));
             return;
         }
         written = writePicture(

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -19,7 +20,10 @@ QComboBox* slideKindBox(QWidget* parent, const QString& name, SlideKind kind)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    box->addItems({QStringLiteral("None"), QStringLiteral("Brick"), QStringLiteral("Step")});
+    //: The slide of the strips: none, every other strip by half (like bricks), each strip a step further.
+    box->addItems({QCoreApplication::translate("PatternDialogs", "None"),
+                   QCoreApplication::translate("PatternDialogs", "Brick"),
+                   QCoreApplication::translate("PatternDialogs", "Step")});
     box->setCurrentIndex(int(kind));
     return box;
 }
@@ -48,14 +52,15 @@ constexpr qsizetype shownStrips = 40;
 QString turnedStripsText(const QList<int>& strips)
 {
     if (strips.isEmpty())
-        return QStringLiteral("none");
+        //: No strip is turned.
+        return QCoreApplication::translate("PatternDialogs", "none");
     QStringList numbers;
     numbers.reserve(std::min(strips.size(), shownStrips));
     for (const int k : strips.first(std::min(strips.size(), shownStrips)))
         numbers.append(QString::number(k));
     QString text = numbers.join(QStringLiteral(", "));
     if (strips.size() > shownStrips)
-        text += QStringLiteral(", ... (%1 strips in all)").arg(strips.size());
+        text += QCoreApplication::translate("PatternDialogs", ", ... (%1 strips in all)").arg(strips.size());
     return text;
 }
 
@@ -64,22 +69,22 @@ QString turnedStripsText(const QList<int>& strips)
 StripLayoutDialog::StripLayoutDialog(const StripLayoutChoice& shown, QWidget* parent) : QDialog(parent), m_shown(shown)
 {
     setObjectName(QStringLiteral("striplayoutdialog"));
-    setWindowTitle(QStringLiteral("Strip Layout"));
+    setWindowTitle(tr("Strip Layout"));
     auto* form = new QFormLayout(this);
     auto* turned = new QLabel(turnedStripsText(shown.turnedStrips), this);
     turned->setObjectName(QStringLiteral("turnedstrips"));
     turned->setWordWrap(true);
     turned->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Turned strips:"), turned);
-    m_clear = new QCheckBox(QStringLiteral("&Clear Turned Strips"), this);
+    form->addRow(tr("Turned strips:"), turned);
+    m_clear = new QCheckBox(tr("&Clear Turned Strips"), this);
     m_clear->setObjectName(QStringLiteral("clearturnedstrips"));
     m_clear->setChecked(shown.clearTurnedStrips);
     m_clear->setEnabled(!shown.turnedStrips.isEmpty());
     form->addRow(QString(), m_clear);
     m_kind = slideKindBox(this, QStringLiteral("slidekind"), shown.slide.kind);
-    form->addRow(QStringLiteral("&Slide:"), m_kind);
+    form->addRow(tr("&Slide:"), m_kind);
     m_amount = textBox(this, QStringLiteral("slideamount"), shown.slide.amount, shown.amountCause);
-    form->addRow(QStringLiteral("&Amount:"), m_amount);
+    form->addRow(tr("&Amount:"), m_amount);
     form->addRow(okCancelButtons(this, QStringLiteral("striplayoutbuttons")));
 
     const auto enable = [this] { m_amount->setEnabled(kindOf(m_kind) != SlideKind::None); };
@@ -99,23 +104,23 @@ SecondGlueUpDialog::SecondGlueUpDialog(const SecondGlueUpChoice& shown, QWidget*
     : QDialog(parent), m_shown(shown)
 {
     setObjectName(QStringLiteral("secondglueupdialog"));
-    setWindowTitle(QStringLiteral("Second Glue-Up"));
+    setWindowTitle(tr("Second Glue-Up"));
     auto* form = new QFormLayout(this);
-    m_on = new QCheckBox(QStringLiteral("&Glue Up a Second Time"), this);
+    m_on = new QCheckBox(tr("&Glue Up a Second Time"), this);
     m_on->setObjectName(QStringLiteral("secondglueup"));
     m_on->setChecked(shown.on);
     form->addRow(m_on);
     m_ripThickness =
         textBox(this, QStringLiteral("secondripthickness"), shown.second.ripThickness, shown.ripThicknessCause);
-    form->addRow(QStringLiteral("Second &Ripping Thickness:"), m_ripThickness);
-    m_turn = new QCheckBox(QStringLiteral("&Turn Every Other Strip"), this);
+    form->addRow(tr("Second &Ripping Thickness:"), m_ripThickness);
+    m_turn = new QCheckBox(tr("&Turn Every Other Strip"), this);
     m_turn->setObjectName(QStringLiteral("secondturn"));
     m_turn->setChecked(shown.second.turn == 1);
     form->addRow(QString(), m_turn);
     m_kind = slideKindBox(this, QStringLiteral("secondslidekind"), shown.second.slide.kind);
-    form->addRow(QStringLiteral("&Slide:"), m_kind);
+    form->addRow(tr("&Slide:"), m_kind);
     m_amount = textBox(this, QStringLiteral("secondslideamount"), shown.second.slide.amount, shown.amountCause);
-    form->addRow(QStringLiteral("&Amount:"), m_amount);
+    form->addRow(tr("&Amount:"), m_amount);
     form->addRow(okCancelButtons(this, QStringLiteral("secondglueupbuttons")));
 
     connect(m_on, &QCheckBox::toggled, this, &SecondGlueUpDialog::enableFields);

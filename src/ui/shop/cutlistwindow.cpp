@@ -45,7 +45,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
 {
     setObjectName(QStringLiteral("cutlistwindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Cut List"));
+    setWindowTitle(tr("Cut List"));
     setWindowIcon(lamellatorIcon());
 
     // Everything but the buttons scrolls, so that the window fits a small
@@ -69,7 +69,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_cause->hide();
     layout->addWidget(m_cause);
 
-    auto* buyList = new QLabel(QStringLiteral("Buy list"), this);
+    auto* buyList = new QLabel(tr("Buy list"), this);
     buyList->setObjectName(QStringLiteral("cutlistbuyheading"));
     QFont heading = buyList->font();
     heading.setBold(true);
@@ -97,7 +97,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_speciesFacts = new SpeciesFactsView(this);
     layout->addWidget(m_speciesFacts);
 
-    auto* steps = new QLabel(QStringLiteral("Steps"), this);
+    auto* steps = new QLabel(tr("Steps"), this);
     steps->setObjectName(QStringLiteral("cutliststepsheading"));
     steps->setFont(heading);
     layout->addWidget(steps);
@@ -110,7 +110,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     m_lumberPlan = new LumberPlanView(this);
     layout->addWidget(m_lumberPlan);
 
-    m_plan = new QGroupBox(QStringLiteral("Plan"), this);
+    m_plan = new QGroupBox(tr("Plan"), this);
     m_plan->setObjectName(QStringLiteral("cutlistplan"));
     auto* planLayout = new QVBoxLayout(m_plan);
     m_planLines = new QLabel(m_plan);
@@ -126,9 +126,9 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
     auto* buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch(1);
-    auto* copyButton = m_copy = new QPushButton(QStringLiteral("&Copy"), this);
+    auto* copyButton = m_copy = new QPushButton(tr("&Copy"), this);
     copyButton->setObjectName(QStringLiteral("cutlistcopy"));
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto* closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("cutlistclose"));
     buttons->addWidget(copyButton);
     buttons->addWidget(closeButton);

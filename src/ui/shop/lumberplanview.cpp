@@ -1,5 +1,6 @@
 #include "ui/shop/lumberplanview.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPromise>
@@ -17,20 +18,33 @@
 
 namespace {
 
-const QStringList boardHeadings {QStringLiteral("Board"), QStringLiteral("Species"), QStringLiteral("Size (in)"),
-                                 QStringLiteral("Class"), QStringLiteral("Source"),  QStringLiteral("Board feet"),
-                                 QStringLiteral("Cost")};
+// The headings of the boards' table, translated where shown.
+const char* const boardHeadings[] = {
+    QT_TRANSLATE_NOOP("LumberPlanView", "Board"),
+    QT_TRANSLATE_NOOP("LumberPlanView", "Species"),
+    //: A board's width x length, in inches.
+    QT_TRANSLATE_NOOP("LumberPlanView", "Size (in)"),
+    //: A board's thickness class (4/4, 8/4...) and surfacing.
+    QT_TRANSLATE_NOOP("LumberPlanView", "Class"),
+    //: Where a board comes from: on hand, or to be bought.
+    QT_TRANSLATE_NOOP("LumberPlanView", "Source"),
+    QT_TRANSLATE_NOOP("LumberPlanView", "Board feet"),
+    QT_TRANSLATE_NOOP("LumberPlanView", "Cost"),
+};
 
 QStringList boardCells(const PlannedBoard& board, qsizetype index)
 {
     const LumberRow& row = board.lumber;
+    //: A board's width x length.
+    const QString size =
+        QCoreApplication::translate("LumberPlanView", "%1 x %2").arg(shopText(row.width), shopText(row.length));
     return {QString::number(index + 1),
             row.species,
-            QStringLiteral("%1 x %2").arg(shopText(row.width), shopText(row.length)),
+            size,
             QStringLiteral("%1 %2").arg(thicknessClassText(row.thickness), surfacingText(row.surfacing)),
             boardSource(row),
             roundToTwoDecimals(board.boardFeet),
-            board.cost ? roundToTwoDecimals(*board.cost) : QStringLiteral("no price")};
+            board.cost ? roundToTwoDecimals(*board.cost) : QCoreApplication::translate("LumberPlanView", "no price")};
 }
 
 QLabel* textLabel(const QString& name, QWidget* parent)
@@ -65,7 +79,7 @@ LumberPlanView::LumberPlanView(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(m_body);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* heading = new QLabel(QStringLiteral("Boards"), m_body);
+    auto* heading = new QLabel(tr("Boards"), m_body);
     heading->setObjectName(QStringLiteral("lumberplanheading"));
     QFont bold = heading->font();
     bold.setBold(true);
@@ -74,9 +88,12 @@ LumberPlanView::LumberPlanView(QWidget* parent) : QWidget(parent)
     m_status = textLabel(QStringLiteral("lumberplanstatus"), m_body);
     layout->addWidget(m_status);
 
-    m_table = new QTableWidget(0, int(boardHeadings.size()), m_body);
+    QStringList headings;
+    for (const char* text : boardHeadings)
+        headings << tr(text);
+    m_table = new QTableWidget(0, int(headings.size()), m_body);
     m_table->setObjectName(QStringLiteral("lumberplantable"));
-    m_table->setHorizontalHeaderLabels(boardHeadings);
+    m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -126,7 +143,7 @@ void LumberPlanView::plan(const Request& request)
 {
     m_plan.reset();
     clearBoards();
-    m_status->setText(QStringLiteral("Planning..."));
+    m_status->setText(tr("Planning..."));
     m_status->show();
     m_body->show();
     m_pending = true;
@@ -199,7 +216,7 @@ void LumberPlanView::show(const CuttingPlan& plan)
     clearBoards();
     m_pending = false;
     m_plan = plan;
-    m_status->setText(plan.boards.isEmpty() ? QStringLiteral("No board of the lumber list takes a strip.") : QString());
+    m_status->setText(plan.boards.isEmpty() ? tr("No board of the lumber list takes a strip.") : QString());
     m_status->setVisible(!m_status->text().isEmpty());
     m_table->setRowCount(int(plan.boards.size()));
     const QList<int> figures {0, 5, 6};
@@ -223,7 +240,8 @@ void LumberPlanView::show(const CuttingPlan& plan)
     for (qsizetype b = 0; b < plan.boards.size(); ++b) {
         auto* caption = textLabel(QStringLiteral("cuttingdiagramcaption%1").arg(b + 1), m_drawings);
         caption->setText(
-            QStringLiteral("Board %1: %2, %3")
+            //: A board's drawing: its number, its name and where it comes from.
+            tr("Board %1: %2, %3")
                 .arg(QString::number(b + 1), boardName(plan.boards[b].lumber), boardSource(plan.boards[b].lumber)));
         auto* diagram = new CuttingDiagramWidget(plan, b, scale, m_drawings);
         m_drawingsLayout->addWidget(caption);

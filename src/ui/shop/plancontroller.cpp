@@ -41,11 +41,11 @@ void PlanController::addPlanControls(CutListWindow* window)
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("End-grain length &wanted:"), controls);
+    auto* label = new QLabel(tr("End-grain length &wanted:"), controls);
     m_wantedBox = new QLineEdit(m_wantedLength, controls);
     m_wantedBox->setObjectName(QLatin1String(controlnames::wantedLength));
     label->setBuddy(m_wantedBox);
-    m_useButton = new QPushButton(QStringLiteral("&Use This Length"), controls);
+    m_useButton = new QPushButton(tr("&Use This Length"), controls);
     m_useButton->setObjectName(QLatin1String(controlnames::useThisLength));
     layout->addWidget(label);
     layout->addWidget(m_wantedBox);
@@ -84,7 +84,8 @@ void PlanController::useTargetLength()
     // The suggestion of the design as the step finds it, with the box being
     // typed in committed: the one the plan shows afterwards.
     const PlanSettings planSettings = shopPlanSettings(m_shop.settings(), wanted);
-    m_document.applyStep(QStringLiteral("Use This Length"), [&planSettings](Design& design) {
+    //: The name of an undo step: the length the plan suggests was taken.
+    m_document.applyStep(tr("Use This Length"), [&planSettings](Design& design) {
         const Result<Plan> plan = makePlan(design, planSettings);
         if (plan && plan->target && *plan->target)
             design.length = toText((*plan->target)->panelLength);

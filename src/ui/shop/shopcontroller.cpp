@@ -208,8 +208,7 @@ bool ShopController::sheetComputes(const QString& what)
     if (m_document.regenerate())
         return true;
     // The run that just failed holds the reason.
-    m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                   notDrawnMessage(QStringLiteral("shop sheet to %1").arg(what), m_document.lastFailure()),
+    m_prompter.ask(m_window, QStringLiteral("Lamellator"), notDrawnMessage(what, m_document.lastFailure()),
                    Prompter::Buttons::Ok, Prompter::Icon::Warning);
     return false;
 }
@@ -221,17 +220,17 @@ void ShopController::setPreviewStep(PreviewStep step)
 
 void ShopController::printShopSheet()
 {
-    if (!sheetComputes(QStringLiteral("print")))
+    //: Ends "The board could not be drawn, so there is no %1."
+    if (!sheetComputes(tr("shop sheet to print")))
         return;
     const ShopSheet sheet = shopSheet();
     // Computed once: the preview paints on every zoom and page turn.
     const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title);
+    printer.setDocName(sheet.title.isEmpty() ? tr("Untitled") : sheet.title);
     // The preview and the print itself both paint through here.
     previewPrint(
-        printer, windowInUse(m_window), m_prompter, QStringLiteral("shopsheetpreview"),
-        QStringLiteral("Print Shop Sheet"),
+        printer, windowInUse(m_window), m_prompter, QStringLiteral("shopsheetpreview"), tr("Print Shop Sheet"),
         [&sheet, &content](QPrinter& target) {
             return content ? paintShopSheet(target, sheet, *content) : Result<Done>(content.failure());
         },
@@ -240,17 +239,19 @@ void ShopController::printShopSheet()
 
 void ShopController::exportShopSheet()
 {
-    if (!sheetComputes(QStringLiteral("export")))
+    //: Ends "The board could not be drawn, so there is no %1."
+    if (!sheetComputes(tr("shop sheet to export")))
         return;
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(controlnames::shopSheetDialog);
-    request.nameFilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
+    request.nameFilters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("%1 (*)").arg(tr("All files"))};
     // Beside the design, named after it.
     const QString& designPath = m_document.filePath();
     const QFileInfo design(designPath);
     request.directory = designPath.isEmpty() ? QDir::currentPath() : design.absolutePath();
-    request.suggestedName = (designPath.isEmpty() ? QStringLiteral("Untitled") : design.completeBaseName())
-                            + QStringLiteral(" shop sheet.pdf");
+    //: The name offered for the exported sheet; %1 is the design's name.
+    request.suggestedName = tr("%1 shop sheet").arg(designPath.isEmpty() ? tr("Untitled") : design.completeBaseName())
+                            + QStringLiteral(".pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
     QString path = m_prompter.saveFileName(m_window, request);

@@ -98,8 +98,9 @@ Q_SIGNALS:
 
 private:
     QStringList planLinesOf(const Design& design, const Evaluation& run) const;
-    void planLumber(const Evaluation& run);  // the window's boards for this run
-    bool sheetComputes(const QString& what); // regenerates; tells why not
+    void planLumber(const Evaluation& run); // the window's boards for this run
+    // Regenerates; when the run fails, tells why there is no `what` ("shop sheet to print").
+    bool sheetComputes(const QString& what);
 
     DesignDocument& m_document;
     Prompter& m_prompter;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,29 +20,30 @@ namespace {
 QString fieldLabel(const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
-        return QStringLiteral("&Thickness allowance (in):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Thickness allowance (in):");
     if (key == QLatin1String("lengthallowance"))
-        return QStringLiteral("&Length allowance (in):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Length allowance (in):");
     if (key == QLatin1String("waste"))
-        return QStringLiteral("&Waste (%):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Waste (%):");
     if (key == QLatin1String("planerwidth"))
-        return QStringLiteral("&Planer width (in):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Planer width (in):");
     if (key == QLatin1String("flattenallowance"))
-        return QStringLiteral("&Flattening allowance (in):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Flattening allowance (in):");
     if (key == QLatin1String("edgeallowance"))
-        return QStringLiteral("&Edge allowance per board (in):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Edge allowance per board (in):");
     if (key == QLatin1String("ripallowance"))
-        return QStringLiteral("R&ip allowance per strip (in):");
+        //: The wood lost to ripping each strip from its board (sawing along the grain).
+        return QCoreApplication::translate("ShopSettingsDialog", "R&ip allowance per strip (in):");
     if (key == QLatin1String("boards"))
-        return QStringLiteral("&Boards to make:");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Boards to make:");
     if (key == QLatin1String("labourhours"))
-        return QStringLiteral("Labour &hours per board:");
+        return QCoreApplication::translate("ShopSettingsDialog", "Labour &hours per board:");
     if (key == QLatin1String("hourlyrate"))
-        return QStringLiteral("H&ourly rate:");
+        return QCoreApplication::translate("ShopSettingsDialog", "H&ourly rate:");
     if (key == QLatin1String("finish"))
-        return QStringLiteral("Finish and &supplies per board:");
+        return QCoreApplication::translate("ShopSettingsDialog", "Finish and &supplies per board:");
     if (key == QLatin1String("margin"))
-        return QStringLiteral("&Margin (%):");
+        return QCoreApplication::translate("ShopSettingsDialog", "&Margin (%):");
     return key;
 }
 
@@ -51,11 +53,11 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     : QDialog(parent), m_settings(settings), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("shopsettingsdialog"));
-    setWindowTitle(QStringLiteral("Shop Settings"));
+    setWindowTitle(tr("Shop Settings"));
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* stock = new QGroupBox(QStringLiteral("Stock"), this);
+    auto* stock = new QGroupBox(tr("Stock"), this);
     stock->setObjectName(QStringLiteral("shopsettingsstock"));
     auto* stockForm = new QFormLayout(stock);
     layout->addWidget(stock);
@@ -72,11 +74,11 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     auto* scrolled = new QWidget(scroll);
     auto* scrolledLayout = new QVBoxLayout(scrolled);
     scrolledLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lumber = new QGroupBox(QStringLiteral("Lumber and price per board"), scrolled);
+    auto* lumber = new QGroupBox(tr("Lumber and price per board"), scrolled);
     lumber->setObjectName(QStringLiteral("shopsettingslumber"));
     auto* lumberForm = new QFormLayout(lumber);
     scrolledLayout->addWidget(lumber);
-    auto* prices = new QGroupBox(QStringLiteral("Price per board foot (empty for none)"), scrolled);
+    auto* prices = new QGroupBox(tr("Price per board foot (empty for none)"), scrolled);
     prices->setObjectName(QStringLiteral("shopsettingsprices"));
     auto* priceForm = new QFormLayout(prices);
     scrolledLayout->addWidget(prices);
@@ -91,7 +93,8 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     for (const QString& key : shopSettingKeys()) {
         QLineEdit* edit = addField(key, settingText(settings, key));
         if (const int species = priceKeySpecies(key); species >= 0)
-            priceForm->addRow(speciesCatalogue()[std::size_t(species)].name + QLatin1Char(':'), edit);
+            //: The label of a species' price box; %1 is the species' name.
+            priceForm->addRow(tr("%1:").arg(speciesCatalogue()[std::size_t(species)].name), edit);
         else if (lumberKeys.contains(key))
             lumberForm->addRow(fieldLabel(key), edit);
         else
@@ -99,7 +102,7 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     }
 
     // How inch figures are written, after the stock's boxes.
-    m_fractions = new QCheckBox(QStringLiteral("Show inches as &fractions"), stock);
+    m_fractions = new QCheckBox(tr("Show inches as &fractions"), stock);
     m_fractions->setObjectName(QStringLiteral("fractions"));
     m_fractions->setChecked(settings.fractions);
     m_fractionDenominator = new QComboBox(stock);
@@ -110,7 +113,7 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     m_fractionDenominator->setEnabled(settings.fractions);
     connect(m_fractions, &QCheckBox::toggled, m_fractionDenominator, &QComboBox::setEnabled);
     stockForm->addRow(m_fractions);
-    stockForm->addRow(QStringLiteral("Fractions to the &nearest:"), m_fractionDenominator);
+    stockForm->addRow(tr("Fractions to the &nearest:"), m_fractionDenominator);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("shopsettingsbuttons"));

@@ -37,16 +37,17 @@ SpeciesFactsView::SpeciesFactsView(QWidget* parent) : QWidget(parent)
     m_board = textLabel(this, "cutlistweight");
     layout->addWidget(m_board);
 
-    m_materialsHeading = heading(this, "cutlistfurtherheading", QStringLiteral("Further Materials (Widths)"));
+    m_materialsHeading = heading(this, "cutlistfurtherheading", tr("Further Materials (Widths)"));
     layout->addWidget(m_materialsHeading);
     m_materials = textLabel(this, "cutlistfurthermaterials");
     layout->addWidget(m_materials);
 
-    m_checksHeading = heading(this, "cutlistchecksheading", QStringLiteral("Checks"));
+    m_checksHeading = heading(this, "cutlistchecksheading", tr("Checks"));
     layout->addWidget(m_checksHeading);
     m_checks = new QTableWidget(0, 3, this);
     m_checks->setObjectName(QStringLiteral("cutlistchecks"));
-    m_checks->setHorizontalHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Layers"), QStringLiteral("Check")});
+    //: The table of the board's checks: the kind of check, the layers it concerns, what it found.
+    m_checks->setHorizontalHeaderLabels({tr("Kind"), tr("Layers"), tr("Check")});
     m_checks->verticalHeader()->hide();
     m_checks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_checks->setWordWrap(true);

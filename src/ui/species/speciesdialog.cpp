@@ -17,7 +17,7 @@ SpeciesDialog::SpeciesDialog(const QList<WoodSpecies>& user, Prompter& prompter,
     : QDialog(parent), m_prompter(prompter), m_user(user)
 {
     setObjectName(QStringLiteral("speciesdialog"));
-    setWindowTitle(QStringLiteral("Species"));
+    setWindowTitle(tr("Species"));
 
     m_model = new SpeciesTableModel(this);
     m_model->setUserSpecies(user);
@@ -42,11 +42,11 @@ SpeciesDialog::SpeciesDialog(const QList<WoodSpecies>& user, Prompter& prompter,
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("speciesbuttons"));
-    auto* add = buttons->addButton(QStringLiteral("&Add..."), QDialogButtonBox::ActionRole);
+    auto* add = buttons->addButton(tr("&Add..."), QDialogButtonBox::ActionRole);
     add->setObjectName(QStringLiteral("speciesadd"));
-    m_edit = buttons->addButton(QStringLiteral("&Edit..."), QDialogButtonBox::ActionRole);
+    m_edit = buttons->addButton(tr("&Edit..."), QDialogButtonBox::ActionRole);
     m_edit->setObjectName(QStringLiteral("speciesedit"));
-    m_remove = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::ActionRole);
+    m_remove = buttons->addButton(tr("&Remove"), QDialogButtonBox::ActionRole);
     m_remove->setObjectName(QStringLiteral("speciesremove"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("speciesclose"));
@@ -105,7 +105,7 @@ void SpeciesDialog::addSpecies()
         const Result<QList<WoodSpecies>> added = addUserSpecies(m_user, species);
         return added ? std::nullopt : std::optional<QString>(added.failure().cause);
     };
-    m_editor = new SpeciesEditor(QStringLiteral("Add Species"), blank, check, m_prompter, this);
+    m_editor = new SpeciesEditor(tr("Add Species"), blank, check, m_prompter, this);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_editor, &QDialog::accepted, this, [this, editor = m_editor] {
         if (const Result<QList<WoodSpecies>> added = addUserSpecies(m_user, editor->species()))
@@ -124,7 +124,7 @@ void SpeciesDialog::editSpecies()
         const Result<QList<WoodSpecies>> edited = editUserSpecies(m_user, name, species);
         return edited ? std::nullopt : std::optional<QString>(edited.failure().cause);
     };
-    m_editor = new SpeciesEditor(QStringLiteral("Edit Species"), m_user.at(k), check, m_prompter, this);
+    m_editor = new SpeciesEditor(tr("Edit Species"), m_user.at(k), check, m_prompter, this);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_editor, &QDialog::accepted, this, [this, name, editor = m_editor] {
         if (const Result<QList<WoodSpecies>> edited = editUserSpecies(m_user, name, editor->species()))
@@ -140,8 +140,8 @@ void SpeciesDialog::removeSpecies()
         return;
     const QString name = m_user.at(k).name;
     if (m_prompter.ask(this, QStringLiteral("Lamellator"),
-                       QStringLiteral("Remove the species \"%1\" from your own species?").arg(name),
-                       Prompter::Buttons::YesNo, Prompter::Icon::Question)
+                       tr("Remove the species \"%1\" from your own species?").arg(name), Prompter::Buttons::YesNo,
+                       Prompter::Icon::Question)
         != Prompter::Answer::Yes)
         return;
     if (const Result<QList<WoodSpecies>> removed = removeUserSpecies(m_user, name))

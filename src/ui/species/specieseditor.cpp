@@ -56,24 +56,24 @@ SpeciesEditor::SpeciesEditor(const QString& title, const WoodSpecies& shown, Che
     auto* form = new QFormLayout;
     layout->addLayout(form);
     m_name = lineEdit(this, "speciesname", shown.name);
-    form->addRow(QStringLiteral("&Name:"), m_name);
+    form->addRow(tr("&Name:"), m_name);
     m_colour = new QPushButton(this);
     m_colour->setObjectName(QStringLiteral("speciescolour"));
-    form->addRow(QStringLiteral("&Colour:"), m_colour);
+    form->addRow(tr("&Colour:"), m_colour);
     m_janka = lineEdit(this, "speciesjanka", figureText(shown.janka));
-    form->addRow(QStringLiteral("&Janka hardness (lbf):"), m_janka);
+    form->addRow(tr("&Janka hardness (lbf):"), m_janka);
     m_density = lineEdit(this, "speciesdensity", figureText(shown.density));
-    form->addRow(QStringLiteral("&Density (kg/m\u00b3):"), m_density);
-    m_openPores = checkBox(this, "speciesopenpores", QStringLiteral("Open &pores"), shown.openPores);
-    m_oily = checkBox(this, "speciesoily", QStringLiteral("&Oily"), shown.oily);
-    m_irritant = checkBox(this, "speciesirritant", QStringLiteral("&Irritant"), shown.irritant);
+    form->addRow(tr("&Density (kg/m\u00b3):"), m_density);
+    m_openPores = checkBox(this, "speciesopenpores", tr("Open &pores"), shown.openPores);
+    m_oily = checkBox(this, "speciesoily", tr("&Oily"), shown.oily);
+    m_irritant = checkBox(this, "speciesirritant", tr("&Irritant"), shown.irritant);
     form->addRow(QString(), m_openPores);
     form->addRow(QString(), m_oily);
     form->addRow(QString(), m_irritant);
     m_note = lineEdit(this, "speciesnote", shown.note);
-    form->addRow(QStringLiteral("No&te:"), m_note);
+    form->addRow(tr("No&te:"), m_note);
     m_price = lineEdit(this, "speciesprice", figureText(shown.price));
-    form->addRow(QStringLiteral("P&rice per board foot:"), m_price);
+    form->addRow(tr("P&rice per board foot:"), m_price);
 
     layout->addWidget(okCancelButtons(this, QStringLiteral("specieseditorbuttons")));
     connect(m_colour, &QPushButton::clicked, this, &SpeciesEditor::chooseColour);
@@ -82,7 +82,7 @@ SpeciesEditor::SpeciesEditor(const QString& title, const WoodSpecies& shown, Che
 
 void SpeciesEditor::chooseColour()
 {
-    const std::optional<QColor> chosen = m_prompter.chooseColor(this, QStringLiteral("Colour of the Species"),
+    const std::optional<QColor> chosen = m_prompter.chooseColor(this, tr("Colour of the Species"),
                                                                 QColor(m_species.red, m_species.green, m_species.blue));
     if (!chosen)
         return;
@@ -104,10 +104,17 @@ std::optional<QString> SpeciesEditor::read(WoodSpecies& species) const
     {
         QLineEdit* box;
         std::optional<double> WoodSpecies::*field;
-        const char* what;
-    } figures[] = {{m_janka, &WoodSpecies::janka, "Janka hardness"},
-                   {m_density, &WoodSpecies::density, "density"},
-                   {m_price, &WoodSpecies::price, "price"}};
+        const char* notANumber; // the fault when the box holds no number
+    } figures[] = {
+        {m_janka, &WoodSpecies::janka,
+         QT_TRANSLATE_NOOP("SpeciesEditor",
+                           "The Janka hardness \"%1\" is not a number; leave the box empty where it is not known.")},
+        {m_density, &WoodSpecies::density,
+         QT_TRANSLATE_NOOP("SpeciesEditor",
+                           "The density \"%1\" is not a number; leave the box empty where it is not known.")},
+        {m_price, &WoodSpecies::price,
+         QT_TRANSLATE_NOOP("SpeciesEditor",
+                           "The price \"%1\" is not a number; leave the box empty where it is not known.")}};
     for (const auto& figure : figures) {
         const QString text = figure.box->text().trimmed();
         if (text.isEmpty()) {
@@ -116,8 +123,7 @@ std::optional<QString> SpeciesEditor::read(WoodSpecies& species) const
         }
         const std::optional<double> value = toNumber(text);
         if (!value)
-            return QStringLiteral("The %1 \"%2\" is not a number; leave the box empty where it is not known.")
-                .arg(QLatin1String(figure.what), text);
+            return tr(figure.notANumber).arg(text);
         species.*figure.field = *value;
     }
     species.name = m_name->text().trimmed();

@@ -1,6 +1,7 @@
 #include "ui/species/speciestablemodel.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 #include "model/conversions.h"
@@ -13,7 +14,8 @@ QString yesNo(const std::optional<bool>& value)
 {
     if (!value)
         return QString();
-    return *value ? QStringLiteral("Yes") : QStringLiteral("No");
+    return *value ? QCoreApplication::translate("SpeciesTableModel", "Yes")
+                  : QCoreApplication::translate("SpeciesTableModel", "No");
 }
 
 QString figure(const std::optional<double>& value)
@@ -96,7 +98,8 @@ QVariant SpeciesTableModel::data(const QModelIndex& index, int role) const
         case Price:
             return figure(wood.price);
         case Source:
-            return user ? QStringLiteral("Yours") : QStringLiteral("Library");
+            //: Whose species a row is: the user's own, or one of the library's.
+            return user ? tr("Yours") : tr("Library");
         default:
             return {};
         }
@@ -143,25 +146,25 @@ QVariant SpeciesTableModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Name:
-        return QStringLiteral("Name");
+        return tr("Name");
     case Colour:
-        return QStringLiteral("Colour");
+        return tr("Colour");
     case Janka:
-        return QStringLiteral("Janka (lbf)");
+        return tr("Janka (lbf)");
     case Density:
-        return QStringLiteral("Density (kg/m\u00b3)");
+        return tr("Density (kg/m\u00b3)");
     case OpenPores:
-        return QStringLiteral("Open pores");
+        return tr("Open pores");
     case Oily:
-        return QStringLiteral("Oily");
+        return tr("Oily");
     case Irritant:
-        return QStringLiteral("Irritant");
+        return tr("Irritant");
     case Note:
-        return QStringLiteral("Note");
+        return tr("Note");
     case Price:
-        return QStringLiteral("Price per board foot");
+        return tr("Price per board foot");
     case Source:
-        return QStringLiteral("Source");
+        return tr("Source");
     default:
         return {};
     }
