@@ -114,15 +114,13 @@ Result<ResultTexts> resultTexts(const Design& design, double thickness, const Cu
     //: The panel's width, and the end-grain board's, as the result texts write it
     const QString width = QCoreApplication::translate("CutFigures", "Width = %1").arg(toText(figures.totalWidth));
     return ResultTexts {
-        //: The length of the panel before it is crosscut
+        //: The length of the panel before it is crosscut, and of the end-grain board
         QCoreApplication::translate("CutFigures", "Length = %1").arg(design.length),
         width,
-        //: The thickness of the panel
+        //: The thickness of the panel, and of the end-grain board (the ripping thickness)
         QCoreApplication::translate("CutFigures", "Thickness = %1").arg(design.thickness),
-        //: The length of the end-grain board
         QCoreApplication::translate("CutFigures", "Length = %1").arg(toText(endGrainLength)),
         width,
-        //: The thickness of the end-grain board: the ripping thickness
         QCoreApplication::translate("CutFigures", "Thickness = %1").arg(design.ripThickness),
         QCoreApplication::translate("CutFigures", "# of strips able to be cut = %1").arg(toText(figures.strips)),
         QCoreApplication::translate("CutFigures", "Amount wasted from blade = %1").arg(toText(*bladeWaste)),
