@@ -384,11 +384,15 @@ QString roundToTwoDecimals(double value)
 
 QStringList buyListHeadings()
 {
-    return {QCoreApplication::translate("CutList", "Species"),
-            //: The heading of the column of strip counts
-            QCoreApplication::translate("CutList", "Strips"), QCoreApplication::translate("CutList", "Widths (in)"),
-            QCoreApplication::translate("CutList", "Stock (thickness x width x length, in)"),
-            QCoreApplication::translate("CutList", "Board feet"), QCoreApplication::translate("CutList", "Cost")};
+    return {
+        QCoreApplication::translate("CutList", "Species"),
+        //: The heading of the column of strip counts
+        QCoreApplication::translate("CutList", "Strips"),
+        QCoreApplication::translate("CutList", "Widths (in)"),
+        QCoreApplication::translate("CutList", "Stock (thickness x width x length, in)"),
+        QCoreApplication::translate("CutList", "Board feet"),
+        QCoreApplication::translate("CutList", "Cost"),
+    };
 }
 
 QStringList buyListCells(const CutListRow& row, int fractions)
