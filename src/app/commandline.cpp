@@ -98,7 +98,7 @@ void printFailure(const Failure& failure)
     }
     // A board too large to draw, or too large for the memory, is no matter
     // of a number in a box.
-    if (failure.cause != tooLargeCause && failure.cause != outOfMemoryCause) {
+    if (failure.cause != tooLargeCause() && failure.cause != outOfMemoryCause) {
         tell(QString::fromLatin1(calculationMessage));
     }
 }

@@ -1,5 +1,6 @@
 #include "model/boardchecks.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,7 +16,16 @@ QString layersText(const QList<int>& layers)
     QStringList numbers;
     for (const int layer : layers)
         numbers << QString::number(layer);
-    return (layers.size() == 1 ? QStringLiteral("Layer ") : QStringLiteral("Layers ")) + listedText(numbers);
+    if (layers.size() == 1)
+        return QCoreApplication::translate("BoardChecks", "Layer %1").arg(numbers.first());
+    return QCoreApplication::translate("BoardChecks", "Layers %1").arg(listedText(numbers));
+}
+
+// A check's sentence after the layers it is about.
+QString checkText(const QList<int>& layers, const QString& text)
+{
+    //: %1 is the layers, as "Layers 1 and 3"; %2 what the check says of them
+    return QCoreApplication::translate("BoardChecks", "%1: %2").arg(layersText(layers), text);
 }
 
 // The layer numbers (from 1) of each species in use, by species position.
@@ -39,7 +49,7 @@ void perSpecies(QList<BoardCheck>& checks, const std::vector<QList<int>>& by, co
         if (by[k].isEmpty())
             continue;
         if (const std::optional<QString> text = says(species[k]))
-            found.append({kind, by[k], layersText(by[k]) + QStringLiteral(": ") + *text});
+            found.append({kind, by[k], checkText(by[k], *text)});
     }
     std::sort(found.begin(), found.end(),
               [](const BoardCheck& a, const BoardCheck& b) { return a.layers.first() < b.layers.first(); });
@@ -97,8 +107,7 @@ void perNeighbours(QList<BoardCheck>& checks, const std::vector<LayerValues>& la
         const WoodSpecies& a = species[std::size_t(pair.first)];
         const WoodSpecies& b = species[std::size_t(pair.second)];
         const bool aFirst = *(a.*figure) >= *(b.*figure);
-        checks.append(
-            {kind, pair.layers, layersText(pair.layers) + QStringLiteral(": ") + (aFirst ? says(a, b) : says(b, a))});
+        checks.append({kind, pair.layers, checkText(pair.layers, aFirst ? says(a, b) : says(b, a))});
     }
 }
 
@@ -111,42 +120,66 @@ QList<BoardCheck> boardChecks(const std::vector<LayerValues>& layers, const std:
     perSpecies(checks, by, species, QStringLiteral("hardness"), [](const WoodSpecies& w) -> std::optional<QString> {
         if (!w.janka || !(*w.janka < softFaceJanka))
             return std::nullopt;
-        return QStringLiteral("%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.")
+        return QCoreApplication::translate("BoardChecks",
+                                           "%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a "
+                                           "knife.")
             .arg(w.name, toText(*w.janka), toText(softFaceJanka));
     });
     perNeighbours(checks, layers, species, QStringLiteral("wear"), unevenWearShare, &WoodSpecies::janka,
                   [](const WoodSpecies& hard, const WoodSpecies& soft) {
-                      return QStringLiteral("%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); "
-                                            "the softer wears away faster and leaves a step.")
+                      return QCoreApplication::translate("BoardChecks",
+                                                         "%1 (%2 lbf) is more than 40 % harder than its neighbour %3 "
+                                                         "(%4 lbf); the softer wears away faster and leaves a step.")
                           .arg(hard.name, toText(*hard.janka), soft.name, toText(*soft.janka));
                   });
     perSpecies(checks, by, species, QStringLiteral("pores"), [](const WoodSpecies& w) -> std::optional<QString> {
         if (!w.openPores.value_or(false))
             return std::nullopt;
-        return QStringLiteral("%1 has open pores; on an end-grain face they soak up water and food, a poor "
-                              "surface for cutting food.")
+        return QCoreApplication::translate("BoardChecks", "%1 has open pores; on an end-grain face they soak up "
+                                                          "water and food, a poor surface for cutting food.")
             .arg(w.name);
     });
     perSpecies(checks, by, species, QStringLiteral("oily"), [](const WoodSpecies& w) -> std::optional<QString> {
         if (!w.oily.value_or(false))
             return std::nullopt;
-        return QStringLiteral("%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, "
-                              "or the glue may not hold.")
+        return QCoreApplication::translate("BoardChecks", "%1 is oily; wipe its glue faces with a solvent such as "
+                                                          "acetone just before gluing, or the glue may not hold.")
             .arg(w.name);
     });
     perSpecies(checks, by, species, QStringLiteral("irritant"), [](const WoodSpecies& w) -> std::optional<QString> {
         if (!w.irritant.value_or(false))
             return std::nullopt;
-        return QStringLiteral("%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.")
+        return QCoreApplication::translate("BoardChecks", "%1 is a known irritant; wear a dust mask and gloves when "
+                                                          "cutting and sanding it.")
             .arg(w.name);
     });
     perNeighbours(checks, layers, species, QStringLiteral("movement"), movementShare, &WoodSpecies::density,
                   [](const WoodSpecies& heavy, const WoodSpecies& light) {
-                      return QStringLiteral("%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); "
-                                            "they move differently with the seasons and can crack the glue line.")
+                      return QCoreApplication::translate("BoardChecks",
+                                                         "%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 "
+                                                         "(%4 kg/m3); they move differently with the seasons and can "
+                                                         "crack the glue line.")
                           .arg(heavy.name, toText(*heavy.density), light.name, toText(*light.density));
                   });
     return checks;
+}
+
+QString boardCheckKindText(const QString& kind)
+{
+    //: The kind of a board check, in a table of the checks
+    if (kind == QLatin1String("hardness"))
+        return QCoreApplication::translate("BoardChecks", "hardness");
+    if (kind == QLatin1String("wear"))
+        return QCoreApplication::translate("BoardChecks", "wear");
+    if (kind == QLatin1String("pores"))
+        return QCoreApplication::translate("BoardChecks", "pores");
+    if (kind == QLatin1String("oily"))
+        return QCoreApplication::translate("BoardChecks", "oily");
+    if (kind == QLatin1String("irritant"))
+        return QCoreApplication::translate("BoardChecks", "irritant");
+    if (kind == QLatin1String("movement"))
+        return QCoreApplication::translate("BoardChecks", "movement");
+    return kind;
 }
 
 std::optional<BoardWeight> boardWeight(const std::vector<LayerValues>& layers, const std::vector<WoodSpecies>& species,

@@ -38,6 +38,9 @@ struct BoardCheck
 // order of the kinds above, each kind by its first layer. A figure that a
 // species does not know raises nothing. Nothing to say: an empty list.
 QList<BoardCheck> boardChecks(const std::vector<LayerValues>& layers, const std::vector<WoodSpecies>& species);
+// A check's kind as a table shows it to the reader, in the language loaded;
+// the kind itself stays the word above, which JSON writes.
+QString boardCheckKindText(const QString& kind);
 
 struct BoardWeight
 {

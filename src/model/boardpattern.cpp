@@ -1,5 +1,7 @@
 #include "model/boardpattern.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -238,12 +240,15 @@ Result<SecondTexts> secondTexts(const SecondFigures& figures, const QString& rip
     if (!leftover)
         return tooLargeFailure(FieldId::secondRipThickness(), Figure::Leftover);
     return SecondTexts {
-        QStringLiteral("Length = ") + toText(figures.length),
-        QStringLiteral("Width = ") + toText(figures.width),
-        QStringLiteral("Thickness = ") + ripThicknessText,
-        QStringLiteral("# of strips able to be cut = ") + toText(figures.strips),
-        QStringLiteral("Amount wasted from blade = ") + toText(*bladeWaste),
-        QStringLiteral("Width of Leftover Strip = ") + toText(*leftover),
+        //: The length of the final board of a second glue-up
+        QCoreApplication::translate("BoardPattern", "Length = %1").arg(toText(figures.length)),
+        //: The width of the final board of a second glue-up
+        QCoreApplication::translate("BoardPattern", "Width = %1").arg(toText(figures.width)),
+        //: The thickness of the final board: the ripping thickness
+        QCoreApplication::translate("BoardPattern", "Thickness = %1").arg(ripThicknessText),
+        QCoreApplication::translate("BoardPattern", "# of strips able to be cut = %1").arg(toText(figures.strips)),
+        QCoreApplication::translate("BoardPattern", "Amount wasted from blade = %1").arg(toText(*bladeWaste)),
+        QCoreApplication::translate("BoardPattern", "Width of Leftover Strip = %1").arg(toText(*leftover)),
     };
 }
 

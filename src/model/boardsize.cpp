@@ -1,7 +1,14 @@
 #include "model/boardsize.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
+
+QString tooLargeCause()
+{
+    return QCoreApplication::translate("BoardSize", "The board is too large to draw at this scale.");
+}
 
 namespace {
 

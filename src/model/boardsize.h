@@ -25,8 +25,9 @@ inline constexpr double leftoverGap = 200;
 inline constexpr int maxCanvasSide = 65500;
 inline constexpr qint64 maxCanvasPixels = 256LL * 1000 * 1000;
 
-// The cause of a run whose pictures would break those limits.
-inline const QString tooLargeCause = QStringLiteral("The board is too large to draw at this scale.");
+// The cause of a run whose pictures would break those limits, in the
+// language of the translation loaded when it is asked.
+[[nodiscard]] QString tooLargeCause();
 
 // Pixel size of the drawing area inside a canvas of that outer size: the
 // frame taken off both sides, a part of a pixel counted as a whole one, so

@@ -1,6 +1,7 @@
 #include "model/conversions.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -190,15 +191,16 @@ QString toText(double value)
 
 QString countedText(double number, const QString& one, const QString& many)
 {
-    return toText(number) + QLatin1Char(' ') + (number == 1 ? one : many);
+    return (number == 1 ? one : many).arg(toText(number));
 }
 
 QString listedText(const QStringList& items)
 {
     if (items.size() <= 1)
         return items.value(0);
-    return QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-           + items.last();
+    //: The end of a list: "1, 2 and 1.5" is "1, 2" and "1.5"
+    return QCoreApplication::translate("Conversions", "%1 and %2")
+        .arg(QStringList(items.begin(), items.end() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 std::optional<double> roundToThreeDecimals(double value)

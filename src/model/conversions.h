@@ -23,8 +23,8 @@ enum class IntegerWidth { Bits16, Bits32 };
 // At most 15 significant digits, no trailing zeros, "0" for either zero.
 [[nodiscard]] QString toText(double value);
 
-// The number by toText and the noun that goes with it: "1 strip", "3 strips",
-// "0 layers".
+// The number by toText in the text for one or the text for many, each
+// holding %1 for it: "1 strip", "3 strips", "0 layers".
 [[nodiscard]] QString countedText(double number, const QString& one, const QString& many);
 
 // The items as a sentence lists them: "1", "1 and 2", "1, 2 and 1.5".

@@ -1,5 +1,7 @@
 #include "model/cutfigures.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,17 +111,20 @@ Result<ResultTexts> resultTexts(const Design& design, double thickness, const Cu
     if (!leftover)
         return tooLargeFailure(FieldId::length(), Figure::Leftover);
 
-    const QString width = QStringLiteral("Width = ") + toText(figures.totalWidth);
+    //: The panel's width, and the end-grain board's, as the result texts write it
+    const QString width = QCoreApplication::translate("CutFigures", "Width = %1").arg(toText(figures.totalWidth));
     return ResultTexts {
-        QStringLiteral("Length = ") + design.length,
+        //: The length of the panel before it is crosscut, and of the end-grain board
+        QCoreApplication::translate("CutFigures", "Length = %1").arg(design.length),
         width,
-        QStringLiteral("Thickness = ") + design.thickness,
-        QStringLiteral("Length = ") + toText(endGrainLength),
+        //: The thickness of the panel, and of the end-grain board (the ripping thickness)
+        QCoreApplication::translate("CutFigures", "Thickness = %1").arg(design.thickness),
+        QCoreApplication::translate("CutFigures", "Length = %1").arg(toText(endGrainLength)),
         width,
-        QStringLiteral("Thickness = ") + design.ripThickness,
-        QStringLiteral("# of strips able to be cut = ") + toText(figures.strips),
-        QStringLiteral("Amount wasted from blade = ") + toText(*bladeWaste),
-        QStringLiteral("Width of Leftover Strip = ") + toText(*leftover),
+        QCoreApplication::translate("CutFigures", "Thickness = %1").arg(design.ripThickness),
+        QCoreApplication::translate("CutFigures", "# of strips able to be cut = %1").arg(toText(figures.strips)),
+        QCoreApplication::translate("CutFigures", "Amount wasted from blade = %1").arg(toText(*bladeWaste)),
+        QCoreApplication::translate("CutFigures", "Width of Leftover Strip = %1").arg(toText(*leftover)),
     };
 }
 

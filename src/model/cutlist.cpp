@@ -1,5 +1,6 @@
 #include "model/cutlist.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -18,14 +19,8 @@ constexpr double cubicInchesPerBoardFoot = 144; // 12 x 12 x 1
 
 QString stripsText(double strips)
 {
-    return countedText(strips, QStringLiteral("strip"), QStringLiteral("strips"));
-}
-
-QString layersText(const Panel& panel)
-{
-    if (panel.first == panel.last)
-        return QStringLiteral("layer %1").arg(panel.first);
-    return QStringLiteral("layers %1 to %2").arg(panel.first).arg(panel.last);
+    return countedText(strips, QCoreApplication::translate("CutList", "%1 strip"),
+                       QCoreApplication::translate("CutList", "%1 strips"));
 }
 
 // What the steps are made from: the evaluation, the settings and the
@@ -49,18 +44,36 @@ QString turnedStripsText(const QList<int>& turnedStrips, double strips)
     }
     if (numbers.isEmpty())
         return {};
-    return (numbers.size() == 1 ? QStringLiteral("strip ") : QStringLiteral("strips ")) + listedText(numbers);
+    if (numbers.size() == 1)
+        return QCoreApplication::translate("CutList", "strip %1").arg(numbers.first());
+    return QCoreApplication::translate("CutList", "strips %1").arg(listedText(numbers));
 }
 
-// The sliding of strips before a glue-up and the trim that evens the board
-// again, off `edges`.
-QString slideStep(SlideKind kind, double amount, double largest, const QString& edges, int fractions)
+// The sliding of strips before a glue-up, the trim that evens the board
+// again (off the long edges of the end-grain board, off the ends of the
+// final board) and the board it makes.
+QString slideStep(SlideKind kind, bool final, double amount, double largest, const QStringList& board, int fractions)
 {
     const auto inches = [fractions](double value) { return shopText(value, fractions); };
-    const QString slide = kind == SlideKind::Brick
-                              ? QStringLiteral("Slide every other strip %1 along its length")
-                              : QStringLiteral("Slide each strip %1 along its length past the one before it");
-    return (slide + QStringLiteral(", glue, then trim %2 off %3")).arg(inches(amount), inches(largest), edges);
+    QString step;
+    if (kind == SlideKind::Brick && !final)
+        step = QCoreApplication::translate("CutList", "Slide every other strip %1 along its length, glue, then trim %2 "
+                                                      "off the long edges; the end-grain board is %3 long, %4 wide and "
+                                                      "%5 thick.");
+    else if (!final)
+        step =
+            QCoreApplication::translate("CutList", "Slide each strip %1 along its length past the one before it, "
+                                                   "glue, then trim %2 off the long edges; the end-grain board is %3 "
+                                                   "long, %4 wide and %5 thick.");
+    else if (kind == SlideKind::Brick)
+        step =
+            QCoreApplication::translate("CutList", "Slide every other strip %1 along its length, glue, then trim %2 "
+                                                   "off the ends; the final board is %3 long, %4 wide and %5 thick.");
+    else
+        step = QCoreApplication::translate("CutList", "Slide each strip %1 along its length past the one before it, "
+                                                      "glue, then trim %2 off the ends; the final board is %3 long, %4 "
+                                                      "wide and %5 thick.");
+    return step.arg(inches(amount), inches(largest), board.value(0), board.value(1), board.value(2));
 }
 
 void glueSteps(QStringList& steps, const StepFigures& f)
@@ -68,10 +81,6 @@ void glueSteps(QStringList& steps, const StepFigures& f)
     const auto inches = [&f](double value) { return shopText(value, inchFractions(f.settings)); };
     const Evaluation& run = f.run;
     const QString thick = inches(run.thickness);
-    const auto panel = [&](double width, double thickness) {
-        return QStringLiteral("%1 wide, %2 long and %3 thick")
-            .arg(inches(width), inches(f.stockLength), inches(thickness));
-    };
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
@@ -83,33 +92,44 @@ void glueSteps(QStringList& steps, const StepFigures& f)
         // Each part goes through the planer alone; the full panel does not.
         for (qsizetype i = 0; i < split.panels.size(); ++i) {
             const Panel& part = split.panels[i];
-            const QString name = QStringLiteral("panel %1").arg(i + 1);
+            const QString name = QString::number(i + 1);
             if (part.first == part.last)
-                steps << QStringLiteral("Layer %1 alone is %2, %3.")
-                             .arg(QString::number(part.first), name, panel(part.width, f.stockThickness));
+                steps << QCoreApplication::translate("CutList", "Layer %1 alone is panel %2, %3 wide, %4 long and %5 "
+                                                                "thick.")
+                             .arg(QString::number(part.first), name, inches(part.width), inches(f.stockLength),
+                                  inches(f.stockThickness));
             else
-                steps << QStringLiteral("Glue %1 up in order into %2, %3.")
-                             .arg(layersText(part), name, panel(part.width, f.stockThickness));
-            steps << QStringLiteral("Plane %1 to %2 thick.").arg(name, thick);
+                steps << QCoreApplication::translate("CutList", "Glue layers %1 to %2 up in order into panel %3, %4 "
+                                                                "wide, %5 long and %6 thick.")
+                             .arg(QString::number(part.first), QString::number(part.last), name, inches(part.width),
+                                  inches(f.stockLength), inches(f.stockThickness));
+            steps << QCoreApplication::translate("CutList", "Plane panel %1 to %2 thick.").arg(name, thick);
         }
-        steps << QStringLiteral("Join panels 1 to %1 in order into the full panel, %2.")
-                     .arg(QString::number(split.panels.size()), panel(run.figures.totalWidth, run.thickness));
-        steps << QStringLiteral("Trim the ends of the panel to a length of %1.").arg(length);
+        steps << QCoreApplication::translate("CutList", "Join panels 1 to %1 in order into the full panel, %2 wide, %3 "
+                                                        "long and %4 thick.")
+                     .arg(QString::number(split.panels.size()), inches(run.figures.totalWidth), inches(f.stockLength),
+                          thick);
+        steps << QCoreApplication::translate("CutList", "Trim the ends of the panel to a length of %1.").arg(length);
         return;
     }
-    const QString whole = panel(run.figures.totalWidth, f.stockThickness);
     if (run.layers.size() == 1)
-        steps << QStringLiteral("Layer 1 alone is the panel, %1.").arg(whole);
+        steps << QCoreApplication::translate("CutList", "Layer 1 alone is the panel, %1 wide, %2 long and %3 thick.")
+                     .arg(inches(run.figures.totalWidth), inches(f.stockLength), inches(f.stockThickness));
     else
-        steps << QStringLiteral("Glue the layers up in order, 1 to %1, into a panel %2.")
-                     .arg(QString::number(run.layers.size()), whole);
+        steps << QCoreApplication::translate("CutList", "Glue the layers up in order, 1 to %1, into a panel %2 wide, "
+                                                        "%3 long and %4 thick.")
+                     .arg(QString::number(run.layers.size()), inches(run.figures.totalWidth), inches(f.stockLength),
+                          inches(f.stockThickness));
     if (split.kind == SplitKind::TooWide)
-        steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
-                                "%3 planer, so bring the panel to %4 thick by other means.")
+        //: %3 is the planer's width with its unit, as "13 in"
+        steps << QCoreApplication::translate("CutList", "Trim the ends of the panel to a length of %1; layer %2 alone "
+                                                        "is wider than the %3 planer, so bring the panel to %4 thick "
+                                                        "by other means.")
                      .arg(length, QString::number(split.tooWideLayer),
                           inches(split.planerWidth) + QStringLiteral(" in"), thick);
     else
-        steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
+        steps << QCoreApplication::translate("CutList", "Trim the ends of the panel to a length of %1 and plane it to "
+                                                        "%2 thick.")
                      .arg(length, thick);
 }
 
@@ -136,13 +156,14 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
         QList<WidthGroup> groups = widthGroups(widths);
         for (WidthGroup& group : groups)
             group.width = inches(values.value(widths.indexOf(group.width)));
-        steps << QStringLiteral("Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
+        //: %1 is the count of strips, as "3 strips"; %2 the species
+        steps << QCoreApplication::translate("CutList", "Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.")
                      .arg(stripsText(row.strips), row.name, listedText(widthGroupTexts(groups)),
                           inches(row.stockThickness), inches(row.stockLength));
     }
     glueSteps(steps, f);
-    steps << QStringLiteral("Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); "
-                            "the leftover strip is %5 wide.")
+    steps << QCoreApplication::translate("CutList", "Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost "
+                                                    "to the blade); the leftover strip is %5 wide.")
                  .arg(stripsText(f.exact.strips), inches(run.measurements.ripThickness), inches(run.measurements.kerf),
                       inches(f.exact.bladeWaste), inches(f.exact.leftover));
     if (run.flip) {
@@ -154,49 +175,53 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
             mirrored = run.layers[i].species == run.layers[n - 1 - i].species
                        && run.layers[i].width == run.layers[n - 1 - i].width;
         if (mirrored)
-            steps << QStringLiteral("Turn every other strip end for end; the layers read the same both ways, "
-                                    "so for this design it changes nothing.");
+            steps << QCoreApplication::translate("CutList", "Turn every other strip end for end; the layers read the "
+                                                            "same both ways, so for this design it changes nothing.");
         else
-            steps << QStringLiteral("Turn every other strip end for end.");
+            steps << QCoreApplication::translate("CutList", "Turn every other strip end for end.");
     }
     const EndGrainBoard& board = run.endGrain;
     if (const QString turned = turnedStripsText(board.turnedStrips, f.exact.strips); !turned.isEmpty())
-        steps << (run.flip ? QStringLiteral("Also turn %1 end for end.") : QStringLiteral("Turn %1 end for end."))
+        //: %1 is the strips, as "strip 4" or "strips 2, 5 and 7"
+        steps << (run.flip ? QCoreApplication::translate("CutList", "Also turn %1 end for end.")
+                           : QCoreApplication::translate("CutList", "Turn %1 end for end."))
                      .arg(turned);
     const double endGrainLength = run.thickness * f.exact.strips;
     const QString thick = inches(run.measurements.ripThickness);
     if (board.slid())
-        steps << slideStep(board.slide, board.amount, board.largestSlide, QStringLiteral("the long edges"), fractions)
-                     + QStringLiteral("; the end-grain board is %1 long, %2 wide and %3 thick.")
-                           .arg(inches(endGrainLength), inches(board.slidWidth), thick);
+        steps << slideStep(board.slide, false, board.amount, board.largestSlide,
+                           {inches(endGrainLength), inches(board.slidWidth), thick}, fractions);
     else
-        steps << QStringLiteral("Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.")
+        steps << QCoreApplication::translate("CutList", "Glue the strips into the end-grain board, %1 long, %2 wide "
+                                                        "and %3 thick.")
                      .arg(inches(endGrainLength), inches(run.figures.totalWidth), thick);
     if (run.second) {
         const SecondFigures& second = *run.second;
-        steps << QStringLiteral("Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 "
-                                "(%4 lost to the blade); the leftover strip is %5 wide.")
+        steps << QCoreApplication::translate("CutList", "Rip the end-grain board again along its length into %1 %2 "
+                                                        "wide with a kerf of %3 (%4 lost to the blade); the leftover "
+                                                        "strip is %5 wide.")
                      .arg(stripsText(second.strips), inches(second.ripThickness), inches(second.kerf),
                           inches(second.bladeWaste), inches(second.leftover));
         if (second.turn && second.strips >= 2)
-            steps << QStringLiteral("Turn every other of these strips end for end.");
+            steps << QCoreApplication::translate("CutList", "Turn every other of these strips end for end.");
         // From the exact strip count, as the end-grain board's length above.
         const double finalLength = endGrainLength - second.largestSlide;
-        const QString size =
-            QStringLiteral("%1 long, %2 wide and %3 thick.").arg(inches(finalLength), inches(second.width), thick);
+        const QStringList size {inches(finalLength), inches(second.width), thick};
         if (second.largestSlide > 0)
-            steps << slideStep(second.slide, second.amount, second.largestSlide, QStringLiteral("the ends"), fractions)
-                         + QStringLiteral("; the final board is ") + size;
+            steps << slideStep(second.slide, true, second.amount, second.largestSlide, size, fractions);
         else
-            steps << QStringLiteral("Glue the strips into the final board, ") + size;
+            steps << QCoreApplication::translate("CutList", "Glue the strips into the final board, %1 long, %2 wide "
+                                                            "and %3 thick.")
+                         .arg(size.value(0), size.value(1), size.value(2));
     }
     const double finished = run.measurements.ripThickness - f.settings.flattenAllowance;
     if (finished > 0)
-        steps << QStringLiteral("Flatten the board by sanding or routing to a finished thickness of %1.")
+        steps << QCoreApplication::translate("CutList", "Flatten the board by sanding or routing to a finished "
+                                                        "thickness of %1.")
                      .arg(inches(finished));
     else
-        steps << QStringLiteral("Flatten the board by sanding or routing: the flattening allowance of %1 leaves "
-                                "nothing of the %2 thick strips.")
+        steps << QCoreApplication::translate("CutList", "Flatten the board by sanding or routing: the flattening "
+                                                        "allowance of %1 leaves nothing of the %2 thick strips.")
                      .arg(inches(f.settings.flattenAllowance), inches(run.measurements.ripThickness));
     return steps;
 }
@@ -268,8 +293,8 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
 
     const CutFigures exact = exactCutFigures(run.figures, run.measurements);
     if (exact.strips != run.figures.strips)
-        list.countNote = QStringLiteral("Counted exactly, the panel gives %1; the window shows %2, as its "
-                                        "arithmetic rounds.")
+        list.countNote = QCoreApplication::translate("CutList", "Counted exactly, the panel gives %1; the window shows "
+                                                                "%2, as its arithmetic rounds.")
                              .arg(stripsText(exact.strips), toText(run.figures.strips));
     list.steps = cutSteps(StepFigures {run, settings, exact, stockThickness, stockLength}, list.rows);
 
@@ -291,14 +316,14 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
 QString weightLine(const CutList& list)
 {
     if (!list.weight)
-        return QStringLiteral("Weight: unknown; a species in use has no density.");
-    return QStringLiteral("Weight: %1 kg (%2 lb)")
+        return QCoreApplication::translate("CutList", "Weight: unknown; a species in use has no density.");
+    return QCoreApplication::translate("CutList", "Weight: %1 kg (%2 lb)")
         .arg(roundToTwoDecimals(list.weight->kg), roundToTwoDecimals(list.weight->lb));
 }
 
 QString finishedBoardLine(const CutList& list)
 {
-    return QStringLiteral("Finished board: %1 x %2 x %3 in (length x width x thickness)")
+    return QCoreApplication::translate("CutList", "Finished board: %1 x %2 x %3 in (length x width x thickness)")
         .arg(shopText(list.finishedLength, list.fractions), shopText(list.finishedWidth, list.fractions),
              shopText(list.finishedThickness, list.fractions));
 }
@@ -359,9 +384,15 @@ QString roundToTwoDecimals(double value)
 
 QStringList buyListHeadings()
 {
-    return {QStringLiteral("Species"),     QStringLiteral("Strips"),
-            QStringLiteral("Widths (in)"), QStringLiteral("Stock (thickness x width x length, in)"),
-            QStringLiteral("Board feet"),  QStringLiteral("Cost")};
+    return {
+        QCoreApplication::translate("CutList", "Species"),
+        //: The heading of the column of strip counts
+        QCoreApplication::translate("CutList", "Strips"),
+        QCoreApplication::translate("CutList", "Widths (in)"),
+        QCoreApplication::translate("CutList", "Stock (thickness x width x length, in)"),
+        QCoreApplication::translate("CutList", "Board feet"),
+        QCoreApplication::translate("CutList", "Cost"),
+    };
 }
 
 QStringList buyListCells(const CutListRow& row, int fractions)
@@ -384,7 +415,8 @@ QStringList buyListCells(const CutListRow& row, int fractions)
 
 QStringList buyListTotals(const CutList& list)
 {
-    return {QStringLiteral("Total"),
+    //: The row of the buy list's totals
+    return {QCoreApplication::translate("CutList", "Total"),
             QString(),
             QString(),
             QString(),
@@ -396,13 +428,14 @@ QString unpricedLine(const CutList& list)
 {
     if (list.unpriced.isEmpty() || !list.totalCost)
         return QString();
-    return QStringLiteral("Total %1; no price for %2")
+    //: %1 is the total cost; %2 the species without a price, as "Cherry and Bubinga"
+    return QCoreApplication::translate("CutList", "Total %1; no price for %2")
         .arg(roundToTwoDecimals(*list.totalCost), listedText(list.unpriced));
 }
 
 QString finishedLine(const CutList& list)
 {
-    return QStringLiteral("Finished thickness after flattening: %1")
+    return QCoreApplication::translate("CutList", "Finished thickness after flattening: %1")
         .arg(shopText(list.finishedThickness, list.fractions));
 }
 
@@ -433,7 +466,7 @@ QString cutListText(const CutList& list, const QStringList& planLines)
             widths[c] = std::max(widths[c], line[c].size());
     }
     const QList<int> figures = buyListFigureColumns();
-    QString text = QStringLiteral("Buy list\n");
+    QString text = QCoreApplication::translate("CutList", "Buy list") + QLatin1Char('\n');
     for (const QStringList& line : table) {
         QString out;
         for (qsizetype c = 0; c < line.size(); ++c) {
@@ -451,20 +484,24 @@ QString cutListText(const CutList& list, const QStringList& planLines)
     if (list.speciesFacts) {
         text += weightLine(list) + QLatin1Char('\n');
         if (!list.checks.isEmpty()) {
-            text += QStringLiteral("\nChecks\n");
+            //: The heading of the board's checks
+            text += QLatin1Char('\n') + QCoreApplication::translate("CutList", "Checks") + QLatin1Char('\n');
             for (const BoardCheck& check : list.checks)
                 text += check.text + QLatin1Char('\n');
         }
     }
     if (!list.steps.isEmpty()) {
-        text += QStringLiteral("\nSteps\n");
+        //: The heading of the cut steps
+        text += QLatin1Char('\n') + QCoreApplication::translate("CutList", "Steps") + QLatin1Char('\n');
         for (const QString& step : numberedSteps(list))
             text += step + QLatin1Char('\n');
         if (!list.countNote.isEmpty())
             text += list.countNote + QLatin1Char('\n');
     }
     if (!planLines.isEmpty())
-        text += QStringLiteral("\nPlan\n") + planLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        //: The heading of the plan's advice
+        text += QLatin1Char('\n') + QCoreApplication::translate("CutList", "Plan") + QLatin1Char('\n')
+                + planLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 

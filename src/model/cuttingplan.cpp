@@ -1,5 +1,7 @@
 #include "model/cuttingplan.h"
 
+#include <QCoreApplication>
+
 #include <glpk.h>
 
 #include <algorithm>
@@ -723,23 +725,29 @@ double widthBound(const Problem& problem)
 
 } // namespace
 
-QString unplacedCauseText(UnplacedCause cause)
+const char* unplacedCauseUntranslated(UnplacedCause cause)
 {
+    // Said of a strip: "Layer 3 has no board: too wide for every listed board"
     switch (cause) {
     case UnplacedCause::NoSpecies:
-        return QStringLiteral("no board of its species is listed");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "no board of its species is listed");
     case UnplacedCause::TooThick:
-        return QStringLiteral("too thick for every listed board");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "too thick for every listed board");
     case UnplacedCause::TooWide:
-        return QStringLiteral("too wide for every listed board");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "too wide for every listed board");
     case UnplacedCause::TooLong:
-        return QStringLiteral("too long for every listed board");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "too long for every listed board");
     case UnplacedCause::RunOut:
-        return QStringLiteral("the listed boards that fit it run out");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "the listed boards that fit it run out");
     case UnplacedCause::TooMany:
-        return QStringLiteral("too many strips or lumber rows for one plan");
+        return QT_TRANSLATE_NOOP("CuttingPlan", "too many strips or lumber rows for one plan");
     }
-    return {};
+    return "";
+}
+
+QString unplacedCauseText(UnplacedCause cause)
+{
+    return QCoreApplication::translate("CuttingPlan", unplacedCauseUntranslated(cause));
 }
 
 int piecesPerBoard(double boardLength, double stockLength, double kerf)
@@ -772,11 +780,14 @@ QString cuttingPlanRefusal(const QList<PlanStrip>& strips, const PlanGeometry& g
 {
     const qint64 copies = qint64(strips.size()) * std::max(1, geometry.boards);
     if (copies > largestPlanStrips)
-        return QStringLiteral("A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.")
+        return QCoreApplication::translate("CuttingPlan",
+                                           "A lumber plan takes at most %1 strips (layers x boards to make); this one "
+                                           "has %2.")
             .arg(largestPlanStrips)
             .arg(copies);
     if (lumber.size() > largestPlanRows)
-        return QStringLiteral("A lumber plan takes at most %1 lumber rows; this list has %2.")
+        return QCoreApplication::translate("CuttingPlan",
+                                           "A lumber plan takes at most %1 lumber rows; this list has %2.")
             .arg(largestPlanRows)
             .arg(lumber.size());
     return {};
@@ -890,9 +901,12 @@ PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings)
 QString planQualityText(const CuttingPlan& plan)
 {
     if (plan.optimal)
-        return QStringLiteral("proven optimal");
+        //: How good a lumber plan is: no plan is better
+        return QCoreApplication::translate("CuttingPlan", "proven optimal");
     const double gap = plan.objective > 0 ? (plan.objective - plan.bound) / plan.objective * 100 : 0;
     // Rounded up to a tenth, so the gap said is never less than the true one.
     const double shown = std::ceil(gap * 10 - 1e-9) / 10;
-    return QStringLiteral("best found, within %1 % of the bound").arg(QString::number(shown, 'f', 1));
+    //: How good a lumber plan is: %1 is the most a better plan could save, in percent
+    return QCoreApplication::translate("CuttingPlan", "best found, within %1 % of the bound")
+        .arg(QString::number(shown, 'f', 1));
 }

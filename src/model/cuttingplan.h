@@ -84,8 +84,11 @@ enum class UnplacedCause {
     RunOut,    // the rows that fit it have no boards left
     TooMany    // the plan is beyond largestPlanStrips or largestPlanRows
 };
-// "too thick for every listed board" and so on.
+// "too thick for every listed board" and so on, in the language loaded.
 QString unplacedCauseText(UnplacedCause cause);
+// The same in English whatever the language, as JSON writes it for the
+// scripts that read it.
+const char* unplacedCauseUntranslated(UnplacedCause cause);
 
 struct UnplacedStrip
 {

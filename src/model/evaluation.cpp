@@ -1,5 +1,6 @@
 #include "model/evaluation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -11,27 +12,51 @@
 
 namespace {
 
-const QString edgeGrain = QStringLiteral("edge-grain");
-const QString endGrain = QStringLiteral("end-grain");
+// The three pictures a run draws.
+enum class Picture { EdgeGrain, EndGrain, Final };
 
-Failure negativeWidthFailure(const QString& board, const FieldId& culprit)
+Failure negativeWidthFailure(Picture picture, const FieldId& culprit)
 {
-    return Failure {culprit, QStringLiteral("The %1 picture would have a negative width.").arg(board)};
+    switch (picture) {
+    case Picture::EdgeGrain:
+        return Failure {
+            culprit, QCoreApplication::translate("Evaluation", "The edge-grain picture would have a negative width.")};
+    case Picture::EndGrain:
+        return Failure {
+            culprit, QCoreApplication::translate("Evaluation", "The end-grain picture would have a negative width.")};
+    case Picture::Final:
+        break;
+    }
+    return Failure {culprit,
+                    QCoreApplication::translate("Evaluation", "The final picture would have a negative width.")};
+}
+
+QString negativeHeightText(Picture picture)
+{
+    switch (picture) {
+    case Picture::EdgeGrain:
+        return QCoreApplication::translate("Evaluation", "The edge-grain picture would have a negative height.");
+    case Picture::EndGrain:
+        return QCoreApplication::translate("Evaluation", "The end-grain picture would have a negative height.");
+    case Picture::Final:
+        break;
+    }
+    return QCoreApplication::translate("Evaluation", "The final picture would have a negative height.");
 }
 
 // A size that the canvas accepts and that the limits allow. Infinity and NaN
 // come only from numbers too large; a negative side names the field to blame
 // when one single field is.
-Result<Done> checkedSize(QSizeF size, const QString& board, const FieldId& widthCulprit)
+Result<Done> checkedSize(QSizeF size, Picture picture, const FieldId& widthCulprit)
 {
     if (std::isnan(size.width()) || std::isnan(size.height()))
-        return Failure {FieldId(), tooLargeCause};
+        return Failure {FieldId(), tooLargeCause()};
     if (size.width() < 0)
-        return negativeWidthFailure(board, widthCulprit);
+        return negativeWidthFailure(picture, widthCulprit);
     if (size.height() < 0)
-        return Failure {FieldId(), QStringLiteral("The %1 picture would have a negative height.").arg(board)};
+        return Failure {FieldId(), negativeHeightText(picture)};
     if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !fitsCanvasLimits(canvasPixels(size)))
-        return Failure {FieldId(), tooLargeCause};
+        return Failure {FieldId(), tooLargeCause()};
     return Done {};
 }
 
@@ -53,7 +78,7 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
 
     // Only the length can make the edge-grain width negative.
     run.edgeGrainSize = QSizeF(measurements->length * scale + edgeGrainMargin, total * scale + edgeGrainMargin);
-    if (const Result<Done> size = checkedSize(run.edgeGrainSize, edgeGrain, FieldId::length()); !size)
+    if (const Result<Done> size = checkedSize(run.edgeGrainSize, Picture::EdgeGrain, FieldId::length()); !size)
         return size.failure();
 
     const auto& library = speciesLibrary();
@@ -90,7 +115,7 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
     run.leftoverText = toText(figures->leftover);
     const std::optional<double> shownLeftover = toNumber(run.leftoverText);
     if (!shownLeftover) // toText writes every finite value so that it reads back
-        return Failure {FieldId(), tooLargeCause};
+        return Failure {FieldId(), tooLargeCause()};
     run.shownLeftover = *shownLeftover;
 
     // A negative thickness over a positive strip count is the thickness's
@@ -100,16 +125,16 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
     const FieldId culprit = *thickness < 0 && figures->strips > 0 ? FieldId::thickness() : FieldId();
     double width = *thickness * figures->strips * scale + endGrainWidthMargin;
     if (width < 0)
-        return negativeWidthFailure(endGrain, culprit);
+        return negativeWidthFailure(Picture::EndGrain, culprit);
     run.showLeftoverStrip = design.showLeftoverStrip == 1;
     if (run.showLeftoverStrip)
         width = width + run.shownLeftover * scale + leftoverGap;
     run.endGrainSize = QSizeF(width, total * scale + endGrainHeightMargin);
-    if (const Result<Done> size = checkedSize(run.endGrainSize, endGrain, culprit); !size)
+    if (const Result<Done> size = checkedSize(run.endGrainSize, Picture::EndGrain, culprit); !size)
         return size.failure();
     // Each size alone has passed its limits; together they share one budget.
     if (!fitsCanvasLimits(canvasPixels(run.edgeGrainSize), canvasPixels(run.endGrainSize)))
-        return Failure {FieldId(), tooLargeCause};
+        return Failure {FieldId(), tooLargeCause()};
 
     Result<ResultTexts> texts = resultTexts(design, *thickness, *figures);
     if (!texts)
@@ -129,7 +154,8 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
         return endGrain.failure();
     run.endGrain = std::move(endGrain).value();
     if (run.endGrain.slid()) {
-        run.texts[4] = QStringLiteral("Width = ") + toText(run.endGrain.slidWidth);
+        //: The width of the end-grain board, as the result texts write it
+        run.texts[4] = QCoreApplication::translate("Evaluation", "Width = %1").arg(toText(run.endGrain.slidWidth));
         // The slid board is narrower than the panel: its canvas only
         // shrinks, so it still fits the limits checked above.
         run.endGrainSize.setHeight(run.endGrain.slidWidth * scale + endGrainHeightMargin);
@@ -147,7 +173,7 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
         // Drawn like the end-grain board, at its scale and margins.
         run.finalSize =
             QSizeF(second->length * scale + endGrainWidthMargin, second->width * scale + endGrainHeightMargin);
-        if (const Result<Done> size = checkedSize(run.finalSize, QStringLiteral("final"), FieldId()); !size)
+        if (const Result<Done> size = checkedSize(run.finalSize, Picture::Final, FieldId()); !size)
             return size.failure();
     }
 

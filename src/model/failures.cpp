@@ -1,65 +1,69 @@
 #include "model/failures.h"
 
+#include <QCoreApplication>
+
 #include "model/conversions.h"
 
 QString fieldSubject(const FieldId& field)
 {
     switch (field.kind) {
     case FieldId::Kind::Length:
-        return QStringLiteral("The length");
+        return QCoreApplication::translate("Failures", "The length");
     case FieldId::Kind::Kerf:
-        return QStringLiteral("The kerf");
+        return QCoreApplication::translate("Failures", "The kerf");
     case FieldId::Kind::RipThickness:
-        return QStringLiteral("The ripping thickness");
+        return QCoreApplication::translate("Failures", "The ripping thickness");
     case FieldId::Kind::Thickness:
-        return QStringLiteral("The thickness");
+        return QCoreApplication::translate("Failures", "The thickness");
     case FieldId::Kind::WantedLength:
-        return QStringLiteral("The end-grain length wanted");
+        return QCoreApplication::translate("Failures", "The end-grain length wanted");
     case FieldId::Kind::LayerWidth:
-        return QStringLiteral("The width of layer %1").arg(field.position);
+        return QCoreApplication::translate("Failures", "The width of layer %1").arg(field.position);
     case FieldId::Kind::LayerSpecies:
-        return QStringLiteral("The species of layer %1").arg(field.position);
+        return QCoreApplication::translate("Failures", "The species of layer %1").arg(field.position);
     case FieldId::Kind::ShopSetting:
-        return QStringLiteral("The shop setting \"%1\"").arg(field.key);
+        //: %1 is the setting's key, as the settings file writes it
+        return QCoreApplication::translate("Failures", "The shop setting \"%1\"").arg(field.key);
     case FieldId::Kind::SlideAmount:
-        return QStringLiteral("The slide amount");
+        return QCoreApplication::translate("Failures", "The slide amount");
     case FieldId::Kind::SecondRipThickness:
-        return QStringLiteral("The second ripping thickness");
+        return QCoreApplication::translate("Failures", "The second ripping thickness");
     case FieldId::Kind::SecondSlideAmount:
-        return QStringLiteral("The second slide amount");
+        return QCoreApplication::translate("Failures", "The second slide amount");
     case FieldId::Kind::None:
         break;
     }
-    return QStringLiteral("The value");
+    return QCoreApplication::translate("Failures", "The value");
 }
 
 namespace {
 
-QString figureName(Figure figure)
+QString tooLargeText(Figure figure)
 {
     switch (figure) {
     case Figure::TotalWidth:
-        return QStringLiteral("The panel width");
+        return QCoreApplication::translate("Failures", "The panel width is too large to compute.");
     case Figure::Pitch:
-        return QStringLiteral("The sum of the kerf and the ripping thickness");
+        return QCoreApplication::translate("Failures",
+                                           "The sum of the kerf and the ripping thickness is too large to compute.");
     case Figure::Strips:
-        return QStringLiteral("The number of strips");
+        return QCoreApplication::translate("Failures", "The number of strips is too large to compute.");
     case Figure::Leftover:
-        return QStringLiteral("The width of the leftover strip");
+        return QCoreApplication::translate("Failures", "The width of the leftover strip is too large to compute.");
     case Figure::BladeWaste:
-        return QStringLiteral("The amount wasted from the blade");
+        return QCoreApplication::translate("Failures", "The amount wasted from the blade is too large to compute.");
     case Figure::EndGrainLength:
-        return QStringLiteral("The length of the end-grain board");
+        return QCoreApplication::translate("Failures", "The length of the end-grain board is too large to compute.");
     case Figure::StockWidth:
-        return QStringLiteral("A width in the materials list");
+        return QCoreApplication::translate("Failures", "A width in the materials list is too large to compute.");
     case Figure::BoardFeet:
-        return QStringLiteral("The board feet of the stock");
+        return QCoreApplication::translate("Failures", "The board feet of the stock is too large to compute.");
     case Figure::Cost:
-        return QStringLiteral("The cost of the stock");
+        return QCoreApplication::translate("Failures", "The cost of the stock is too large to compute.");
     case Figure::SecondStrips:
-        return QStringLiteral("The number of second strips");
+        return QCoreApplication::translate("Failures", "The number of second strips is too large to compute.");
     case Figure::Slide:
-        return QStringLiteral("The largest slide");
+        return QCoreApplication::translate("Failures", "The largest slide is too large to compute.");
     }
     return QString();
 }
@@ -68,7 +72,8 @@ QString figureName(Figure figure)
 
 Failure notNumberFailure(const FieldId& field)
 {
-    return {field, fieldSubject(field) + QStringLiteral(" is not a number.")};
+    //: %1 is the field, as "The length" or "The width of layer 3"
+    return {field, QCoreApplication::translate("Failures", "%1 is not a number.").arg(fieldSubject(field))};
 }
 
 Result<double> fieldNumber(const QString& text, const FieldId& field)
@@ -81,88 +86,108 @@ Result<double> fieldNumber(const QString& text, const FieldId& field)
 
 Failure allWidthsNotNumberFailure(const QString& width)
 {
-    return {FieldId(), QStringLiteral("The width \"%1\" is not a number.").arg(width)};
+    return {FieldId(), QCoreApplication::translate("Failures", "The width \"%1\" is not a number.").arg(width)};
 }
 
 QString notDrawnMessage(const QString& nothing, const Failure& failure)
 {
-    return QStringLiteral("The board could not be drawn, so there is no %1.\n%2").arg(nothing, failure.cause).trimmed();
+    //: %1 is what goes missing, as "picture to export"; %2 is the cause, on a line of its own
+    return QCoreApplication::translate("Failures", "The board could not be drawn, so there is no %1.\n%2")
+        .arg(nothing, failure.cause)
+        .trimmed();
 }
 
 Failure unknownSpeciesFailure(int position)
 {
-    const FieldId field = FieldId::layerSpecies(position);
-    return {field, fieldSubject(field) + QStringLiteral(" is not one of the nine species.")};
+    return {FieldId::layerSpecies(position),
+            QCoreApplication::translate("Failures", "The species of layer %1 is not one of the nine species.")
+                .arg(position)};
 }
 
 Failure zeroPitchFailure()
 {
-    return {FieldId::ripThickness(), QStringLiteral("The kerf and the ripping thickness add up to 0.")};
+    return {FieldId::ripThickness(),
+            QCoreApplication::translate("Failures", "The kerf and the ripping thickness add up to 0.")};
 }
 
 Failure tooLargeFailure(const FieldId& field, Figure figure)
 {
-    return {field, figureName(figure) + QStringLiteral(" is too large to compute.")};
+    return {field, tooLargeText(figure)};
 }
 
 Failure notRippableFailure(int position, double width)
 {
-    return {
-        FieldId::layerWidth(position),
-        QStringLiteral("Layer %1 is %2 wide: a strip to rip must be wider than 0.").arg(position).arg(toText(width))};
+    return {FieldId::layerWidth(position),
+            QCoreApplication::translate("Failures", "Layer %1 is %2 wide: a strip to rip must be wider than 0.")
+                .arg(QString::number(position), toText(width))};
 }
 
 Failure wantedLengthNotPositiveFailure()
 {
-    return {FieldId::wantedLength(), QStringLiteral("The end-grain length wanted must be above 0.")};
+    return {FieldId::wantedLength(),
+            QCoreApplication::translate("Failures", "The end-grain length wanted must be above 0.")};
 }
 
 Failure allWidthsNotRippableFailure(const QString& width)
 {
-    return {FieldId(),
-            QStringLiteral("The width \"%1\" is not above 0: a strip to rip must be wider than 0.").arg(width)};
+    return {FieldId(), QCoreApplication::translate(
+                           "Failures", "The width \"%1\" is not above 0: a strip to rip must be wider than 0.")
+                           .arg(width)};
 }
 
 Failure settingNotPositiveFailure(const QString& key, const QString& field)
 {
-    return {FieldId::shopSetting(key), field + QStringLiteral(" must be a number above 0.")};
+    //: %1 is the setting, as "The planer width"
+    return {FieldId::shopSetting(key),
+            QCoreApplication::translate("Failures", "%1 must be a number above 0.").arg(field)};
 }
 
 Failure settingTooLargeFailure(const QString& key, const QString& field, double bound)
 {
-    return {FieldId::shopSetting(key), field + QStringLiteral(" must be at most %1.").arg(toText(bound))};
+    //: %1 is the setting, as "The waste"; %2 is the largest value it takes
+    return {FieldId::shopSetting(key),
+            QCoreApplication::translate("Failures", "%1 must be at most %2.").arg(field, toText(bound))};
 }
 
 Failure negativeSlideFailure(const FieldId& field)
 {
-    return {field, fieldSubject(field) + QStringLiteral(" is below 0.")};
+    if (field.kind == FieldId::Kind::SlideAmount)
+        return {field, QCoreApplication::translate("Failures", "The slide amount is below 0.")};
+    if (field.kind == FieldId::Kind::SecondSlideAmount)
+        return {field, QCoreApplication::translate("Failures", "The second slide amount is below 0.")};
+    //: %1 is the field, as "The length"
+    return {field, QCoreApplication::translate("Failures", "%1 is below 0.").arg(fieldSubject(field))};
 }
 
 Failure slidesLeaveNoBoardFailure(const FieldId& field)
 {
     if (field.kind == FieldId::Kind::SecondSlideAmount)
-        return {field, QStringLiteral("The second slides take the whole length of the board: nothing is left.")};
-    return {field, QStringLiteral("The slides take the whole width of the end-grain board: nothing is left.")};
+        return {field, QCoreApplication::translate(
+                           "Failures", "The second slides take the whole length of the board: nothing is left.")};
+    return {field, QCoreApplication::translate(
+                       "Failures", "The slides take the whole width of the end-grain board: nothing is left.")};
 }
 
 Failure secondRipNotPositiveFailure()
 {
-    const FieldId field = FieldId::secondRipThickness();
-    return {field, fieldSubject(field) + QStringLiteral(" is not above 0.")};
+    return {FieldId::secondRipThickness(),
+            QCoreApplication::translate("Failures", "The second ripping thickness is not above 0.")};
 }
 
 Failure zeroSecondPitchFailure()
 {
-    return {FieldId::secondRipThickness(), QStringLiteral("The kerf and the second ripping thickness add up to 0.")};
+    return {FieldId::secondRipThickness(),
+            QCoreApplication::translate("Failures", "The kerf and the second ripping thickness add up to 0.")};
 }
 
 Failure noSecondStripFailure()
 {
     return {FieldId::secondRipThickness(),
-            QStringLiteral("The end-grain board is too narrow for one strip of the second ripping thickness.")};
+            QCoreApplication::translate(
+                "Failures", "The end-grain board is too narrow for one strip of the second ripping thickness.")};
 }
 
 Failure noEndGrainLengthFailure()
 {
-    return {FieldId(), QStringLiteral("The end-grain board has no length to rip again.")};
+    return {FieldId(), QCoreApplication::translate("Failures", "The end-grain board has no length to rip again.")};
 }

@@ -1,5 +1,7 @@
 #include "model/layerpatterns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "model/conversions.h"
@@ -10,7 +12,9 @@ namespace {
 Failure tooManyLayers(qint64 count)
 {
     return {FieldId(),
-            QStringLiteral("The result would have %1 layers; a design holds at most %2.").arg(count).arg(layerMaximum)};
+            QCoreApplication::translate("LayerPatterns", "The result would have %1 layers; a design holds at most %2.")
+                .arg(count)
+                .arg(layerMaximum)};
 }
 
 } // namespace
@@ -19,15 +23,21 @@ Result<Done> repeatLayers(Design& design, int first, int last, int times)
 {
     const int n = design.layerCount();
     if (first > last)
-        return Failure {FieldId(),
-                        QStringLiteral("The first row to repeat (%1) comes after the last (%2).").arg(first).arg(last)};
-    if (first < 1 || last > n)
-        return Failure {FieldId(), QStringLiteral("Rows %1 to %2 are not all rows of the design, which has %3.")
+        return Failure {FieldId(), QCoreApplication::translate(
+                                       "LayerPatterns", "The first row to repeat (%1) comes after the last (%2).")
                                        .arg(first)
-                                       .arg(last)
-                                       .arg(countedText(n, QStringLiteral("layer"), QStringLiteral("layers")))};
+                                       .arg(last)};
+    if (first < 1 || last > n)
+        //: %3 is the count of layers, as "5 layers"
+        return Failure {FieldId(), QCoreApplication::translate(
+                                       "LayerPatterns", "Rows %1 to %2 are not all rows of the design, which has %3.")
+                                       .arg(QString::number(first), QString::number(last),
+                                            countedText(n, QCoreApplication::translate("LayerPatterns", "%1 layer"),
+                                                        QCoreApplication::translate("LayerPatterns", "%1 layers")))};
     if (times < 0)
-        return Failure {FieldId(), QStringLiteral("The layers cannot be repeated %1 times.").arg(times)};
+        return Failure {
+            FieldId(),
+            QCoreApplication::translate("LayerPatterns", "The layers cannot be repeated %1 times.").arg(times)};
     const qint64 count = n + qint64(times) * (last - first + 1);
     if (count > layerMaximum)
         return tooManyLayers(count);

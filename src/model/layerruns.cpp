@@ -1,5 +1,7 @@
 #include "model/layerruns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "model/conversions.h"
@@ -22,11 +24,6 @@ QStringList collapsed(const QStringList& texts)
     if (std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return text == texts.front(); }))
         return {texts.front()};
     return texts;
-}
-
-QString turnWord(qsizetype cycle)
-{
-    return cycle == 2 ? QStringLiteral(" alternating") : QStringLiteral(" in turn");
 }
 
 } // namespace
@@ -59,14 +56,19 @@ QList<LayerRun> layerRuns(const QList<Layer>& layers)
 
 QString layerRunText(const LayerRun& run)
 {
-    const qsizetype cycle = std::max(run.species.size(), run.widths.size());
-    QString species = listedText(run.species);
-    QString widths = listedText(run.widths) + QStringLiteral(" wide");
+    const bool alternating = std::max(run.species.size(), run.widths.size()) == 2;
     // The turn is said of what changes from layer to layer: the species
     // when they do, else the widths.
+    QString text;
+    //: %3 is the species, %4 the widths, each a list as "1, 0.5 and 0.25"
     if (run.species.size() > 1)
-        species += turnWord(cycle);
+        text = alternating ? QCoreApplication::translate("LayerRuns", "Layers %1 to %2: %3 alternating, %4 wide")
+                           : QCoreApplication::translate("LayerRuns", "Layers %1 to %2: %3 in turn, %4 wide");
     else if (run.widths.size() > 1)
-        widths += turnWord(cycle);
-    return QStringLiteral("Layers %1 to %2: %3, %4").arg(run.first).arg(run.last).arg(species, widths);
+        text = alternating ? QCoreApplication::translate("LayerRuns", "Layers %1 to %2: %3, %4 wide alternating")
+                           : QCoreApplication::translate("LayerRuns", "Layers %1 to %2: %3, %4 wide in turn");
+    else
+        text = QCoreApplication::translate("LayerRuns", "Layers %1 to %2: %3, %4 wide");
+    return text.arg(QString::number(run.first), QString::number(run.last), listedText(run.species),
+                    listedText(run.widths));
 }

@@ -1,5 +1,6 @@
 #include "model/lumberreport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QMap>
 
@@ -14,11 +15,10 @@ QJsonValue optional(const std::optional<double>& value)
     return value ? QJsonValue(*value) : QJsonValue();
 }
 
-// "layer" for one layer however many strips of it, "layers" for more.
-QString layersWord(const QList<int>& layers)
+// One layer however many strips of it, or more: "layer" or "layers".
+bool oneLayer(const QList<int>& layers)
 {
-    const bool one = std::all_of(layers.begin(), layers.end(), [&](int layer) { return layer == layers.first(); });
-    return one ? QStringLiteral("layer") : QStringLiteral("layers");
+    return std::all_of(layers.begin(), layers.end(), [&](int layer) { return layer == layers.first(); });
 }
 
 // The same layers in the same order as pieceLayersText, as widths.
@@ -53,14 +53,18 @@ BoardPrice boardPrice(const CuttingPlan& plan, const ShopSettings& settings)
 
 QString boardName(const LumberRow& row)
 {
-    return QStringLiteral("%1 %2 %3 %4 x %5")
-        .arg(row.species, thicknessClassText(row.thickness), surfacingText(row.surfacing), shopText(row.width),
-             shopText(row.length));
+    //: A board of the lumber list: species, thickness class as "8/4", width x length
+    const QString name = row.surfacing == Surfacing::Rough
+                             ? QCoreApplication::translate("LumberReport", "%1 %2 rough %3 x %4")
+                             : QCoreApplication::translate("LumberReport", "%1 %2 surfaced %3 x %4");
+    return name.arg(row.species, thicknessClassText(row.thickness), shopText(row.width), shopText(row.length));
 }
 
 QString boardSource(const LumberRow& row)
 {
-    return row.onHand ? QStringLiteral("on hand") : QStringLiteral("buy");
+    //: Where a board of the plan comes from: the shop's own stock, or the lumber yard
+    return row.onHand ? QCoreApplication::translate("LumberReport", "on hand")
+                      : QCoreApplication::translate("LumberReport", "buy");
 }
 
 QString pieceLayersText(const QList<int>& layers)
@@ -83,16 +87,26 @@ QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStri
     for (const PlanStrip& strip : strips)
         widths.insert(strip.layer, strip.width);
     const PlannedBoard& board = plan.boards[index];
-    const QString pieces =
-        board.pieces.size() == 1 ? QStringLiteral("1 piece") : QStringLiteral("%1 pieces").arg(board.pieces.size());
+    const QString pieces = board.pieces.size() == 1
+                               ? QCoreApplication::translate("LumberReport", "1 piece")
+                               : QCoreApplication::translate("LumberReport", "%1 pieces").arg(board.pieces.size());
     QStringList rips;
     for (qsizetype p = 0; p < board.pieces.size(); ++p) {
         const QList<int>& piece = board.pieces[p];
-        rips << QStringLiteral("%1%2 %3 (%4 wide)")
-                    .arg(p == 0 ? QStringLiteral("from piece 1 rip ") : QStringLiteral("from piece %1 ").arg(p + 1),
-                         layersWord(piece), pieceLayersText(piece), pieceWidthsText(piece, widths, fractions));
+        const QString layers = pieceLayersText(piece);
+        const QString wide = pieceWidthsText(piece, widths, fractions);
+        if (p == 0)
+            rips << (oneLayer(piece)
+                         ? QCoreApplication::translate("LumberReport", "from piece 1 rip layer %1 (%2 wide)")
+                         : QCoreApplication::translate("LumberReport", "from piece 1 rip layers %1 (%2 wide)"))
+                        .arg(layers, wide);
+        else
+            rips << (oneLayer(piece) ? QCoreApplication::translate("LumberReport", "from piece %1 layer %2 (%3 wide)")
+                                     : QCoreApplication::translate("LumberReport", "from piece %1 layers %2 (%3 wide)"))
+                        .arg(QString::number(p + 1), layers, wide);
     }
-    return QStringLiteral("Board %1, %2, %3: crosscut %4 %5 long; %6.")
+    //: %2 is the board's name, %3 "on hand" or "buy", %4 the pieces as "2 pieces"
+    return QCoreApplication::translate("LumberReport", "Board %1, %2, %3: crosscut %4 %5 long; %6.")
         .arg(QString::number(index + 1), boardName(board.lumber), boardSource(board.lumber), pieces,
              shopText(plan.geometry.stockLength, fractions), rips.join(QStringLiteral(", ")));
 }
@@ -109,8 +123,11 @@ CutList withLumberSteps(CutList list, const CuttingPlan& plan)
     for (const UnplacedStrip& strip : plan.unplaced)
         unplaced[strip.cause] << strip.layer;
     for (auto it = unplaced.cbegin(); it != unplaced.cend(); ++it)
-        steps << QStringLiteral("No listed board takes %1 %2: %3.")
-                     .arg(layersWord(it.value()), pieceLayersText(it.value()), unplacedCauseText(it.key()));
+        //: %2 is why, as "too wide for every listed board"
+        steps << (oneLayer(it.value())
+                      ? QCoreApplication::translate("LumberReport", "No listed board takes layer %1: %2.")
+                      : QCoreApplication::translate("LumberReport", "No listed board takes layers %1: %2."))
+                     .arg(pieceLayersText(it.value()), unplacedCauseText(it.key()));
     list.steps = steps + list.steps.mid(list.rows.size());
     return list;
 }
@@ -123,30 +140,44 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
         QStringList pieces;
         for (const QList<int>& piece : board.pieces)
             pieces << pieceLayersText(piece);
-        lines << QStringLiteral("Board %1: %2, %3, %4 board feet%5; pieces: %6")
-                     .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
-                          roundToTwoDecimals(board.boardFeet),
-                          board.cost ? QStringLiteral(", cost ") + roundToTwoDecimals(*board.cost)
-                                     : QStringLiteral(", no price"),
-                          pieces.join(QStringLiteral("; ")));
+        if (board.cost)
+            lines << QCoreApplication::translate("LumberReport", "Board %1: %2, %3, %4 board feet, cost %5; pieces: %6")
+                         .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
+                              roundToTwoDecimals(board.boardFeet), roundToTwoDecimals(*board.cost),
+                              pieces.join(QStringLiteral("; ")));
+        else
+            lines << QCoreApplication::translate("LumberReport",
+                                                 "Board %1: %2, %3, %4 board feet, no price; pieces: %5")
+                         .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
+                              roundToTwoDecimals(board.boardFeet), pieces.join(QStringLiteral("; ")));
     }
     qsizetype bought = 0;
     for (const PlannedBoard& board : plan.boards)
         bought += board.lumber.onHand ? 0 : 1;
-    lines << QStringLiteral("Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
-                 .arg(plan.boards.size())
-                 .arg(plan.boards.size() - bought)
-                 .arg(bought)
-                 .arg(roundToTwoDecimals(plan.totalBoardFeet), plan.totalCost
-                                                                   ? roundToTwoDecimals(*plan.totalCost)
-                                                                   : QStringLiteral("unknown (a board has no price)"));
+    const QString boards = QString::number(plan.boards.size());
+    const QString onHand = QString::number(plan.boards.size() - bought);
+    const QString toBuy = QString::number(bought);
+    const QString feet = roundToTwoDecimals(plan.totalBoardFeet);
+    if (plan.totalCost)
+        lines << QCoreApplication::translate("LumberReport",
+                                             "Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
+                     .arg(boards, onHand, toBuy, feet, roundToTwoDecimals(*plan.totalCost));
+    else
+        lines << QCoreApplication::translate("LumberReport", "Boards: %1 (%2 on hand, %3 to buy); %4 board feet to "
+                                                             "buy; cost unknown (a board has no price)")
+                     .arg(boards, onHand, toBuy, feet);
     for (const UnplacedStrip& strip : plan.unplaced)
-        lines << QStringLiteral("Layer %1 has no board: %2").arg(strip.layer).arg(unplacedCauseText(strip.cause));
-    lines << QStringLiteral("Plan: %1").arg(planQualityText(plan));
+        //: %2 is why, as "too wide for every listed board"
+        lines << QCoreApplication::translate("LumberReport", "Layer %1 has no board: %2")
+                     .arg(QString::number(strip.layer), unplacedCauseText(strip.cause));
+    //: %1 is how good the plan is, as "proven optimal"
+    lines << QCoreApplication::translate("LumberReport", "Plan: %1").arg(planQualityText(plan));
     const auto money = [](const std::optional<double>& value) {
-        return value ? roundToTwoDecimals(*value) : QStringLiteral("unknown");
+        //: A sum of money that cannot be worked out
+        return value ? roundToTwoDecimals(*value) : QCoreApplication::translate("LumberReport", "unknown");
     };
-    lines << QStringLiteral("Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5")
+    lines << QCoreApplication::translate("LumberReport",
+                                         "Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5")
                  .arg(money(price.materials), roundToTwoDecimals(price.labour), roundToTwoDecimals(price.finish),
                       toText(price.margin), money(price.asking));
     return lines;
@@ -178,8 +209,9 @@ QJsonObject lumberJson(const CuttingPlan& plan)
     }
     QJsonArray unplaced;
     for (const UnplacedStrip& strip : plan.unplaced)
-        unplaced.append(QJsonObject {{QStringLiteral("layer"), strip.layer},
-                                     {QStringLiteral("cause"), unplacedCauseText(strip.cause)}});
+        unplaced.append(
+            QJsonObject {{QStringLiteral("layer"), strip.layer},
+                         {QStringLiteral("cause"), QString::fromLatin1(unplacedCauseUntranslated(strip.cause))}});
     return QJsonObject {
         {QStringLiteral("boards"), boards},
         {QStringLiteral("unplaced"), unplaced},

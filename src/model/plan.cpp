@@ -1,5 +1,6 @@
 #include "model/plan.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ QString inches(double value, int fractions)
 
 QString stripCountText(double strips)
 {
-    return countedText(strips, QStringLiteral("strip"), QStringLiteral("strips"));
+    return countedText(strips, QCoreApplication::translate("Plan", "%1 strip"),
+                       QCoreApplication::translate("Plan", "%1 strips"));
 }
 
 QString layerRange(const Panel& panel)
@@ -124,14 +126,11 @@ QString layerRange(const Panel& panel)
 // Above this, steps of 1/16 in or single strips are no longer whole doubles.
 constexpr double largestCount = 4503599627370496.0; // 2^52
 
-Failure noSuggestion(const FieldId& field, const QString& why)
-{
-    return {field, QStringLiteral("No length can be suggested: ") + why};
-}
-
 Failure tooLargeToPlan()
 {
-    return noSuggestion(FieldId::wantedLength(), QStringLiteral("the end-grain length wanted is too large."));
+    return {
+        FieldId::wantedLength(),
+        QCoreApplication::translate("Plan", "No length can be suggested: the end-grain length wanted is too large.")};
 }
 
 // From an arithmetic estimate, the smallest whole number at or above
@@ -158,8 +157,10 @@ std::optional<double> settle(double estimate, double lowest, Reaches reaches)
 
 Failure noPitch()
 {
-    return noSuggestion(FieldId::ripThickness(),
-                        QStringLiteral("the kerf and the ripping thickness need to add up to more than 0."));
+    return {FieldId::ripThickness(),
+            QCoreApplication::translate("Plan",
+                                        "No length can be suggested: the kerf and the ripping thickness need to "
+                                        "add up to more than 0.")};
 }
 
 bool isEven(double strips)
@@ -242,25 +243,28 @@ QString splitSentence(const PlanerSplit& split, int fractions)
     const auto inches = [fractions](double value) { return ::inches(value, fractions); };
     switch (split.kind) {
     case SplitKind::Fits:
-        return QStringLiteral("The %1 panel fits the %2 planer.")
+        //: %1 and %2 are widths with their unit, as "8.75 in"
+        return QCoreApplication::translate("Plan", "The %1 panel fits the %2 planer.")
             .arg(inches(split.panelWidth), inches(split.planerWidth));
     case SplitKind::Split: {
         QStringList parts;
         for (const Panel& panel : split.panels)
             parts.append(QStringLiteral("%1 (%2)").arg(layerRange(panel), inches(panel.width)));
         const QString last = parts.takeLast();
-        return QStringLiteral("Glue up in %1 panels: layers %2 and %3; plane each, then join them.")
+        //: %2 and %3 are panels as "1-3 (6 in)": their layers and their width
+        return QCoreApplication::translate("Plan",
+                                           "Glue up in %1 panels: layers %2 and %3; plane each, then join them.")
             .arg(QString::number(split.panels.size()), parts.join(QStringLiteral(", ")), last);
     }
     case SplitKind::TooWide:
-        return QStringLiteral("Layer %1 (%2) is wider than the %3 planer.")
+        return QCoreApplication::translate("Plan", "Layer %1 (%2) is wider than the %3 planer.")
             .arg(QString::number(split.tooWideLayer), inches(split.tooWideWidth), inches(split.planerWidth));
     case SplitKind::NotPositive:
-        return QStringLiteral("The split needs every width above 0.");
+        return QCoreApplication::translate("Plan", "The split needs every width above 0.");
     case SplitKind::NoLayers:
-        return QStringLiteral("There are no layers to plane.");
+        return QCoreApplication::translate("Plan", "There are no layers to plane.");
     case SplitKind::BadPlaner:
-        return QStringLiteral("The split needs a planer width above 0.");
+        return QCoreApplication::translate("Plan", "The split needs a planer width above 0.");
     }
     return QString();
 }
@@ -289,7 +293,8 @@ template <typename PanelLength>
 Result<Target> targetWith(double wanted, double thickness, double pitch, PanelLength panelLength)
 {
     if (!(thickness > 0))
-        return noSuggestion(FieldId::thickness(), QStringLiteral("the thickness needs to be above 0."));
+        return Failure {FieldId::thickness(), QCoreApplication::translate("Plan", "No length can be suggested: the "
+                                                                                  "thickness needs to be above 0.")};
     if (!(pitch > 0))
         return noPitch();
     const double estimate = std::ceil(wanted / thickness);
@@ -329,7 +334,9 @@ Result<Target> targetFor(double wanted, double thickness, const Measurements& me
 
 QString targetSentence(const Target& target, int fractions)
 {
-    return QStringLiteral("For an end-grain board at least %1 long: %2 from a panel at least %3 long.")
+    //: %2 is the count of strips, as "12 strips"
+    return QCoreApplication::translate("Plan", "For an end-grain board at least %1 long: %2 from a panel at least %3 "
+                                               "long.")
         .arg(lengthText(target.length, fractions), stripCountText(target.strips),
              lengthText(target.panelLength, fractions));
 }
@@ -368,14 +375,15 @@ QString endSentence(const EndSymmetry& ends, int fractions)
 {
     if (!ends.evenFlip)
         return QString();
-    const QString differ =
-        QStringLiteral("With flip on, %1 strips make the two ends differ; ").arg(toText(ends.strips));
     if (!ends.fewerLength || !ends.moreLength)
-        return differ + QStringLiteral("an odd number of strips makes the board the same from both ends.");
-    return differ
-           + QStringLiteral("%1 (length %2) or %3 (length %4) make the board the same from both ends.")
-                 .arg(stripCountText(ends.strips - 1), lengthText(*ends.fewerLength, fractions),
-                      stripCountText(ends.strips + 1), lengthText(*ends.moreLength, fractions));
+        return QCoreApplication::translate("Plan", "With flip on, %1 strips make the two ends differ; an odd number of "
+                                                   "strips makes the board the same from both ends.")
+            .arg(toText(ends.strips));
+    //: %2 and %4 are counts of strips, as "11 strips"
+    return QCoreApplication::translate("Plan", "With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 "
+                                               "(length %5) make the board the same from both ends.")
+        .arg(toText(ends.strips), stripCountText(ends.strips - 1), lengthText(*ends.fewerLength, fractions),
+             stripCountText(ends.strips + 1), lengthText(*ends.moreLength, fractions));
 }
 
 Result<SideSymmetry> sideSymmetry(const Design& design)
@@ -389,8 +397,10 @@ Result<SideSymmetry> sideSymmetry(const Design& design)
 QString sideSentence(const SideSymmetry& sides)
 {
     if (sides.symmetric)
-        return QStringLiteral("The board is the same from both sides.");
-    return QStringLiteral("Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.")
+        return QCoreApplication::translate("Plan", "The board is the same from both sides.");
+    //: %2 and %5 are species, %3 and %6 widths
+    return QCoreApplication::translate("Plan", "Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same "
+                                               "from both sides.")
         .arg(QString::number(sides.layer), sides.layerTexts.woodType, sides.layerTexts.width,
              QString::number(sides.facing), sides.facingTexts.woodType, sides.facingTexts.width);
 }
@@ -438,7 +448,8 @@ Result<Plan> makePlan(const Design& design, const PlanSettings& settings)
 
 QString fenceSentence(double flattenAllowance, int fractions)
 {
-    return QStringLiteral("Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.")
+    return QCoreApplication::translate("Plan", "Flattening takes %1 off: set the fence to the finished thickness "
+                                               "wanted plus %1.")
         .arg(lengthText(flattenAllowance, fractions));
 }
 

@@ -1,5 +1,6 @@
 #include "model/shopsettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -11,39 +12,41 @@ namespace {
 
 const QString priceKeyPrefix = QStringLiteral("price.");
 
+// A setting named as the subject of a sentence: "The waste must be ..."
 QString fieldName(const QString& key)
 {
     if (key == QLatin1String("thicknessallowance"))
-        return QStringLiteral("The thickness allowance");
+        return QCoreApplication::translate("ShopSettings", "The thickness allowance");
     if (key == QLatin1String("lengthallowance"))
-        return QStringLiteral("The length allowance");
+        return QCoreApplication::translate("ShopSettings", "The length allowance");
     if (key == QLatin1String("waste"))
-        return QStringLiteral("The waste");
+        return QCoreApplication::translate("ShopSettings", "The waste");
     if (key == QLatin1String("planerwidth"))
-        return QStringLiteral("The planer width");
+        return QCoreApplication::translate("ShopSettings", "The planer width");
     if (key == QLatin1String("flattenallowance"))
-        return QStringLiteral("The flattening allowance");
+        return QCoreApplication::translate("ShopSettings", "The flattening allowance");
     if (key == QLatin1String("edgeallowance"))
-        return QStringLiteral("The edge allowance");
+        return QCoreApplication::translate("ShopSettings", "The edge allowance");
     if (key == QLatin1String("ripallowance"))
-        return QStringLiteral("The rip allowance");
+        return QCoreApplication::translate("ShopSettings", "The rip allowance");
     if (key == QLatin1String("boards"))
-        return QStringLiteral("The number of boards to make");
+        return QCoreApplication::translate("ShopSettings", "The number of boards to make");
     if (key == QLatin1String("labourhours"))
-        return QStringLiteral("The labour hours per board");
+        return QCoreApplication::translate("ShopSettings", "The labour hours per board");
     if (key == QLatin1String("hourlyrate"))
-        return QStringLiteral("The hourly rate");
+        return QCoreApplication::translate("ShopSettings", "The hourly rate");
     if (key == QLatin1String("finish"))
-        return QStringLiteral("The finish and supplies per board");
+        return QCoreApplication::translate("ShopSettings", "The finish and supplies per board");
     if (key == QLatin1String("margin"))
-        return QStringLiteral("The margin");
+        return QCoreApplication::translate("ShopSettings", "The margin");
     if (key == QLatin1String("library"))
-        return QStringLiteral("The library setting");
+        return QCoreApplication::translate("ShopSettings", "The library setting");
     if (key == QLatin1String("fractions"))
-        return QStringLiteral("The fractions setting");
+        return QCoreApplication::translate("ShopSettings", "The fractions setting");
     if (key == QLatin1String("fractiondenominator"))
-        return QStringLiteral("The fraction denominator");
-    return QStringLiteral("The price of %1").arg(key.mid(priceKeyPrefix.size()));
+        return QCoreApplication::translate("ShopSettings", "The fraction denominator");
+    //: %1 is a species
+    return QCoreApplication::translate("ShopSettings", "The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
 
 // The field a key names: a number, the price of one of the nine or of a
@@ -185,12 +188,15 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     const int species = found.species;
     if (!field && species < 0 && found.further.isEmpty() && !found.library && !found.whole && !found.fractions
         && !found.denominator)
-        return Failure {FieldId::shopSetting(key), QStringLiteral("There is no shop setting \"%1\".").arg(key)};
+        return Failure {FieldId::shopSetting(key),
+                        QCoreApplication::translate("ShopSettings", "There is no shop setting \"%1\".").arg(key)};
 
     if (found.library || found.fractions) {
         const QString value = text.trimmed();
         if (value != QLatin1String("0") && value != QLatin1String("1"))
-            return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 0 or 1.")};
+            //: %1 is the setting, as "The library setting"
+            return Failure {FieldId::shopSetting(key),
+                            QCoreApplication::translate("ShopSettings", "%1 must be 0 or 1.").arg(fieldName(key))};
         (found.library ? settings.library : settings.fractions) = value == QLatin1String("1");
         return settings;
     }
@@ -198,7 +204,10 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         if (!ok || !isFractionDenominator(value))
-            return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be 16, 32 or 64.")};
+            //: %1 is the setting, as "The fraction denominator"
+            return Failure {
+                FieldId::shopSetting(key),
+                QCoreApplication::translate("ShopSettings", "%1 must be 16, 32 or 64.").arg(fieldName(key))};
         settings.fractionDenominator = value;
         return settings;
     }
@@ -214,8 +223,10 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     if (found.whole) {
         // Boards are made whole, one at least.
         if (!value || *value < 1 || *value != std::trunc(*value))
+            //: %1 is the setting, as "The number of boards to make"
             return Failure {FieldId::shopSetting(key),
-                            fieldName(key) + QStringLiteral(" must be a whole number of 1 or more.")};
+                            QCoreApplication::translate("ShopSettings", "%1 must be a whole number of 1 or more.")
+                                .arg(fieldName(key))};
         if (*value > upperBound(key))
             return settingTooLargeFailure(key, fieldName(key), upperBound(key));
         *found.whole = int(*value);
@@ -225,7 +236,10 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     if (key == QLatin1String("planerwidth") && (!value || *value <= 0))
         return settingNotPositiveFailure(key, fieldName(key));
     if (!value || *value < 0)
-        return Failure {FieldId::shopSetting(key), fieldName(key) + QStringLiteral(" must be a number of 0 or more.")};
+        //: %1 is the setting, as "The waste"
+        return Failure {
+            FieldId::shopSetting(key),
+            QCoreApplication::translate("ShopSettings", "%1 must be a number of 0 or more.").arg(fieldName(key))};
     if (*value > upperBound(key))
         return settingTooLargeFailure(key, fieldName(key), upperBound(key));
     if (field)

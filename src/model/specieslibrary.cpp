@@ -1,5 +1,7 @@
 #include "model/specieslibrary.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,15 +30,23 @@ WoodSpecies wood(const QString& name, int red, int green, int blue, const Figure
 
 // The nine's figures in catalogue order; their colours are the catalogue's.
 const Figures nineFigures[speciesCount] = {
-    {2520, 905, false, false, true, "Brown when cut, turns purple in light and darker brown with age; dulls blades."},
-    {1450, 705, false, false, false, "Hard (sugar) maple: the classic board wood, hard and closed-pored."},
-    {950, 560, false, false, false, "Black cherry: darkens from pink to reddish brown with light."},
-    {1010, 610, false, false, false, "Black walnut: a rare sensitizer; its dust is best not breathed."},
-    {800, 590, true, false, false, "Genuine (Honduran) mahogany: soft for an end-grain face."},
-    {1790, 825, false, false, true, "Bright yellow, mellowing with age."},
-    {1360, 755, false, false, false, "Its pores are plugged with tyloses, so unlike red oak it holds water out."},
-    {2410, 890, false, false, true, "Heavy and hard; dust may irritate the skin."},
-    {2690, 910, false, false, true, "Brazilian cherry: very hard, darkens with light."},
+    {2520, 905, false, false, true,
+     QT_TRANSLATE_NOOP("SpeciesLibrary",
+                       "Brown when cut, turns purple in light and darker brown with age; dulls blades.")},
+    {1450, 705, false, false, false,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Hard (sugar) maple: the classic board wood, hard and closed-pored.")},
+    {950, 560, false, false, false,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Black cherry: darkens from pink to reddish brown with light.")},
+    {1010, 610, false, false, false,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Black walnut: a rare sensitizer; its dust is best not breathed.")},
+    {800, 590, true, false, false,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Genuine (Honduran) mahogany: soft for an end-grain face.")},
+    {1790, 825, false, false, true, QT_TRANSLATE_NOOP("SpeciesLibrary", "Bright yellow, mellowing with age.")},
+    {1360, 755, false, false, false,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Its pores are plugged with tyloses, so unlike red oak it holds water out.")},
+    {2410, 890, false, false, true, QT_TRANSLATE_NOOP("SpeciesLibrary", "Heavy and hard; dust may irritate the skin.")},
+    {2690, 910, false, false, true,
+     QT_TRANSLATE_NOOP("SpeciesLibrary", "Brazilian cherry: very hard, darkens with light.")},
 };
 
 } // namespace
@@ -56,35 +66,64 @@ const std::vector<WoodSpecies>& speciesLibrary()
             woods.push_back(wood(QString::fromUtf8(name), red, green, blue, f));
         };
         add("Acacia", 150, 98, 56,
-            {1160, 640, false, false, false, "Figures of Australian blackwood; boards sold as acacia vary."});
-        add("Ash", 222, 200, 160, {1320, 675, true, false, false, "White ash: ring-porous, with open pores."});
+            {1160, 640, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Figures of Australian blackwood; boards sold as acacia vary.")});
+        add("Ash", 222, 200, 160,
+            {1320, 675, true, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "White ash: ring-porous, with open pores.")});
         add("Bamboo", 222, 190, 130,
-            {1380, 700, false, false, false, "A grass, sold as glued-up board; figures vary with the make."});
+            {1380, 700, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "A grass, sold as glued-up board; figures vary with the make.")});
         add("Basswood", 236, 222, 190,
-            {410, 415, false, false, false, "Very soft: a carving wood, not a cutting face."});
-        add("Beech", 222, 180, 140, {1300, 720, false, false, false, "American beech: moves much with moisture."});
-        add("Birch", 226, 196, 150, {1260, 690, false, false, false, "Yellow birch."});
+            {410, 415, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Very soft: a carving wood, not a cutting face.")});
+        add("Beech", 222, 180, 140,
+            {1300, 720, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "American beech: moves much with moisture.")});
+        add("Birch", 226, 196, 150,
+            {1260, 690, false, false, false, QT_TRANSLATE_NOOP("SpeciesLibrary", "Yellow birch.")});
         add("Black Locust", 190, 165, 80,
-            {1700, 770, false, false, false, "Its pores are plugged with tyloses; very durable."});
+            {1700, 770, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Its pores are plugged with tyloses; very durable.")});
         add("Bloodwood", 140, 30, 28,
-            {2900, 1050, false, false, false, "Satine: very hard and heavy; tough on blades."});
-        add("Canarywood", 214, 150, 70, {1520, 830, false, false, true, "Yellow to orange with darker streaks."});
+            {2900, 1050, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Satine: very hard and heavy; tough on blades.")});
+        add("Canarywood", 214, 150, 70,
+            {1520, 830, false, false, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Yellow to orange with darker streaks.")});
         add("Cocobolo", 150, 60, 30,
-            {1136, 1095, false, true, true, "Oily and a strong sensitizer; wipe it with a solvent before gluing."});
-        add("Hickory", 200, 160, 112, {1880, 810, false, false, false, "Shagbark hickory: very tough."});
-        add("Olive", 200, 170, 110, {2700, 990, false, false, true, "Olea europaea: wild figure; dust may irritate."});
-        add("Osage Orange", 230, 170, 40, {2040, 855, false, false, false, "Bright yellow that turns brown with age."});
+            {1136, 1095, false, true, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary",
+                               "Oily and a strong sensitizer; wipe it with a solvent before gluing.")});
+        add("Hickory", 200, 160, 112,
+            {1880, 810, false, false, false, QT_TRANSLATE_NOOP("SpeciesLibrary", "Shagbark hickory: very tough.")});
+        add("Olive", 200, 170, 110,
+            {2700, 990, false, false, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Olea europaea: wild figure; dust may irritate.")});
+        add("Osage Orange", 230, 170, 40,
+            {2040, 855, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Bright yellow that turns brown with age.")});
         add("Padauk", 178, 58, 32,
             {1970, 745, true, false, true,
-             "African padauk: orange-red, darkens to brown; its dust stains and irritates."});
+             QT_TRANSLATE_NOOP("SpeciesLibrary",
+                               "African padauk: orange-red, darkens to brown; its dust stains and irritates.")});
         add("Red Oak", 200, 140, 100,
-            {1290, 700, true, false, false, "Open pores run through it: a poor end-grain food surface."});
-        add("Sapele", 150, 80, 50, {1410, 670, false, false, false, "Interlocked grain that tears out when planed."});
-        add("Soft Maple", 226, 196, 140, {950, 610, false, false, false, "Red maple: softer than hard maple."});
+            {1290, 700, true, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Open pores run through it: a poor end-grain food surface.")});
+        add("Sapele", 150, 80, 50,
+            {1410, 670, false, false, false,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Interlocked grain that tears out when planed.")});
+        add("Soft Maple", 226, 196, 140,
+            {950, 610, false, false, false, QT_TRANSLATE_NOOP("SpeciesLibrary", "Red maple: softer than hard maple.")});
         add("Teak", 170, 120, 60,
-            {1070, 655, false, true, true, "Oily and full of silica; wipe it with a solvent before gluing."});
-        add("Wenge", 70, 50, 40, {1630, 870, true, false, true, "Splinters easily; its splinters fester."});
-        add("Zebrawood", 205, 175, 120, {1830, 805, true, false, true, "Striped; open pores and interlocked grain."});
+            {1070, 655, false, true, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Oily and full of silica; wipe it with a solvent before gluing.")});
+        add("Wenge", 70, 50, 40,
+            {1630, 870, true, false, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Splinters easily; its splinters fester.")});
+        add("Zebrawood", 205, 175, 120,
+            {1830, 805, true, false, true,
+             QT_TRANSLATE_NOOP("SpeciesLibrary", "Striped; open pores and interlocked grain.")});
         return woods;
     }();
     return library;
@@ -97,6 +136,14 @@ const WoodSpecies* libraryWood(const QString& name)
             return &w;
     }
     return nullptr;
+}
+
+QString shownNote(const WoodSpecies& species)
+{
+    const WoodSpecies* known = libraryWood(species.name);
+    if (!known || species.note != known->note)
+        return species.note;
+    return QCoreApplication::translate("SpeciesLibrary", known->note.toUtf8().constData());
 }
 
 namespace {
@@ -192,14 +239,15 @@ QStringList speciesItems(const WoodSpecies& species)
 
 Result<WoodSpecies> speciesFromItems(const QString& name, const QStringList& items)
 {
-    const auto fault = [&](const QString& what, const QString& text, const QString& should) {
-        return Failure {FieldId(),
-                        QStringLiteral("The %1 \"%2\" of the species \"%3\" is not %4.").arg(what, text, name, should)};
+    // Each sentence takes the item's text (%1) and the species's name (%2).
+    const auto fault = [&](const char* sentence, const QString& text) {
+        return Failure {FieldId(), QCoreApplication::translate("SpeciesLibrary", sentence).arg(text, name)};
     };
     if (name.trimmed().isEmpty())
-        return Failure {FieldId(), QStringLiteral("A species has no name.")};
+        return Failure {FieldId(), QCoreApplication::translate("SpeciesLibrary", "A species has no name.")};
     if (items.isEmpty())
-        return Failure {FieldId(), QStringLiteral("The species \"%1\" has no colour.").arg(name)};
+        return Failure {FieldId(),
+                        QCoreApplication::translate("SpeciesLibrary", "The species \"%1\" has no colour.").arg(name)};
     WoodSpecies species;
     species.name = name;
     const QString& hex = items[0];
@@ -208,7 +256,9 @@ Result<WoodSpecies> speciesFromItems(const QString& name, const QStringList& ite
                             return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
                         });
     if (!digits)
-        return fault(QStringLiteral("colour"), hex, QStringLiteral("six hex digits (RRGGBB)"));
+        return fault(QT_TRANSLATE_NOOP("SpeciesLibrary",
+                                       "The colour \"%1\" of the species \"%2\" is not six hex digits (RRGGBB)."),
+                     hex);
     const uint rgb = hex.toUInt(nullptr, 16);
     species.red = int((rgb >> 16) & 0xff);
     species.green = int((rgb >> 8) & 0xff);
@@ -217,38 +267,49 @@ Result<WoodSpecies> speciesFromItems(const QString& name, const QStringList& ite
     const auto item = [&](int i) { return i < items.size() ? items[i] : QString(); };
     const struct
     {
-        const char* what;
+        const char* fault;
         std::optional<double>* field;
-    } numbers[] = {{"Janka hardness", &species.janka}, {"density", &species.density}};
+    } numbers[] = {
+        {QT_TRANSLATE_NOOP("SpeciesLibrary",
+                           "The Janka hardness \"%1\" of the species \"%2\" is not a number of 0 or more."),
+         &species.janka},
+        {QT_TRANSLATE_NOOP("SpeciesLibrary", "The density \"%1\" of the species \"%2\" is not a number of 0 or more."),
+         &species.density}};
     for (int i = 0; i < 2; ++i) {
         const QString text = item(i + 1);
         if (text.isEmpty())
             continue;
         const std::optional<double> value = toNumber(text);
         if (!value || *value < 0 || !std::isfinite(*value))
-            return fault(QString::fromLatin1(numbers[i].what), text, QStringLiteral("a number of 0 or more"));
+            return fault(numbers[i].fault, text);
         *numbers[i].field = *value;
     }
     const struct
     {
-        const char* what;
+        const char* fault;
         std::optional<bool>* field;
-    } flags[] = {{"open pores option", &species.openPores},
-                 {"oily option", &species.oily},
-                 {"irritant option", &species.irritant}};
+    } flags[] = {
+        {QT_TRANSLATE_NOOP("SpeciesLibrary", "The open pores option \"%1\" of the species \"%2\" is not 0 or 1."),
+         &species.openPores},
+        {QT_TRANSLATE_NOOP("SpeciesLibrary", "The oily option \"%1\" of the species \"%2\" is not 0 or 1."),
+         &species.oily},
+        {QT_TRANSLATE_NOOP("SpeciesLibrary", "The irritant option \"%1\" of the species \"%2\" is not 0 or 1."),
+         &species.irritant}};
     for (int i = 0; i < 3; ++i) {
         const QString text = item(i + 3);
         if (text.isEmpty())
             continue;
         if (text != QLatin1String("0") && text != QLatin1String("1"))
-            return fault(QString::fromLatin1(flags[i].what), text, QStringLiteral("0 or 1"));
+            return fault(flags[i].fault, text);
         *flags[i].field = text == QLatin1String("1");
     }
     species.note = item(6);
     if (const QString text = item(7); !text.isEmpty()) {
         const std::optional<double> value = toNumber(text);
         if (!value || *value < 0 || *value > 1000000)
-            return fault(QStringLiteral("price"), text, QStringLiteral("a number from 0 to 1000000"));
+            return fault(QT_TRANSLATE_NOOP("SpeciesLibrary",
+                                           "The price \"%1\" of the species \"%2\" is not a number from 0 to 1000000."),
+                         text);
         species.price = *value;
     }
     return species;
@@ -258,18 +319,19 @@ std::optional<QString> userSpeciesNameFault(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("A species needs a name.");
+        return QCoreApplication::translate("SpeciesLibrary", "A species needs a name.");
     if (trimmed != name)
-        return QStringLiteral("The name \"%1\" begins or ends with a blank.").arg(name);
+        return QCoreApplication::translate("SpeciesLibrary", "The name \"%1\" begins or ends with a blank.").arg(name);
     for (const QChar c : name) {
         if (c == u'`' || c == u'|' || c == u'\r' || c == u'\n')
-            return QStringLiteral("The name \"%1\" holds a character (` | or a line break) that a design file "
-                                  "cannot keep.")
+            return QCoreApplication::translate("SpeciesLibrary", "The name \"%1\" holds a character (` | or a line "
+                                                                 "break) that a design file cannot keep.")
                 .arg(name);
     }
     for (const WoodSpecies& w : speciesLibrary()) {
         if (w.name.compare(trimmed, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("\"%1\" is the name of a species of the library.").arg(w.name);
+            return QCoreApplication::translate("SpeciesLibrary", "\"%1\" is the name of a species of the library.")
+                .arg(w.name);
     }
     return std::nullopt;
 }
@@ -282,18 +344,18 @@ std::optional<QString> figuresFault(const WoodSpecies& species)
         return value && (!std::isfinite(*value) || *value < 0 || *value > most);
     };
     if (bad(species.janka, 100000))
-        return QStringLiteral("The Janka hardness must be a number from 0 to 100000.");
+        return QCoreApplication::translate("SpeciesLibrary", "The Janka hardness must be a number from 0 to 100000.");
     if (bad(species.density, 100000))
-        return QStringLiteral("The density must be a number from 0 to 100000.");
+        return QCoreApplication::translate("SpeciesLibrary", "The density must be a number from 0 to 100000.");
     if (bad(species.price, 1000000))
-        return QStringLiteral("The price must be a number from 0 to 1000000.");
+        return QCoreApplication::translate("SpeciesLibrary", "The price must be a number from 0 to 1000000.");
     if (species.red < 0 || species.red > 255 || species.green < 0 || species.green > 255 || species.blue < 0
         || species.blue > 255)
-        return QStringLiteral("The colour is not a colour.");
+        return QCoreApplication::translate("SpeciesLibrary", "The colour is not a colour.");
     for (const QChar c : species.note) {
         if (c == u'`' || c == u'|' || c == u'\r' || c == u'\n')
-            return QStringLiteral("The note holds a character (` | or a line break) that a design file cannot "
-                                  "keep.");
+            return QCoreApplication::translate("SpeciesLibrary", "The note holds a character (` | or a line break) "
+                                                                 "that a design file cannot keep.");
     }
     return std::nullopt;
 }
@@ -315,7 +377,9 @@ Result<QList<WoodSpecies>> placed(QList<WoodSpecies> list, qsizetype at, const W
         return Failure {FieldId(), *fault};
     const qsizetype same = userIndex(list, species.name, Qt::CaseInsensitive);
     if (same >= 0 && same != at)
-        return Failure {FieldId(), QStringLiteral("There is a species \"%1\" already.").arg(list[same].name)};
+        return Failure {
+            FieldId(),
+            QCoreApplication::translate("SpeciesLibrary", "There is a species \"%1\" already.").arg(list[same].name)};
     if (at < 0)
         list.append(species);
     else
@@ -334,7 +398,9 @@ Result<QList<WoodSpecies>> editUserSpecies(QList<WoodSpecies> list, const QStrin
 {
     const qsizetype at = userIndex(list, name, Qt::CaseSensitive);
     if (at < 0)
-        return Failure {FieldId(), QStringLiteral("There is no species \"%1\" of your own.").arg(name)};
+        return Failure {
+            FieldId(),
+            QCoreApplication::translate("SpeciesLibrary", "There is no species \"%1\" of your own.").arg(name)};
     return placed(std::move(list), at, species);
 }
 
@@ -342,7 +408,9 @@ Result<QList<WoodSpecies>> removeUserSpecies(QList<WoodSpecies> list, const QStr
 {
     const qsizetype at = userIndex(list, name, Qt::CaseSensitive);
     if (at < 0)
-        return Failure {FieldId(), QStringLiteral("There is no species \"%1\" of your own.").arg(name)};
+        return Failure {
+            FieldId(),
+            QCoreApplication::translate("SpeciesLibrary", "There is no species \"%1\" of your own.").arg(name)};
     list.removeAt(at);
     return list;
 }

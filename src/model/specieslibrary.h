@@ -18,6 +18,11 @@ const std::vector<WoodSpecies>& speciesLibrary();
 // The library's wood of exactly this name (case and blanks count), or none.
 const WoodSpecies* libraryWood(const QString& name);
 
+// A species's note as the reader sees it: a library wood's own note in the
+// language loaded, any other note as written. The note itself stays in
+// English, as files store it.
+QString shownNote(const WoodSpecies& species);
+
 // What a design may use beyond the nine and its own species records: with
 // the library offered, every wood of the library and the user's species.
 struct SpeciesOffer

@@ -163,7 +163,7 @@ void TestEvaluation::report()
     design.length = QStringLiteral("137.5"); // 255.6 megapixels in all
     QVERIFY(reportLines(design).ok());
     design.length = QStringLiteral("138");
-    QCOMPARE(reportLines(design).failure().cause, tooLargeCause);
+    QCOMPARE(reportLines(design).failure().cause, tooLargeCause());
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)
