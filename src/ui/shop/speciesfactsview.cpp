@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/boardchecks.h"
+
 namespace {
 
 QLabel* textLabel(QWidget* parent, const char* name)
@@ -72,7 +74,7 @@ void SpeciesFactsView::showFacts(const CutList& list, const std::vector<Material
     m_checks->setRowCount(int(list.checks.size()));
     for (int row = 0; row < list.checks.size(); ++row) {
         const BoardCheck& check = list.checks.at(row);
-        const QStringList cells {check.kind, checkLayersText(check), check.text};
+        const QStringList cells {boardCheckKindText(check.kind), checkLayersText(check), check.text};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

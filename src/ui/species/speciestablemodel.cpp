@@ -94,7 +94,7 @@ QVariant SpeciesTableModel::data(const QModelIndex& index, int role) const
         case Irritant:
             return yesNo(wood.irritant);
         case Note:
-            return wood.note;
+            return shownNote(wood);
         case Price:
             return figure(wood.price);
         case Source:
@@ -136,7 +136,7 @@ QVariant SpeciesTableModel::data(const QModelIndex& index, int role) const
         && (index.column() == Janka || index.column() == Density || index.column() == Price))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Note)
-        return wood.note;
+        return shownNote(wood);
     return {};
 }
 
