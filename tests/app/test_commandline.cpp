@@ -111,6 +111,8 @@ private Q_SLOTS:
     void woodLookExports();
     void export3d();
     void cutListFormats();
+    void jsonCutListStaysEnglish_data();
+    void jsonCutListStaysEnglish();
     void cutListFractions();
     void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -587,6 +589,36 @@ void TestCommandLine::finalBoardExportAndReport()
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.err, QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
     QVERIFY(!QFile::exists(edge));
+}
+
+void TestCommandLine::jsonCutListStaysEnglish_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("cause"); // the system's, in Qt's words
+    // Qt's own texts are in German already, whatever the program's say.
+    QTest::newRow("text") << QStringLiteral("text")
+                          << QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden.");
+    QTest::newRow("json") << QStringLiteral("json") << QStringLiteral("No such file or directory.");
+}
+
+// Programs read the JSON cut list: in a user's language it and what is told
+// beside it stay as written.
+void TestCommandLine::jsonCutListStaysEnglish()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, cause);
+    QProcess process;
+    QProcessEnvironment env = programEnvironment(home().path(), home().filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    process.setProcessEnvironment(env);
+    const QString missing = home().filePath(QStringLiteral("missing.lmt"));
+    process.start(QStringLiteral(LAMELLATOR_BINARY),
+                  {QStringLiteral("--cut-list"), missing, QStringLiteral("--format"), format});
+    const Run run = finishedRun(process);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.endsWith(cause + u'\n'), qPrintable(run.err));
+    if (format == QLatin1String("json"))
+        QCOMPARE(run.err, QStringLiteral("Cannot read file %1:\n%2\n").arg(missing, cause));
 }
 
 void TestCommandLine::cutListFractions()
