@@ -4,7 +4,8 @@
 # repository's are left alone) and the check fails, naming each text, when
 #   - a text of the code is missing from a .ts (lupdate would add it),
 #   - an entry is unfinished or its translation is empty,
-#   - an entry remains whose text has gone from the code (vanished or obsolete).
+#   - an entry remains whose text has gone from the code (vanished or obsolete),
+#   - a translation lacks a %1 of its text or has one the text has not.
 # Brings the .ts files up to date: cmake --build build --target lamellator_lupdate
 # (then translate what it added, e.g. with Qt Linguist).
 #   scripts/check-translations.sh
@@ -48,6 +49,7 @@ for language in "${languages[@]}"; do
         continue
     fi
     python3 - "$ts" "$work/before_$language.ts" "$work/after_$language.ts" <<'PY' || status=1
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -70,18 +72,25 @@ def shown(key):
     return f'{context}: "{text}"' + (f" ({comment})" if comment else "")
 
 
-def translated(message):
+def translations(message):
     translation = message.find("translation")
     if translation is None:
-        return False
+        return [""]
     forms = translation.findall("numerusform")
-    texts = [form.text or "" for form in forms] if forms else [translation.text or ""]
-    return all(text.strip() for text in texts)
+    return [form.text or "" for form in forms] if forms else [translation.text or ""]
+
+
+def translated(message):
+    return all(text.strip() for text in translations(message))
+
+
+def placeholders(text):
+    return sorted(set(re.findall(r"%(\d+)", text)))
 
 
 before = messages(before_path)
 after = messages(after_path)
-missing, unfinished, gone = [], [], []
+missing, unfinished, gone, misplaced = [], [], [], []
 for key, message in after.items():
     kind = message.find("translation").get("type", "") if message.find("translation") is not None else ""
     if kind in ("vanished", "obsolete"):
@@ -90,14 +99,17 @@ for key, message in after.items():
         missing.append(key)
     elif kind == "unfinished" or not translated(message):
         unfinished.append(key)
+    elif any(placeholders(text) != placeholders(key[1]) for text in translations(message)):
+        misplaced.append(key)
 
 for title, keys in (("missing (lupdate would add them)", missing), ("unfinished or empty", unfinished),
-                    ("no longer in the code (vanished or obsolete)", gone)):
+                    ("no longer in the code (vanished or obsolete)", gone),
+                    ("whose translation has other %1, %2... than the text", misplaced)):
     if keys:
         print(f"FAIL: {name}: {len(keys)} text(s) {title}:")
         for key in keys:
             print(f"    {shown(key)}")
-sys.exit(1 if missing or unfinished or gone else 0)
+sys.exit(1 if missing or unfinished or gone or misplaced else 0)
 PY
 done
 
