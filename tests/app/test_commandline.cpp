@@ -111,8 +111,8 @@ private Q_SLOTS:
     void woodLookExports();
     void export3d();
     void cutListFormats();
-    void jsonCutListStaysEnglish_data();
-    void jsonCutListStaysEnglish();
+    void languageOfTheMessages_data();
+    void languageOfTheMessages();
     void cutListFractions();
     void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -591,34 +591,43 @@ void TestCommandLine::finalBoardExportAndReport()
     QVERIFY(!QFile::exists(edge));
 }
 
-void TestCommandLine::jsonCutListStaysEnglish_data()
+void TestCommandLine::languageOfTheMessages_data()
 {
+    QTest::addColumn<QString>("languages"); // LANGUAGE, the user's in order
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("cause"); // the system's, in Qt's words
-    // Qt's own texts are in German already, whatever the program's say.
-    QTest::newRow("text") << QStringLiteral("text")
-                          << QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden.");
-    QTest::newRow("json") << QStringLiteral("json") << QStringLiteral("No such file or directory.");
+    QTest::addColumn<bool>("english"); // or German
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("text") << false;
+    QTest::newRow("Italian, then German") << QStringLiteral("it:de") << QStringLiteral("text") << false;
+    // Programs read the JSON cut list: it and what is told beside it stay
+    // as written.
+    QTest::newRow("German, json") << QStringLiteral("de") << QStringLiteral("json") << true;
+    QTest::newRow("English, then German") << QStringLiteral("en_US:de") << QStringLiteral("text") << true;
+    QTest::newRow("Italian only") << QStringLiteral("it") << QStringLiteral("text") << true;
 }
 
-// Programs read the JSON cut list: in a user's language it and what is told
-// beside it stay as written.
-void TestCommandLine::jsonCutListStaysEnglish()
+// The messages are in the first of the user's languages that the program
+// speaks, and as written when English comes first.
+void TestCommandLine::languageOfTheMessages()
 {
+    QFETCH(QString, languages);
     QFETCH(QString, format);
-    QFETCH(QString, cause);
+    QFETCH(bool, english);
     QProcess process;
     QProcessEnvironment env = programEnvironment(home().path(), home().filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANGUAGE"), languages);
     process.setProcessEnvironment(env);
     const QString missing = home().filePath(QStringLiteral("missing.lmt"));
     process.start(QStringLiteral(LAMELLATOR_BINARY),
                   {QStringLiteral("--cut-list"), missing, QStringLiteral("--format"), format});
     const Run run = finishedRun(process);
     QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.endsWith(cause + u'\n'), qPrintable(run.err));
-    if (format == QLatin1String("json"))
-        QCOMPARE(run.err, QStringLiteral("Cannot read file %1:\n%2\n").arg(missing, cause));
+    if (english) {
+        QCOMPARE(run.err, QStringLiteral("Cannot read file %1:\nNo such file or directory.\n").arg(missing));
+    } else {
+        // The system's cause in Qt's words, which Qt's German translation has.
+        QVERIFY2(run.err.endsWith(QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden.\n")),
+                 qPrintable(run.err));
+    }
 }
 
 void TestCommandLine::cutListFractions()

@@ -33,7 +33,18 @@ QStringList installTranslators(const QLocale& locale)
     removeTranslators();
     QStringList loaded;
     auto program = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!program->load(locale, QStringLiteral("lamellator"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    // The user's languages in the order of preference, up to the first the
+    // program speaks; English, the texts as written, ends the search.
+    bool found = false;
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
+            return loaded;
+        found = program->load(wanted, QStringLiteral("lamellator"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+        if (found)
+            break;
+    }
+    if (!found)
         return loaded;
     // Qt's dialogs and the command line's help in the language the program
     // speaks, not in the next one the user lists.
