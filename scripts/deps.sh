@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-l10n-tools qt6-translations-l10n
     libglpk-dev
     fonts-dejavu-core fonts-liberation
 )

@@ -95,6 +95,7 @@ echo "Depends: $depends"
 [[ -n $depends ]] || fail "the package has no Depends"
 [[ $depends == *libqt6* ]] || fail "the package's Depends name no Qt 6 library"
 [[ $depends == *libglpk* ]] || fail "the package's Depends name no GLPK library (the cutting plan's solver)"
+[[ $depends == *qt6-translations-l10n* ]] || fail "the package's Depends name no Qt translations (Qt's own texts)"
 for field in Maintainer Section Description; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "the package has no $field"
 done

@@ -60,3 +60,7 @@ scripts/test-package.sh
 
 stage "end-to-end tests in a real X server"
 tests/e2e/run-e2e.sh build-test/src/app/lamellator
+
+# Last, so that the stages above run while the translations are being written.
+echo "== translations: every text of the code translated, none missing, none left over"
+scripts/check-translations.sh

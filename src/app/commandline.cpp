@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QPageSize>
 #include <QTextStream>
 
@@ -44,6 +45,7 @@
 #include "ui/mainwindow.h"
 #include "ui/modern/layoutswitch.h"
 #include "ui/settingsfaults.h"
+#include "ui/translation/translators.h"
 #include "version.h"
 
 namespace {
@@ -54,8 +56,10 @@ constexpr int exitCalculation = 1;                // the design does not compute
 constexpr int exitFile = 2;                       // a file could not be read or written
 constexpr int exitUsage = commandLineUsageStatus; // the command line itself is wrong
 
-const char* const calculationMessage = "Please put a number in the box(es)";
-const QString noFinalBoard = QStringLiteral("The design has no second glue-up, so it has no final board to export.");
+// Translated where told: the translators are installed after these are made.
+const char* const calculationMessage = QT_TRANSLATE_NOOP("CommandLine", "Please put a number in the box(es)");
+const char* const noFinalBoard =
+    QT_TRANSLATE_NOOP("CommandLine", "The design has no second glue-up, so it has no final board to export.");
 
 QTextStream& err()
 {
@@ -70,7 +74,7 @@ void tell(const QString& message)
     err() << printable(message, true) << Qt::endl;
 }
 
-const QString noMemory = QStringLiteral("There is not enough memory to go on.");
+const char* const noMemory = QT_TRANSLATE_NOOP("CommandLine", "There is not enough memory to go on.");
 
 using Command = CommandLineOptions::Command;
 
@@ -82,7 +86,9 @@ std::optional<Design> readDesign(const QString& path)
     case DesignFileReader::Outcome::Parsed:
         return reader.design();
     case DesignFileReader::Outcome::Rejected:
-        tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + rejectedFileMessage());
+        //: %1 is a file's path, %2 why the file is not a design
+        tell(QCoreApplication::translate("CommandLine", "%1: %2")
+                 .arg(QDir::toNativeSeparators(path), rejectedFileMessage()));
         return std::nullopt;
     case DesignFileReader::Outcome::Failed:
         tell(reader.errorString());
@@ -99,13 +105,13 @@ void printFailure(const Failure& failure)
     // A board too large to draw, or too large for the memory, is no matter
     // of a number in a box.
     if (failure.cause != tooLargeCause() && failure.cause != outOfMemoryCause) {
-        tell(QString::fromLatin1(calculationMessage));
+        tell(QCoreApplication::translate("CommandLine", calculationMessage));
     }
 }
 
 // Standard output is written straight to its descriptor and every write
 // checked, so that a full device or a closed pipe is told, not lost.
-bool writeStandardOutput(const QByteArray& bytes, const QString& what = QStringLiteral("the report"))
+bool writeStandardOutput(const QByteArray& bytes, const QString& what = {})
 {
     QFile output;
     QString cause;
@@ -116,7 +122,9 @@ bool writeStandardOutput(const QByteArray& bytes, const QString& what = QStringL
     if (cause.isEmpty()) {
         cause = output.errorString();
     }
-    tell(QStringLiteral("Cannot write %1 to standard output: %2.").arg(what, cause));
+    //: %1 is what is written: "the report", "the help" or "the version"; %2 the system's cause
+    tell(QCoreApplication::translate("CommandLine", "Cannot write %1 to standard output: %2.")
+             .arg(what.isEmpty() ? QCoreApplication::translate("CommandLine", "the report") : what, cause));
     return false;
 }
 
@@ -175,6 +183,10 @@ int runReport(const CommandLineOptions& options)
 
 int runCutList(const CommandLineOptions& options)
 {
+    // Programs read the JSON: its texts, and the messages beside it, stay
+    // as written whatever the user's language.
+    if (options.format == QLatin1String("json"))
+        removeTranslators();
     const auto design = readDesign(options.cutList);
     if (!design) {
         return exitFile;
@@ -233,7 +245,8 @@ int runCutList(const CommandLineOptions& options)
     } else {
         QString text = cutListText(*list, planLines(plan));
         if (lumberPlan)
-            text += QStringLiteral("\nLumber\n")
+            //: the heading of the lumber plan after the cut list
+            text += u'\n' + QCoreApplication::translate("CommandLine", "Lumber") + u'\n'
                     + lumberLines(*lumberPlan, boardPrice(*lumberPlan, options.shopSettings)).join(u'\n') + u'\n';
         output = text.toUtf8();
     }
@@ -287,7 +300,7 @@ int runExport(const CommandLineOptions& options)
     const Computed& board = std::get<Computed>(computed);
     // Told before any picture is written: the design lacks the board.
     if (!options.exportFinal.isEmpty() && !board.evaluation.second) {
-        tell(noFinalBoard);
+        tell(QCoreApplication::translate("CommandLine", noFinalBoard));
         return exitCalculation;
     }
     for (const Export& out : exports) {
@@ -415,10 +428,13 @@ int runDrawing(const CommandLineOptions& options)
     return exitOk;
 }
 
+// Names the program and speaks the user's language from here on (a
+// translator needs the application object, so this comes first after it).
 void describe(QCoreApplication& app)
 {
     app.setApplicationName(QStringLiteral("Lamellator"));
     app.setApplicationVersion(QStringLiteral(LAMELLATOR_VERSION));
+    installTranslators(QLocale::system());
 }
 
 int runCommand(int argc, char** argv);
@@ -438,7 +454,7 @@ int runLamellator(int argc, char** argv)
     try {
         return runCommand(argc, argv);
     } catch (const std::bad_alloc&) {
-        tell(noMemory);
+        tell(QCoreApplication::translate("CommandLine", noMemory));
         return exitFile;
     }
 }
@@ -475,7 +491,10 @@ int runWithoutWindow(const QCoreApplication& app)
     // Written and checked here, so that output that cannot be written ends
     // in exit status 2 as a report does.
     case Command::Help:
-        return writeStandardOutput(commandLineHelpText().toLocal8Bit(), QStringLiteral("the help")) ? exitOk : exitFile;
+        return writeStandardOutput(commandLineHelpText().toLocal8Bit(),
+                                   QCoreApplication::translate("CommandLine", "the help"))
+                   ? exitOk
+                   : exitFile;
     case Command::HelpAll:
         showCommandLineHelpAll(app.arguments()); // ends the program
         return exitOk;
@@ -483,7 +502,7 @@ int runWithoutWindow(const QCoreApplication& app)
         return writeStandardOutput(
                    (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n')
                        .toLocal8Bit(),
-                   QStringLiteral("the version"))
+                   QCoreApplication::translate("CommandLine", "the version"))
                    ? exitOk
                    : exitFile;
     case Command::Sheet:

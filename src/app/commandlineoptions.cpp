@@ -1,6 +1,7 @@
 #include "app/commandlineoptions.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -81,56 +82,80 @@ struct OptionTable
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
-    QCommandLineOption report {QStringLiteral("report"),
-                               QStringLiteral("Print the result texts and the materials list of the design in <file>."),
-                               QStringLiteral("file")};
-    QCommandLineOption exportEdge {QStringLiteral("export-edge"),
-                                   QStringLiteral("Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
-                                                  "by the name's extension, otherwise JPEG."),
-                                   QStringLiteral("out")};
-    QCommandLineOption exportEnd {QStringLiteral("export-end"),
-                                  QStringLiteral("Write the end-grain picture of FILE to <out>, chosen by the "
-                                                 "name's extension as for --export-edge."),
-                                  QStringLiteral("out")};
-    QCommandLineOption exportFinal {QStringLiteral("export-final"),
-                                    QStringLiteral("Write the final board of FILE's second glue-up to <out>, chosen "
-                                                   "by the name's extension as for --export-edge."),
-                                    QStringLiteral("out")};
-    QCommandLineOption showStrip {QStringLiteral("show-strip"),
-                                  QStringLiteral("Show the leftover strip in the exported end-grain picture.")};
-    QCommandLineOption export3d {QStringLiteral("export-3d"),
-                                 QStringLiteral("Write a PNG picture of FILE's finished board in 3D to <out>."),
-                                 QStringLiteral("out")};
-    QCommandLineOption look {QStringLiteral("look"),
-                             QStringLiteral("The look of the exported JPEG and PNG pictures: flat (the default), "
-                                            "wood or oiled; --export-3d draws wood unless told otherwise."),
-                             QStringLiteral("look")};
-    QCommandLineOption exportSheet {QStringLiteral("export-sheet"),
-                                    QStringLiteral("Write the shop sheet of FILE as a PDF to <out>."),
-                                    QStringLiteral("out")};
+    QCommandLineOption report {
+        QStringLiteral("report"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Print the result texts and the materials list of the design in <file>."),
+        QStringLiteral("file")};
+    QCommandLineOption exportEdge {
+        QStringLiteral("export-edge"),
+        //: the option names (--export-edge), FILE and <out> stay as they are
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Write the edge-grain picture of FILE to <out>: PNG, SVG or PDF "
+                                    "by the name's extension, otherwise JPEG."),
+        QStringLiteral("out")};
+    QCommandLineOption exportEnd {
+        QStringLiteral("export-end"),
+        QCoreApplication::translate("CommandLineOptions", "Write the end-grain picture of FILE to <out>, chosen by the "
+                                                          "name's extension as for --export-edge."),
+        QStringLiteral("out")};
+    QCommandLineOption exportFinal {
+        QStringLiteral("export-final"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Write the final board of FILE's second glue-up to <out>, chosen "
+                                    "by the name's extension as for --export-edge."),
+        QStringLiteral("out")};
+    QCommandLineOption showStrip {
+        QStringLiteral("show-strip"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Show the leftover strip in the exported end-grain picture.")};
+    QCommandLineOption export3d {
+        QStringLiteral("export-3d"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Write a PNG picture of FILE's finished board in 3D to <out>."),
+        QStringLiteral("out")};
+    QCommandLineOption look {
+        QStringLiteral("look"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "The look of the exported JPEG and PNG pictures: flat (the default), "
+                                    "wood or oiled; --export-3d draws wood unless told otherwise."),
+        QStringLiteral("look")};
+    QCommandLineOption exportSheet {
+        QStringLiteral("export-sheet"),
+        QCoreApplication::translate("CommandLineOptions", "Write the shop sheet of FILE as a PDF to <out>."),
+        QStringLiteral("out")};
     QCommandLineOption exportDrawing {
         QStringLiteral("export-drawing"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CommandLineOptions",
             "Write a full-size drawing of FILE's boards as a PDF to <out>, over as many pages as they need."),
         QStringLiteral("out")};
-    QCommandLineOption pageSize {QStringLiteral("page-size"),
-                                 QStringLiteral("The drawing's page size: letter, legal, tabloid, a3, a4 or a5 (by "
-                                                "default Letter where inches are the rule, A4 elsewhere)."),
-                                 QStringLiteral("size")};
+    QCommandLineOption pageSize {
+        QStringLiteral("page-size"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "The drawing's page size: letter, legal, tabloid, a3, a4 or a5 (by "
+                                    "default Letter where inches are the rule, A4 elsewhere)."),
+        QStringLiteral("size")};
     QCommandLineOption cutList {
         QStringLiteral("cut-list"),
-        QStringLiteral("Print the buy list, the cut steps and the plan of the design in <file>."),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Print the buy list, the cut steps and the plan of the design in <file>."),
         QStringLiteral("file")};
-    QCommandLineOption format {QStringLiteral("format"),
-                               QStringLiteral("The form of the cut list: text (the default), csv or json."),
-                               QStringLiteral("format")};
-    QCommandLineOption lumber {QStringLiteral("lumber"),
-                               QStringLiteral("Plan the cut list's strips onto the boards of the lumber list "
-                                              "<csv> (with --cut-list in text or json)."),
-                               QStringLiteral("csv")};
+    QCommandLineOption format {
+        QStringLiteral("format"),
+        QCoreApplication::translate("CommandLineOptions", "The form of the cut list: text (the default), csv or json."),
+        QStringLiteral("format")};
+    QCommandLineOption lumber {
+        QStringLiteral("lumber"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Plan the cut list's strips onto the boards of the lumber list "
+                                    "<csv> (with --cut-list in text or json)."),
+        QStringLiteral("csv")};
     QCommandLineOption setting {
         QStringLiteral("setting"),
-        QStringLiteral(
+        //: the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are
+        QCoreApplication::translate(
+            "CommandLineOptions",
             "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
             "flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, "
             "price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) "
@@ -139,23 +164,30 @@ struct OptionTable
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
-        QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
-                       "(with --cut-list in text or json, or --export-sheet)."),
+        QCoreApplication::translate(
+            "CommandLineOptions",
+            "Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
+            "(with --cut-list in text or json, or --export-sheet)."),
         QStringLiteral("inches")};
-    QCommandLineOption layout {QStringLiteral("layout"),
-                               QStringLiteral("Open the classic or the modern window for this run instead of the one "
-                                              "the settings hold."),
-                               QStringLiteral("classic|modern")};
+    QCommandLineOption layout {
+        QStringLiteral("layout"),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Open the classic or the modern window for this run instead of the one "
+                                    "the settings hold."),
+        QStringLiteral("classic|modern")};
 };
 
 OptionTable::OptionTable() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
-    parser.setApplicationDescription(QStringLiteral("Plans glued-up end-grain cutting boards."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLineOptions", "Plans glued-up end-grain cutting boards."));
     parser.addOptions({report, exportEdge, exportEnd, exportFinal, showStrip, export3d, look, cutList, format, lumber,
                        setting, exportSheet, targetLength, layout});
     parser.addOptions({exportDrawing, pageSize});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.lmt) to open or export."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLineOptions", "A design file (.lmt) to open or export."),
+        QStringLiteral("[FILE]"));
 }
 
 using Command = CommandLineOptions::Command;
@@ -183,13 +215,14 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     const QStringList given = parser.optionNames();
     for (const QString& name : given) {
         if (name != QLatin1String("setting") && given.count(name) > 1)
-            return usage(QStringLiteral("--%1 is given more than once.").arg(name));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--%1 is given more than once.").arg(name));
     }
     for (const QCommandLineOption* option :
          {&table.report, &table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d, &table.cutList,
           &table.exportSheet, &table.exportDrawing, &table.lumber}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return usage(QStringLiteral("--%1 needs a file name.").arg(option->names().constFirst()));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--%1 needs a file name.")
+                             .arg(option->names().constFirst()));
     }
 
     options.report = parser.value(table.report);
@@ -202,7 +235,7 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     options.exportSheet = parser.value(table.exportSheet);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usage(QStringLiteral("Give at most one design file."));
+        return usage(QCoreApplication::translate("CommandLineOptions", "Give at most one design file."));
     options.file = files.value(0);
     const bool reporting = parser.isSet(table.report);
     const bool exporting = parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd)
@@ -210,43 +243,51 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     const bool listing = parser.isSet(table.cutList);
     const bool sheet = parser.isSet(table.exportSheet);
     if (reporting && (exporting || !options.file.isEmpty()))
-        return usage(QStringLiteral("--report takes its design file and no other option or file."));
+        return usage(QCoreApplication::translate("CommandLineOptions",
+                                                 "--report takes its design file and no other option or file."));
     if (exporting && options.file.isEmpty()) {
         if (parser.isSet(table.exportEdge) || parser.isSet(table.exportEnd))
-            return usage(QStringLiteral("--export-edge and --export-end need the design FILE to export."));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--export-edge and --export-end need the design FILE to export."));
         if (parser.isSet(table.export3d) && !parser.isSet(table.exportFinal))
-            return usage(QStringLiteral("--export-3d needs the design FILE to export."));
-        return usage(QStringLiteral("--export-final needs the design FILE to export."));
+            return usage(
+                QCoreApplication::translate("CommandLineOptions", "--export-3d needs the design FILE to export."));
+        return usage(
+            QCoreApplication::translate("CommandLineOptions", "--export-final needs the design FILE to export."));
     }
     if (parser.isSet(table.look)) {
         static const QStringList looks = {QStringLiteral("flat"), QStringLiteral("wood"), QStringLiteral("oiled")};
         if (!exporting)
-            return usage(
-                QStringLiteral("--look goes with --export-edge, --export-end, --export-final or --export-3d."));
+            return usage(QCoreApplication::translate(
+                "CommandLineOptions", "--look goes with --export-edge, --export-end, --export-final or --export-3d."));
         if (!looks.contains(options.look))
-            return usage(QStringLiteral("--look is flat, wood or oiled, not \"%1\".").arg(options.look));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--look is flat, wood or oiled, not \"%1\".")
+                             .arg(options.look));
         // The wood is pixels: an SVG or PDF holds shapes of flat colour.
         for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportFinal}) {
             const QString suffix = QFileInfo(parser.value(*option)).suffix().toLower();
             if (options.look != QLatin1String("flat")
                 && (suffix == QLatin1String("svg") || suffix == QLatin1String("pdf")))
-                return usage(QStringLiteral("--look %1 draws pixels: give --%2 a PNG or JPEG name, not \"%3\".")
-                                 .arg(options.look, option->names().constFirst(), parser.value(*option)));
+                return usage(
+                    QCoreApplication::translate("CommandLineOptions",
+                                                "--look %1 draws pixels: give --%2 a PNG or JPEG name, not \"%3\".")
+                        .arg(options.look, option->names().constFirst(), parser.value(*option)));
         }
     }
     if (parser.isSet(table.export3d)) {
         if (const QString suffix = QFileInfo(options.export3d).suffix();
             !suffix.isEmpty() && suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
-            return usage(
-                QStringLiteral("--export-3d writes a PNG: \"%1\" does not end in .png.").arg(options.export3d));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--export-3d writes a PNG: \"%1\" does not end in .png.")
+                             .arg(options.export3d));
     }
     if (options.showStrip && options.exportEnd.isEmpty())
-        return usage(QStringLiteral("--show-strip goes with --export-end."));
+        return usage(QCoreApplication::translate("CommandLineOptions", "--show-strip goes with --export-end."));
     // An export must never replace the design it is made from, nor the other.
     for (const QCommandLineOption* option : {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d,
                                              &table.exportSheet, &table.exportDrawing}) {
         if (parser.isSet(*option) && !options.file.isEmpty() && sameFile(parser.value(*option), options.file))
-            return usage(QStringLiteral("--%1 would write over the design file %2.")
+            return usage(QCoreApplication::translate("CommandLineOptions", "--%1 would write over the design file %2.")
                              .arg(option->names().constFirst(), QDir::toNativeSeparators(options.file)));
     }
     const QCommandLineOption* pictures[] = {&table.exportEdge, &table.exportEnd, &table.exportFinal, &table.export3d};
@@ -254,33 +295,42 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         for (qsizetype b = a + 1; b < qsizetype(std::size(pictures)); ++b) {
             if (parser.isSet(*pictures[a]) && parser.isSet(*pictures[b])
                 && sameFile(parser.value(*pictures[a]), parser.value(*pictures[b])))
-                return usage(QStringLiteral("--%1 and --%2 name the same file.")
+                return usage(QCoreApplication::translate("CommandLineOptions", "--%1 and --%2 name the same file.")
                                  .arg(pictures[a]->names().constFirst(), pictures[b]->names().constFirst()));
         }
     }
     if (listing && (reporting || exporting || !options.file.isEmpty()))
-        return usage(QStringLiteral("--cut-list takes its design file and no other option or file but --format, "
-                                    "--setting and --target-length."));
+        return usage(QCoreApplication::translate(
+            "CommandLineOptions", "--cut-list takes its design file and no other option or file but --format, "
+                                  "--setting and --target-length."));
     if (parser.isSet(table.format) && !listing)
-        return usage(QStringLiteral("--format goes with --cut-list."));
+        return usage(QCoreApplication::translate("CommandLineOptions", "--format goes with --cut-list."));
     if (parser.isSet(table.lumber) && !listing)
-        return usage(QStringLiteral("--lumber goes with --cut-list."));
+        return usage(QCoreApplication::translate("CommandLineOptions", "--lumber goes with --cut-list."));
     if (parser.isSet(table.lumber) && parser.value(table.format) == QLatin1String("csv"))
-        return usage(QStringLiteral("--lumber goes with the text or json cut list, not csv."));
+        return usage(QCoreApplication::translate("CommandLineOptions",
+                                                 "--lumber goes with the text or json cut list, not csv."));
     const bool drawing = parser.isSet(table.exportDrawing);
     if (parser.isSet(table.setting) && !listing && !sheet && !reporting && !exporting && !drawing)
-        return usage(QStringLiteral("--setting goes with --cut-list or --export-sheet."));
+        return usage(
+            QCoreApplication::translate("CommandLineOptions", "--setting goes with --cut-list or --export-sheet."));
     if (parser.isSet(table.targetLength)) {
         const QString length = parser.value(table.targetLength);
         if (!listing && !sheet)
-            return usage(QStringLiteral("--target-length goes with --cut-list or --export-sheet."));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--target-length goes with --cut-list or --export-sheet."));
         if (parser.value(table.format) == QLatin1String("csv"))
-            return usage(QStringLiteral("--target-length goes with the text or json cut list, not csv."));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--target-length goes with the text or json cut list, not csv."));
         const std::optional<double> wanted = toNumber(length);
         if (!wanted)
-            return usage(QStringLiteral("--target-length takes a number of inches, not \"%1\".").arg(length));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--target-length takes a number of inches, not \"%1\".")
+                             .arg(length));
         if (!(*wanted > 0))
-            return usage(QStringLiteral("--target-length takes a length above 0, not \"%1\".").arg(length));
+            return usage(
+                QCoreApplication::translate("CommandLineOptions", "--target-length takes a length above 0, not \"%1\".")
+                    .arg(length));
         options.targetLength = length;
     }
     // The user's own settings first, then this run's changes to them;
@@ -290,7 +340,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
         for (const QString& assignment : parser.values(table.setting)) {
             const qsizetype equals = assignment.indexOf(QLatin1Char('='));
             if (equals < 0)
-                return QStringLiteral("--setting takes KEY=VALUE, not \"%1\".").arg(assignment);
+                return QCoreApplication::translate("CommandLineOptions", "--setting takes KEY=VALUE, not \"%1\".")
+                    .arg(assignment);
             const Result<ShopSettings> changed =
                 withSetting(options.shopSettings, assignment.left(equals), assignment.mid(equals + 1));
             if (!changed)
@@ -306,38 +357,45 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             return std::nullopt;
         for (const QString& assignment : parser.values(table.setting)) {
             if (assignment.section(QLatin1Char('='), 0, 0) != QLatin1String("library"))
-                return QStringLiteral("--setting goes with --report and the exports only as library=0 or "
-                                      "library=1, not \"%1\".")
+                return QCoreApplication::translate("CommandLineOptions",
+                                                   "--setting goes with --report and the exports only as library=0 or "
+                                                   "library=1, not \"%1\".")
                     .arg(assignment);
         }
         return readSettings();
     };
     if (parser.isSet(table.layout)) {
         if (reporting || exporting || listing || sheet || drawing)
-            return usage(QStringLiteral("--layout goes with the window, not with a report, a cut list or an export."));
+            return usage(QCoreApplication::translate(
+                "CommandLineOptions", "--layout goes with the window, not with a report, a cut list or an export."));
         options.layout = parser.value(table.layout);
         if (options.layout != QLatin1String("classic") && options.layout != QLatin1String("modern"))
-            return usage(QStringLiteral("--layout is classic or modern, not \"%1\".").arg(options.layout));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--layout is classic or modern, not \"%1\".")
+                             .arg(options.layout));
     }
     if (parser.isSet(table.pageSize) && !drawing)
-        return usage(QStringLiteral("--page-size goes with --export-drawing."));
+        return usage(QCoreApplication::translate("CommandLineOptions", "--page-size goes with --export-drawing."));
     if (drawing) {
         if (reporting || exporting || listing || sheet)
-            return usage(
-                QStringLiteral("--export-drawing takes its design FILE and no other option but --page-size and "
-                               "--setting."));
+            return usage(QCoreApplication::translate(
+                "CommandLineOptions", "--export-drawing takes its design FILE and no other option but --page-size and "
+                                      "--setting."));
         if (options.file.isEmpty())
-            return usage(QStringLiteral("--export-drawing needs the design FILE to draw."));
+            return usage(
+                QCoreApplication::translate("CommandLineOptions", "--export-drawing needs the design FILE to draw."));
         options.exportDrawing = parser.value(table.exportDrawing);
         if (const QString suffix = QFileInfo(options.exportDrawing).suffix();
             !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-            return usage(QStringLiteral("--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--export-drawing writes a PDF: \"%1\" does not end in .pdf.")
                              .arg(options.exportDrawing));
         if (parser.isSet(table.pageSize)) {
             options.pageSize = parser.value(table.pageSize).toLower();
             if (!drawingPageSizeNames().contains(options.pageSize))
-                return usage(QStringLiteral("--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
-                                 .arg(parser.value(table.pageSize)));
+                return usage(
+                    QCoreApplication::translate("CommandLineOptions",
+                                                "--page-size is letter, legal, tabloid, a3, a4 or a5, not \"%1\".")
+                        .arg(parser.value(table.pageSize)));
         }
         if (const auto problem = librarySettingOnly())
             return usage(*problem);
@@ -346,15 +404,18 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
     }
     if (sheet) {
         if (reporting || exporting || listing)
-            return usage(QStringLiteral("--export-sheet takes its design FILE and no other option but --setting "
-                                        "and --target-length."));
+            return usage(QCoreApplication::translate(
+                "CommandLineOptions", "--export-sheet takes its design FILE and no other option but --setting "
+                                      "and --target-length."));
         if (options.file.isEmpty())
-            return usage(QStringLiteral("--export-sheet needs the design FILE to put on the sheet."));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--export-sheet needs the design FILE to put on the sheet."));
         // A sheet is a PDF; any other extension would name it falsely.
         if (const QString suffix = QFileInfo(options.exportSheet).suffix();
             !suffix.isEmpty() && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-            return usage(
-                QStringLiteral("--export-sheet writes a PDF: \"%1\" does not end in .pdf.").arg(options.exportSheet));
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--export-sheet writes a PDF: \"%1\" does not end in .pdf.")
+                             .arg(options.exportSheet));
         if (const auto problem = readSettings())
             return usage(*problem);
         options.command = Command::Sheet;
@@ -367,7 +428,8 @@ ParsedCommandLine parseWith(OptionTable& table, const QStringList& arguments, co
             options.format = parser.value(table.format);
         static const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
         if (!formats.contains(options.format))
-            return usage(QStringLiteral("--format is text, csv or json, not \"%1\".").arg(options.format));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--format is text, csv or json, not \"%1\".")
+                             .arg(options.format));
         if (const auto problem = readSettings())
             return usage(*problem);
         options.command = Command::CutList;

@@ -36,11 +36,6 @@ constexpr int optionMaximum = 2;
 constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
 constexpr qint64 readChunk = 64 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DesignFile", text);
-}
-
 // A value of the file as it may appear inside a message: short, and with
 // control characters that a message box or a terminal could not show
 // written as escapes.
@@ -52,7 +47,8 @@ QString shown(const QString& value)
 
 QString counted(qsizetype n, const char* one, const char* many)
 {
-    return n == 1 ? tr(one) : tr(many).arg(n);
+    return n == 1 ? QCoreApplication::translate("DesignFile", one)
+                  : QCoreApplication::translate("DesignFile", many).arg(n);
 }
 
 // The first `wanted` items of a record at most: a record of nothing but item
@@ -170,7 +166,8 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
     bool seenSlide = false;
     bool seenSecond = false;
     const auto twice = [](QByteArrayView keyword) {
-        return tr("The file holds more than one %1 record.").arg(QString::fromLatin1(keyword));
+        return QCoreApplication::translate("DesignFile", "The file holds more than one %1 record.")
+            .arg(QString::fromLatin1(keyword));
     };
     while (!rest.isEmpty()) {
         const qsizetype at = rest.indexOf(recordEnd);
@@ -187,40 +184,48 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
             keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword || keyword == speciesKeyword;
         if (!known) {
             if (design.extraRecords.size() >= extraRecordMaximum)
-                return tr("The file holds more than %1 records that this version does not know.")
+                return QCoreApplication::translate(
+                           "DesignFile", "The file holds more than %1 records that this version does not know.")
                     .arg(extraRecordMaximum);
             design.extraRecords.append(decodeWindows1252(record));
             continue;
         }
         const QString name = QString::fromLatin1(keyword);
         if (!closed)
-            return tr("The file ends within its %1 record.").arg(name);
+            return QCoreApplication::translate("DesignFile", "The file ends within its %1 record.").arg(name);
         // Everything after the keyword.
         const QByteArrayView body = mark < 0 ? QByteArrayView() : record.sliced(mark + 1);
 
         if (keyword == speciesKeyword) {
             if (design.species.size() >= extraRecordMaximum)
-                return tr("The file holds more than %1 species records.").arg(extraRecordMaximum);
+                return QCoreApplication::translate("DesignFile", "The file holds more than %1 species records.")
+                    .arg(extraRecordMaximum);
             // The name, the colour and the figures: at most eight items after the name.
             const QList<QByteArrayView> items = splitItems(body, 10);
             if (items.size() > 9)
-                return tr("The species record \"%1\" holds more than a name, a colour and seven figures.")
+                return QCoreApplication::translate(
+                           "DesignFile",
+                           "The species record \"%1\" holds more than a name, a colour and seven figures.")
                     .arg(shown(decodeWindows1252(items[0])));
             QStringList texts;
             for (const QByteArrayView item : items)
                 texts << decodeWindows1252(item);
             const QString speciesName = texts.isEmpty() ? QString() : texts.takeFirst();
             if (speciesName.isEmpty())
-                return tr("The file holds a species record without a name.");
+                return QCoreApplication::translate("DesignFile", "The file holds a species record without a name.");
             if (speciesIndex(speciesName) >= 0)
-                return tr("The file holds a species record for %1, one of the nine species.").arg(shown(speciesName));
+                return QCoreApplication::translate("DesignFile",
+                                                   "The file holds a species record for %1, one of the nine species.")
+                    .arg(shown(speciesName));
             for (const WoodSpecies& other : design.species) {
                 if (other.name == speciesName)
-                    return tr("The file holds more than one species record for \"%1\".").arg(shown(speciesName));
+                    return QCoreApplication::translate("DesignFile",
+                                                       "The file holds more than one species record for \"%1\".")
+                        .arg(shown(speciesName));
             }
             const Result<WoodSpecies> species = speciesFromItems(speciesName, texts);
             if (!species)
-                return tr("The file's species record \"%1\" is faulty. %2")
+                return QCoreApplication::translate("DesignFile", "The file's species record \"%1\" is faulty. %2")
                     .arg(shown(speciesName), species.failure().cause);
             design.species.append(*species);
         } else if (keyword == turnsKeyword) {
@@ -233,7 +238,9 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
                 const QString text = decodeWindows1252(next < 0 ? body.sliced(from) : body.sliced(from, next - from));
                 const std::optional<qint32> strip = toInteger(text, IntegerWidth::Bits32);
                 if (!strip || *strip < 1 || toNumber(text) != double(*strip))
-                    return tr("The turns record holds \"%1\", which is not a strip number.").arg(shown(text));
+                    return QCoreApplication::translate("DesignFile",
+                                                       "The turns record holds \"%1\", which is not a strip number.")
+                        .arg(shown(text));
                 strips.append(*strip);
                 if (next < 0)
                     break;
@@ -247,10 +254,11 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
                 return twice(keyword);
             const QList<QByteArrayView> items = splitItems(body, 3);
             if (items.size() != 2)
-                return tr("The slide record does not hold a kind and an amount.");
+                return QCoreApplication::translate("DesignFile",
+                                                   "The slide record does not hold a kind and an amount.");
             const std::optional<SlideKind> kind = slideKind(items[0]);
             if (!kind)
-                return tr("The slide record's kind \"%1\" is not brick or step.")
+                return QCoreApplication::translate("DesignFile", "The slide record's kind \"%1\" is not brick or step.")
                     .arg(shown(decodeWindows1252(items[0])));
             design.slide = StripSlide {*kind, decodeWindows1252(items[1])};
         } else {
@@ -258,18 +266,22 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
                 return twice(keyword);
             const QList<QByteArrayView> items = splitItems(body, 5);
             if (items.size() != 4)
-                return tr("The second record does not hold a ripping thickness, a turn option, a slide kind "
-                          "and an amount.");
+                return QCoreApplication::translate(
+                    "DesignFile", "The second record does not hold a ripping thickness, a turn option, a slide kind "
+                                  "and an amount.");
             SecondGlueUp second;
             second.ripThickness = decodeWindows1252(items[0]);
             const QString turnText = decodeWindows1252(items[1]);
             qint32 turn = -1;
             if (readInteger(turnText, turn) != IntegerProblem::None || (turn != 0 && turn != 1))
-                return tr("The second record's turn option \"%1\" is not 0 or 1.").arg(shown(turnText));
+                return QCoreApplication::translate("DesignFile",
+                                                   "The second record's turn option \"%1\" is not 0 or 1.")
+                    .arg(shown(turnText));
             second.turn = turn;
             const std::optional<SlideKind> kind = slideKind(items[2]);
             if (!kind)
-                return tr("The second record's slide kind \"%1\" is not none, brick or step.")
+                return QCoreApplication::translate("DesignFile",
+                                                   "The second record's slide kind \"%1\" is not none, brick or step.")
                     .arg(shown(decodeWindows1252(items[2])));
             second.slide = StripSlide {*kind, decodeWindows1252(items[3])};
             design.second = std::move(second);
@@ -282,7 +294,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
 
 QString rejectedFileMessage()
 {
-    return tr("This is not a valid Lamellator save file");
+    return QCoreApplication::translate("DesignFile", "This is not a valid Lamellator save file");
 }
 
 DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
@@ -297,20 +309,21 @@ DesignFileReader::Outcome DesignFileReader::read(QIODevice* device)
     try {
         return readDevice(device);
     } catch (const std::bad_alloc&) {
-        return fail(tr("There is not enough memory to read the file."));
+        return fail(QCoreApplication::translate("DesignFile", "There is not enough memory to read the file."));
     }
 }
 
 DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
 {
     if (!device || !device->isReadable())
-        return fail(tr("The file is not open for reading."));
+        return fail(QCoreApplication::translate("DesignFile", "The file is not open for reading."));
 
     QByteArray bytes;
     if (!device->isSequential()) {
         const qint64 left = device->size() - device->pos();
         if (left > maximumFileSize)
-            return fail(tr("The file is too large to be a Lamellator save file."));
+            return fail(
+                QCoreApplication::translate("DesignFile", "The file is too large to be a Lamellator save file."));
         bytes.reserve(qsizetype(qMax<qint64>(left, 0) + readChunk));
     }
     for (;;) {
@@ -323,14 +336,15 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         if (n == 0)
             break;
         if (bytes.size() > maximumFileSize)
-            return fail(tr("The file is too large to be a Lamellator save file."));
+            return fail(
+                QCoreApplication::translate("DesignFile", "The file is too large to be a Lamellator save file."));
     }
 
     if (bytes.isEmpty())
-        return fail(tr("The file is empty."));
+        return fail(QCoreApplication::translate("DesignFile", "The file is empty."));
     const QByteArray joined = joinLines(std::move(bytes));
     if (joined.isEmpty())
-        return fail(tr("The file holds nothing but blanks and line ends."));
+        return fail(QCoreApplication::translate("DesignFile", "The file holds nothing but blanks and line ends."));
 
     // Only records closed by their bar count: a file cut short inside its
     // last record must not pass with a shortened list.
@@ -367,22 +381,28 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
             QT_TRANSLATE_NOOP("DesignFile", "layer widths"),
         };
         if (records.isEmpty())
-            return fail(tr("The file ends before its %1.").arg(tr(names[1])));
+            return fail(QCoreApplication::translate("DesignFile", "The file ends before its %1.")
+                            .arg(QCoreApplication::translate("DesignFile", names[1])));
         const char* const name = names[records.size()];
         if (rest.isEmpty())
-            return fail(tr("The file ends before its %1.").arg(tr(name)));
-        return fail(tr("The file ends within its %1.").arg(tr(name)));
+            return fail(QCoreApplication::translate("DesignFile", "The file ends before its %1.")
+                            .arg(QCoreApplication::translate("DesignFile", name)));
+        return fail(QCoreApplication::translate("DesignFile", "The file ends within its %1.")
+                        .arg(QCoreApplication::translate("DesignFile", name)));
     }
 
     Design design;
 
     const QList<QByteArrayView> settings = splitItems(records[1], settingsCount);
     if (settings.size() < settingsCount)
-        return fail(tr("The file holds only %1 of the %2 settings.").arg(settings.size()).arg(settingsCount));
+        return fail(QCoreApplication::translate("DesignFile", "The file holds only %1 of the %2 settings.")
+                        .arg(settings.size())
+                        .arg(settingsCount));
     const QString scaleText = decodeWindows1252(settings[3]);
     switch (readInteger(scaleText, design.viewScale)) {
     case IntegerProblem::NotNumber:
-        return fail(tr("The viewing scale \"%1\" is not a number.").arg(shown(scaleText)));
+        return fail(QCoreApplication::translate("DesignFile", "The viewing scale \"%1\" is not a number.")
+                        .arg(shown(scaleText)));
     case IntegerProblem::OutOfRange:
         design.viewScale = -1;
         break;
@@ -390,7 +410,9 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         break;
     }
     if (design.viewScale < 0 || design.viewScale > scaleMaximum)
-        return fail(tr("The viewing scale %1 is outside 0 to %2.").arg(shown(scaleText)).arg(scaleMaximum));
+        return fail(QCoreApplication::translate("DesignFile", "The viewing scale %1 is outside 0 to %2.")
+                        .arg(shown(scaleText))
+                        .arg(scaleMaximum));
     design.thickness = decodeWindows1252(settings[0]);
     design.length = decodeWindows1252(settings[1]);
     design.kerf = decodeWindows1252(settings[2]);
@@ -398,7 +420,9 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
 
     const QList<QByteArrayView> options = splitItems(records[2], optionsCount);
     if (options.size() < optionsCount)
-        return fail(tr("The file holds only %1 of the %2 board options.").arg(options.size()).arg(optionsCount));
+        return fail(QCoreApplication::translate("DesignFile", "The file holds only %1 of the %2 board options.")
+                        .arg(options.size())
+                        .arg(optionsCount));
     const struct
     {
         const char* name;
@@ -411,9 +435,11 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         const QString text = decodeWindows1252(options[i]);
         qint32 value = -1;
         if (readInteger(text, value) == IntegerProblem::NotNumber)
-            return fail(tr("The %1 \"%2\" is not a number.").arg(tr(checks[i].name), shown(text)));
+            return fail(QCoreApplication::translate("DesignFile", "The %1 \"%2\" is not a number.")
+                            .arg(QCoreApplication::translate("DesignFile", checks[i].name), shown(text)));
         if (value < 0 || value > optionMaximum)
-            return fail(tr("The %1 %2 is not 0, 1 or 2.").arg(tr(checks[i].name), shown(text)));
+            return fail(QCoreApplication::translate("DesignFile", "The %1 %2 is not 0, 1 or 2.")
+                            .arg(QCoreApplication::translate("DesignFile", checks[i].name), shown(text)));
         *checks[i].value = value;
     }
     design.showLeftoverStrip = 0;
@@ -422,9 +448,11 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
     qint32 count = 0;
     switch (readInteger(countText, count)) {
     case IntegerProblem::NotNumber:
-        return fail(tr("The layer count \"%1\" is not a number.").arg(shown(countText)));
+        return fail(
+            QCoreApplication::translate("DesignFile", "The layer count \"%1\" is not a number.").arg(shown(countText)));
     case IntegerProblem::OutOfRange:
-        return fail(tr("The layer count %1 is outside -32768 to 32767.").arg(shown(countText)));
+        return fail(QCoreApplication::translate("DesignFile", "The layer count %1 is outside -32768 to 32767.")
+                        .arg(shown(countText)));
     case IntegerProblem::None:
         break;
     }
@@ -432,17 +460,21 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
 
     const QList<QByteArrayView> species = splitItems(records[4], count);
     if (species.size() < count) {
-        return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(listedItems(records[4], species), "1 species", "%1 species"),
-                             counted(count, "1 layer", "%1 layers")));
+        return fail(QCoreApplication::translate("DesignFile", "The file lists %1 for %2.")
+                        .arg(counted(listedItems(records[4], species), QT_TRANSLATE_NOOP("DesignFile", "1 species"),
+                                     QT_TRANSLATE_NOOP("DesignFile", "%1 species")),
+                             counted(count, QT_TRANSLATE_NOOP("DesignFile", "1 layer"),
+                                     QT_TRANSLATE_NOOP("DesignFile", "%1 layers"))));
     }
     const QList<QByteArrayView> widths = splitItems(records[5], count);
     if (widthsUnclosed && records[5].count(itemMark) < count)
-        return fail(tr("The file ends within its layer widths."));
+        return fail(QCoreApplication::translate("DesignFile", "The file ends within its layer widths."));
     if (widths.size() < count) {
-        return fail(tr("The file lists %1 for %2.")
-                        .arg(counted(listedItems(records[5], widths), "1 width", "%1 widths"),
-                             counted(count, "1 layer", "%1 layers")));
+        return fail(QCoreApplication::translate("DesignFile", "The file lists %1 for %2.")
+                        .arg(counted(listedItems(records[5], widths), QT_TRANSLATE_NOOP("DesignFile", "1 width"),
+                                     QT_TRANSLATE_NOOP("DesignFile", "%1 widths")),
+                             counted(count, QT_TRANSLATE_NOOP("DesignFile", "1 layer"),
+                                     QT_TRANSLATE_NOOP("DesignFile", "%1 layers"))));
     }
 
     QList<Layer> layers;
@@ -466,12 +498,13 @@ QString notRegularFileMessage(const QString& path)
     const QFileInfo file(path);
     if (!file.exists() || file.isFile())
         return QString();
-    return tr("Cannot read file %1:\n%2").arg(QDir::toNativeSeparators(path), tr("It is not a regular file."));
+    return QCoreApplication::translate("DesignFile", "Cannot read file %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), QCoreApplication::translate("DesignFile", "It is not a regular file."));
 }
 
 DesignFileReader::Outcome DesignFileReader::readFile(const QString& path)
 {
-    const QString problem = tr("Cannot read file %1:\n%2");
+    const QString problem = QCoreApplication::translate("DesignFile", "Cannot read file %1:\n%2");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(problem.arg(QDir::toNativeSeparators(path), sentence(file.errorString())));
@@ -510,18 +543,20 @@ public:
             switch (encoded[i]) {
             case recordEnd:
             case itemMark:
-                what = tr("the character \"%1\"").arg(QChar::fromLatin1(encoded[i]));
+                what = QCoreApplication::translate("DesignFile", "the character \"%1\"")
+                           .arg(QChar::fromLatin1(encoded[i]));
                 break;
             case '\r':
-                what = tr("a line break (CR)");
+                what = QCoreApplication::translate("DesignFile", "a line break (CR)");
                 break;
             case '\n':
-                what = tr("a line break (LF)");
+                what = QCoreApplication::translate("DesignFile", "a line break (LF)");
                 break;
             default:
                 continue;
             }
-            error = tr("%1 holds %2, which a Lamellator save file cannot keep.").arg(fieldSubject(field), what);
+            error = QCoreApplication::translate("DesignFile", "%1 holds %2, which a Lamellator save file cannot keep.")
+                        .arg(fieldSubject(field), what);
             return false;
         }
         if (unencodable >= 0) {
@@ -535,9 +570,11 @@ public:
             const QString codePoint = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
             const QString what = QChar::isSurrogate(code)
                                      ? codePoint
-                                     : tr("the character \"%1\" (%2)").arg(value.mid(unencodable, length), codePoint);
-            error = tr("%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
-                       "cannot hold.")
+                                     : QCoreApplication::translate("DesignFile", "the character \"%1\" (%2)")
+                                           .arg(value.mid(unencodable, length), codePoint);
+            error = QCoreApplication::translate(
+                        "DesignFile", "%1 holds %2, which the Windows-1252 encoding of a Lamellator save file "
+                                      "cannot hold.")
                         .arg(fieldSubject(field), what);
             return false;
         }
@@ -579,7 +616,7 @@ std::optional<QByteArray> DesignFileWriter::encode(const Design& design)
     try {
         return encodeDesign(design);
     } catch (const std::bad_alloc&) {
-        m_errorString = tr("There is not enough memory to write the design.");
+        m_errorString = QCoreApplication::translate("DesignFile", "There is not enough memory to write the design.");
         return std::nullopt;
     }
 }
@@ -595,14 +632,19 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
     // The whole numbers are set by the program, but one the reader would
     // refuse must not reach a file either.
     if (design.viewScale < 0 || design.viewScale > scaleMaximum)
-        return refuse(tr("The viewing scale %1 is outside 0 to %2.").arg(design.viewScale).arg(scaleMaximum));
+        return refuse(QCoreApplication::translate("DesignFile", "The viewing scale %1 is outside 0 to %2.")
+                          .arg(design.viewScale)
+                          .arg(scaleMaximum));
     if (design.flipEveryOtherStrip < 0 || design.flipEveryOtherStrip > optionMaximum)
-        return refuse(tr("The flip option %1 is not 0, 1 or 2.").arg(design.flipEveryOtherStrip));
+        return refuse(QCoreApplication::translate("DesignFile", "The flip option %1 is not 0, 1 or 2.")
+                          .arg(design.flipEveryOtherStrip));
     if (design.blackBorders < 0 || design.blackBorders > optionMaximum)
-        return refuse(tr("The border option %1 is not 0, 1 or 2.").arg(design.blackBorders));
+        return refuse(QCoreApplication::translate("DesignFile", "The border option %1 is not 0, 1 or 2.")
+                          .arg(design.blackBorders));
     const qsizetype count = design.layers.size();
     if (count > layerMaximum) {
-        return refuse(tr("The design has %1 layers, more than the %2 a Lamellator save file can hold.")
+        return refuse(QCoreApplication::translate(
+                          "DesignFile", "The design has %1 layers, more than the %2 a Lamellator save file can hold.")
                           .arg(count)
                           .arg(layerMaximum));
     }
@@ -653,7 +695,8 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
         for (qsizetype i = 0; i < design.turnedStrips.size(); ++i) {
             const int strip = design.turnedStrips[i];
             if (strip < 1 || (i > 0 && strip <= design.turnedStrips[i - 1]))
-                return refuse(tr("The turned strips are not strip numbers in ascending order."));
+                return refuse(QCoreApplication::translate(
+                    "DesignFile", "The turned strips are not strip numbers in ascending order."));
             out.append(itemMark);
             out.number(strip);
         }
@@ -671,7 +714,9 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
     if (design.second) {
         const SecondGlueUp& second = *design.second;
         if (second.turn != 0 && second.turn != 1)
-            return refuse(tr("The second glue-up's turn option %1 is not 0 or 1.").arg(second.turn));
+            return refuse(
+                QCoreApplication::translate("DesignFile", "The second glue-up's turn option %1 is not 0 or 1.")
+                    .arg(second.turn));
         out.append(secondKeyword);
         out.append(itemMark);
         if (!out.text(second.ripThickness, FieldId::secondRipThickness(), false))
@@ -715,12 +760,13 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\n') >= 0)
-            return refuse(tr("A record of the design that this version does not know cannot be written back."));
+            return refuse(QCoreApplication::translate(
+                "DesignFile", "A record of the design that this version does not know cannot be written back."));
         out.endRecord();
     }
 
     if (out.bytes.size() > maximumFileSize)
-        return refuse(tr("The design is too large for a Lamellator save file."));
+        return refuse(QCoreApplication::translate("DesignFile", "The design is too large for a Lamellator save file."));
     return std::move(out.bytes);
 }
 
@@ -730,7 +776,7 @@ bool DesignFileWriter::write(const Design& design, QIODevice* device)
     if (!bytes)
         return false;
     if (!device || !device->isWritable()) {
-        m_errorString = tr("The file is not open for writing.");
+        m_errorString = QCoreApplication::translate("DesignFile", "The file is not open for writing.");
         return false;
     }
     QString cause;

@@ -1,5 +1,6 @@
 #include "files/lumbercsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,27 +73,29 @@ Records splitRecords(const QString& text)
                 }
                 if (!closed) {
                     out.errorLine = opened;
-                    out.error = QStringLiteral("a quoted field is not closed");
+                    out.error = QCoreApplication::translate("LumberCsv", "a quoted field is not closed");
                     return out;
                 }
                 if (i < n && text[i] != u',' && text[i] != u'\n'
                     && !(text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') && !(text[i] == u'\r' && i + 1 == n)) {
                     out.errorLine = line;
-                    out.error = QStringLiteral("a quoted field is followed by more than a comma");
+                    out.error =
+                        QCoreApplication::translate("LumberCsv", "a quoted field is followed by more than a comma");
                     return out;
                 }
             } else {
                 while (i < n && text[i] != u',' && text[i] != u'\n' && text[i] != u'\r') {
                     if (text[i] == u'"') {
                         out.errorLine = line;
-                        out.error = QStringLiteral("a quote stands inside a field that is not quoted");
+                        out.error = QCoreApplication::translate("LumberCsv",
+                                                                "a quote stands inside a field that is not quoted");
                         return out;
                     }
                     field += text[i++];
                 }
                 if (i < n && text[i] == u'\r' && !(i + 1 == n || text[i + 1] == u'\n')) {
                     out.errorLine = line;
-                    out.error = QStringLiteral("a carriage return stands alone");
+                    out.error = QCoreApplication::translate("LumberCsv", "a carriage return stands alone");
                     return out;
                 }
             }
@@ -124,26 +127,33 @@ QString quoted(const QString& text)
 std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
 {
     if (fields.size() != header.size())
-        return QStringLiteral("it has %1 fields, not %2").arg(fields.size()).arg(header.size());
+        return QCoreApplication::translate("LumberCsv", "it has %1 fields, not %2")
+            .arg(fields.size())
+            .arg(header.size());
     row.species = fields[0].trimmed();
     if (row.species.isEmpty())
-        return QStringLiteral("the species is empty");
+        return QCoreApplication::translate("LumberCsv", "the species is empty");
     const std::optional<ThicknessClass> thickness = thicknessClassFromText(fields[1]);
     if (!thickness) {
         QStringList classes;
         for (const ThicknessClass c : thicknessClasses())
             classes << thicknessClassText(c);
-        return QStringLiteral("the thickness %1 is not one of %2").arg(quoted(fields[1]), classes.join(u", "));
+        return QCoreApplication::translate("LumberCsv", "the thickness %1 is not one of %2")
+            .arg(quoted(fields[1]), classes.join(u", "));
     }
     row.thickness = *thickness;
     const std::optional<Surfacing> surfacing = surfacingFromText(fields[2]);
     if (!surfacing)
-        return QStringLiteral("the surfacing %1 is neither \"rough\" nor \"surfaced\"").arg(quoted(fields[2]));
+        //: "rough" and "surfaced" are the words the file holds: keep them as they are
+        return QCoreApplication::translate("LumberCsv", "the surfacing %1 is neither \"rough\" nor \"surfaced\"")
+            .arg(quoted(fields[2]));
     row.surfacing = *surfacing;
     const auto size = [&](int column, double& value) -> std::optional<QString> {
         const std::optional<double> number = toNumber(fields[column]);
         if (!number || !(*number > 0) || *number > largestSize)
-            return QStringLiteral("the %1 %2 is not a number of inches above 0 and at most %3")
+            //: %1 is the column's name in the file ("width" or "length", kept as it is), %2 its value
+            return QCoreApplication::translate("LumberCsv",
+                                               "the %1 %2 is not a number of inches above 0 and at most %3")
                 .arg(header[column], quoted(fields[column]), toText(largestSize));
         value = *number;
         return std::nullopt;
@@ -156,24 +166,26 @@ std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
     if (!fields[5].trimmed().isEmpty()) {
         const std::optional<double> count = toNumber(fields[5]);
         if (!count || *count < 0 || *count != std::trunc(*count) || *count > largestCount)
-            return QStringLiteral("the count %1 is not a whole number of 0 or more").arg(quoted(fields[5]));
+            return QCoreApplication::translate("LumberCsv", "the count %1 is not a whole number of 0 or more")
+                .arg(quoted(fields[5]));
         row.count = int(*count);
     }
     row.price.reset();
     if (!fields[6].trimmed().isEmpty()) {
         const std::optional<double> price = toNumber(fields[6]);
         if (!price || *price < 0 || *price > largestPrice)
-            return QStringLiteral("the price %1 is not a number of 0 or more and at most %2")
+            return QCoreApplication::translate("LumberCsv", "the price %1 is not a number of 0 or more and at most %2")
                 .arg(quoted(fields[6]), toText(largestPrice));
         row.price = *price;
     }
     const QString onHand = fields[7].trimmed();
     if (onHand != QLatin1String("1") && onHand != QLatin1String("0"))
-        return QStringLiteral("onhand is %1, not 1 or 0").arg(quoted(fields[7]));
+        //: "onhand" is the name of the column in the file: keep it as it is
+        return QCoreApplication::translate("LumberCsv", "onhand is %1, not 1 or 0").arg(quoted(fields[7]));
     row.onHand = onHand == QLatin1String("1");
     // What is owned is counted.
     if (row.onHand && !row.count)
-        return QStringLiteral("a row on hand needs its count");
+        return QCoreApplication::translate("LumberCsv", "a row on hand needs its count");
     return std::nullopt;
 }
 
@@ -194,7 +206,7 @@ LumberCsvReading readLumberCsv(const QByteArray& bytes)
     const auto fail = [&](int line, const QString& why) {
         reading.rows.clear();
         reading.errorLine = line;
-        reading.error = QStringLiteral("line %1: %2.").arg(line).arg(why);
+        reading.error = QCoreApplication::translate("LumberCsv", "line %1: %2.").arg(line).arg(why);
         return reading;
     };
     QByteArray data = bytes;
@@ -202,21 +214,21 @@ LumberCsvReading readLumberCsv(const QByteArray& bytes)
         data.remove(0, 3); // the byte-order mark spreadsheets write
     const QString text = QString::fromUtf8(data);
     if (text.toUtf8() != data)
-        return fail(1, QStringLiteral("the file is not UTF-8 text"));
+        return fail(1, QCoreApplication::translate("LumberCsv", "the file is not UTF-8 text"));
     const Records split = splitRecords(text);
     if (!split.error.isEmpty())
         return fail(split.errorLine, split.error);
     if (split.records.isEmpty())
-        return fail(1, QStringLiteral("the header %1 is missing").arg(header.join(u',')));
+        return fail(1, QCoreApplication::translate("LumberCsv", "the header %1 is missing").arg(header.join(u',')));
     QStringList first;
     for (const QString& field : split.records.first().fields)
         first << field.trimmed();
     if (first != header)
-        return fail(1, QStringLiteral("the header is not %1").arg(header.join(u',')));
+        return fail(1, QCoreApplication::translate("LumberCsv", "the header is not %1").arg(header.join(u',')));
     for (qsizetype r = 1; r < split.records.size(); ++r) {
         const Record& record = split.records[r];
         if (record.fields.size() == 1 && record.fields.first().trimmed().isEmpty())
-            return fail(record.line, QStringLiteral("the line is empty"));
+            return fail(record.line, QCoreApplication::translate("LumberCsv", "the line is empty"));
         LumberRow row;
         if (const auto problem = readRow(record.fields, row))
             return fail(record.line, *problem);
@@ -248,16 +260,17 @@ LumberCsvReading readLumberCsvFile(const QString& path)
     const QString name = QDir::toNativeSeparators(path);
     const auto fail = [&](const QString& why) {
         LumberCsvReading reading;
-        reading.error = name + QStringLiteral(": ") + why;
+        //: %1 is the lumber list's path, %2 why it cannot be read
+        reading.error = QCoreApplication::translate("LumberCsv", "%1: %2").arg(name, why);
         return reading;
     };
     const QFileInfo info(path);
     if (!info.exists())
-        return fail(QStringLiteral("there is no such file."));
+        return fail(QCoreApplication::translate("LumberCsv", "there is no such file."));
     if (!info.isFile())
-        return fail(QStringLiteral("it is not a regular file."));
+        return fail(QCoreApplication::translate("LumberCsv", "it is not a regular file."));
     if (info.size() > largestLumberCsv)
-        return fail(QStringLiteral("it is larger than %1 MiB, too large for a lumber list.")
+        return fail(QCoreApplication::translate("LumberCsv", "it is larger than %1 MiB, too large for a lumber list.")
                         .arg(largestLumberCsv / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -266,13 +279,14 @@ LumberCsvReading readLumberCsvFile(const QString& path)
     // above is caught too.
     const QByteArray bytes = file.read(largestLumberCsv + 1);
     if (bytes.size() > largestLumberCsv)
-        return fail(QStringLiteral("it is larger than %1 MiB, too large for a lumber list.")
+        return fail(QCoreApplication::translate("LumberCsv", "it is larger than %1 MiB, too large for a lumber list.")
                         .arg(largestLumberCsv / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
         return fail(sentence(file.errorString()));
     LumberCsvReading reading = readLumberCsv(bytes);
     if (!reading.ok())
-        reading.error = name + QStringLiteral(", ") + reading.error;
+        //: %1 is the lumber list's path, %2 the line at fault and why ("line 3: ...")
+        reading.error = QCoreApplication::translate("LumberCsv", "%1, %2").arg(name, reading.error);
     return reading;
 }
 
@@ -298,7 +312,8 @@ bool LumberStore::save(const LumberList& rows, QString* errorString)
     const QString folder = QFileInfo(filePath()).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (errorString)
-            *errorString = cannotWriteMessage(filePath(), QStringLiteral("the folder cannot be made"));
+            *errorString =
+                cannotWriteMessage(filePath(), QCoreApplication::translate("LumberCsv", "the folder cannot be made"));
         return false;
     }
     return writeLumberCsvFile(filePath(), rows, errorString);

@@ -1,5 +1,6 @@
 #include "files/safesave.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -15,15 +16,17 @@
 namespace {
 
 // The system's text for the error of the last failed call, when the device
-// itself has none to give ("Unknown error" is what Qt says then).
+// itself has none to give ("Unknown error" is what Qt says then, in the
+// user's language when Qt's translation is installed).
 QString causeOf(const QIODevice& device, int error)
 {
+    static const char* const unknown = "Unknown error";
     const QString said = device.errorString();
-    if (!said.isEmpty() && said != QLatin1String("Unknown error"))
+    if (!said.isEmpty() && said != QLatin1String(unknown) && said != QIODevice::tr(unknown))
         return said;
     if (error != 0)
         return qt_error_string(error);
-    return said.isEmpty() ? QStringLiteral("Unknown error") : said;
+    return said.isEmpty() ? QIODevice::tr(unknown) : said;
 }
 
 } // namespace
@@ -41,7 +44,8 @@ QString sentence(const QString& text)
 
 QString cannotWriteMessage(const QString& path, const QString& cause)
 {
-    return QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), sentence(cause));
+    return QCoreApplication::translate("SafeSave", "Cannot write file %1: %2")
+        .arg(QDir::toNativeSeparators(path), sentence(cause));
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -55,7 +59,8 @@ bool sameFile(const QString& a, const QString& b)
 
 QString designFileRefusal(const QString& path)
 {
-    return QStringLiteral("Cannot write file %1: it is the design's own file.").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("SafeSave", "Cannot write file %1: it is the design's own file.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool writeAll(QIODevice& device, QByteArrayView bytes, QString* cause)
@@ -90,8 +95,8 @@ bool saveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         // The refusal's own wording, a clause after the colon rather than a
         // system's sentence.
         if (errorString)
-            *errorString =
-                QStringLiteral("Cannot write file %1: it is not a regular file.").arg(QDir::toNativeSeparators(path));
+            *errorString = QCoreApplication::translate("SafeSave", "Cannot write file %1: it is not a regular file.")
+                               .arg(QDir::toNativeSeparators(path));
         return false;
     }
 
@@ -106,8 +111,9 @@ bool saveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         // the system's "Permission denied" alone would puzzle.
         const QFileInfo folder(target.absolutePath());
         if (target.exists() && target.isWritable() && folder.exists() && !folder.isWritable())
-            return failed(QStringLiteral("The folder %1 cannot take a new file (%2); saving writes the new file "
-                                         "beside the old one and then renames it")
+            return failed(QCoreApplication::translate("SafeSave",
+                                                      "The folder %1 cannot take a new file (%2); saving writes the "
+                                                      "new file beside the old one and then renames it")
                               .arg(QDir::toNativeSeparators(folder.filePath()), sentence(cause).chopped(1)));
         return failed(cause);
     }
@@ -144,7 +150,8 @@ bool saveFileAtomically(const QString& path, const SaveContent& write, QString* 
         }
     } catch (const std::bad_alloc&) {
         if (errorString)
-            *errorString = cannotWriteMessage(path, QStringLiteral("There is not enough memory to make its content."));
+            *errorString = cannotWriteMessage(
+                path, QCoreApplication::translate("SafeSave", "There is not enough memory to make its content."));
         return false;
     }
     return saveFileAtomically(path, QByteArrayView(buffer.data()), errorString);

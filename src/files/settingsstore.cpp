@@ -1,5 +1,6 @@
 #include "files/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -63,12 +64,14 @@ std::optional<QString> unusable()
     if (!file.exists())
         return std::nullopt;
     if (!file.isFile())
-        return QStringLiteral("The settings file %1 is not a regular file: it is neither read nor written, and the "
-                              "settings are the defaults.")
+        return QCoreApplication::translate("SettingsStore",
+                                           "The settings file %1 is not a regular file: it is neither read nor "
+                                           "written, and the settings are the defaults.")
             .arg(nativePath());
     if (file.size() > SettingsStore::largestFile)
-        return QStringLiteral("The settings file %1 is larger than 1 MB: it is neither read nor written, and the "
-                              "settings are the defaults.")
+        return QCoreApplication::translate("SettingsStore",
+                                           "The settings file %1 is larger than 1 MB: it is neither read nor "
+                                           "written, and the settings are the defaults.")
             .arg(nativePath());
     return std::nullopt;
 }
@@ -91,8 +94,8 @@ QString asText(const QVariant& value)
 
 void tellNotSaved(const QString& cause)
 {
-    tellOnce(
-        {QStringLiteral("The settings could not be saved. ") + cannotWriteMessage(SettingsStore::filePath(), cause)});
+    tellOnce({QCoreApplication::translate("SettingsStore", "The settings could not be saved. %1")
+                  .arg(cannotWriteMessage(SettingsStore::filePath(), cause))});
 }
 
 // Makes the change on a draft of the file and saves that whole in its place,
@@ -137,7 +140,8 @@ bool changeFile(const std::function<void(QSettings&)>& change)
             meant[key] = asText(draft.value(key));
         draft.sync();
         if (draft.status() != QSettings::NoError) {
-            tellNotSaved(QStringLiteral("the disk is full or the file size limit is reached"));
+            tellNotSaved(
+                QCoreApplication::translate("SettingsStore", "the disk is full or the file size limit is reached"));
             return false;
         }
     }
@@ -145,7 +149,7 @@ bool changeFile(const std::function<void(QSettings&)>& change)
     // for the draft's own.
     const QString writtenPath = scratch.filePath(QStringLiteral("written.ini"));
     if (!QFile::rename(draftPath, writtenPath)) {
-        tellNotSaved(QStringLiteral("the draft could not be read back"));
+        tellNotSaved(QCoreApplication::translate("SettingsStore", "the draft could not be read back"));
         return false;
     }
     std::map<QString, QString> held;
@@ -153,7 +157,8 @@ bool changeFile(const std::function<void(QSettings&)>& change)
     for (const QString& key : reread.allKeys())
         held[key] = asText(reread.value(key));
     if (held != meant) {
-        tellNotSaved(QStringLiteral("the disk is full or the file size limit is reached"));
+        tellNotSaved(
+            QCoreApplication::translate("SettingsStore", "the disk is full or the file size limit is reached"));
         return false;
     }
     QFile drafted(writtenPath);
@@ -164,7 +169,7 @@ bool changeFile(const std::function<void(QSettings&)>& change)
     QString error;
     QDir().mkpath(QFileInfo(path).path()); // as QSettings would; a failure is told by the save
     if (!saveFileAtomically(path, drafted.readAll(), &error)) {
-        tellOnce({QStringLiteral("The settings could not be saved. ") + error});
+        tellOnce({QCoreApplication::translate("SettingsStore", "The settings could not be saved. %1").arg(error)});
         return false;
     }
     return true;
@@ -259,7 +264,8 @@ ShopSettings SettingsStore::shopSettings()
         if (added)
             shop.userSpecies = *added;
         else
-            bad << QStringLiteral("The settings file %1 has the species \"%2\": %3 It is left out.")
+            bad << QCoreApplication::translate("SettingsStore",
+                                               "The settings file %1 has the species \"%2\": %3 It is left out.")
                        .arg(nativePath(), name, added.failure().cause);
     }
     settings->endArray();
@@ -284,9 +290,10 @@ ShopSettings SettingsStore::shopSettings()
             continue;
         }
         const QString used = settingText(shop, key);
-        bad << QStringLiteral("The settings file %1 has %2=\"%3\": %4 It is %5 instead.")
+        //: %2 is the setting's key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used
+        bad << QCoreApplication::translate("SettingsStore", "The settings file %1 has %2=\"%3\": %4 It is %5 instead.")
                    .arg(nativePath(), key, text, changed.failure().cause,
-                        used.isEmpty() ? QStringLiteral("no price") : used);
+                        used.isEmpty() ? QCoreApplication::translate("SettingsStore", "no price") : used);
     }
     if (!bad.isEmpty())
         tellOnce(bad);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "model/evaluation.h"
+#include "render/translatedtext.h"
 #include "render/woodlook.h"
 
 class QPainter;
@@ -47,8 +48,10 @@ struct Board3dFaces
 // length, width and thickness.
 bool hasBoard3d(const Evaluation& run);
 // Why a run without one shows none.
-inline const QString noBoard3dCause =
-    QStringLiteral("The design makes no board to show in 3D: it needs layers and at least one whole strip.");
+inline constexpr TranslatedText noBoard3dCause {
+    "Board3d",
+    QT_TRANSLATE_NOOP("Board3d",
+                      "The design makes no board to show in 3D: it needs layers and at least one whole strip.")};
 
 // The longest side of the top's picture, in pixels: fine enough for a
 // product photo, small enough to turn smoothly.

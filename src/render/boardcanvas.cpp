@@ -19,7 +19,8 @@ Result<Done> BoardCanvas::checkSize(QSizeF outer)
 {
     // The negated test also refuses NaN.
     if (!(outer.width() >= 0) || !(outer.height() >= 0))
-        return Failure {FieldId(), QStringLiteral("A picture cannot have a negative width or height.")};
+        return Failure {
+            FieldId(), QCoreApplication::translate("BoardCanvas", "A picture cannot have a negative width or height.")};
     return Done {};
 }
 

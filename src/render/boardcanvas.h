@@ -8,12 +8,14 @@
 
 #include "model/boardsize.h"
 #include "model/result.h"
+#include "render/translatedtext.h"
 
 // The twips to pixels figure, the limits of a drawable board and the cause
 // of a run that breaks them are in model/boardsize.h.
 
 // The cause of a run whose pictures fit those limits but not the memory left.
-inline const QString outOfMemoryCause = QStringLiteral("There is not enough memory to draw the board at this scale.");
+inline constexpr TranslatedText outOfMemoryCause {
+    "BoardCanvas", QT_TRANSLATE_NOOP("BoardCanvas", "There is not enough memory to draw the board at this scale.")};
 
 // An off-screen drawing surface measured in twips: an outer size with a thin
 // sunken frame, and a drawing area inside it whose origin is its top-left

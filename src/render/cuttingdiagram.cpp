@@ -1,5 +1,6 @@
 #include "render/cuttingdiagram.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -83,7 +84,8 @@ QStringList cuttingPlanNotes(const CuttingPlan& plan, const ShopSettings& settin
     if (!priced && !lines.isEmpty())
         lines.removeLast();
     if (!plan.boards.isEmpty()) {
-        lines.insert(1, QStringLiteral("Offcuts: %1 % of the boards' area")
+        //: %1 is a whole percentage
+        lines.insert(1, QCoreApplication::translate("CuttingDiagram", "Offcuts: %1 % of the boards' area")
                             .arg(QString::number(std::lround(offcutShare(plan) * 100))));
     }
     return lines;

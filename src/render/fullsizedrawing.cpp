@@ -1,5 +1,6 @@
 #include "render/fullsizedrawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -158,7 +159,9 @@ private:
     void heading(const BoardDrawing& board)
     {
         m_painter.setPen(Qt::black);
-        text(QRectF(0, 0, board.extent.width(), headingHeight), board.name + QStringLiteral(", full size (1:1)"),
+        text(QRectF(0, 0, board.extent.width(), headingHeight),
+             //: %1 is the board's name ("Edge-Grain Cutting Board")
+             QCoreApplication::translate("FullSizeDrawing", "%1, full size (1:1)").arg(board.name),
              drawingFont(14, true), Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -179,10 +182,13 @@ private:
         m_painter.setPen(Qt::black);
         const QFont font = drawingFont(9);
         const double lineHeight = QFontMetricsF(font, &m_device).lineSpacing() / m_dpi;
-        text(QRectF(boardLeft, y + tick + 0.05, 6, lineHeight), rulerCheckText, font, Qt::AlignLeft | Qt::AlignVCenter);
+        text(QRectF(boardLeft, y + tick + 0.05, 6, lineHeight),
+             QCoreApplication::translate("FullSizeDrawing", rulerCheckSource), font, Qt::AlignLeft | Qt::AlignVCenter);
         // Two lines at most across the narrowest page.
         text(QRectF(boardLeft, y + tick + 0.05 + lineHeight, m_layout.window.width() - boardLeft, 2 * lineHeight),
-             QStringLiteral("Print at actual size, not fitted to the page; tape the pages so that the crosses meet."),
+             QCoreApplication::translate(
+                 "FullSizeDrawing",
+                 "Print at actual size, not fitted to the page; tape the pages so that the crosses meet."),
              font, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     }
 
@@ -383,8 +389,9 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
 {
     if (!(printableInches.width() >= smallestDrawingPageWidth)
         || !(printableInches.height() >= smallestDrawingPageHeight))
-        return drawingFailure(QStringLiteral("The page is too small for the full-size drawing: its printable area "
-                                             "must be at least %1 by %2 inches.")
+        return drawingFailure(QCoreApplication::translate("FullSizeDrawing",
+                                                          "The page is too small for the full-size drawing: its "
+                                                          "printable area must be at least %1 by %2 inches.")
                                   .arg(toText(smallestDrawingPageWidth), toText(smallestDrawingPageHeight)));
     DrawingLayout layout;
     layout.window = QSizeF(printableInches.width(), printableInches.height() - drawingLabelBand);
@@ -392,21 +399,23 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
     const CutFigures& figures = evaluation.figures;
     const EndGrainBoard& grain = evaluation.endGrain;
     if (!evaluation.layers.empty() && drawable(evaluation.measurements.length) && drawable(figures.totalWidth))
-        layout.boards.push_back(boardPart(BoardView::EdgeGrain, QStringLiteral("Edge-Grain Cutting Board"),
-                                          QSizeF(evaluation.measurements.length, figures.totalWidth),
-                                          toText(evaluation.measurements.length), toText(figures.totalWidth),
-                                          layout.boards.empty()));
+        layout.boards.push_back(
+            boardPart(BoardView::EdgeGrain, QCoreApplication::translate("FullSizeDrawing", "Edge-Grain Cutting Board"),
+                      QSizeF(evaluation.measurements.length, figures.totalWidth),
+                      toText(evaluation.measurements.length), toText(figures.totalWidth), layout.boards.empty()));
     if (!evaluation.layers.empty() && grain.strips >= 1 && drawable(grain.length()) && drawable(grain.slidWidth))
-        layout.boards.push_back(boardPart(BoardView::EndGrain, QStringLiteral("End-Grain Cutting Board"),
+        layout.boards.push_back(boardPart(BoardView::EndGrain,
+                                          QCoreApplication::translate("FullSizeDrawing", "End-Grain Cutting Board"),
                                           QSizeF(grain.length(), grain.slidWidth), toText(grain.length()),
                                           toText(grain.slidWidth), layout.boards.empty()));
     if (const auto& second = evaluation.second;
         second && !layout.boards.empty() && second->strips >= 1 && drawable(second->length) && drawable(second->width))
-        layout.boards.push_back(boardPart(BoardView::Final, QStringLiteral("Final Board"),
-                                          QSizeF(second->length, second->width), toText(second->length),
-                                          toText(second->width), false));
+        layout.boards.push_back(
+            boardPart(BoardView::Final, QCoreApplication::translate("FullSizeDrawing", "Final Board"),
+                      QSizeF(second->length, second->width), toText(second->length), toText(second->width), false));
     if (layout.boards.empty())
-        return drawingFailure(QStringLiteral("The design has no board of any size, so there is no drawing."));
+        return drawingFailure(QCoreApplication::translate(
+            "FullSizeDrawing", "The design has no board of any size, so there is no drawing."));
 
     double pages = 0;
     double pieces = 0;
@@ -417,15 +426,18 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
         board.firstPage = int(std::min(pages, double(maxDrawingPages))) + 1;
         pages += columns * rows;
         if (!(pages <= maxDrawingPages))
-            return drawingFailure(QStringLiteral("The full-size drawing would take more than %1 pages: it is "
-                                                 "made for boards that a few pages hold.")
+            return drawingFailure(QCoreApplication::translate("FullSizeDrawing",
+                                                              "The full-size drawing would take more than %1 pages: "
+                                                              "it is made for boards that a few pages hold.")
                                       .arg(maxDrawingPages));
         board.columns = int(columns);
         board.rows = int(rows);
     }
     if (!(pieces <= maxDrawingPieces))
-        return drawingFailure(QStringLiteral("The boards have more than %1 pieces, too many for a full-size drawing.")
-                                  .arg(QLocale::c().toString(maxDrawingPieces, 'f', 0)));
+        return drawingFailure(
+            QCoreApplication::translate("FullSizeDrawing",
+                                        "The boards have more than %1 pieces, too many for a full-size drawing.")
+                .arg(QLocale::c().toString(maxDrawingPieces, 'f', 0)));
     layout.pages = int(pages);
     return layout;
 }
@@ -433,7 +445,8 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
 QString drawingPageLabel(const BoardDrawing& board, int row, int column, int pages)
 {
     const int page = board.firstPage + row * board.columns + column;
-    return QStringLiteral("Page %1 of %2 - %3 - row %4 of %5, column %6 of %7")
+    //: %3 is the board's name ("Edge-Grain Cutting Board")
+    return QCoreApplication::translate("FullSizeDrawing", "Page %1 of %2 - %3 - row %4 of %5, column %6 of %7")
         .arg(page)
         .arg(pages)
         .arg(board.name)
@@ -452,7 +465,8 @@ Result<Done> paintFullSizeDrawing(QPagedPaintDevice& device, const Evaluation& e
         return layout.failure();
     QPainter painter;
     if (!painter.begin(&device))
-        return drawingFailure(QStringLiteral("The full-size drawing could not be started on this printer or file."));
+        return drawingFailure(QCoreApplication::translate(
+            "FullSizeDrawing", "The full-size drawing could not be started on this printer or file."));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     PagePainter pages(painter, device, evaluation, *layout);
@@ -462,7 +476,8 @@ Result<Done> paintFullSizeDrawing(QPagedPaintDevice& device, const Evaluation& e
             for (int column = 0; column < board.columns; ++column) {
                 if (!first && !device.newPage()) {
                     painter.end();
-                    return drawingFailure(QStringLiteral("The full-size drawing could not go on to a new page."));
+                    return drawingFailure(QCoreApplication::translate(
+                        "FullSizeDrawing", "The full-size drawing could not go on to a new page."));
                 }
                 first = false;
                 pages.page(board, row, column);
@@ -470,7 +485,8 @@ Result<Done> paintFullSizeDrawing(QPagedPaintDevice& device, const Evaluation& e
         }
     }
     if (!painter.end())
-        return drawingFailure(QStringLiteral("The full-size drawing could not be finished on this printer or file."));
+        return drawingFailure(QCoreApplication::translate(
+            "FullSizeDrawing", "The full-size drawing could not be finished on this printer or file."));
     return Done {};
 }
 

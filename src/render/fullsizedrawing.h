@@ -34,7 +34,10 @@ inline constexpr double maxDrawingPieces = 1000000;
 
 // The ruler check's length and the words under it.
 inline constexpr double rulerMillimetres = 100;
-inline const QString rulerCheckText = QStringLiteral("This line is 100 mm long: check the printer's scale.");
+// (translated where drawn; rulerCheckText as written)
+inline constexpr const char* rulerCheckSource =
+    QT_TRANSLATE_NOOP("FullSizeDrawing", "This line is 100 mm long: check the printer's scale.");
+inline const QString rulerCheckText = QString::fromLatin1(rulerCheckSource);
 
 // One board's part of the drawing, in inches from the top-left corner of
 // its first page's printable area.

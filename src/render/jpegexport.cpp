@@ -1,5 +1,6 @@
 #include "render/jpegexport.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtGlobal>
@@ -57,7 +58,7 @@ bool refusedAsEmpty(QSize pixels, const QString& path, QString* errorString)
     if (!pixels.isEmpty())
         return false;
     if (errorString)
-        *errorString = cannotWriteMessage(path, QStringLiteral("The picture is empty."));
+        *errorString = cannotWriteMessage(path, QCoreApplication::translate("JpegExport", "The picture is empty."));
     return true;
 }
 
@@ -69,7 +70,8 @@ bool writeJpeg(const QImage& image, const QString& path, QString* errorString)
         return false;
     };
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
-        return fail(QStringLiteral("This system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
+        return fail(QCoreApplication::translate(
+            "JpegExport", "This system has no JPEG image writer (the Qt JPEG plug-in is missing)."));
     if (refusedAsEmpty(image.size(), path, errorString))
         return false;
 

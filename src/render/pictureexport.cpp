@@ -1,5 +1,6 @@
 #include "render/pictureexport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -37,12 +38,12 @@ struct VectorPicture
 bool paintVector(QPainter& painter, const VectorPicture& picture, QString* reason)
 {
     if (!painter.isActive()) {
-        *reason = QStringLiteral("The drawing could not be started.");
+        *reason = QCoreApplication::translate("PictureExport", "The drawing could not be started.");
         return false;
     }
     const Result<QSizeF> painted = paintBoard(painter, picture.evaluation, picture.view);
     if (!painter.end() && reason->isEmpty())
-        *reason = QStringLiteral("The drawing could not be finished.");
+        *reason = QCoreApplication::translate("PictureExport", "The drawing could not be finished.");
     if (!painted) {
         *reason = painted.failure().cause;
         return false;
@@ -57,9 +58,10 @@ bool writeSvg(QIODevice& device, const VectorPicture& picture, QString* reason)
     generator.setSize(picture.pixels);
     generator.setViewBox(QRect(QPoint(0, 0), picture.pixels));
     generator.setResolution(int(screenDpi));
-    generator.setTitle(picture.view == BoardView::EdgeGrain  ? QStringLiteral("Edge-grain board")
-                       : picture.view == BoardView::EndGrain ? QStringLiteral("End-grain board")
-                                                             : QStringLiteral("Final board"));
+    generator.setTitle(
+        picture.view == BoardView::EdgeGrain  ? QCoreApplication::translate("PictureExport", "Edge-grain board")
+        : picture.view == BoardView::EndGrain ? QCoreApplication::translate("PictureExport", "End-grain board")
+                                              : QCoreApplication::translate("PictureExport", "Final board"));
     generator.setDescription(appName());
     QPainter painter(&generator);
     return paintVector(painter, picture, reason);
@@ -119,7 +121,7 @@ std::optional<PictureFormat> pictureFormatOf(const QString& path)
 QStringList pictureFilters()
 {
     return {QStringLiteral("JPG (*.jpg)"), QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
-            QStringLiteral("PDF (*.pdf)"), QStringLiteral("All files (*)")};
+            QStringLiteral("PDF (*.pdf)"), QCoreApplication::translate("PictureExport", "All files (*)")};
 }
 
 std::optional<PictureFormat> pictureFormatOfFilter(const QString& filter)

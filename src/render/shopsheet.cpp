@@ -1,5 +1,6 @@
 #include "render/shopsheet.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -27,7 +28,7 @@ namespace {
 
 QString titleOf(const ShopSheet& sheet)
 {
-    return sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
+    return sheet.title.isEmpty() ? QCoreApplication::translate("ShopSheet", "Untitled") : sheet.title;
 }
 
 struct Table
@@ -63,8 +64,9 @@ public:
         const double height = lineSpacing(small);
         m_painter.save();
         m_painter.setFont(small);
-        m_painter.drawText(QRectF(0, m_area.height() + points(4), width(), height), Qt::AlignRight | Qt::AlignVCenter,
-                           QStringLiteral("Page %1 of %2").arg(m_page).arg(std::max(m_pages, m_page)));
+        m_painter.drawText(
+            QRectF(0, m_area.height() + points(4), width(), height), Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("ShopSheet", "Page %1 of %2").arg(m_page).arg(std::max(m_pages, m_page)));
         m_painter.restore();
     }
 
@@ -317,7 +319,8 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return Failure {FieldId(), QStringLiteral("The shop sheet could not be started on this printer or file.")};
+        return Failure {FieldId(), QCoreApplication::translate(
+                                       "ShopSheet", "The shop sheet could not be started on this printer or file.")};
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     SheetPainter page(device, painter, pages);
@@ -327,23 +330,24 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.title(titleOf(sheet), sheet.date.toString(Qt::ISODate));
 
     // Each picture keeps its heading and its dimensions on its own page.
-    page.heading(QStringLiteral("Edge-Grain Cutting Board"), 0);
+    page.heading(QCoreApplication::translate("ShopSheet", "Edge-Grain Cutting Board"), 0);
     if (Result<Done> drawn = page.picture(content.evaluation, BoardView::EdgeGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     page.paragraph(joined(texts, 0), body);
 
-    page.heading(QStringLiteral("End-Grain Cutting Board"), 0);
+    page.heading(QCoreApplication::translate("ShopSheet", "End-Grain Cutting Board"), 0);
     if (Result<Done> drawn = page.picture(content.evaluation, BoardView::EndGrain); !drawn)
         return drawn.failure();
     page.gap(2);
     // The board as it leaves the sander, beside its glued-up figures.
-    page.paragraph(joined(texts, 3) + QStringLiteral("     Finished thickness = ")
-                       + shopText(content.list.finishedThickness, content.list.fractions),
+    page.paragraph(joined(texts, 3) + QStringLiteral("     ")
+                       + QCoreApplication::translate("ShopSheet", "Finished thickness = %1")
+                             .arg(shopText(content.list.finishedThickness, content.list.fractions)),
                    body);
 
     if (const Evaluation& run = content.evaluation; run.second) {
-        page.heading(QStringLiteral("Final Board"), 0);
+        page.heading(QCoreApplication::translate("ShopSheet", "Final Board"), 0);
         if (Result<Done> drawn = page.picture(run, BoardView::Final); !drawn)
             return drawn.failure();
         page.gap(2);
@@ -358,13 +362,15 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
         page.paragraph(finishedBoardLine(content.list) + QStringLiteral("     ") + weightLine(content.list), body);
     }
 
-    page.heading(QStringLiteral("Cutting"), page.lineSpacing(body));
+    page.heading(QCoreApplication::translate("ShopSheet", "Cutting"), page.lineSpacing(body));
     for (std::size_t k = 6; k < texts.size(); ++k)
         page.paragraph(texts[k], body);
 
-    page.heading(QStringLiteral("Layers"), page.lineSpacing(body) * 2);
+    page.heading(QCoreApplication::translate("ShopSheet", "Layers"), page.lineSpacing(body) * 2);
     Table layers;
-    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
+    layers.headings = {QCoreApplication::translate("ShopSheet", "Layer #"),
+                       QCoreApplication::translate("ShopSheet", "Wood Type"),
+                       QCoreApplication::translate("ShopSheet", "Width (in)")};
     layers.rightAligned = {0, 2};
     // A long repeated list reads in a few lines, one line a run.
     for (const LayerRun& run : layerRuns(sheet.design.layers)) {
@@ -377,13 +383,13 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     }
     page.table(layers);
 
-    page.heading(QStringLiteral("Buy List"), page.lineSpacing(body) * 3);
-    page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
-                                  "%3 % waste.")
-                       .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
-                            shopText(sheet.settings.lengthAllowance, content.list.fractions),
-                            toText(sheet.settings.waste)),
-                   page.font(9));
+    page.heading(QCoreApplication::translate("ShopSheet", "Buy List"), page.lineSpacing(body) * 3);
+    page.paragraph(
+        QCoreApplication::translate("ShopSheet", "Stock allows %1 in on the thickness and %2 in on the length; board "
+                                                 "feet include %3 % waste.")
+            .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
+                 shopText(sheet.settings.lengthAllowance, content.list.fractions), toText(sheet.settings.waste)),
+        page.font(9));
     page.gap(2);
     Table buy;
     buy.headings = buyListHeadings();
@@ -398,16 +404,19 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
         page.paragraph(unpriced, page.font(9));
 
     if (!content.list.checks.isEmpty()) {
-        page.heading(QStringLiteral("Checks"), page.lineSpacing(body) * 2);
+        //: the heading of the board's checks (glue lines, thin strips...)
+        page.heading(QCoreApplication::translate("ShopSheet", "Checks"), page.lineSpacing(body) * 2);
         Table checks;
-        checks.headings = {QStringLiteral("Kind"), QStringLiteral("Layers"), QStringLiteral("Check")};
+        checks.headings = {QCoreApplication::translate("ShopSheet", "Kind"),
+                           QCoreApplication::translate("ShopSheet", "Layers"),
+                           QCoreApplication::translate("ShopSheet", "Check")};
         checks.wrapColumn = 2;
         for (const BoardCheck& check : content.list.checks)
             checks.rows.append({check.kind, checkLayersText(check), check.text});
         page.table(checks);
     }
 
-    page.heading(QStringLiteral("Steps"), page.lineSpacing(body) * 2);
+    page.heading(QCoreApplication::translate("ShopSheet", "Steps"), page.lineSpacing(body) * 2);
     for (const QString& step : numberedSteps(content.list))
         page.paragraph(step, body);
     if (!content.list.countNote.isEmpty())
@@ -416,7 +425,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     if (content.plan || !content.planRefusal.isEmpty()) {
         // The drawings start a page of their own.
         page.newPage();
-        page.heading(QStringLiteral("Cutting Diagrams"), page.lineSpacing(body) * 2);
+        page.heading(QCoreApplication::translate("ShopSheet", "Cutting Diagrams"), page.lineSpacing(body) * 2);
         if (content.plan) {
             const CuttingPlan& plan = *content.plan;
             // One scale for every board: the longest across the page, unless
@@ -432,11 +441,14 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
             for (qsizetype b = 0; b < plan.boards.size(); ++b) {
                 const PlannedBoard& board = plan.boards[b];
                 page.diagram(plan, b, scale,
-                             QStringLiteral("Board %1: %2, %3, %4 board feet, %5")
+                             //: %1 the board's number, %2 its name, %3 where it is from, %4 its board feet, %5 its
+                             //: cost ("cost 12.50") or "no price"
+                             QCoreApplication::translate("ShopSheet", "Board %1: %2, %3, %4 board feet, %5")
                                  .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
                                       roundToTwoDecimals(board.boardFeet),
-                                      board.cost ? QStringLiteral("cost ") + roundToTwoDecimals(*board.cost)
-                                                 : QStringLiteral("no price")));
+                                      board.cost ? QCoreApplication::translate("ShopSheet", "cost %1")
+                                                       .arg(roundToTwoDecimals(*board.cost))
+                                                 : QCoreApplication::translate("ShopSheet", "no price")));
                 page.gap(4);
             }
             for (const QString& line : cuttingPlanNotes(plan, sheet.settings))
@@ -447,7 +459,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     }
 
     if (!sheet.planLines.isEmpty()) {
-        page.heading(QStringLiteral("Plan"), page.lineSpacing(body) * 2);
+        page.heading(QCoreApplication::translate("ShopSheet", "Plan"), page.lineSpacing(body) * 2);
         for (const QString& line : sheet.planLines)
             page.paragraph(line, body);
     }
@@ -456,7 +468,8 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     if (painted)
         *painted = page.page();
     if (!painter.end())
-        return Failure {FieldId(), QStringLiteral("The shop sheet could not be finished on this printer or file.")};
+        return Failure {FieldId(), QCoreApplication::translate(
+                                       "ShopSheet", "The shop sheet could not be finished on this printer or file.")};
     return Done {};
 }
 

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void woodLookExports();
     void export3d();
     void cutListFormats();
+    void languageOfTheMessages_data();
+    void languageOfTheMessages();
     void cutListFractions();
     void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -587,6 +589,45 @@ void TestCommandLine::finalBoardExportAndReport()
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.err, QStringLiteral("The design has no second glue-up, so it has no final board to export.\n"));
     QVERIFY(!QFile::exists(edge));
+}
+
+void TestCommandLine::languageOfTheMessages_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE, the user's in order
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("english"); // or German
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("text") << false;
+    QTest::newRow("Italian, then German") << QStringLiteral("it:de") << QStringLiteral("text") << false;
+    // Programs read the JSON cut list: it and what is told beside it stay
+    // as written.
+    QTest::newRow("German, json") << QStringLiteral("de") << QStringLiteral("json") << true;
+    QTest::newRow("English, then German") << QStringLiteral("en_US:de") << QStringLiteral("text") << true;
+    QTest::newRow("Italian only") << QStringLiteral("it") << QStringLiteral("text") << true;
+}
+
+// The messages are in the first of the user's languages that the program
+// speaks, and as written when English comes first.
+void TestCommandLine::languageOfTheMessages()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, format);
+    QFETCH(bool, english);
+    QProcess process;
+    QProcessEnvironment env = programEnvironment(home().path(), home().filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("LANGUAGE"), languages);
+    process.setProcessEnvironment(env);
+    const QString missing = home().filePath(QStringLiteral("missing.lmt"));
+    process.start(QStringLiteral(LAMELLATOR_BINARY),
+                  {QStringLiteral("--cut-list"), missing, QStringLiteral("--format"), format});
+    const Run run = finishedRun(process);
+    QCOMPARE(run.status, 2);
+    if (english) {
+        QCOMPARE(run.err, QStringLiteral("Cannot read file %1:\nNo such file or directory.\n").arg(missing));
+    } else {
+        // The system's cause in Qt's words, which Qt's German translation has.
+        QVERIFY2(run.err.endsWith(QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden.\n")),
+                 qPrintable(run.err));
+    }
 }
 
 void TestCommandLine::cutListFractions()

@@ -102,6 +102,8 @@ export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 # The controls' places are checked in pixels at 15 twips each: no scaling.
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_STYLE_OVERRIDE
+# The checks read the English texts, whatever language the developer speaks.
+export LC_ALL=C.UTF-8 LANGUAGE=
 # In the background, so that an interrupt reaches the traps above at once.
 E2E_WORK=$work E2E_PROGRAM=$program python3 "$here/e2e.py" &
 checks_pid=$!
