@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     WindowActions actions;
     actions.fileMenu = menu(bar, controlnames::fileMenu, QStringLiteral("&File"));
     actions.newDesign = item(actions.fileMenu, controlnames::newDesign, QStringLiteral("&New..."));
+    actions.newMetricDesign = item(actions.fileMenu, controlnames::newMetricDesign,
+                                   QCoreApplication::translate("WindowActions", "New Metric &Design"));
     actions.newFromTemplate =
         item(actions.fileMenu, controlnames::newFromTemplate, QStringLiteral("New from Te&mplate..."));
     actions.open = item(actions.fileMenu, controlnames::open, QStringLiteral("&Open..."));
@@ -108,6 +111,9 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.secondGlueUp = item(actions.boardMenu, controlnames::secondGlueUp, QStringLiteral("Second &Glue-Up..."));
     actions.finalBoard = item(actions.boardMenu, controlnames::finalBoard, QStringLiteral("&Final Board"));
     actions.view3d = item(actions.boardMenu, controlnames::view3d, QStringLiteral("&3D View"));
+    actions.boardMenu->addSeparator();
+    actions.units =
+        item(actions.boardMenu, controlnames::units, QCoreApplication::translate("WindowActions", "&Units..."));
 
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QStringLiteral("&Tools"));
     actions.cutList = item(actions.toolsMenu, controlnames::cutList, QStringLiteral("&Cut List..."));

@@ -12,6 +12,7 @@
 #include "model/catalogue.h"
 #include "model/design.h"
 #include "model/result.h"
+#include "model/unitconversion.h"
 #include "render/regenerate.h"
 #include "ui/document/designdocument.h"
 #include "ui/modern/moderncommands.h"
@@ -116,7 +117,7 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
     case SpeciesColumn:
         return QStringLiteral("Wood Type");
     case WidthColumn:
-        return QStringLiteral("Width (in)");
+        return m_unit == LengthUnit::Millimetres ? tr("Width (mm)") : QStringLiteral("Width (in)");
     default:
         return {};
     }
@@ -164,14 +165,16 @@ bool LayerTableModel::setSpecies(const QList<int>& rows, const QString& species)
 
 bool LayerTableModel::setWidth(const QList<int>& rows, const QString& width)
 {
+    // A millimetre design takes a decimal comma as the point its file can hold.
+    const QString stored = m_document.design().unit == LengthUnit::Millimetres ? withDecimalPoint(width) : width;
     const QList<int> sorted = sortedUnique(rows);
     if (!validRows(sorted))
         return false;
     return m_document.applyStep(
         stepName(QStringLiteral("Width of Layer %1"), QStringLiteral("Width of %1 Layers"), sorted),
-        [&sorted, &width](Design& design) {
+        [&sorted, &stored](Design& design) {
             for (int r : sorted)
-                design.layers[r].width = width;
+                design.layers[r].width = stored;
         });
 }
 
@@ -360,6 +363,10 @@ void LayerTableModel::follow()
     }
     if (m_rows > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+    if (m_document.design().unit != m_unit) {
+        m_unit = m_document.design().unit;
+        Q_EMIT headerDataChanged(Qt::Horizontal, WidthColumn, WidthColumn);
+    }
 }
 
 void LayerTableModel::takeChecks()

@@ -46,7 +46,7 @@ const QString geometryKey = QStringLiteral("modern/geometry");
 const QString stateKey = QStringLiteral("modern/state");
 constexpr int arrangementVersion = 1;
 
-QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& caption)
+QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& caption, QLabel*& unit)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(name));
@@ -56,7 +56,8 @@ QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& ca
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box, 1);
-    layout->addWidget(new QLabel(QStringLiteral("in")));
+    unit = new QLabel(QStringLiteral("in"));
+    layout->addWidget(unit);
     auto* label = new QLabel(caption + QLatin1Char(':'));
     label->setBuddy(box);
     form->addRow(label, row);
@@ -282,10 +283,15 @@ QWidget* ModernWindow::buildSettings()
     m_settingsPanel = new QWidget;
     m_settingsPanel->setObjectName(QLatin1String(controlnames::boardSettings));
     auto* form = new QFormLayout(m_settingsPanel);
-    m_thickness = measurementBox(form, controlnames::thickness, QStringLiteral("Thickness"));
-    m_length = measurementBox(form, controlnames::length, QStringLiteral("Length"));
-    m_kerf = measurementBox(form, controlnames::kerf, QStringLiteral("Blade Kerf"));
-    m_ripThickness = measurementBox(form, controlnames::ripThickness, QStringLiteral("Ripping Thickness"));
+    m_thickness = measurementBox(form, controlnames::thickness, QStringLiteral("Thickness"), m_unitLabels[0]);
+    m_length = measurementBox(form, controlnames::length, QStringLiteral("Length"), m_unitLabels[1]);
+    m_kerf = measurementBox(form, controlnames::kerf, QStringLiteral("Blade Kerf"), m_unitLabels[2]);
+    m_ripThickness =
+        measurementBox(form, controlnames::ripThickness, QStringLiteral("Ripping Thickness"), m_unitLabels[3]);
+    const char* const unitNames[] = {controlnames::thicknessUnit, controlnames::lengthUnit, controlnames::kerfUnit,
+                                     controlnames::ripThicknessUnit};
+    for (std::size_t k = 0; k < m_unitLabels.size(); ++k)
+        m_unitLabels[k]->setObjectName(QLatin1String(unitNames[k]));
     m_flipStrips = optionBox(form, controlnames::flipStrips, QStringLiteral("Flip Every Other Strip"));
     m_blackBorders = optionBox(form, controlnames::blackBorders, QStringLiteral("Black Borders"));
     m_showLeftoverStrip = optionBox(form, controlnames::showLeftoverStrip, QStringLiteral("Show Leftover Strip"));
@@ -410,6 +416,9 @@ void ModernWindow::showDesign()
     showText(m_length, design.length);
     showText(m_kerf, design.kerf);
     showText(m_ripThickness, design.ripThickness);
+    const QString unit = design.unit == LengthUnit::Millimetres ? tr("mm") : QStringLiteral("in");
+    for (QLabel* label : m_unitLabels)
+        label->setText(unit);
     showCheck(m_flipStrips, design.flipEveryOtherStrip);
     showCheck(m_blackBorders, design.blackBorders);
     showCheck(m_showLeftoverStrip, design.showLeftoverStrip);
