@@ -12,6 +12,7 @@
 #include "files/settingsstore.h"
 #include "model/unitconversion.h"
 #include "support/testdesigns.h"
+#include "ui/layers/layerpatterndialogs.h"
 #include "ui/modern/layertable.h"
 #include "ui/modern/layoutswitch.h"
 #include "ui/modern/modernwindow.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void modernWindowShowsTheUnit();
     void typedMeasurements_data();
     void typedMeasurements();
+    void dialogsTakeTheComma();
 };
 
 void TestMetricDesigns::newMetricDesign_data()
@@ -322,6 +324,44 @@ void TestMetricDesigns::typedMeasurements()
     trigger(window, controlnames::undo);
     QCOMPARE(window.document().design().thickness,
              convertedLength(QStringLiteral("1.5"), LengthUnit::Inches, unit, InchRounding::SixtyFourths));
+}
+
+void TestMetricDesigns::dialogsTakeTheComma()
+{
+    // The Board dialogs, Set All Widths... and the layer table write the
+    // millimetres they are given with the point.
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    LayoutSwitch layouts {window};
+    QVERIFY(fixture.show(convertDesignUnits(inchDesign(), LengthUnit::Millimetres, InchRounding::SixtyFourths)));
+    StripLayoutChoice layout;
+    layout.slide = {SlideKind::Step, QStringLiteral("12,7")};
+    prompter.chooseStripLayout(layout);
+    trigger(window, controlnames::stripLayout);
+    SecondGlueUpChoice second;
+    second.on = true;
+    second.second = SecondGlueUp {QStringLiteral("25,4"), 0, {SlideKind::Brick, QStringLiteral("6,35")}};
+    prompter.chooseSecondGlueUp(second);
+    trigger(window, controlnames::secondGlueUp);
+    const Design& design = window.document().design();
+    QCOMPARE(design.slide.amount, QStringLiteral("12.7"));
+    QCOMPARE(design.second->ripThickness, QStringLiteral("25.4"));
+    QCOMPARE(design.second->slide.amount, QStringLiteral("6.35"));
+
+    layouts.switchTo(LayoutSwitch::Layout::Modern);
+    QAbstractItemModel* table = layouts.modern().layerTable().model();
+    QVERIFY(table->setData(table->index(1, 2), QStringLiteral("19,5")));
+    QCOMPARE(design.layers.at(1).width, QStringLiteral("19.5"));
+    layouts.switchTo(LayoutSwitch::Layout::Classic);
+    trigger(window, controlnames::setAllWidths);
+    auto* widths = window.findChild<SetAllWidthsDialog*>();
+    QVERIFY(widths);
+    control<QLineEdit>(*widths, QStringLiteral("allwidths"))->setText(QStringLiteral("20,5"));
+    widths->accept();
+    QCOMPARE(design.layers.at(0).width, QStringLiteral("20.5"));
+    QCOMPARE(design.layers.at(1).width, QStringLiteral("20.5"));
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestMetricDesigns)
