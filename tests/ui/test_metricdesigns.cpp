@@ -250,9 +250,10 @@ void TestMetricDesigns::unitLabelsFitBesideTheBoxes()
 
 void TestMetricDesigns::modernWindowShowsTheUnit()
 {
+    // Made for a millimetre design, then following the conversions.
     WindowFixture fixture;
     LayoutSwitch layouts {fixture.window};
-    QVERIFY(fixture.show(inchDesign()));
+    QVERIFY(fixture.show(convertDesignUnits(inchDesign(), LengthUnit::Millimetres, InchRounding::SixtyFourths)));
     layouts.switchTo(LayoutSwitch::Layout::Modern);
     ModernWindow& modern = layouts.modern();
     const auto units = [&modern] {
@@ -263,12 +264,12 @@ void TestMetricDesigns::modernWindowShowsTheUnit()
         texts << modern.layerTable().model()->headerData(2, Qt::Horizontal).toString();
         return texts;
     };
-    QCOMPARE(units(), QStringList({"in", "in", "in", "in", "Width (in)"}));
-    fixture.prompter.chooseUnits({LengthUnit::Millimetres});
-    trigger(fixture.window, controlnames::units);
     QCOMPARE(units(), QStringList({"mm", "mm", "mm", "mm", "Width (mm)"}));
-    trigger(fixture.window, controlnames::undo);
+    fixture.prompter.chooseUnits({LengthUnit::Inches});
+    trigger(fixture.window, controlnames::units);
     QCOMPARE(units(), QStringList({"in", "in", "in", "in", "Width (in)"}));
+    trigger(fixture.window, controlnames::undo);
+    QCOMPARE(units(), QStringList({"mm", "mm", "mm", "mm", "Width (mm)"}));
     PRESETPROMPTER_VERIFY(fixture.prompter);
 }
 

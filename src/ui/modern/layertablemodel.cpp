@@ -35,7 +35,8 @@ QList<int> sortedUnique(QList<int> rows)
 } // namespace
 
 LayerTableModel::LayerTableModel(DesignDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document), m_rows(document.design().layerCount())
+    : QAbstractTableModel(parent), m_document(document), m_rows(document.design().layerCount()),
+      m_unit(document.design().unit)
 {
     connect(&m_document, &DesignDocument::designReplaced, this, &LayerTableModel::follow);
     connect(&m_document, &DesignDocument::regenerationStarted, this, &LayerTableModel::clearFailure);
