@@ -118,7 +118,7 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
     case SpeciesColumn:
         return QStringLiteral("Wood Type");
     case WidthColumn:
-        return m_unit == LengthUnit::Millimetres ? tr("Width (mm)") : QStringLiteral("Width (in)");
+        return m_unit == LengthUnit::Millimetres ? tr("Width (mm)") : tr("Width (in)");
     default:
         return {};
     }

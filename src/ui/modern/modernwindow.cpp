@@ -416,7 +416,7 @@ void ModernWindow::showDesign()
     showText(m_length, design.length);
     showText(m_kerf, design.kerf);
     showText(m_ripThickness, design.ripThickness);
-    const QString unit = design.unit == LengthUnit::Millimetres ? tr("mm") : QStringLiteral("in");
+    const QString unit = design.unit == LengthUnit::Millimetres ? tr("mm") : tr("in");
     for (QLabel* label : m_unitLabels)
         label->setText(unit);
     showCheck(m_flipStrips, design.flipEveryOtherStrip);
