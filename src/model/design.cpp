@@ -33,9 +33,16 @@ std::optional<double> ConvertedWidth::of(const QString& text) const
     return m_number;
 }
 
+QString defaultLayerWidth(LengthUnit unit)
+{
+    return unit == LengthUnit::Millimetres ? QStringLiteral("25") : Layer().width;
+}
+
 void appendLayer(Design& design)
 {
-    design.layers.append(Layer());
+    Layer layer;
+    layer.width = defaultLayerWidth(design.unit);
+    design.layers.append(layer);
     afterAppend(design);
 }
 

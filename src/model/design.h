@@ -111,7 +111,11 @@ inline constexpr int addLayerLimit = 200;
 // whole number.
 inline constexpr int layerMaximum = 32767;
 
-// The layer list operations. Positions run from 1 to layerCount().
+// The width a new layer gets: 1 in, or 25 mm in a millimetre design.
+[[nodiscard]] QString defaultLayerWidth(LengthUnit unit);
+
+// The layer list operations. Positions run from 1 to layerCount(); a new
+// layer is Purpleheart of the default width of the design's unit.
 void appendLayer(Design& design);
 void removeLastLayer(Design& design);    // requires at least one layer
 void insertLayer(Design& design, int k); // 1 <= k <= n, or n + 1 for behind the last

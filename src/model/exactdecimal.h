@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // A decimal number held exactly, mantissa x 10^exponent, for the counts
@@ -15,14 +17,26 @@ public:
 
     static std::optional<ExactDecimal> fromDouble(double value);
     static ExactDecimal fromInteger(Integer value) { return ExactDecimal(value, 0); }
+    // mantissa x 10^exponent.
+    static ExactDecimal fromScaled(Integer mantissa, int exponent) { return ExactDecimal(mantissa, exponent); }
+    // A text that toNumber reads, digit for digit whatever its length;
+    // nothing for any other text and for one whose digits do not fit.
+    static std::optional<ExactDecimal> fromText(const QString& text);
 
     std::optional<ExactDecimal> plus(const ExactDecimal& other) const;
     std::optional<ExactDecimal> minus(const ExactDecimal& other) const;
     std::optional<ExactDecimal> times(const ExactDecimal& other) const;
     // The quotient truncated toward zero; nothing for a divisor of 0.
     std::optional<Integer> truncatedDivision(const ExactDecimal& divisor) const;
+    // The nearest whole number to the quotient, an exact half to the even
+    // neighbour; nothing for a divisor of 0.
+    std::optional<Integer> roundedDivision(const ExactDecimal& divisor) const;
     // The smallest whole number at or above this value.
     std::optional<Integer> ceiling() const;
+    // The value written out in full, without trailing zeros ("34.925",
+    // "-0.5", "508"), in the exponent form toNumber reads ("2.54e+21") where
+    // the full form would hold more than 15 zeros.
+    QString toText() const;
     // The nearest double.
     double toDouble() const;
 

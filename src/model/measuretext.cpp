@@ -37,8 +37,9 @@ std::optional<double> fractionValue(const QString& text)
     return match.captured(1) == u"-" ? -value : value;
 }
 
-// A decimal number with a unit: "19mm", "1.9 cm", "1.5\"", "1.5in", "2 in".
-std::optional<double> unitValue(const QString& text)
+// A decimal number with a unit: "19mm", "1.9 cm", "1.5\"", "1.5in", "2 in",
+// in the unit asked for.
+std::optional<double> unitValue(const QString& text, LengthUnit asked)
 {
     static const QRegularExpression form(QStringLiteral(R"(^ *([^ ]+?) *(mm|cm|"|in) *$)"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -49,22 +50,23 @@ std::optional<double> unitValue(const QString& text)
     if (!number)
         return std::nullopt;
     const QString unit = match.captured(2).toLower();
+    const bool inMillimetres = asked == LengthUnit::Millimetres;
     if (unit == u"mm")
-        return *number / millimetresPerInch;
+        return inMillimetres ? *number : *number / millimetresPerInch;
     if (unit == u"cm") // through millimetres, so that 1.9cm and 19mm read alike
-        return *number * 10 / millimetresPerInch;
-    return *number;
+        return inMillimetres ? *number * 10 : *number * 10 / millimetresPerInch;
+    return inMillimetres ? *number * millimetresPerInch : *number;
 }
 
 } // namespace
 
-std::optional<QString> convertedMeasurement(const QString& text)
+std::optional<QString> convertedMeasurement(const QString& text, LengthUnit unit)
 {
     if (toNumber(text))
         return std::nullopt;
     if (const std::optional<double> value = fractionValue(text))
-        return finiteText(*value);
-    if (const std::optional<double> value = unitValue(text))
+        return finiteText(unit == LengthUnit::Millimetres ? *value * millimetresPerInch : *value);
+    if (const std::optional<double> value = unitValue(text, unit))
         return finiteText(*value);
     return std::nullopt;
 }

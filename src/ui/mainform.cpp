@@ -62,20 +62,41 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, 
     return placed(new QCheckBox(caption, parent), name, left, top, width, height);
 }
 
+// The settings boxes' width, and the narrower one of a millimetre design,
+// which leaves room for the unit before the layer buttons.
+constexpr double settingsBoxWidth = 975;
+constexpr double metricSettingsBoxWidth = 780;
+
+// A unit label beside a measurement box, in line with its text; hidden until
+// a millimetre design shows.
+QLabel* makeUnitLabel(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    QLabel* label = makeLabel(parent, name, QCoreApplication::translate("MainForm", "mm"), left, top, width, height);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->hide();
+    return label;
+}
+
 void buildSettings(MainForm& form)
 {
     //: The thickness of the wood the layers are glued up from
     makeLabel(form.panel, controlnames::thicknessLabel, QCoreApplication::translate("MainForm", "Thickness:"), 120, 285,
               975, 255);
-    form.thickness = makeEdit(form.panel, controlnames::thickness, 1080, 240, 975, 285);
+    form.thickness = makeEdit(form.panel, controlnames::thickness, 1080, 240, settingsBoxWidth, 285);
     //: The length of the boards the layers are cut from
     makeLabel(form.panel, controlnames::lengthLabel, QCoreApplication::translate("MainForm", "Length:"), 240, 645, 735,
               255);
-    form.length = makeEdit(form.panel, controlnames::length, 1080, 600, 975, 285);
+    form.length = makeEdit(form.panel, controlnames::length, 1080, 600, settingsBoxWidth, 285);
     //: The width of the cut the saw blade makes
     makeLabel(form.panel, controlnames::kerfLabel, QCoreApplication::translate("MainForm", "Blade Kerf:"), 120, 1005,
               975, 255);
-    form.kerf = makeEdit(form.panel, controlnames::kerf, 1080, 960, 975, 285);
+    form.kerf = makeEdit(form.panel, controlnames::kerf, 1080, 960, settingsBoxWidth, 285);
+    const double unitLeft = 1080 + metricSettingsBoxWidth + 30;
+    const double unitWidth = 2280 - 15 - unitLeft; // up to the Add button
+    form.unitLabels[0] = makeUnitLabel(form.panel, controlnames::thicknessUnit, unitLeft, 240, unitWidth, 285);
+    form.unitLabels[1] = makeUnitLabel(form.panel, controlnames::lengthUnit, unitLeft, 600, unitWidth, 285);
+    form.unitLabels[2] = makeUnitLabel(form.panel, controlnames::kerfUnit, unitLeft, 960, unitWidth, 285);
 }
 
 void buildCommands(MainForm& form)
@@ -106,6 +127,8 @@ void buildLayerList(MainForm& form)
     makeLabel(form.panel, controlnames::widthHeading, QCoreApplication::translate("MainForm", "Width"), 1920, 1365, 615,
               255)
         ->setFont(heading);
+    form.unitLabels[3] = makeUnitLabel(form.panel, controlnames::widthUnit, 2550, 1365, 330, 255);
+    form.unitLabels[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop); // on the headings' line
 
     // The zone above row 1: present and unseen, beneath everything it overlaps.
     form.firstDropZone = placed(new QWidget(form.panel), controlnames::firstDropZone, 0, 1440, 3135, 300);
@@ -233,6 +256,7 @@ void buildEndGrainSection(MainForm& form)
     auto* rip = makeLabel(form.panel, controlnames::ripThicknessLabel,
                           QCoreApplication::translate("MainForm", "Ripping Thickness:"), 120, 7440, 1455, 255);
     form.ripThickness = makeEdit(form.panel, controlnames::ripThickness, 1560, 7560, 855, 285);
+    form.unitLabels[4] = makeUnitLabel(form.panel, controlnames::ripThicknessUnit, 2445, 7560, 330, 285);
     auto* fence = makeLabel(form.panel, controlnames::fenceSettingLabel,
                             QCoreApplication::translate("MainForm", "(Fence Setting)"), 240, 7680, 1335, 255);
     form.flipStrips =
@@ -257,6 +281,7 @@ void buildEndGrainSection(MainForm& form)
     form.endGrainSection = {{heading, 6960},
                             {rip, 7440},
                             {form.ripThickness, 7560},
+                            {form.unitLabels[4], 7560},
                             {fence, 7680},
                             {form.flipStrips, 8040},
                             {form.resultLabels[8], 8640},
@@ -378,6 +403,11 @@ void showSettings(MainForm& form, const Design& design)
         const QSignalBlocker blocker(form.viewingScale);
         form.viewingScale->setValue(design.viewScale);
     }
+    const bool metric = design.unit == LengthUnit::Millimetres;
+    for (QLineEdit* box : {form.thickness, form.length, form.kerf})
+        box->resize(twips(metric ? metricSettingsBoxWidth : settingsBoxWidth), box->height());
+    for (QLabel* label : form.unitLabels)
+        label->setVisible(metric);
 }
 
 void showRun(MainForm& form, const Regeneration& run)

@@ -36,6 +36,9 @@ struct MainForm
     CommandButton* exportEndGrain = nullptr;
     QScrollBar* viewingScale = nullptr;
     QLabel* viewingScaleLabel = nullptr;
+    // "mm" beside the thickness, length, kerf, layer width heading and
+    // ripping thickness; hidden in an inch design, which looks as it always has.
+    std::array<QLabel*, 5> unitLabels {};
 
     QWidget* edgeGrainPlace = nullptr; // never shown: the canvases' places
     QWidget* endGrainPlace = nullptr;
@@ -78,8 +81,9 @@ inline constexpr double startPanelHeight = 10335;
 // through the controls as a person reads them.
 MainForm buildMainForm(QWidget* client);
 
-// The design's settings in their boxes, the check boxes and the viewing
-// scale, written with signals blocked: showing raises no regeneration.
+// The design's settings in their boxes, the check boxes, the viewing
+// scale and the unit labels, written with signals blocked: showing raises
+// no regeneration.
 void showSettings(MainForm& form, const Design& design);
 
 // A completed run: both pictures in the canvases' places, every figure and

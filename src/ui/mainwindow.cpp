@@ -97,7 +97,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
         new LayerController(*m_document, *m_rowView, *m_dragReorder, m_form.firstDropZone, m_form.dropMarker, this);
     m_documents = new DocumentController(*m_document, *m_prompter,
                                          {m_actions.newDesign, m_actions.newFromTemplate, m_actions.open,
-                                          m_actions.save, m_actions.saveAs, m_actions.quit},
+                                          m_actions.save, m_actions.saveAs, m_actions.quit, m_actions.newMetricDesign},
                                          *m_recentFiles, this, this);
     m_output = new OutputController(
         *m_document, *m_prompter, m_actions.print, this,
@@ -118,7 +118,7 @@ MainWindow::MainWindow(Prompter* prompter, QWidget* parent) : QMainWindow(parent
     connect(m_lumber, &LumberController::lumberChanged, m_shop, &ShopController::refreshCutList);
     m_patterns = new PatternController(
         *m_document, *m_prompter,
-        {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard},
+        {m_actions.boardMenu, m_actions.stripLayout, m_actions.secondGlueUp, m_actions.finalBoard, m_actions.units},
         m_form.endGrainPicture, this, this);
     m_look = new LookController({m_actions.woodLook, m_actions.oiledFinish},
                                 {m_form.edgeGrainPicture, m_form.endGrainPicture}, this);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/pattern/patterndialogs.h"
+#include "ui/pattern/unitsdialog.h"
 #include "ui/gallery/templategallery.h"
 
 namespace {
@@ -151,6 +152,14 @@ std::optional<StripLayoutChoice> WidgetPrompter::stripLayout(QWidget* parent, co
 std::optional<SecondGlueUpChoice> WidgetPrompter::secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown)
 {
     SecondGlueUpDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<UnitsChoice> WidgetPrompter::units(QWidget* parent, const UnitsChoice& shown)
+{
+    UnitsDialog dialog(shown, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

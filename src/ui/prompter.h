@@ -56,6 +56,8 @@ public:
     // user chose, or nothing when the dialog was cancelled.
     virtual std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) = 0;
     virtual std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) = 0;
+    // `shown.unit` is the design's own unit.
+    virtual std::optional<UnitsChoice> units(QWidget* parent, const UnitsChoice& shown) = 0;
     // The gallery of starting designs: the chosen one's path, or the empty
     // text when cancelled.
     virtual QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) = 0;
@@ -78,6 +80,7 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
     std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
+    std::optional<UnitsChoice> units(QWidget* parent, const UnitsChoice& shown) override;
     QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
     QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& shown) override;

@@ -52,6 +52,8 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
     actions.fileMenu = menu(bar, controlnames::fileMenu, QCoreApplication::translate("WindowActions", "&File"));
     actions.newDesign =
         item(actions.fileMenu, controlnames::newDesign, QCoreApplication::translate("WindowActions", "&New..."));
+    actions.newMetricDesign = item(actions.fileMenu, controlnames::newMetricDesign,
+                                   QCoreApplication::translate("WindowActions", "New Metric &Design"));
     actions.newFromTemplate = item(actions.fileMenu, controlnames::newFromTemplate,
                                    QCoreApplication::translate("WindowActions", "New from Te&mplate..."));
     actions.open = item(actions.fileMenu, controlnames::open, QCoreApplication::translate("WindowActions", "&Open..."));
@@ -130,6 +132,9 @@ WindowActions buildWindowActions(QMenuBar* bar, DesignHistory& history, Measurem
         item(actions.boardMenu, controlnames::finalBoard, QCoreApplication::translate("WindowActions", "&Final Board"));
     actions.view3d =
         item(actions.boardMenu, controlnames::view3d, QCoreApplication::translate("WindowActions", "&3D View"));
+    actions.boardMenu->addSeparator();
+    actions.units =
+        item(actions.boardMenu, controlnames::units, QCoreApplication::translate("WindowActions", "&Units..."));
 
     actions.toolsMenu = menu(bar, controlnames::toolsMenu, QCoreApplication::translate("WindowActions", "&Tools"));
     actions.cutList =

@@ -13,6 +13,7 @@ struct WindowActions
 {
     QMenu* fileMenu = nullptr;
     QAction* newDesign = nullptr;
+    QAction* newMetricDesign = nullptr;
     QAction* newFromTemplate = nullptr;
     QAction* open = nullptr;
     QMenu* openRecent = nullptr;
@@ -45,6 +46,7 @@ struct WindowActions
     QAction* secondGlueUp = nullptr;
     QAction* finalBoard = nullptr;
     QAction* view3d = nullptr;
+    QAction* units = nullptr;
 
     QMenu* layoutMenu = nullptr;      // View > Layout
     QAction* classicLayout = nullptr; // checkable, exclusive with modernLayout

@@ -28,6 +28,11 @@ std::optional<SecondGlueUpChoice> WindowInUsePrompter::secondGlueUp(QWidget* par
     return m_prompter.secondGlueUp(windowInUse(parent), shown);
 }
 
+std::optional<UnitsChoice> WindowInUsePrompter::units(QWidget* parent, const UnitsChoice& shown)
+{
+    return m_prompter.units(windowInUse(parent), shown);
+}
+
 QString WindowInUsePrompter::chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices)
 {
     return m_prompter.chooseTemplate(windowInUse(parent), choices);

@@ -15,6 +15,7 @@ public:
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
     std::optional<StripLayoutChoice> stripLayout(QWidget* parent, const StripLayoutChoice& shown) override;
     std::optional<SecondGlueUpChoice> secondGlueUp(QWidget* parent, const SecondGlueUpChoice& shown) override;
+    std::optional<UnitsChoice> units(QWidget* parent, const UnitsChoice& shown) override;
     QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override;
     QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& shown) override;

@@ -12,6 +12,8 @@ class TestMeasureText : public QObject
 private Q_SLOTS:
     void converted_data();
     void converted();
+    void convertedToMillimetres_data();
+    void convertedToMillimetres();
     void resultReadsBack_data();
     void resultReadsBack();
 };
@@ -77,6 +79,39 @@ void TestMeasureText::converted()
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, inches);
+}
+
+// A millimetre design gets millimetres from every form; a fraction with no
+// unit is inches there too.
+void TestMeasureText::convertedToMillimetres_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<QString>("millimetres");
+
+    QTest::newRow("fraction with in") << "3/4in" << true << "19.05";
+    QTest::newRow("mixed, no unit") << "1 1/2" << true << "38.1";
+    QTest::newRow("decimal, inch mark") << "1.375\"" << true << "34.925";
+    QTest::newRow("whole, blank and in") << "2 in" << true << "50.8";
+    QTest::newRow("millimetres") << "19mm" << true << "19";
+    QTest::newRow("millimetres, blank") << "19.5 mm" << true << "19.5";
+    QTest::newRow("centimetres") << "1.9cm" << true << "19";
+    QTest::newRow("negative fraction") << "-1/4" << true << "-6.35";
+    QTest::newRow("plain number stays") << "19" << false << "";
+    QTest::newRow("unknown unit") << "19ft" << false << "";
+    QTest::newRow("overflowing inches") << "1e308in" << false << "";
+}
+
+void TestMeasureText::convertedToMillimetres()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(QString, millimetres);
+
+    const std::optional<QString> result = convertedMeasurement(text, LengthUnit::Millimetres);
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, millimetres);
 }
 
 // Whatever the form, the text put into the box is a number the box takes.

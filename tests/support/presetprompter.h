@@ -23,6 +23,7 @@
 //     prompter.choose(path, "PNG (*.png)"); // and the filter chosen with it
 //     prompter.chooseStripLayout(choice);  // or cancelStripLayout(), and the
 //                                         // same for the second glue-up
+//     prompter.chooseUnits(choice);        // or cancelUnits(), for Board > Units...
 //     prompter.choose(templatePath);      // the gallery's choice, as a file's
 //     prompter.type("25");                // the text typed into a box that asks for one
 //     prompter.pickColor(QColor(...));     // or cancelColor(), for a colour dialog
@@ -31,7 +32,7 @@
 class PresetPrompter : public Prompter
 {
 public:
-    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Template, Text, Color };
+    enum class Kind { Ask, Open, Save, StripLayout, SecondGlueUp, Units, Template, Text, Color };
 
     struct Call
     {
@@ -48,6 +49,8 @@ public:
         // StripLayout and SecondGlueUp: what the dialog showed
         StripLayoutChoice stripLayout;
         SecondGlueUpChoice secondGlueUp;
+        // Units: what the dialog showed
+        UnitsChoice units;
         // Template: what the gallery offered
         QList<TemplateChoice> templates;
         // Color: the colour the dialog started from (its title is `title`)
@@ -62,6 +65,8 @@ public:
     void cancelStripLayout() { m_stripLayouts.enqueue(std::nullopt); }
     void chooseSecondGlueUp(const SecondGlueUpChoice& choice) { m_secondGlueUps.enqueue(choice); }
     void cancelSecondGlueUp() { m_secondGlueUps.enqueue(std::nullopt); }
+    void chooseUnits(const UnitsChoice& choice) { m_units.enqueue(choice); }
+    void cancelUnits() { m_units.enqueue(std::nullopt); }
     // The text typed and accepted in the next box that asks for one; a null
     // text cancels it.
     void type(const QString& text) { m_texts.enqueue(text); }
@@ -73,8 +78,8 @@ public:
     const QStringList& faults() const { return m_faults; }
     int pending() const
     {
-        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size() + m_texts.size()
-                   + m_colors.size());
+        return int(m_answers.size() + m_files.size() + m_stripLayouts.size() + m_secondGlueUps.size() + m_units.size()
+                   + m_texts.size() + m_colors.size());
     }
     void clearCalls() { m_calls.clear(); }
 
@@ -87,9 +92,9 @@ public:
             lines.append(QStringLiteral("%1 answer(s) never asked for").arg(m_answers.size()));
         if (!m_files.isEmpty())
             lines.append(QStringLiteral("%1 file name(s) never asked for").arg(m_files.size()));
-        if (!m_stripLayouts.isEmpty() || !m_secondGlueUps.isEmpty())
+        if (!m_stripLayouts.isEmpty() || !m_secondGlueUps.isEmpty() || !m_units.isEmpty())
             lines.append(QStringLiteral("%1 Board dialog choice(s) never asked for")
-                             .arg(m_stripLayouts.size() + m_secondGlueUps.size()));
+                             .arg(m_stripLayouts.size() + m_secondGlueUps.size() + m_units.size()));
         if (!m_texts.isEmpty())
             lines.append(QStringLiteral("%1 typed text(s) never asked for").arg(m_texts.size()));
         if (!m_colors.isEmpty())
@@ -150,6 +155,15 @@ public:
         call.parent = parent;
         call.secondGlueUp = shown;
         return dialog(call, m_secondGlueUps, QStringLiteral("Second Glue-Up"));
+    }
+
+    std::optional<UnitsChoice> units(QWidget* parent, const UnitsChoice& shown) override
+    {
+        Call call;
+        call.kind = Kind::Units;
+        call.parent = parent;
+        call.units = shown;
+        return dialog(call, m_units, QStringLiteral("Units"));
     }
 
     QString chooseTemplate(QWidget* parent, const QList<TemplateChoice>& choices) override
@@ -262,6 +276,7 @@ private:
     QQueue<Chosen> m_files;
     QQueue<std::optional<StripLayoutChoice>> m_stripLayouts;
     QQueue<std::optional<SecondGlueUpChoice>> m_secondGlueUps;
+    QQueue<std::optional<UnitsChoice>> m_units;
     QQueue<QString> m_texts;
     QQueue<std::optional<QColor>> m_colors;
     QList<Call> m_calls;

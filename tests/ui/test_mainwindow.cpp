@@ -198,6 +198,12 @@ void TestMainWindow::menus_data()
     QTest::newRow("finalboard") << "finalboard"
                                 << "&Final Board"
                                 << "";
+    QTest::newRow("newmetric") << "newmetric"
+                               << "New Metric &Design"
+                               << "";
+    QTest::newRow("units") << "units"
+                           << "&Units..."
+                           << "";
     QTest::newRow("about") << "about"
                            << "&About"
                            << "F1";
@@ -247,12 +253,12 @@ void TestMainWindow::menus()
             items << item->objectName();
         return items;
     };
-    QCOMPARE(names(file), QStringList({"new", "newfromtemplate", "open", "openrecent", "save", "saveas", "print",
-                                       "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
+    QCOMPARE(names(file), QStringList({"new", "newmetric", "newfromtemplate", "open", "openrecent", "save", "saveas",
+                                       "print", "printdrawing", "printshopsheet", "exportshopsheet", "quit"}));
     QCOMPARE(names(edit), QStringList({"undo", "redo", "", "undolimit"})); // a separator before the limit
     QCOMPARE(names(layers), QStringList({"repeatlayers", "mirrorlayers", "reverselayers", "setallwidths"}));
     QCOMPARE(names(view), QStringList({"layout", "", "woodlook", "oiledfinish", "fitboards"}));
-    QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d"}));
+    QCOMPARE(names(board), QStringList({"striplayout", "secondglueup", "finalboard", "view3d", "", "units"}));
     QCOMPARE(names(tools),
              QStringList({"cutlist", "shopsettings", "lumber", "convertmeasurements", "", "species", "library"}));
 }

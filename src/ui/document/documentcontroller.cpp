@@ -12,6 +12,7 @@
 #include "files/designfile.h"
 #include "files/designtemplates.h"
 #include "files/safesave.h"
+#include "model/unitconversion.h"
 #include "ui/document/designdocument.h"
 #include "ui/document/recentfiles.h"
 #include "ui/document/recovery.h"
@@ -45,6 +46,7 @@ DocumentController::DocumentController(DesignDocument& document, Prompter& promp
     : QObject(parent), m_document(document), m_prompter(prompter), m_recent(recent), m_window(window)
 {
     connect(actions.newDesign, &QAction::triggered, this, &DocumentController::newDesign);
+    connect(actions.newMetricDesign, &QAction::triggered, this, &DocumentController::newMetricDesign);
     connect(actions.newFromTemplate, &QAction::triggered, this, &DocumentController::newFromTemplate);
     connect(actions.open, &QAction::triggered, this, &DocumentController::openDesign);
     connect(&m_recent, &RecentFiles::chosen, this, &DocumentController::openRecent);
@@ -65,13 +67,23 @@ void DocumentController::tell(const QString& text, Prompter::Icon icon)
 
 void DocumentController::newDesign()
 {
+    startNew(Design());
+}
+
+void DocumentController::newMetricDesign()
+{
+    startNew(startingDesign(LengthUnit::Millimetres));
+}
+
+void DocumentController::startNew(const Design& design)
+{
     if (!confirmLeaving(Leaving::StartingNew, tr("Are you sure you want to delete your current design?")))
         return;
 
     const bool stripWasOn = m_document.design().showLeftoverStrip != 0;
     m_document.setFile(QString(), QString());
-    m_document.setSavedDesign(Design());
-    m_document.setDesign(Design());
+    m_document.setSavedDesign(design);
+    m_document.setDesign(design);
     m_document.history().clear();
     // Run even when no box changed, so that both pictures show the empty board.
     m_document.regenerate();

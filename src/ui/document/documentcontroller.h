@@ -33,6 +33,7 @@ public:
         QAction* save = nullptr;
         QAction* saveAs = nullptr;
         QAction* quit = nullptr;
+        QAction* newMetricDesign = nullptr;
     };
 
     // `window` is the parent of every dialog, and Exit closes it.
@@ -40,6 +41,8 @@ public:
                        QWidget* window, QObject* parent = nullptr);
 
     void newDesign();
+    // File > New Metric Design: New, with a design in millimetres.
+    void newMetricDesign();
     // File > New from Template...: the question about unsaved changes, then
     // the gallery of the installed templates; the chosen one opens.
     void newFromTemplate();
@@ -93,6 +96,8 @@ private:
     // Exit's and New's own Yes/No question when nothing is unsaved, the
     // question about unsaved changes in its place otherwise; true to go on.
     bool confirmLeaving(Leaving leaving, const QString& plainQuestion);
+    // New's work, starting `design` after the question.
+    void startNew(const Design& design);
     void connectSession();
     // The recovery copy follows the design and what it is compared with.
     void keepRecoveryCopy();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "model/unitconversion.h"
 #include "ui/document/designdocument.h"
 #include "ui/editing/designhistory.h"
 #include "ui/editing/editboxwatcher.h"
@@ -83,7 +84,7 @@ void EditingController::watchRows(LayerRowView& rows)
     connect(&rows, &LayerRowView::speciesChosen, this, [this] { m_document.history().commitEdit(); });
     connect(&rows, &LayerRowView::widthEdited, this, [this](int, QLineEdit* width, const QString& text) {
         if (const auto typed = m_measurementBoxes.constFind(width); typed != m_measurementBoxes.cend())
-            (*typed)(text);
+            (*typed)(typedText(width, text));
     });
 }
 
@@ -123,8 +124,24 @@ void EditingController::stopWatching()
 
 void EditingController::watchMeasurement(QLineEdit* box, std::function<void(const QString&)> typed)
 {
-    connect(box, &QLineEdit::textEdited, this, typed);
+    connect(box, &QLineEdit::textEdited, this,
+            [this, box, typed](const QString& text) { typed(typedText(box, text)); });
     m_measurementBoxes.insert(box, std::move(typed));
+}
+
+QString EditingController::typedText(QLineEdit* box, const QString& text) const
+{
+    if (m_document.design().unit != LengthUnit::Millimetres)
+        return text;
+    const QString pointed = withDecimalPoint(text);
+    if (pointed != text) {
+        // The same length: the cursor stays where the comma was typed.
+        const int cursor = box->cursorPosition();
+        const QSignalBlocker blocker(box);
+        box->setText(pointed);
+        box->setCursorPosition(cursor);
+    }
+    return pointed;
 }
 
 void EditingController::convertMeasurement(QWidget* box)
@@ -133,16 +150,16 @@ void EditingController::convertMeasurement(QWidget* box)
     const auto typed = m_measurementBoxes.constFind(box);
     if (!edit || typed == m_measurementBoxes.cend())
         return;
-    const std::optional<QString> inches = m_conversion->converted(edit->text());
-    if (!inches)
+    const std::optional<QString> converted = m_conversion->converted(edit->text(), m_document.design().unit);
+    if (!converted)
         return;
     // Written as if typed: it joins the box's own typing, so that the typing
     // and its conversion are one step.
     {
         const QSignalBlocker blocker(edit);
-        edit->setText(*inches);
+        edit->setText(*converted);
     }
-    (*typed)(*inches);
+    (*typed)(*converted);
 }
 
 void EditingController::boxLeft(QWidget* box)

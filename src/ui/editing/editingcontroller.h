@@ -50,11 +50,14 @@ public:
     // The window is being taken down: its boxes report nothing more.
     void stopWatching();
 
-    // As the box commits: its text replaced by inches, as part of its typing,
-    // when conversion is on and reads the text.
+    // As the box commits: its text replaced by the design's unit, as part of
+    // its typing, when conversion is on and reads the text.
     void convertMeasurement(QWidget* box);
 
 private:
+    // The text a box's typing writes into the design: in a millimetre design
+    // a decimal comma becomes the point, in the box too.
+    QString typedText(QLineEdit* box, const QString& text) const;
     void watchMeasurement(QLineEdit* box, std::function<void(const QString&)> typed);
     // The focus has left a box: its typing becomes a step, and a box that
     // waits for Enter redraws once.

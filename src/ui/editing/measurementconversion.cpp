@@ -36,9 +36,9 @@ QAction* MeasurementConversion::createAction(QObject* parent)
     return action;
 }
 
-std::optional<QString> MeasurementConversion::converted(const QString& text) const
+std::optional<QString> MeasurementConversion::converted(const QString& text, LengthUnit unit) const
 {
-    return m_enabled ? convertedMeasurement(text) : std::nullopt;
+    return m_enabled ? convertedMeasurement(text, unit) : std::nullopt;
 }
 
 QString MeasurementConversion::failureTip(const QString& cause, const QString& text) const

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "model/layerpatterns.h"
+#include "model/unitconversion.h"
 #include "ui/document/designdocument.h"
 #include "ui/editing/measurementconversion.h"
 #include "ui/layers/layerpatterndialogs.h"
@@ -87,7 +88,10 @@ void LayerPatternController::setAllWidths()
     auto* dialog = new SetAllWidthsDialog(
         design.layers.first().width,
         [this](const QString& typed) {
-            const QString width = m_conversion.converted(typed).value_or(typed);
+            const LengthUnit unit = m_document.design().unit;
+            // A decimal comma is the point in a millimetre design.
+            const QString pointed = unit == LengthUnit::Millimetres ? withDecimalPoint(typed) : typed;
+            const QString width = m_conversion.converted(pointed, unit).value_or(pointed);
             Result<Done> outcome = Done {};
             m_document.applyStep(tr("Set All Widths"),
                                  [&](Design& changed) { outcome = ::setAllWidths(changed, width); });

@@ -12,6 +12,7 @@
 #include "model/catalogue.h"
 #include "model/design.h"
 #include "model/result.h"
+#include "model/unitconversion.h"
 #include "render/regenerate.h"
 #include "ui/document/designdocument.h"
 #include "ui/modern/moderncommands.h"
@@ -34,7 +35,8 @@ QList<int> sortedUnique(QList<int> rows)
 } // namespace
 
 LayerTableModel::LayerTableModel(DesignDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document), m_rows(document.design().layerCount())
+    : QAbstractTableModel(parent), m_document(document), m_rows(document.design().layerCount()),
+      m_unit(document.design().unit)
 {
     connect(&m_document, &DesignDocument::designReplaced, this, &LayerTableModel::follow);
     connect(&m_document, &DesignDocument::regenerationStarted, this, &LayerTableModel::clearFailure);
@@ -117,7 +119,7 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Wood Type");
     case WidthColumn:
         //: The heading of the layers' widths, in inches.
-        return tr("Width (in)");
+        return m_unit == LengthUnit::Millimetres ? tr("Width (mm)") : tr("Width (in)");
     default:
         return {};
     }
@@ -164,13 +166,15 @@ bool LayerTableModel::setSpecies(const QList<int>& rows, const QString& species)
 
 bool LayerTableModel::setWidth(const QList<int>& rows, const QString& width)
 {
+    // A millimetre design takes a decimal comma as the point its file can hold.
+    const QString stored = m_document.design().unit == LengthUnit::Millimetres ? withDecimalPoint(width) : width;
     const QList<int> sorted = sortedUnique(rows);
     if (!validRows(sorted))
         return false;
     return m_document.applyStep(stepName(tr("Width of Layer %1"), tr("Width of %1 Layers"), sorted),
-                                [&sorted, &width](Design& design) {
+                                [&sorted, &stored](Design& design) {
                                     for (int r : sorted)
-                                        design.layers[r].width = width;
+                                        design.layers[r].width = stored;
                                 });
 }
 
@@ -356,6 +360,10 @@ void LayerTableModel::follow()
     }
     if (m_rows > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+    if (m_document.design().unit != m_unit) {
+        m_unit = m_document.design().unit;
+        Q_EMIT headerDataChanged(Qt::Horizontal, WidthColumn, WidthColumn);
+    }
 }
 
 void LayerTableModel::takeChecks()

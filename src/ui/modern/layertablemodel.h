@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/design.h"
 #include "model/fieldid.h"
 
 class DesignDocument;
@@ -85,6 +86,7 @@ private:
 
     DesignDocument& m_document;
     int m_rows = 0;
+    LengthUnit m_unit = LengthUnit::Inches; // of the width column's heading
     FieldId m_failedField;
     QString m_failureCause;
     QHash<int, QStringList> m_checks;

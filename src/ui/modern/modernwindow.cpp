@@ -46,7 +46,7 @@ const QString geometryKey = QStringLiteral("modern/geometry");
 const QString stateKey = QStringLiteral("modern/state");
 constexpr int arrangementVersion = 1;
 
-QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& caption)
+QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& caption, QLabel*& unit)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(name));
@@ -56,7 +56,8 @@ QLineEdit* measurementBox(QFormLayout* form, const char* name, const QString& ca
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box, 1);
-    layout->addWidget(new QLabel(QStringLiteral("in")));
+    unit = new QLabel(QStringLiteral("in"));
+    layout->addWidget(unit);
     auto* label = new QLabel(caption + QLatin1Char(':'));
     label->setBuddy(box);
     form->addRow(label, row);
@@ -285,11 +286,15 @@ QWidget* ModernWindow::buildSettings()
     m_settingsPanel->setObjectName(QLatin1String(controlnames::boardSettings));
     auto* form = new QFormLayout(m_settingsPanel);
     //: The finished board's thickness: a box's caption and the name of the box's undo step.
-    m_thickness = measurementBox(form, controlnames::thickness, tr("Thickness"));
+    m_thickness = measurementBox(form, controlnames::thickness, tr("Thickness"), m_unitLabels[0]);
     //: The board's length: a box's caption and the name of the box's undo step.
-    m_length = measurementBox(form, controlnames::length, tr("Length"));
-    m_kerf = measurementBox(form, controlnames::kerf, tr("Blade Kerf"));
-    m_ripThickness = measurementBox(form, controlnames::ripThickness, tr("Ripping Thickness"));
+    m_length = measurementBox(form, controlnames::length, tr("Length"), m_unitLabels[1]);
+    m_kerf = measurementBox(form, controlnames::kerf, tr("Blade Kerf"), m_unitLabels[2]);
+    m_ripThickness = measurementBox(form, controlnames::ripThickness, tr("Ripping Thickness"), m_unitLabels[3]);
+    const char* const unitNames[] = {controlnames::thicknessUnit, controlnames::lengthUnit, controlnames::kerfUnit,
+                                     controlnames::ripThicknessUnit};
+    for (std::size_t k = 0; k < m_unitLabels.size(); ++k)
+        m_unitLabels[k]->setObjectName(QLatin1String(unitNames[k]));
     m_flipStrips = optionBox(form, controlnames::flipStrips, tr("Flip Every Other Strip"));
     m_blackBorders = optionBox(form, controlnames::blackBorders, tr("Black Borders"));
     m_showLeftoverStrip = optionBox(form, controlnames::showLeftoverStrip, tr("Show Leftover Strip"));
@@ -415,6 +420,9 @@ void ModernWindow::showDesign()
     showText(m_length, design.length);
     showText(m_kerf, design.kerf);
     showText(m_ripThickness, design.ripThickness);
+    const QString unit = design.unit == LengthUnit::Millimetres ? tr("mm") : tr("in");
+    for (QLabel* label : m_unitLabels)
+        label->setText(unit);
     showCheck(m_flipStrips, design.flipEveryOtherStrip);
     showCheck(m_blackBorders, design.blackBorders);
     showCheck(m_showLeftoverStrip, design.showLeftoverStrip);

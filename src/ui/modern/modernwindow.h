@@ -74,6 +74,8 @@ private:
     QLineEdit* m_length = nullptr;
     QLineEdit* m_kerf = nullptr;
     QLineEdit* m_ripThickness = nullptr;
+    // The unit beside each of the four boxes: "in", or "mm" in a millimetre design.
+    std::array<QLabel*, 4> m_unitLabels {};
     QCheckBox* m_flipStrips = nullptr;
     QCheckBox* m_blackBorders = nullptr;
     QCheckBox* m_showLeftoverStrip = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/pattern/patternchoices.h"
 
+#include "model/unitconversion.h"
+
 namespace {
 
 QString causeFor(const Failure& failure, FieldId::Kind kind)
@@ -27,7 +29,7 @@ SecondGlueUpChoice secondGlueUpOf(const Design& design, const Failure& failure)
 {
     SecondGlueUpChoice choice;
     choice.on = design.second.has_value();
-    choice.second = design.second.value_or(SecondGlueUp {});
+    choice.second = design.second.value_or(defaultSecondGlueUp(design.unit));
     choice.ripThicknessCause = causeFor(failure, FieldId::Kind::SecondRipThickness);
     choice.amountCause = causeFor(failure, FieldId::Kind::SecondSlideAmount);
     return choice;

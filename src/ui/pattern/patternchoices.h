@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "model/result.h"
+#include "model/unitconversion.h"
 
 // What the Board menu's two dialogs show and hand back, as plain values, so
 // that the prompter can ask for them and a test can answer in advance.
@@ -34,6 +35,16 @@ struct SecondGlueUpChoice
     QString amountCause;
 
     bool operator==(const SecondGlueUpChoice&) const = default;
+};
+
+// Board > Units...: the unit the design is to be written in and, from
+// millimetres to inches, how the inches are rounded.
+struct UnitsChoice
+{
+    LengthUnit unit = LengthUnit::Inches;
+    InchRounding rounding = InchRounding::SixtyFourths;
+
+    bool operator==(const UnitsChoice&) const = default;
 };
 
 // The dialogs' values for a design, with the causes of the failure given

@@ -12,6 +12,7 @@
 #include "model/boardpattern.h"
 #include "model/boardsize.h"
 #include "model/failures.h"
+#include "model/unitconversion.h"
 #include "render/boardcanvas.h"
 #include "render/boards.h"
 #include "render/pictureexport.h"
@@ -33,6 +34,7 @@ PatternController::PatternController(DesignDocument& document, Prompter& prompte
     connect(actions.stripLayout, &QAction::triggered, this, &PatternController::stripLayout);
     connect(actions.secondGlueUp, &QAction::triggered, this, &PatternController::secondGlueUp);
     connect(actions.finalBoard, &QAction::triggered, this, &PatternController::showFinalBoard);
+    connect(actions.units, &QAction::triggered, this, &PatternController::convertUnits);
     connect(m_endGrainPicture, &BoardImage::pressed, this, &PatternController::turnStripAt);
     connect(&m_document, &DesignDocument::regenerationStarted, this, [this] { m_failure = {}; });
     connect(&m_document, &DesignDocument::regenerationFailed, this,
@@ -51,23 +53,41 @@ void PatternController::stripLayout()
 {
     // The dialog shows the design as the box being typed in leaves it.
     m_document.commitTyping();
-    const std::optional<StripLayoutChoice> choice =
+    std::optional<StripLayoutChoice> choice =
         m_prompter.stripLayout(m_window, stripLayoutOf(m_document.design(), m_failure));
     if (!choice)
         return;
     //: The name of an undo step: Board > Strip Layout... was applied.
+    if (m_document.design().unit == LengthUnit::Millimetres)
+        choice->slide.amount = withDecimalPoint(choice->slide.amount);
     m_document.applyStep(tr("Strip Layout"), [&choice](Design& design) { applyStripLayout(design, *choice); });
 }
 
 void PatternController::secondGlueUp()
 {
     m_document.commitTyping();
-    const std::optional<SecondGlueUpChoice> choice =
+    std::optional<SecondGlueUpChoice> choice =
         m_prompter.secondGlueUp(m_window, secondGlueUpOf(m_document.design(), m_failure));
     if (!choice)
         return;
     //: The name of an undo step: Board > Second Glue-Up... was applied.
+    if (m_document.design().unit == LengthUnit::Millimetres) {
+        choice->second.ripThickness = withDecimalPoint(choice->second.ripThickness);
+        choice->second.slide.amount = withDecimalPoint(choice->second.slide.amount);
+    }
     m_document.applyStep(tr("Second Glue-Up"), [&choice](Design& design) { applySecondGlueUp(design, *choice); });
+}
+
+void PatternController::convertUnits()
+{
+    m_document.commitTyping();
+    const std::optional<UnitsChoice> choice = m_prompter.units(m_window, UnitsChoice {m_document.design().unit});
+    if (!choice || choice->unit == m_document.design().unit)
+        return;
+    const QString step =
+        choice->unit == LengthUnit::Millimetres ? tr("Convert to Millimetres") : tr("Convert to Inches");
+    m_document.applyStep(
+        step, [&choice](Design& design) { design = convertDesignUnits(design, choice->unit, choice->rounding); });
 }
 
 bool PatternController::turnStripAt(QPointF position)

@@ -14,7 +14,7 @@ class DesignDocument;
 class FinalBoardWindow;
 class Prompter;
 
-// The Board menu: Strip Layout..., Second Glue-Up... and Final Board, and
+// The Board menu: Strip Layout..., Second Glue-Up..., Final Board and Units..., and
 // the strips of the end-grain picture turned one by one by a click. Each
 // change of the design is one step with one regeneration; a bad amount is
 // not refused here but fails the run, which says why.
@@ -29,6 +29,7 @@ public:
         QAction* stripLayout = nullptr;
         QAction* secondGlueUp = nullptr;
         QAction* finalBoard = nullptr;
+        QAction* units = nullptr;
     };
 
     // `endGrainPicture` is the picture whose strips a click turns; the
@@ -38,6 +39,9 @@ public:
 
     void stripLayout();
     void secondGlueUp();
+    // Board > Units...: every measurement of the design converted to the
+    // unit chosen, as one step with one regeneration.
+    void convertUnits();
     // Opens the window, or brings it to the front.
     void showFinalBoard();
     FinalBoardWindow* finalBoardWindow() const; // null while closed

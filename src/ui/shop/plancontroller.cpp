@@ -60,7 +60,7 @@ void PlanController::addPlanControls(CutListWindow* window)
 
 void PlanController::setWantedLength(const QString& text)
 {
-    m_wantedLength = m_conversion.converted(text).value_or(text);
+    m_wantedLength = m_conversion.converted(text, m_document.design().unit).value_or(text);
     if (m_wantedBox && m_wantedBox->text() != m_wantedLength)
         m_wantedBox->setText(m_wantedLength);
     m_shop.refreshCutList();

@@ -20,6 +20,12 @@ inline constexpr char lengthLabel[] = "Label2";
 inline constexpr char length[] = "length";
 inline constexpr char kerfLabel[] = "label11";
 inline constexpr char kerf[] = "kerf";
+// The unit beside each measurement box, shown only in a millimetre design
+inline constexpr char thicknessUnit[] = "thicknessunit";
+inline constexpr char lengthUnit[] = "lengthunit";
+inline constexpr char kerfUnit[] = "kerfunit";
+inline constexpr char widthUnit[] = "widthunit";
+inline constexpr char ripThicknessUnit[] = "ripthicknessunit";
 
 // The commands
 inline constexpr char addLayer[] = "addlayercmd";
@@ -87,6 +93,7 @@ inline constexpr char stripCount[] = "Label18";
 // The menus and their items
 inline constexpr char fileMenu[] = "file";
 inline constexpr char newDesign[] = "new";
+inline constexpr char newMetricDesign[] = "newmetric";
 inline constexpr char newFromTemplate[] = "newfromtemplate";
 inline constexpr char open[] = "open";
 inline constexpr char openRecent[] = "openrecent";
@@ -114,6 +121,7 @@ inline constexpr char stripLayout[] = "striplayout";
 inline constexpr char secondGlueUp[] = "secondglueup";
 inline constexpr char finalBoard[] = "finalboard";
 inline constexpr char view3d[] = "view3d";
+inline constexpr char units[] = "units";
 inline constexpr char fitBoards[] = "fitboards";
 inline constexpr char layoutMenu[] = "layout";
 inline constexpr char classicLayout[] = "classiclayout";
