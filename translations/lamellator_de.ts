@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Version 1.0  (January 12, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- First release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.1  (February 3, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Designs can be saved and opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Fixed a redrawing problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.2  (March 22, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Added a simple Print command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Export a board picture to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.2.1  (April 5, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- New sizes and places for the board pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Fixes to printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.2.2  (May 17, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- White background while printing, to save ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Added the &quot;Show Leftover Strip?&quot; check box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Fixes to redrawing the boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.3  (August 9, 2008)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Scroll bars when the window is resized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Insert and delete layers anywhere in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Reorder layers by dragging the double arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- At most 200 layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Fixed New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The boards refresh after any change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The Enter key works in every box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Released August 9, 2008</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is free to distribute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass it on to anyone who glues up boards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THANKS!!!   :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revision History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Board3d</name>
     <message>
         <source>The design makes no board to show in 3D: it needs layers and at least one whole strip.</source>
@@ -16,6 +143,127 @@
     </message>
     <message>
         <source>There is not enough memory to draw the board at this scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardChecks</name>
+    <message>
+        <source>Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the layers, as &quot;Layers 1 and 3&quot;; %2 what the check says of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hardness</source>
+        <extracomment>The kind of a board check, in a table of the checks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>irritant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardPattern</name>
+    <message>
+        <source>Length = %1</source>
+        <extracomment>The length of the final board of a second glue-up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width = %1</source>
+        <extracomment>The width of the final board of a second glue-up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness = %1</source>
+        <extracomment>The thickness of the final board: the ripping thickness</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># of strips able to be cut = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount wasted from blade = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Leftover Strip = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardSize</name>
+    <message>
+        <source>The board is too large to draw at this scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardsView</name>
+    <message>
+        <source>Boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final Board</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -283,10 +531,323 @@
     </message>
 </context>
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list: &quot;1, 2 and 1.5&quot; is &quot;1, 2&quot; and &quot;1.5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutFigures</name>
+    <message>
+        <source>Width = %1</source>
+        <extracomment>The panel&apos;s width, and the end-grain board&apos;s, as the result texts write it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length = %1</source>
+        <extracomment>The length of the panel before it is crosscut, and of the end-grain board</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness = %1</source>
+        <extracomment>The thickness of the panel, and of the end-grain board (the ripping thickness)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># of strips able to be cut = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount wasted from blade = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Leftover Strip = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutList</name>
+    <message>
+        <source>%1 strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strips %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide every other strip %1 along its length, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1 alone is panel %2, %3 wide, %4 long and %5 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glue layers %1 to %2 up in order into panel %3, %4 wide, %5 long and %6 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane panel %1 to %2 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join panels 1 to %1 in order into the full panel, %2 wide, %3 long and %4 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim the ends of the panel to a length of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 1 alone is the panel, %1 wide, %2 long and %3 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glue the layers up in order, 1 to %1, into a panel %2 wide, %3 long and %4 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
+        <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.</source>
+        <extracomment>%1 is the count of strips, as &quot;3 strips&quot;; %2 the species</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn every other strip end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also turn %1 end for end.</source>
+        <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn every other of these strips end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glue the strips into the final board, %1 long, %2 wide and %3 thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight: unknown; a species in use has no density.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight: %1 kg (%2 lb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <extracomment>The heading of the column of strip counts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock (thickness x width x length, in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The row of the buy list&apos;s totals</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1; no price for %2</source>
+        <extracomment>%1 is the total cost; %2 the species without a price, as &quot;Cherry and Bubinga&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished thickness after flattening: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <extracomment>The heading of the board&apos;s checks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <extracomment>The heading of the cut steps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <extracomment>The heading of the plan&apos;s advice</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutListWindow</name>
+    <message>
+        <source>Cut List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CuttingDiagram</name>
     <message>
         <source>Offcuts: %1 % of the boards&apos; area</source>
         <extracomment>%1 is a whole percentage</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CuttingPlan</name>
+    <message>
+        <source>no board of its species is listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too thick for every listed board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too wide for every listed board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too long for every listed board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the listed boards that fit it run out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many strips or lumber rows for one plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proven optimal</source>
+        <extracomment>How good a lumber plan is: no plan is better</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best found, within %1 % of the bound</source>
+        <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -547,6 +1108,318 @@
     </message>
 </context>
 <context>
+    <name>DesignHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit &gt; Undo; &quot;&amp;&quot; marks the access key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit &gt; Undo with the name of the step it undoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentController</name>
+    <message>
+        <source>Lamellator files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your current design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No design templates were found in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the design &quot;%1&quot;; it has been taken off the recent designs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add at least one layer before you can save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before starting a new design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before opening another design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamellator did not close properly. Recover the unsaved design &quot;%1&quot; from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditingController</name>
+    <message>
+        <source>Wood Type of Layer %1</source>
+        <extracomment>The name of an undo step: a new wood type chosen or typed for a layer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Layer %1</source>
+        <extracomment>The name of an undo step: typing in a layer&apos;s width box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Evaluation</name>
+    <message>
+        <source>The edge-grain picture would have a negative width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain picture would have a negative width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final picture would have a negative width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edge-grain picture would have a negative height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain picture would have a negative height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final picture would have a negative height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width = %1</source>
+        <extracomment>The width of the end-grain board, as the result texts write it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>The length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kerf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ripping thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain length wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The species of layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop setting &quot;%1&quot;</source>
+        <extracomment>%1 is the setting&apos;s key, as the settings file writes it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slide amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second ripping thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second slide amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The panel width is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sum of the kerf and the ripping thickness is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of strips is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of the leftover strip is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount wasted from the blade is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the end-grain board is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width in the materials list is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board feet of the stock is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cost of the stock is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of second strips is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest slide is too large to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <extracomment>%1 is the field, as &quot;The length&quot; or &quot;The width of layer 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no %1.
+%2</source>
+        <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The species of layer %1 is not one of the nine species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kerf and the ripping thickness add up to 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1 is %2 wide: a strip to rip must be wider than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain length wanted must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width &quot;%1&quot; is not above 0: a strip to rip must be wider than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number above 0.</source>
+        <extracomment>%1 is the setting, as &quot;The planer width&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2.</source>
+        <extracomment>%1 is the setting, as &quot;The waste&quot;; %2 is the largest value it takes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slide amount is below 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second slide amount is below 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is below 0.</source>
+        <extracomment>%1 is the field, as &quot;The length&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second slides take the whole length of the board: nothing is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slides take the whole width of the end-grain board: nothing is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second ripping thickness is not above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kerf and the second ripping thickness add up to 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain board is too narrow for one strip of the second ripping thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end-grain board has no length to rip again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinalBoardWindow</name>
+    <message>
+        <source>Final Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has no second glue-up, so it has no final board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FullSizeDrawing</name>
     <message>
         <source>%1, full size (1:1)</source>
@@ -615,6 +1488,253 @@
     </message>
     <message>
         <source>This system has no JPEG image writer (the Qt JPEG plug-in is missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Last Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerPatternController</name>
+    <message>
+        <source>Repeat Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerPatterns</name>
+    <message>
+        <source>The result would have %1 layers; a design holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first row to repeat (%1) comes after the last (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are not all rows of the design, which has %3.</source>
+        <extracomment>%3 is the count of layers, as &quot;5 layers&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers cannot be repeated %1 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerRow</name>
+    <message>
+        <source>Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood type of layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a layer before layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop place after layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag handle of layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerRuns</name>
+    <message>
+        <source>Layers %1 to %2: %3 alternating, %4 wide</source>
+        <extracomment>%3 is the species, %4 the widths, each a list as &quot;1, 0.5 and 0.25&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers %1 to %2: %3 in turn, %4 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers %1 to %2: %3, %4 wide alternating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers %1 to %2: %3, %4 wide in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers %1 to %2: %3, %4 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerTable</name>
+    <message>
+        <source>Wood Type of Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Layers &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Layers Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The short name of Move Layers Up, on a button under the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The short name of Move Layers Down, on a button under the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerTableModel</name>
+    <message>
+        <source>Layer #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (mm)</source>
+        <extracomment>The heading of the layers&apos; widths, in inches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Type of Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Type of %1 Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of %1 Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate %1 Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumberController</name>
+    <message>
+        <source>The lumber list could not be read: %1
+
+The list starts empty; OK keeps the file that could not be read as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lumber list that could not be read cannot be kept as %1; the list is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -723,6 +1843,681 @@
     </message>
 </context>
 <context>
+    <name>LumberDialog</name>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lumber list cannot be exported as it is. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumber</source>
+        <extracomment>The name offered for an exported lumber list, without its &quot;.csv&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lumber list cannot be saved as it is. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumberPlanView</name>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (in)</source>
+        <extracomment>A board&apos;s width x length, in inches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <extracomment>A board&apos;s thickness class (4/4, 8/4...) and surfacing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <extracomment>Where a board comes from: on hand, or to be bought.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board&apos;s width x length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No board of the lumber list takes a strip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3</source>
+        <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumberReport</name>
+    <message>
+        <source>%1 %2 rough %3 x %4</source>
+        <extracomment>A board of the lumber list: species, thickness class as &quot;8/4&quot;, width x length</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 surfaced %3 x %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on hand</source>
+        <extracomment>Where a board of the plan comes from: the shop&apos;s own stock, or the lumber yard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from piece 1 rip layer %1 (%2 wide)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from piece 1 rip layers %1 (%2 wide)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from piece %1 layer %2 (%3 wide)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from piece %1 layers %2 (%3 wide)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1, %2, %3: crosscut %4 %5 long; %6.</source>
+        <extracomment>%2 is the board&apos;s name, %3 &quot;on hand&quot; or &quot;buy&quot;, %4 the pieces as &quot;2 pieces&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No listed board takes layer %1: %2.</source>
+        <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No listed board takes layers %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost unknown (a board has no price)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1 has no board: %2</source>
+        <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <extracomment>%1 is how good the plan is, as &quot;proven optimal&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A sum of money that cannot be worked out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumberTableModel</name>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>A board&apos;s thickness, as a class in quarters of an inch (4/4, 8/4...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surfacing</source>
+        <extracomment>Whether a board is rough or surfaced.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <extracomment>How many boards of this kind there are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <extracomment>The thickness of the wood the layers are glued up from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <extracomment>The length of the boards the layers are cut from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blade Kerf:</source>
+        <extracomment>The width of the cut the saw blade makes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Additional Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Last Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LET&apos;S MAKE A CUTTIIING BOAAARD!!</source>
+        <extracomment>The button that draws the boards; the stretched letters are a cheerful shout</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer #</source>
+        <extracomment>Heading of the layer list: the number of a layer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <extracomment>Heading of the layer list: the width of each layer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length = </source>
+        <extracomment>The finished edge-grain board; its figure follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials List (Widths)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length =</source>
+        <extracomment>The finished end-grain board; its figure follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable black borders?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export As .jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add layers first before I can make your cutting board  :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please put a number in the box(es)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-Grain CB Properties</source>
+        <extracomment>CB: cutting board</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripping Thickness:</source>
+        <extracomment>How thick the strips are ripped from the glued-up board on the table saw</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Fence Setting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Every Other Strip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of Leftover Strip =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Leftover Strip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount wasted from blade =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># of strips able to be cut = </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The name of an undo step (&quot;Undo Thickness&quot;): typing in the Thickness box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>The name of an undo step (&quot;Undo Length&quot;): typing in the Length box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blade Kerf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripping Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Every Other Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Leftover Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementConversion</name>
+    <message>
+        <source>Con&amp;vert Fractions and Millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractions and millimetres can be converted: Tools &gt; Convert Fractions and Millimetres</source>
+        <extracomment>Said under a failed box&apos;s cause; the menu item&apos;s name as Tools shows it, without its &quot;&amp;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernCommands</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A toolbar button&apos;s tooltip: the command and, in brackets, its key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModernWindow</name>
+    <message>
+        <source>Please put a number in the box(es)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layers</source>
+        <extracomment>A menu of the menu bar; &amp; marks the letter of its access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit Boards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Viewing Scale Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>The name of the toolbar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Last Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Edge-Grain Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The short text of the toolbar&apos;s export button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export E&amp;nd-Grain Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The finished board&apos;s thickness: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>The board&apos;s length: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blade Kerf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripping Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Every Other Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Leftover Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-Grain Cutting Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials List (Widths)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final Board</source>
+        <extracomment>The heading of the figures of the board after the second glue-up.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A buy list&apos;s column heading and that column&apos;s total, e.g. &quot;Cost: 12.50&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add layers first before I can make your cutting board  :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing Scale: %1%</source>
+        <extracomment>%1 is a percentage figure; the % after it is the percent sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputController</name>
+    <message>
+        <source>Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will print the entire form to your default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full-size drawing to print</source>
+        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Full-Size Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture to export</source>
+        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture has no pixels at this scale, so there is nothing to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatternController</name>
+    <message>
+        <source>Strip Layout</source>
+        <extracomment>The name of an undo step: Board &gt; Strip Layout... was applied.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Glue-Up</source>
+        <extracomment>The name of an undo step: Board &gt; Second Glue-Up... was applied.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Strip %1</source>
+        <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture to export</source>
+        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture has no pixels at this scale, so there is nothing to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatternDialogs</name>
+    <message>
+        <source>None</source>
+        <extracomment>The slide of the strips: none, every other strip by half (like bricks), each strip a step further.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No strip is turned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, ... (%1 strips in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>The drawing could not be started.</source>
@@ -750,6 +2545,200 @@
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>%1 strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No length can be suggested: the end-grain length wanted is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No length can be suggested: the kerf and the ripping thickness need to add up to more than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 panel fits the %2 planer.</source>
+        <extracomment>%1 and %2 are widths with their unit, as &quot;8.75 in&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glue up in %1 panels: layers %2 and %3; plane each, then join them.</source>
+        <extracomment>%2 and %3 are panels as &quot;1-3 (6 in)&quot;: their layers and their width</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1 (%2) is wider than the %3 planer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split needs every width above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no layers to plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split needs a planer width above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No length can be suggested: the thickness needs to be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For an end-grain board at least %1 long: %2 from a panel at least %3 long.</source>
+        <extracomment>%2 is the count of strips, as &quot;12 strips&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 (length %5) make the board the same from both ends.</source>
+        <extracomment>%2 and %4 are counts of strips, as &quot;11 strips&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board is the same from both sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.</source>
+        <extracomment>%2 and %5 are species, %3 and %6 widths</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanController</name>
+    <message>
+        <source>End-grain length &amp;wanted:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use This Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use This Length</source>
+        <extracomment>The name of an undo step: the length the plan suggests was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the print system could not write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer reports an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the print system did not accept the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports an error, so nothing was printed. Check it in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Prompter</name>
+    <message>
+        <source>&amp;Recover</source>
+        <extracomment>The button that opens the unsaved design kept when the program last ended unexpectedly</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>&amp;Clear</source>
+        <extracomment>File &gt; Open Recent &gt; Clear: empties the list of recent designs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>The recovery folder %1 is a symbolic link: unsaved designs will not be kept for recovery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 belongs to another user: unsaved designs will not be kept for recovery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 cannot be read, and is kept to be tried again at the next start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLayersDialog</name>
+    <message>
+        <source>Repeat Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Times more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SafeSave</name>
     <message>
         <source>Cannot write file %1: %2</source>
@@ -769,6 +2758,44 @@
     </message>
     <message>
         <source>There is not enough memory to make its content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecondGlueUpDialog</name>
+    <message>
+        <source>Second Glue-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Glue Up a Second Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second &amp;Ripping Thickness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Turn Every Other Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetAllWidthsDialog</name>
+    <message>
+        <source>Set All Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width of every layer:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -805,6 +2832,209 @@
     </message>
     <message>
         <source>no price</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShopController</name>
+    <message>
+        <source>shop sheet to print</source>
+        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Shop Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shop sheet to export</source>
+        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shop sheet</source>
+        <extracomment>The name offered for the exported sheet; %1 is the design&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShopSettings</name>
+    <message>
+        <source>The thickness allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planer width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flattening allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edge allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rip allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of boards to make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The labour hours per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hourly rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The finish and supplies per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fractions setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fraction denominator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <extracomment>%1 is a species</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no shop setting &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be 0 or 1.</source>
+        <extracomment>%1 is the setting, as &quot;The library setting&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be 16, 32 or 64.</source>
+        <extracomment>%1 is the setting, as &quot;The fraction denominator&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of 1 or more.</source>
+        <extracomment>%1 is the setting, as &quot;The number of boards to make&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number of 0 or more.</source>
+        <extracomment>%1 is the setting, as &quot;The waste&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShopSettingsDialog</name>
+    <message>
+        <source>&amp;Thickness allowance (in):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Length allowance (in):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Waste (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planer width (in):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flattening allowance (in):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edge allowance per board (in):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ip allowance per strip (in):</source>
+        <extracomment>The wood lost to ripping each strip from its board (sawing along the grain).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Boards to make:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labour &amp;hours per board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;ourly rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish and &amp;supplies per board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Margin (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumber and price per board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price per board foot (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>The label of a species&apos; price box; %1 is the species&apos; name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inches as &amp;fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractions to the &amp;nearest:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -906,6 +3136,655 @@
     </message>
     <message>
         <source>The shop sheet could not be finished on this printer or file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesDialog</name>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the species &quot;%1&quot; from your own species?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesEditor</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Janka hardness (lbf):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Density (kg/m³):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;pores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Oily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Irritant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No&amp;te:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rice per board foot:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Janka hardness &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesFactsView</name>
+    <message>
+        <source>Further Materials (Widths)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>The table of the board&apos;s checks: the kind of check, the layers it concerns, what it found.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesLibrary</name>
+    <message>
+        <source>Brown when cut, turns purple in light and darker brown with age; dulls blades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard (sugar) maple: the classic board wood, hard and closed-pored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black cherry: darkens from pink to reddish brown with light.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright yellow, mellowing with age.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its pores are plugged with tyloses, so unlike red oak it holds water out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy and hard; dust may irritate the skin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brazilian cherry: very hard, darkens with light.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White ash: ring-porous, with open pores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A grass, sold as glued-up board; figures vary with the make.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very soft: a carving wood, not a cutting face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American beech: moves much with moisture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow birch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its pores are plugged with tyloses; very durable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satine: very hard and heavy; tough on blades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow to orange with darker streaks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oily and a strong sensitizer; wipe it with a solvent before gluing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shagbark hickory: very tough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olea europaea: wild figure; dust may irritate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright yellow that turns brown with age.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>African padauk: orange-red, darkens to brown; its dust stains and irritates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open pores run through it: a poor end-grain food surface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlocked grain that tears out when planed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red maple: softer than hard maple.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oily and full of silica; wipe it with a solvent before gluing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splinters easily; its splinters fester.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Striped; open pores and interlocked grain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A species has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The species &quot;%1&quot; has no colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of the species &quot;%2&quot; is not six hex digits (RRGGBB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Janka hardness &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open pores option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oily option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The irritant option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price &quot;%1&quot; of the species &quot;%2&quot; is not a number from 0 to 1000000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A species needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; begins or ends with a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a character (` | or a line break) that a design file cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a species of the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Janka hardness must be a number from 0 to 100000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density must be a number from 0 to 100000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price must be a number from 0 to 1000000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour is not a colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note holds a character (` | or a line break) that a design file cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a species &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no species &quot;%1&quot; of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesTableModel</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <extracomment>Whose species a row is: the user&apos;s own, or one of the library&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janka (lbf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density (kg/m³)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open pores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irritant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price per board foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StripLayoutDialog</name>
+    <message>
+        <source>Strip Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turned strips:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Turned Strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slide:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>New from Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoLimitController</name>
+    <message>
+        <source>A new limit applies from the next New or Open.
+Steps kept for Undo (0 keeps every step):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps kept for Undo (0 keeps every step):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The undo limit must be a whole number of steps, 0 or more: &quot;%1&quot; is not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimetres to inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest 1/&amp;64 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;4 decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>View3dController</name>
+    <message>
+        <source>PNG files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to draw the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>View3dWindow</name>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Turns the board back to the view it opened with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>A menu of the menu bar; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Metric &amp;Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New from Te&amp;mplate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Full-Size Drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print S&amp;hop Sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Shop Sheet as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo &amp;Limit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Layers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;verse Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All &amp;Widths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <extracomment>View &gt; Layout: the window as it has always looked</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modern</source>
+        <extracomment>View &gt; Layout: the window with a toolbar, docks and a layer table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wood Look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Oiled Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Boards to &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <extracomment>The menu of the finished cutting board</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Strip Layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second &amp;Glue-Up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Final Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shop Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;umber...</source>
+        <extracomment>Tools &gt; Lumber...: the boards of rough lumber the user has in stock</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pecies...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer the whole species &amp;library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -57,9 +57,9 @@ void PatternController::stripLayout()
         m_prompter.stripLayout(m_window, stripLayoutOf(m_document.design(), m_failure));
     if (!choice)
         return;
-    //: The name of an undo step: Board > Strip Layout... was applied.
     if (m_document.design().unit == LengthUnit::Millimetres)
         choice->slide.amount = withDecimalPoint(choice->slide.amount);
+    //: The name of an undo step: Board > Strip Layout... was applied.
     m_document.applyStep(tr("Strip Layout"), [&choice](Design& design) { applyStripLayout(design, *choice); });
 }
 
@@ -70,11 +70,11 @@ void PatternController::secondGlueUp()
         m_prompter.secondGlueUp(m_window, secondGlueUpOf(m_document.design(), m_failure));
     if (!choice)
         return;
-    //: The name of an undo step: Board > Second Glue-Up... was applied.
     if (m_document.design().unit == LengthUnit::Millimetres) {
         choice->second.ripThickness = withDecimalPoint(choice->second.ripThickness);
         choice->second.slide.amount = withDecimalPoint(choice->second.slide.amount);
     }
+    //: The name of an undo step: Board > Second Glue-Up... was applied.
     m_document.applyStep(tr("Second Glue-Up"), [&choice](Design& design) { applySecondGlueUp(design, *choice); });
 }
 
