@@ -1,5 +1,7 @@
 #include "model/failures.h"
 
+#include <QCoreApplication>
+
 #include "model/conversions.h"
 
 QString fieldSubject(const FieldId& field)
@@ -60,6 +62,8 @@ QString figureName(Figure figure)
         return QStringLiteral("The number of second strips");
     case Figure::Slide:
         return QStringLiteral("The largest slide");
+    case Figure::Volume:
+        return QCoreApplication::translate("Failures", "The volume of the stock");
     }
     return QString();
 }

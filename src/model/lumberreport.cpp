@@ -1,5 +1,6 @@
 #include "model/lumberreport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QMap>
 
@@ -51,11 +52,18 @@ BoardPrice boardPrice(const CuttingPlan& plan, const ShopSettings& settings)
     return price;
 }
 
-QString boardName(const LumberRow& row)
+QString boardName(const LumberRow& row, LengthUnit unit)
 {
     return QStringLiteral("%1 %2 %3 %4 x %5")
-        .arg(row.species, thicknessClassText(row.thickness), surfacingText(row.surfacing), shopText(row.width),
-             shopText(row.length));
+        .arg(row.species, thicknessClassText(row.thickness), surfacingText(row.surfacing),
+             shopText(rowWidth(row, unit)), shopText(rowLength(row, unit)));
+}
+
+QString boardVolumeText(double boardFeet, LengthUnit unit)
+{
+    if (unit == LengthUnit::Millimetres)
+        return metricVolumeText(boardFeet);
+    return QStringLiteral("%1 board feet").arg(roundToTwoDecimals(boardFeet));
 }
 
 QString boardSource(const LumberRow& row)
@@ -79,6 +87,9 @@ QString pieceLayersText(const QList<int>& layers)
 
 QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips, int fractions)
 {
+    const LengthUnit unit = plan.geometry.unit;
+    if (unit == LengthUnit::Millimetres)
+        fractions = 0; // fractions are of inches
     QMap<int, double> widths;
     for (const PlanStrip& strip : strips)
         widths.insert(strip.layer, strip.width);
@@ -93,7 +104,7 @@ QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStri
                          layersWord(piece), pieceLayersText(piece), pieceWidthsText(piece, widths, fractions));
     }
     return QStringLiteral("Board %1, %2, %3: crosscut %4 %5 long; %6.")
-        .arg(QString::number(index + 1), boardName(board.lumber), boardSource(board.lumber), pieces,
+        .arg(QString::number(index + 1), boardName(board.lumber, unit), boardSource(board.lumber), pieces,
              shopText(plan.geometry.stockLength, fractions), rips.join(QStringLiteral(", ")));
 }
 
@@ -118,14 +129,15 @@ CutList withLumberSteps(CutList list, const CuttingPlan& plan)
 QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
 {
     QStringList lines;
+    const LengthUnit unit = plan.geometry.unit;
     for (qsizetype b = 0; b < plan.boards.size(); ++b) {
         const PlannedBoard& board = plan.boards[b];
         QStringList pieces;
         for (const QList<int>& piece : board.pieces)
             pieces << pieceLayersText(piece);
-        lines << QStringLiteral("Board %1: %2, %3, %4 board feet%5; pieces: %6")
-                     .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
-                          roundToTwoDecimals(board.boardFeet),
+        lines << QStringLiteral("Board %1: %2, %3, %4%5; pieces: %6")
+                     .arg(QString::number(b + 1), boardName(board.lumber, unit), boardSource(board.lumber),
+                          boardVolumeText(board.boardFeet, unit),
                           board.cost ? QStringLiteral(", cost ") + roundToTwoDecimals(*board.cost)
                                      : QStringLiteral(", no price"),
                           pieces.join(QStringLiteral("; ")));
@@ -133,13 +145,20 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
     qsizetype bought = 0;
     for (const PlannedBoard& board : plan.boards)
         bought += board.lumber.onHand ? 0 : 1;
-    lines << QStringLiteral("Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
-                 .arg(plan.boards.size())
-                 .arg(plan.boards.size() - bought)
-                 .arg(bought)
-                 .arg(roundToTwoDecimals(plan.totalBoardFeet), plan.totalCost
-                                                                   ? roundToTwoDecimals(*plan.totalCost)
-                                                                   : QStringLiteral("unknown (a board has no price)"));
+    const QString totalCost =
+        plan.totalCost ? roundToTwoDecimals(*plan.totalCost) : QStringLiteral("unknown (a board has no price)");
+    if (unit == LengthUnit::Millimetres)
+        lines << QCoreApplication::translate("LumberReport", "Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5")
+                     .arg(plan.boards.size())
+                     .arg(plan.boards.size() - bought)
+                     .arg(bought)
+                     .arg(metricVolumeText(plan.totalBoardFeet), totalCost);
+    else
+        lines << QStringLiteral("Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
+                     .arg(plan.boards.size())
+                     .arg(plan.boards.size() - bought)
+                     .arg(bought)
+                     .arg(roundToTwoDecimals(plan.totalBoardFeet), totalCost);
     for (const UnplacedStrip& strip : plan.unplaced)
         lines << QStringLiteral("Layer %1 has no board: %2").arg(strip.layer).arg(unplacedCauseText(strip.cause));
     lines << QStringLiteral("Plan: %1").arg(planQualityText(plan));
@@ -154,6 +173,8 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
 
 QJsonObject lumberJson(const CuttingPlan& plan)
 {
+    const LengthUnit unit = plan.geometry.unit;
+    const bool metric = unit == LengthUnit::Millimetres;
     QJsonArray boards;
     for (const PlannedBoard& board : plan.boards) {
         QJsonArray pieces;
@@ -164,23 +185,29 @@ QJsonObject lumberJson(const CuttingPlan& plan)
             pieces.append(QJsonObject {{QStringLiteral("length"), plan.geometry.stockLength},
                                        {QStringLiteral("strips"), strips}});
         }
-        boards.append(QJsonObject {
+        QJsonObject object {
             {QStringLiteral("species"), board.lumber.species},
             {QStringLiteral("thickness"), thicknessClassText(board.lumber.thickness)},
             {QStringLiteral("surfacing"), surfacingText(board.lumber.surfacing)},
-            {QStringLiteral("width"), board.lumber.width},
-            {QStringLiteral("length"), board.lumber.length},
+            {QStringLiteral("width"), rowWidth(board.lumber, unit)},
+            {QStringLiteral("length"), rowLength(board.lumber, unit)},
             {QStringLiteral("onhand"), board.lumber.onHand},
             {QStringLiteral("boardfeet"), board.boardFeet},
             {QStringLiteral("cost"), optional(board.cost)},
             {QStringLiteral("pieces"), pieces},
-        });
+        };
+        if (metric) {
+            object.remove(QStringLiteral("boardfeet"));
+            object.insert(QStringLiteral("litres"), board.boardFeet * litresPerBoardFoot);
+            object.insert(QStringLiteral("cubicmetres"), board.boardFeet * litresPerBoardFoot / 1000);
+        }
+        boards.append(object);
     }
     QJsonArray unplaced;
     for (const UnplacedStrip& strip : plan.unplaced)
         unplaced.append(QJsonObject {{QStringLiteral("layer"), strip.layer},
                                      {QStringLiteral("cause"), unplacedCauseText(strip.cause)}});
-    return QJsonObject {
+    QJsonObject json {
         {QStringLiteral("boards"), boards},
         {QStringLiteral("unplaced"), unplaced},
         {QStringLiteral("totalboardfeet"), plan.totalBoardFeet},
@@ -188,6 +215,12 @@ QJsonObject lumberJson(const CuttingPlan& plan)
         {QStringLiteral("optimal"), plan.optimal},
         {QStringLiteral("bound"), plan.bound},
     };
+    if (metric) {
+        json.remove(QStringLiteral("totalboardfeet"));
+        json.insert(QStringLiteral("totallitres"), plan.totalBoardFeet * litresPerBoardFoot);
+        json.insert(QStringLiteral("totalcubicmetres"), plan.totalBoardFeet * litresPerBoardFoot / 1000);
+    }
+    return json;
 }
 
 QJsonObject priceJson(const BoardPrice& price)
@@ -217,7 +250,7 @@ double offcutShare(const CuttingPlan& plan)
     double boards = 0;
     double strips = 0;
     for (const PlannedBoard& board : plan.boards) {
-        boards += board.lumber.width * board.lumber.length;
+        boards += rowWidth(board.lumber, plan.geometry.unit) * rowLength(board.lumber, plan.geometry.unit);
         for (const QList<int>& piece : board.pieces) {
             for (const double width : pieceStripWidths(plan, piece))
                 strips += width * plan.geometry.stockLength;

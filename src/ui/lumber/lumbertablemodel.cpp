@@ -139,7 +139,7 @@ QVariant LumberTableModel::data(const QModelIndex& index, int role) const
         }
         QStringList texts;
         if (column == Thickness) {
-            for (const ThicknessClass thickness : thicknessClasses())
+            for (const ThicknessClass thickness : allThicknessClasses())
                 texts << thicknessClassText(thickness);
         } else if (column == Surfacing) {
             texts = {surfacingText(Surfacing::Rough), surfacingText(Surfacing::Surfaced)};
@@ -183,6 +183,12 @@ bool LumberTableModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant LumberTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A row of a class in millimetres is metric throughout.
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && (section == Width || section == Length))
+        return tr("In inches, or in millimetres in a row of a class in mm (26mm to 80mm).");
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Price)
+        return tr("Per board foot, or per cubic metre in a row of a class in mm; empty for the species' price of "
+                  "Shop Settings.");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const QStringList headings {QStringLiteral("Species"),     QStringLiteral("Thickness"),
@@ -211,7 +217,7 @@ void LumberTableModel::sort(int column, Qt::SortOrder order)
         case Species:
             return {0, row.species};
         case Thickness:
-            return {0, quarters(row.thickness)};
+            return {0, nominalThickness(row.thickness)}; // quarters and millimetres as one scale
         case Surfacing:
             return {0, int(row.surfacing)};
         case Width:

@@ -98,8 +98,8 @@ Q_SIGNALS:
 
 private:
     QStringList planLinesOf(const Design& design, const Evaluation& run) const;
-    void planLumber(const Evaluation& run);  // the window's boards for this run
-    bool sheetComputes(const QString& what); // regenerates; tells why not
+    void planLumber(const Evaluation& run, LengthUnit unit); // the window's boards for this run
+    bool sheetComputes(const QString& what);                 // regenerates; tells why not
 
     DesignDocument& m_document;
     Prompter& m_prompter;
