@@ -148,11 +148,12 @@ std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
     const double largest = metric ? largestSize * 25.4 : largestSize;
     const auto size = [&](int column, double& value) -> std::optional<QString> {
         const std::optional<double> number = toNumber(fields[column]);
-        if ((!number || !(*number > 0) || *number > largest) && metric)
+        const bool bad = !number || !(*number > 0) || *number > largest;
+        if (bad && metric)
             return QCoreApplication::translate("LumberCsv",
                                                "the %1 %2 is not a number of millimetres above 0 and at most %3")
                 .arg(header[column], quoted(fields[column]), toText(largest));
-        if (!number || !(*number > 0) || *number > largestSize)
+        if (bad)
             return QStringLiteral("the %1 %2 is not a number of inches above 0 and at most %3")
                 .arg(header[column], quoted(fields[column]), toText(largestSize));
         value = *number;
