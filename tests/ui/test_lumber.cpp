@@ -70,6 +70,7 @@ private Q_SLOTS:
     void editsChecked_data();
     void editsChecked();
     void sortByColumn();
+    void classInMillimetresKeepsTheBoard();
     void importCsv();
     void badImportChangesNothing();
     void exportCsv();
@@ -198,6 +199,28 @@ void TestLumber::sortByColumn()
     QVERIFY(!dialog.rows().at(2).count);
     dialog.model()->sort(LumberTableModel::Species, Qt::DescendingOrder);
     QCOMPARE(dialog.rows().front().species, QStringLiteral("Walnut"));
+}
+
+void TestLumber::classInMillimetresKeepsTheBoard()
+{
+    // A class in millimetres makes the row metric: the same board, its
+    // sizes in mm and its price per cubic metre; and back.
+    PresetPrompter prompter;
+    LumberDialog dialog({maple}, {QStringLiteral("Maple")}, prompter);
+    LumberTableModel* model = dialog.model();
+    const QModelIndex thickness = model->index(0, LumberTableModel::Thickness);
+    QVERIFY(model->data(thickness, LumberTableModel::choicesRole).toStringList().contains(QStringLiteral("52mm")));
+    QVERIFY(model->setData(thickness, QStringLiteral("52mm")));
+    const LumberRow metric = dialog.rows().front();
+    QCOMPARE(metric.thickness, ThicknessClass::M52);
+    QCOMPARE(metric.width, 4 * 25.4);
+    QCOMPARE(metric.length, 48 * 25.4);
+    QCOMPARE(*metric.price, 5 * 1000 / litresPerBoardFoot);
+    QVERIFY(model->setData(thickness, QStringLiteral("8/4")));
+    QCOMPARE(dialog.rows().front().width, 4.0);
+    QCOMPARE(dialog.rows().front().length, 48.0);
+    QCOMPARE(*dialog.rows().front().price, 5.0);
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 void TestLumber::importCsv()

@@ -176,7 +176,18 @@ bool LumberTableModel::setData(const QModelIndex& index, const QVariant& value, 
         Q_EMIT refused(why + QLatin1Char('.'));
         return false;
     }
-    m_rows[index.row()] = reading.rows.constFirst();
+    LumberRow row = reading.rows.constFirst();
+    const LumberRow& before = m_rows.at(index.row());
+    if (column == Thickness && rowUnit(row) != rowUnit(before)) {
+        // From quarters to millimetres or back: the same board, its sizes
+        // and price written in the class's unit.
+        row.width = rowWidth(before, rowUnit(row));
+        row.length = rowLength(before, rowUnit(row));
+        if (before.price)
+            row.price = isMetricClass(row.thickness) ? *before.price * 1000 / litresPerBoardFoot
+                                                     : *before.price * litresPerBoardFoot / 1000;
+    }
+    m_rows[index.row()] = row;
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), Columns - 1));
     return true;
 }
