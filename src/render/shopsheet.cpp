@@ -199,7 +199,7 @@ public:
     void diagram(const CuttingPlan& plan, qsizetype index, double scale, const QString& caption)
     {
         const QFont captionFont = font(10);
-        const QSizeF size = cuttingDiagramSize(plan.boards[index], scale);
+        const QSizeF size = cuttingDiagramSize(plan.boards[index], scale, plan.geometry.unit);
         room(lineSpacing(captionFont) + points(2) + size.height());
         paragraph(caption, captionFont);
         gap(2);
