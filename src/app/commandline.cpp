@@ -216,7 +216,7 @@ int runCutList(const CommandLineOptions& options)
             return exitFile;
         }
         const QList<PlanStrip> strips = planStrips(*evaluation);
-        const PlanGeometry geometry = planGeometry(*evaluation, options.shopSettings);
+        const PlanGeometry geometry = planGeometry(*evaluation, options.shopSettings, design->unit);
         if (const QString refusal = cuttingPlanRefusal(strips, geometry, lumber.rows); !refusal.isEmpty()) {
             tell(refusal);
             return exitCalculation;

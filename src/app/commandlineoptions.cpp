@@ -158,7 +158,8 @@ struct OptionTable
             "CommandLineOptions",
             "Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, "
             "flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, "
-            "price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) "
+            "price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch "
+            "figures as fractions), fractiondenominator (16, 32 or 64) "
             "or library (0 or 1: offer the whole species library, also with --report and the exports) "
             "(repeatable)."),
         QStringLiteral("key=value")};

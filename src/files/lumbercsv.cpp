@@ -135,8 +135,10 @@ std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
         return QCoreApplication::translate("LumberCsv", "the species is empty");
     const std::optional<ThicknessClass> thickness = thicknessClassFromText(fields[1]);
     if (!thickness) {
+        // A text in millimetres is told the classes in millimetres.
+        const bool metric = fields[1].trimmed().endsWith(QLatin1String("mm"));
         QStringList classes;
-        for (const ThicknessClass c : thicknessClasses())
+        for (const ThicknessClass c : metric ? metricThicknessClasses() : thicknessClasses())
             classes << thicknessClassText(c);
         return QCoreApplication::translate("LumberCsv", "the thickness %1 is not one of %2")
             .arg(quoted(fields[1]), classes.join(u", "));
@@ -148,9 +150,17 @@ std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
         return QCoreApplication::translate("LumberCsv", "the surfacing %1 is neither \"rough\" nor \"surfaced\"")
             .arg(quoted(fields[2]));
     row.surfacing = *surfacing;
+    // A row of a class in millimetres gives its sizes in millimetres.
+    const bool metric = isMetricClass(row.thickness);
+    const double largest = metric ? largestSize * 25.4 : largestSize;
     const auto size = [&](int column, double& value) -> std::optional<QString> {
         const std::optional<double> number = toNumber(fields[column]);
-        if (!number || !(*number > 0) || *number > largestSize)
+        const bool bad = !number || !(*number > 0) || *number > largest;
+        if (bad && metric)
+            return QCoreApplication::translate("LumberCsv",
+                                               "the %1 %2 is not a number of millimetres above 0 and at most %3")
+                .arg(header[column], quoted(fields[column]), toText(largest));
+        if (bad)
             //: %1 is the column's name in the file ("width" or "length", kept as it is), %2 its value
             return QCoreApplication::translate("LumberCsv",
                                                "the %1 %2 is not a number of inches above 0 and at most %3")
@@ -172,10 +182,12 @@ std::optional<QString> readRow(const QStringList& fields, LumberRow& row)
     }
     row.price.reset();
     if (!fields[6].trimmed().isEmpty()) {
+        // Per cubic metre, some 424 board feet, in a metric row.
+        const double most = metric ? largestPrice * 1000 : largestPrice;
         const std::optional<double> price = toNumber(fields[6]);
-        if (!price || *price < 0 || *price > largestPrice)
+        if (!price || *price < 0 || *price > most)
             return QCoreApplication::translate("LumberCsv", "the price %1 is not a number of 0 or more and at most %2")
-                .arg(quoted(fields[6]), toText(largestPrice));
+                .arg(quoted(fields[6]), toText(most));
         row.price = *price;
     }
     const QString onHand = fields[7].trimmed();

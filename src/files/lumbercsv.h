@@ -12,7 +12,9 @@
 // then one row a line: thickness "8/4", surfacing "rough" or "surfaced",
 // width and length in inches above 0, count a whole number (empty for as
 // many as a yard stocks; an on-hand row needs one), price per board foot
-// (empty for the species' price of Shop Settings), onhand 1 or 0. Nothing
+// (empty for the species' price of Shop Settings), onhand 1 or 0. A row of
+// a class in millimetres ("52mm") is metric: its width and length are in
+// millimetres and its price is per cubic metre. Nothing
 // is passed over: an empty line, a missing or extra field, or a value
 // that is none of these is an error naming its line.
 

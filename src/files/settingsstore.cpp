@@ -184,6 +184,8 @@ QString storedKey(const QString& key)
     QString stored = key;
     if (key.startsWith(QLatin1String("price.")))
         stored.replace(0, 6, QStringLiteral("price/"));
+    else if (key.startsWith(QLatin1String("pricem3.")))
+        stored.replace(0, 8, QStringLiteral("pricem3/"));
     return shopGroup + stored;
 }
 
@@ -270,13 +272,15 @@ ShopSettings SettingsStore::shopSettings()
     }
     settings->endArray();
     QStringList keys = shopSettingKeys();
-    keys << QStringLiteral("library") << fractionSettingKeys();
-    settings->beginGroup(QStringLiteral("shop/price"));
-    for (const QString& name : settings->childKeys()) {
-        if (speciesIndex(name) < 0)
-            keys << QStringLiteral("price.") + name;
+    keys << QStringLiteral("library") << fractionSettingKeys() << cubicMetrePriceKeys();
+    for (const QString& prefix : {QStringLiteral("price"), QStringLiteral("pricem3")}) {
+        settings->beginGroup(QStringLiteral("shop/") + prefix);
+        for (const QString& name : settings->childKeys()) {
+            if (speciesIndex(name) < 0)
+                keys << prefix + QLatin1Char('.') + name;
+        }
+        settings->endGroup();
     }
-    settings->endGroup();
     for (const QString& key : keys) {
         const QVariant stored = settings->value(storedKey(key));
         if (!stored.isValid())
@@ -324,6 +328,15 @@ bool SettingsStore::saveShopSettings(const ShopSettings& shop)
         settings.endGroup();
         for (auto it = shop.furtherPrices.cbegin(); it != shop.furtherPrices.cend(); ++it)
             settings.setValue(storedKey(QStringLiteral("price.") + it.key()), exactText(*it));
+        // Prices per cubic metre only where there are some: a file of
+        // board-foot prices stays as it was.
+        settings.remove(QStringLiteral("shop/pricem3"));
+        for (int k = 0; k < speciesCount; ++k) {
+            if (shop.cubicMetrePrices[k])
+                settings.setValue(storedKey(cubicMetrePriceKeys()[k]), exactText(*shop.cubicMetrePrices[k]));
+        }
+        for (auto it = shop.furtherCubicMetrePrices.cbegin(); it != shop.furtherCubicMetrePrices.cend(); ++it)
+            settings.setValue(storedKey(QStringLiteral("pricem3.") + it.key()), exactText(*it));
         settings.remove(userSpeciesArray);
         if (!shop.userSpecies.isEmpty()) {
             settings.beginWriteArray(userSpeciesArray, int(shop.userSpecies.size()));

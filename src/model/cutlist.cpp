@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double cubicInchesPerBoardFoot = 144; // 12 x 12 x 1
+constexpr double cubicMillimetresPerLitre = 1e6;
 
 QString stripsText(double strips)
 {
@@ -250,6 +251,8 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
     const double stockLength = run.measurements.length + settings.lengthAllowance;
     const double share = 1 + settings.waste / 100;
     CutList list;
+    list.unit = design.unit;
+    const bool metric = design.unit == LengthUnit::Millimetres;
     QStringList unpriced;
     for (int k = 0; k < int(stock->size()); ++k) {
         if (!(*stock)[std::size_t(k)])
@@ -265,18 +268,31 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         row.stockThickness = stockThickness;
         row.stockWidth = *(*stock)[std::size_t(k)];
         row.stockLength = stockLength;
-        row.boardFeet = stockThickness * row.stockWidth * stockLength / cubicInchesPerBoardFoot * share;
-        if (!std::isfinite(row.boardFeet))
-            return tooLargeFailure(FieldId(), Figure::BoardFeet);
-        list.totalBoardFeet += row.boardFeet;
-        if (!std::isfinite(list.totalBoardFeet))
-            return tooLargeFailure(FieldId(), Figure::BoardFeet);
-        // A price of the settings first, else the design's own record's.
-        std::optional<double> price = speciesPrice(settings, row.name);
-        if (!price && k >= speciesCount)
+        const double volume = stockThickness * row.stockWidth * stockLength;
+        if (metric) {
+            row.litres = volume / cubicMillimetresPerLitre * share;
+            list.totalLitres += row.litres;
+            if (!std::isfinite(row.litres) || !std::isfinite(list.totalLitres))
+                return tooLargeFailure(FieldId(), Figure::Volume);
+        } else {
+            row.boardFeet = volume / cubicInchesPerBoardFoot * share;
+            if (!std::isfinite(row.boardFeet))
+                return tooLargeFailure(FieldId(), Figure::BoardFeet);
+            list.totalBoardFeet += row.boardFeet;
+            if (!std::isfinite(list.totalBoardFeet))
+                return tooLargeFailure(FieldId(), Figure::BoardFeet);
+        }
+        // A price of the settings first, else the design's own record's
+        // (per board foot, so a millimetre design converts it).
+        std::optional<double> price =
+            metric ? speciesCubicMetrePrice(settings, row.name) : speciesPrice(settings, row.name);
+        if (!price && k >= speciesCount) {
             price = run.species[std::size_t(k)].price;
+            if (price && metric)
+                *price *= 1000 / litresPerBoardFoot;
+        }
         if (price) {
-            row.cost = row.boardFeet * *price;
+            row.cost = metric ? row.litres / 1000 * *price : row.boardFeet * *price;
             list.totalCost = list.totalCost.value_or(0) + *row.cost;
             if (!std::isfinite(*row.cost) || !std::isfinite(*list.totalCost))
                 return tooLargeFailure(FieldId(), Figure::Cost);
@@ -382,9 +398,24 @@ QString roundToTwoDecimals(double value)
     return QString::number(rounded, 'f', 2);
 }
 
-QStringList buyListHeadings()
+QString roundToFourDecimals(double value)
 {
-    return {
+    double rounded = std::isfinite(value * 10000) ? roundHalfEven(value * 10000) / 10000 : value;
+    if (rounded == 0)
+        rounded = 0;
+    return QString::number(rounded, 'f', 4);
+}
+
+QString metricVolumeText(double boardFeet)
+{
+    const double litres = boardFeet * litresPerBoardFoot;
+    return QCoreApplication::translate("CutList", "%1 l (%2 m³)")
+        .arg(roundToTwoDecimals(litres), roundToFourDecimals(litres / 1000));
+}
+
+QStringList buyListHeadings(LengthUnit unit)
+{
+    QStringList headings {
         QCoreApplication::translate("CutList", "Species"),
         //: The heading of the column of strip counts
         QCoreApplication::translate("CutList", "Strips"),
@@ -393,9 +424,14 @@ QStringList buyListHeadings()
         QCoreApplication::translate("CutList", "Board feet"),
         QCoreApplication::translate("CutList", "Cost"),
     };
+    if (unit == LengthUnit::Millimetres) {
+        headings.replace(4, QCoreApplication::translate("CutList", "Litres"));
+        headings.insert(5, QCoreApplication::translate("CutList", "Cubic metres"));
+    }
+    return headings;
 }
 
-QStringList buyListCells(const CutListRow& row, int fractions)
+QStringList buyListCells(const CutListRow& row, int fractions, LengthUnit unit)
 {
     // As a person reads them: a converted 19mm is 0.748 here.
     QList<WidthGroup> groups = widthGroups(row.widths);
@@ -403,25 +439,33 @@ QStringList buyListCells(const CutListRow& row, int fractions)
         if (const std::optional<double> value = toNumber(group.width))
             group.width = shopText(*value, fractions);
     }
-    return {row.name,
-            QString::number(row.strips),
-            widthGroupTexts(groups).join(QStringLiteral(", ")),
-            QStringLiteral("%1 x %2 x %3")
-                .arg(shopText(row.stockThickness, fractions), shopText(row.stockWidth, fractions),
-                     shopText(row.stockLength, fractions)),
-            roundToTwoDecimals(row.boardFeet),
-            row.cost ? roundToTwoDecimals(*row.cost) : QString()};
+    QStringList cells {row.name,
+                       QString::number(row.strips),
+                       widthGroupTexts(groups).join(QStringLiteral(", ")),
+                       QStringLiteral("%1 x %2 x %3")
+                           .arg(shopText(row.stockThickness, fractions), shopText(row.stockWidth, fractions),
+                                shopText(row.stockLength, fractions)),
+                       unit == LengthUnit::Millimetres ? roundToTwoDecimals(row.litres)
+                                                       : roundToTwoDecimals(row.boardFeet),
+                       row.cost ? roundToTwoDecimals(*row.cost) : QString()};
+    if (unit == LengthUnit::Millimetres)
+        cells.insert(5, roundToFourDecimals(row.litres / 1000));
+    return cells;
 }
 
 QStringList buyListTotals(const CutList& list)
 {
     //: The row of the buy list's totals
-    return {QCoreApplication::translate("CutList", "Total"),
-            QString(),
-            QString(),
-            QString(),
-            roundToTwoDecimals(list.totalBoardFeet),
-            list.totalCost ? roundToTwoDecimals(*list.totalCost) : QString()};
+    const bool metric = list.unit == LengthUnit::Millimetres;
+    QStringList cells {QCoreApplication::translate("CutList", "Total"),
+                       QString(),
+                       QString(),
+                       QString(),
+                       metric ? roundToTwoDecimals(list.totalLitres) : roundToTwoDecimals(list.totalBoardFeet),
+                       list.totalCost ? roundToTwoDecimals(*list.totalCost) : QString()};
+    if (metric)
+        cells.insert(5, roundToFourDecimals(list.totalLitres / 1000));
+    return cells;
 }
 
 QString unpricedLine(const CutList& list)
@@ -439,8 +483,10 @@ QString finishedLine(const CutList& list)
         .arg(shopText(list.finishedThickness, list.fractions));
 }
 
-QList<int> buyListFigureColumns()
+QList<int> buyListFigureColumns(LengthUnit unit)
 {
+    if (unit == LengthUnit::Millimetres)
+        return {1, 4, 5, 6};
     return {1, 4, 5};
 }
 
@@ -455,9 +501,9 @@ QStringList numberedSteps(const CutList& list)
 QString cutListText(const CutList& list, const QStringList& planLines)
 {
     QList<QStringList> table;
-    table << buyListHeadings();
+    table << buyListHeadings(list.unit);
     for (const CutListRow& row : list.rows)
-        table << buyListCells(row, list.fractions);
+        table << buyListCells(row, list.fractions, list.unit);
     table << buyListTotals(list);
 
     QList<qsizetype> widths(table.first().size(), 0);
@@ -465,7 +511,7 @@ QString cutListText(const CutList& list, const QStringList& planLines)
         for (qsizetype c = 0; c < line.size(); ++c)
             widths[c] = std::max(widths[c], line[c].size());
     }
-    const QList<int> figures = buyListFigureColumns();
+    const QList<int> figures = buyListFigureColumns(list.unit);
     QString text = QCoreApplication::translate("CutList", "Buy list") + QLatin1Char('\n');
     for (const QStringList& line : table) {
         QString out;
@@ -508,17 +554,24 @@ QString cutListText(const CutList& list, const QStringList& planLines)
 QString cutListCsv(const CutList& list)
 {
     // Names and widths hold no comma or quote, so no field needs quoting.
-    QString csv = QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,cost\n");
+    const bool metric = list.unit == LengthUnit::Millimetres;
+    QString csv = metric ? QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,litres,"
+                                          "cubic_metres,cost\n")
+                         : QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,board_feet,"
+                                          "cost\n");
     for (const CutListRow& row : list.rows) {
-        csv += QStringList {row.name,
+        QStringList fields {row.name,
                             QString::number(row.strips),
                             row.widths.join(QLatin1Char(' ')),
                             toText(row.stockThickness),
                             toText(row.stockWidth),
-                            toText(row.stockLength),
-                            toText(row.boardFeet),
-                            row.cost ? toText(*row.cost) : QString()}
-                   .join(QLatin1Char(','));
+                            toText(row.stockLength)};
+        if (metric)
+            fields << toText(row.litres) << toText(row.litres / 1000);
+        else
+            fields << toText(row.boardFeet);
+        fields << (row.cost ? toText(*row.cost) : QString());
+        csv += fields.join(QLatin1Char(','));
         csv += QLatin1Char('\n');
     }
     return csv;
@@ -527,6 +580,7 @@ QString cutListCsv(const CutList& list)
 QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings)
 {
     const auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
+    const bool metric = list.unit == LengthUnit::Millimetres;
     QJsonObject prices;
     const auto& catalogue = speciesCatalogue();
     for (int k = 0; k < speciesCount; ++k) {
@@ -551,6 +605,13 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
             {QStringLiteral("boardfeet"), row.boardFeet},
             {QStringLiteral("cost"), optional(row.cost)},
         });
+        if (metric) {
+            QJsonObject metricRow = species.last().toObject();
+            metricRow.remove(QStringLiteral("boardfeet"));
+            metricRow.insert(QStringLiteral("litres"), row.litres);
+            metricRow.insert(QStringLiteral("cubicmetres"), row.litres / 1000);
+            species.replace(species.size() - 1, metricRow);
+        }
     }
     QJsonObject json {
         {QStringLiteral("design"), designName},
@@ -569,6 +630,21 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
         {QStringLiteral("finishedthickness"), list.finishedThickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
     };
+    if (metric) {
+        json.remove(QStringLiteral("totalboardfeet"));
+        json.insert(QStringLiteral("totallitres"), list.totalLitres);
+        json.insert(QStringLiteral("totalcubicmetres"), list.totalLitres / 1000);
+        QJsonObject cubicMetrePrices;
+        for (int k = 0; k < speciesCount; ++k) {
+            if (settings.cubicMetrePrices[k])
+                cubicMetrePrices.insert(catalogue[k].name, *settings.cubicMetrePrices[k]);
+        }
+        for (auto it = settings.furtherCubicMetrePrices.cbegin(); it != settings.furtherCubicMetrePrices.cend(); ++it)
+            cubicMetrePrices.insert(it.key(), *it);
+        QJsonObject shop = json.value(QStringLiteral("settings")).toObject();
+        shop.insert(QStringLiteral("cubicmetreprices"), cubicMetrePrices);
+        json.insert(QStringLiteral("settings"), shop);
+    }
     if (list.speciesFacts) {
         QJsonArray checks;
         for (const BoardCheck& check : list.checks) {

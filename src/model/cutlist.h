@@ -18,12 +18,15 @@ struct CutListRow
 {
     int species = 0; // position in the evaluation's species table (the catalogue index for the nine)
     QString name;
-    int strips = 0;             // the layers of this species
-    QStringList widths;         // their width texts in layer order
-    double stockThickness = 0;  // thickness + thickness allowance
-    double stockWidth = 0;      // the materials list's width: the widths and a kerf between each two
-    double stockLength = 0;     // length + length allowance
-    double boardFeet = 0;       // thickness x width x length / 144, plus the waste
+    int strips = 0;            // the layers of this species
+    QStringList widths;        // their width texts in layer order
+    double stockThickness = 0; // thickness + thickness allowance
+    double stockWidth = 0;     // the materials list's width: the widths and a kerf between each two
+    double stockLength = 0;    // length + length allowance
+    double boardFeet = 0;      // thickness x width x length / 144, plus the waste
+    // A millimetre design's volume instead of the board feet (which stay
+    // 0): thickness x width x length in litres, plus the waste.
+    double litres = 0;
     std::optional<double> cost; // none when the species has no price
 
     bool operator==(const CutListRow&) const = default;
@@ -32,7 +35,11 @@ struct CutListRow
 struct CutList
 {
     QList<CutListRow> rows; // catalogue order, then further species in order of first use; species in use only
+    // The design's: a millimetre design buys by litres and cubic metres.
+    LengthUnit unit = LengthUnit::Inches;
     double totalBoardFeet = 0;
+    double totalLitres = 0; // a millimetre design's
+
     std::optional<double> totalCost; // none when no species in use has a price
     QStringList unpriced;            // the species in use without a price, when some have one
     QStringList steps;               // the cut steps, one text each
@@ -87,11 +94,19 @@ QStringList widthGroupTexts(const QList<WidthGroup>& groups);
 // Two decimals, an exact half to the even neighbour: 0.125 gives "0.12",
 // 0.375 gives "0.38", 2 gives "2.00".
 QString roundToTwoDecimals(double value);
+// Four decimals the same way: cubic metres as the buy list writes them.
+QString roundToFourDecimals(double value);
+
+// A volume of wood as a millimetre design's texts give it: "18.88 l
+// (0.0189 m³)" for 8 board feet.
+QString metricVolumeText(double boardFeet);
 
 // The buy list as the text, the sheet and the Cut List window show it: the
-// column headings, one row's cells and the totals row, in column order.
-QStringList buyListHeadings();
-QStringList buyListCells(const CutListRow& row, int fractions = 0);
+// column headings, one row's cells and the totals row, in column order. A
+// millimetre design has litres and cubic metres where an inch design has
+// board feet.
+QStringList buyListHeadings(LengthUnit unit = LengthUnit::Inches);
+QStringList buyListCells(const CutListRow& row, int fractions = 0, LengthUnit unit = LengthUnit::Inches);
 QStringList buyListTotals(const CutList& list);
 // "Total 28.12; no price for Cherry and Bubinga" when a total cost leaves
 // out species without a price; empty otherwise.
@@ -107,7 +122,7 @@ QString finishedBoardLine(const CutList& list);
 // The layers a check is about as a reader lists them: "1, 3".
 QString checkLayersText(const BoardCheck& check);
 // The columns of counts and figures, which read best right-aligned.
-QList<int> buyListFigureColumns();
+QList<int> buyListFigureColumns(LengthUnit unit = LengthUnit::Inches);
 // The cut steps as they are printed and shown: "1. Rip ...", one each.
 QStringList numberedSteps(const CutList& list);
 
@@ -116,9 +131,14 @@ QStringList numberedSteps(const CutList& list);
 // lines when there are any.
 QString cutListText(const CutList& list, const QStringList& planLines = {});
 // A header line and one line per species; numbers as toText writes them.
+// A millimetre design has the columns litres and cubic_metres where an
+// inch design has board_feet.
 QString cutListCsv(const CutList& list);
 // design (its name), settings, species (with widths and widthgroups),
-// totalboardfeet, totalcost, unpriced, finishedthickness, steps; with the
+// totalboardfeet, totalcost, unpriced, finishedthickness, steps (a
+// millimetre design: litres and cubicmetres for boardfeet, totallitres and
+// totalcubicmetres for totalboardfeet, and the settings' cubicmetreprices
+// beside prices); with the
 // species facts also checks (objects kind, layers, text) and weight
 // (object kg, lb, or null).
 QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings);

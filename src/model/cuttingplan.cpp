@@ -20,6 +20,12 @@ namespace {
 // on paper is not refused for a rounding in the last bit.
 constexpr double tolerance = 1e-9;
 
+// What a row's board measures, in the plan's unit.
+double netThickness(const LumberRow& row, LengthUnit unit)
+{
+    return convertedLength(netThickness(row.thickness, row.surfacing), LengthUnit::Inches, unit);
+}
+
 // Strips of one species and width: the solver counts them, not each one.
 struct StripType
 {
@@ -113,12 +119,14 @@ Problem makeProblem(const QList<PlanStrip>& strips, const PlanGeometry& geometry
     for (qsizetype r = 0; r < lumber.size(); ++r) {
         const LumberRow& row = lumber[r];
         RowFacts& facts = problem.rows[std::size_t(r)];
-        facts.pieces = piecesPerBoard(row.length, geometry.stockLength, geometry.kerf);
-        facts.usable = usableWidth(row, geometry.edgeAllowance);
+        facts.pieces = piecesPerBoard(rowLength(row, geometry.unit), geometry.stockLength, geometry.kerf);
+        facts.usable = usableWidth(row, geometry.edgeAllowance, geometry.unit);
         facts.boardFeet = boardFeet(row.thickness, row.width, row.length);
-        facts.price = row.price ? row.price : speciesPrice(settings, row.species);
+        // Costs are counted per board foot whatever a price is given per.
+        facts.price =
+            row.price ? rowPricePerBoardFoot(row) : speciesPricePerBoardFoot(settings, row.species, geometry.unit);
         facts.count = row.count;
-        const bool thick = netThickness(row.thickness, row.surfacing) + tolerance >= geometry.stockThickness;
+        const bool thick = netThickness(row, geometry.unit) + tolerance >= geometry.stockThickness;
         // A size or price no figure can be made of serves nothing (and never
         // reaches the solver, which stops the program on such a number).
         const bool finite = std::isfinite(facts.usable) && facts.usable > 0 && std::isfinite(facts.boardFeet)
@@ -677,7 +685,7 @@ CuttingPlan realise(const Problem& problem, const Decision& decision)
             if (row.species != type.species)
                 continue;
             species = true;
-            if (netThickness(row.thickness, row.surfacing) + tolerance < problem.geometry.stockThickness)
+            if (netThickness(row, problem.geometry.unit) + tolerance < problem.geometry.stockThickness)
                 continue;
             thick = true;
             if (!fitsAlone(problem, int(t), problem.rows[std::size_t(r)].usable))
@@ -760,10 +768,10 @@ int piecesPerBoard(double boardLength, double stockLength, double kerf)
     return most > 1e6 ? 1000000 : std::max(1, int(most));
 }
 
-double usableWidth(const LumberRow& row, double edgeAllowance)
+double usableWidth(const LumberRow& row, double edgeAllowance, LengthUnit unit)
 {
     // Surfaced two sides planes the faces only: the edges are still sawn.
-    return row.width - edgeAllowance;
+    return rowWidth(row, unit) - edgeAllowance;
 }
 
 bool stripsFit(const QList<double>& widths, double usableWidth, double ripAllowance, double kerf)
@@ -886,15 +894,17 @@ QList<PlanStrip> planStrips(const Evaluation& run)
     return strips;
 }
 
-PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings)
+PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings, LengthUnit unit)
 {
+    const auto setting = [unit](double inches) { return convertedLength(inches, LengthUnit::Inches, unit); };
     PlanGeometry geometry;
-    geometry.stockThickness = run.thickness + settings.thicknessAllowance;
-    geometry.stockLength = run.measurements.length + settings.lengthAllowance;
+    geometry.stockThickness = run.thickness + setting(settings.thicknessAllowance);
+    geometry.stockLength = run.measurements.length + setting(settings.lengthAllowance);
     geometry.kerf = run.measurements.kerf;
-    geometry.edgeAllowance = settings.edgeAllowance;
-    geometry.ripAllowance = settings.ripAllowance;
+    geometry.edgeAllowance = setting(settings.edgeAllowance);
+    geometry.ripAllowance = setting(settings.ripAllowance);
     geometry.boards = settings.boards;
+    geometry.unit = unit;
     return geometry;
 }
 

@@ -46,6 +46,9 @@ struct PlanGeometry
     double edgeAllowance = 0.25; // taken off every board's width
     double ripAllowance = 0.0625;
     int boards = 1; // boards to make: every strip is needed this many times
+    // The unit of every size here and of the strips' widths: a millimetre
+    // design plans in mm, and each lumber row's sizes are converted to it.
+    LengthUnit unit = LengthUnit::Inches;
 
     bool operator==(const PlanGeometry&) const = default;
 };
@@ -64,7 +67,7 @@ struct PlannedBoard
 {
     int row = 0;          // index into the lumber list
     LumberRow lumber;     // that row
-    double boardFeet = 0; // nominal, as the yard sells it
+    double boardFeet = 0; // nominal, as the yard sells it (a metric row's volume in board feet)
     // What it costs: 0 on hand, price x board feet when bought, none when
     // bought without a price.
     std::optional<double> cost;
@@ -138,12 +141,13 @@ CuttingPlan greedyCuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry
 // A design's strips and sizes: stock thickness and length from its
 // evaluation and the settings, the kerf of the crosscut, each layer a strip.
 QList<PlanStrip> planStrips(const Evaluation& run);
-PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings);
+// In the design's unit: the settings' allowances (inches) converted.
+PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings, LengthUnit unit = LengthUnit::Inches);
 
 // The pieces a board of this length holds; 0 when not one.
 int piecesPerBoard(double boardLength, double stockLength, double kerf);
-// A rough or surfaced board's width less the edge allowance.
-double usableWidth(const LumberRow& row, double edgeAllowance);
+// A rough or surfaced board's width less the edge allowance, both in `unit`.
+double usableWidth(const LumberRow& row, double edgeAllowance, LengthUnit unit = LengthUnit::Inches);
 // Whether strips of these widths fit one piece of this usable width.
 bool stripsFit(const QList<double>& widths, double usableWidth, double ripAllowance, double kerf);
 

@@ -64,6 +64,8 @@ QString tooLargeText(Figure figure)
         return QCoreApplication::translate("Failures", "The number of second strips is too large to compute.");
     case Figure::Slide:
         return QCoreApplication::translate("Failures", "The largest slide is too large to compute.");
+    case Figure::Volume:
+        return QCoreApplication::translate("Failures", "The volume of the stock is too large to compute.");
     }
     return QString();
 }

@@ -24,6 +24,7 @@ enum class Figure {
     Cost,           // the cost of one species, or the sum
     SecondStrips,   // the end-grain width / the second pitch
     Slide,          // the largest slide of a glue-up
+    Volume,         // the litres of the stock of one species, or their sum (millimetre designs)
 };
 
 // "The length is not a number.", "The width of layer 3 is not a number."

@@ -51,13 +51,21 @@ BoardPrice boardPrice(const CuttingPlan& plan, const ShopSettings& settings)
     return price;
 }
 
-QString boardName(const LumberRow& row)
+QString boardName(const LumberRow& row, LengthUnit unit)
 {
     //: A board of the lumber list: species, thickness class as "8/4", width x length
     const QString name = row.surfacing == Surfacing::Rough
                              ? QCoreApplication::translate("LumberReport", "%1 %2 rough %3 x %4")
                              : QCoreApplication::translate("LumberReport", "%1 %2 surfaced %3 x %4");
-    return name.arg(row.species, thicknessClassText(row.thickness), shopText(row.width), shopText(row.length));
+    return name.arg(row.species, thicknessClassText(row.thickness), shopText(rowWidth(row, unit)),
+                    shopText(rowLength(row, unit)));
+}
+
+QString boardVolumeText(double boardFeet, LengthUnit unit)
+{
+    if (unit == LengthUnit::Millimetres)
+        return metricVolumeText(boardFeet);
+    return QCoreApplication::translate("LumberReport", "%1 board feet").arg(roundToTwoDecimals(boardFeet));
 }
 
 QString boardSource(const LumberRow& row)
@@ -83,6 +91,9 @@ QString pieceLayersText(const QList<int>& layers)
 
 QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips, int fractions)
 {
+    const LengthUnit unit = plan.geometry.unit;
+    if (unit == LengthUnit::Millimetres)
+        fractions = 0; // fractions are of inches
     QMap<int, double> widths;
     for (const PlanStrip& strip : strips)
         widths.insert(strip.layer, strip.width);
@@ -107,7 +118,7 @@ QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStri
     }
     //: %2 is the board's name, %3 "on hand" or "buy", %4 the pieces as "2 pieces"
     return QCoreApplication::translate("LumberReport", "Board %1, %2, %3: crosscut %4 %5 long; %6.")
-        .arg(QString::number(index + 1), boardName(board.lumber), boardSource(board.lumber), pieces,
+        .arg(QString::number(index + 1), boardName(board.lumber, unit), boardSource(board.lumber), pieces,
              shopText(plan.geometry.stockLength, fractions), rips.join(QStringLiteral(", ")));
 }
 
@@ -135,21 +146,22 @@ CutList withLumberSteps(CutList list, const CuttingPlan& plan)
 QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
 {
     QStringList lines;
+    const LengthUnit unit = plan.geometry.unit;
     for (qsizetype b = 0; b < plan.boards.size(); ++b) {
         const PlannedBoard& board = plan.boards[b];
         QStringList pieces;
         for (const QList<int>& piece : board.pieces)
             pieces << pieceLayersText(piece);
+        //: %4 is the board's volume, as "2.50 board feet" or "5.90 l (0.0059 m³)"
         if (board.cost)
-            lines << QCoreApplication::translate("LumberReport", "Board %1: %2, %3, %4 board feet, cost %5; pieces: %6")
-                         .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
-                              roundToTwoDecimals(board.boardFeet), roundToTwoDecimals(*board.cost),
+            lines << QCoreApplication::translate("LumberReport", "Board %1: %2, %3, %4, cost %5; pieces: %6")
+                         .arg(QString::number(b + 1), boardName(board.lumber, unit), boardSource(board.lumber),
+                              boardVolumeText(board.boardFeet, unit), roundToTwoDecimals(*board.cost),
                               pieces.join(QStringLiteral("; ")));
         else
-            lines << QCoreApplication::translate("LumberReport",
-                                                 "Board %1: %2, %3, %4 board feet, no price; pieces: %5")
-                         .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
-                              roundToTwoDecimals(board.boardFeet), pieces.join(QStringLiteral("; ")));
+            lines << QCoreApplication::translate("LumberReport", "Board %1: %2, %3, %4, no price; pieces: %5")
+                         .arg(QString::number(b + 1), boardName(board.lumber, unit), boardSource(board.lumber),
+                              boardVolumeText(board.boardFeet, unit), pieces.join(QStringLiteral("; ")));
     }
     qsizetype bought = 0;
     for (const PlannedBoard& board : plan.boards)
@@ -157,15 +169,28 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
     const QString boards = QString::number(plan.boards.size());
     const QString onHand = QString::number(plan.boards.size() - bought);
     const QString toBuy = QString::number(bought);
-    const QString feet = roundToTwoDecimals(plan.totalBoardFeet);
-    if (plan.totalCost)
-        lines << QCoreApplication::translate("LumberReport",
-                                             "Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
-                     .arg(boards, onHand, toBuy, feet, roundToTwoDecimals(*plan.totalCost));
-    else
-        lines << QCoreApplication::translate("LumberReport", "Boards: %1 (%2 on hand, %3 to buy); %4 board feet to "
-                                                             "buy; cost unknown (a board has no price)")
-                     .arg(boards, onHand, toBuy, feet);
+    if (unit == LengthUnit::Millimetres) {
+        //: %4 is the volume to buy, as "5.90 l (0.0059 m³)"
+        const QString volume = metricVolumeText(plan.totalBoardFeet);
+        if (plan.totalCost)
+            lines << QCoreApplication::translate("LumberReport",
+                                                 "Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5")
+                         .arg(boards, onHand, toBuy, volume, roundToTwoDecimals(*plan.totalCost));
+        else
+            lines << QCoreApplication::translate("LumberReport", "Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost "
+                                                                 "unknown (a board has no price)")
+                         .arg(boards, onHand, toBuy, volume);
+    } else {
+        const QString feet = roundToTwoDecimals(plan.totalBoardFeet);
+        if (plan.totalCost)
+            lines << QCoreApplication::translate("LumberReport",
+                                                 "Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5")
+                         .arg(boards, onHand, toBuy, feet, roundToTwoDecimals(*plan.totalCost));
+        else
+            lines << QCoreApplication::translate("LumberReport", "Boards: %1 (%2 on hand, %3 to buy); %4 board feet "
+                                                                 "to buy; cost unknown (a board has no price)")
+                         .arg(boards, onHand, toBuy, feet);
+    }
     for (const UnplacedStrip& strip : plan.unplaced)
         //: %2 is why, as "too wide for every listed board"
         lines << QCoreApplication::translate("LumberReport", "Layer %1 has no board: %2")
@@ -185,6 +210,8 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
 
 QJsonObject lumberJson(const CuttingPlan& plan)
 {
+    const LengthUnit unit = plan.geometry.unit;
+    const bool metric = unit == LengthUnit::Millimetres;
     QJsonArray boards;
     for (const PlannedBoard& board : plan.boards) {
         QJsonArray pieces;
@@ -195,24 +222,30 @@ QJsonObject lumberJson(const CuttingPlan& plan)
             pieces.append(QJsonObject {{QStringLiteral("length"), plan.geometry.stockLength},
                                        {QStringLiteral("strips"), strips}});
         }
-        boards.append(QJsonObject {
+        QJsonObject object {
             {QStringLiteral("species"), board.lumber.species},
             {QStringLiteral("thickness"), thicknessClassText(board.lumber.thickness)},
             {QStringLiteral("surfacing"), surfacingText(board.lumber.surfacing)},
-            {QStringLiteral("width"), board.lumber.width},
-            {QStringLiteral("length"), board.lumber.length},
+            {QStringLiteral("width"), rowWidth(board.lumber, unit)},
+            {QStringLiteral("length"), rowLength(board.lumber, unit)},
             {QStringLiteral("onhand"), board.lumber.onHand},
             {QStringLiteral("boardfeet"), board.boardFeet},
             {QStringLiteral("cost"), optional(board.cost)},
             {QStringLiteral("pieces"), pieces},
-        });
+        };
+        if (metric) {
+            object.remove(QStringLiteral("boardfeet"));
+            object.insert(QStringLiteral("litres"), board.boardFeet * litresPerBoardFoot);
+            object.insert(QStringLiteral("cubicmetres"), board.boardFeet * litresPerBoardFoot / 1000);
+        }
+        boards.append(object);
     }
     QJsonArray unplaced;
     for (const UnplacedStrip& strip : plan.unplaced)
         unplaced.append(
             QJsonObject {{QStringLiteral("layer"), strip.layer},
                          {QStringLiteral("cause"), QString::fromLatin1(unplacedCauseUntranslated(strip.cause))}});
-    return QJsonObject {
+    QJsonObject json {
         {QStringLiteral("boards"), boards},
         {QStringLiteral("unplaced"), unplaced},
         {QStringLiteral("totalboardfeet"), plan.totalBoardFeet},
@@ -220,6 +253,12 @@ QJsonObject lumberJson(const CuttingPlan& plan)
         {QStringLiteral("optimal"), plan.optimal},
         {QStringLiteral("bound"), plan.bound},
     };
+    if (metric) {
+        json.remove(QStringLiteral("totalboardfeet"));
+        json.insert(QStringLiteral("totallitres"), plan.totalBoardFeet * litresPerBoardFoot);
+        json.insert(QStringLiteral("totalcubicmetres"), plan.totalBoardFeet * litresPerBoardFoot / 1000);
+    }
+    return json;
 }
 
 QJsonObject priceJson(const BoardPrice& price)
@@ -249,7 +288,7 @@ double offcutShare(const CuttingPlan& plan)
     double boards = 0;
     double strips = 0;
     for (const PlannedBoard& board : plan.boards) {
-        boards += board.lumber.width * board.lumber.length;
+        boards += rowWidth(board.lumber, plan.geometry.unit) * rowLength(board.lumber, plan.geometry.unit);
         for (const QList<int>& piece : board.pieces) {
             for (const double width : pieceStripWidths(plan, piece))
                 strips += width * plan.geometry.stockLength;

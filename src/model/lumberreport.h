@@ -38,8 +38,13 @@ CutList withLumberSteps(CutList list, const CuttingPlan& plan);
 // and the length with fractions as shopText() writes them.
 QString boardStep(const CuttingPlan& plan, qsizetype index, const QList<PlanStrip>& strips, int fractions = 0);
 
-// "Maple 8/4 rough 6 x 96", as steps, tables and drawings name a board.
-QString boardName(const LumberRow& row);
+// "Maple 8/4 rough 6 x 96", as steps, tables and drawings name a board;
+// the sizes in `unit`, the plan's ("Maple 8/4 rough 152.4 x 2438.4" in a
+// millimetre design).
+QString boardName(const LumberRow& row, LengthUnit unit = LengthUnit::Inches);
+// A board's volume as a plan of this unit writes it: "8.00 board feet", or
+// "18.88 l (0.0189 m³)".
+QString boardVolumeText(double boardFeet, LengthUnit unit);
 // "on hand" or "buy"
 QString boardSource(const LumberRow& row);
 // A piece's layers as read: "1, 3 and 5", a layer cut more than once
@@ -61,7 +66,9 @@ double offcutShare(const CuttingPlan& plan);
 QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price);
 // boards (species, thickness, surfacing, width, length, onhand, boardfeet,
 // cost, pieces: length and strips), unplaced (layer, cause),
-// totalboardfeet, totalcost, optimal, bound.
+// totalboardfeet, totalcost, optimal, bound; a millimetre design's plan
+// has its sizes in mm, litres and cubicmetres for boardfeet, totallitres and
+// totalcubicmetres for totalboardfeet.
 QJsonObject lumberJson(const CuttingPlan& plan);
 // materials, labour, finish, margin, asking.
 QJsonObject priceJson(const BoardPrice& price);

@@ -11,6 +11,7 @@
 namespace {
 
 const QString priceKeyPrefix = QStringLiteral("price.");
+const QString cubicMetrePriceKeyPrefix = QStringLiteral("pricem3.");
 
 // A setting named as the subject of a sentence: "The waste must be ..."
 QString fieldName(const QString& key)
@@ -45,6 +46,9 @@ QString fieldName(const QString& key)
         return QCoreApplication::translate("ShopSettings", "The fractions setting");
     if (key == QLatin1String("fractiondenominator"))
         return QCoreApplication::translate("ShopSettings", "The fraction denominator");
+    if (key.startsWith(cubicMetrePriceKeyPrefix))
+        return QCoreApplication::translate("ShopSettings", "The price per cubic metre of %1")
+            .arg(key.mid(cubicMetrePriceKeyPrefix.size()));
     //: %1 is a species
     return QCoreApplication::translate("ShopSettings", "The price of %1").arg(key.mid(priceKeyPrefix.size()));
 }
@@ -60,6 +64,7 @@ struct SettingField
     int* whole = nullptr; // the boards to make
     bool fractions = false;
     bool denominator = false;
+    bool perCubicMetre = false; // the price is per cubic metre
 };
 
 bool isUserSpecies(const ShopSettings& settings, const QString& name)
@@ -77,6 +82,14 @@ QString furtherPriceSpecies(const ShopSettings& settings, const QString& key)
     if (!key.startsWith(priceKeyPrefix) || priceKeySpecies(key) >= 0)
         return QString();
     const QString name = key.mid(priceKeyPrefix.size());
+    return libraryWood(name) || isUserSpecies(settings, name) ? name : QString();
+}
+
+QString furtherCubicMetrePriceSpecies(const ShopSettings& settings, const QString& key)
+{
+    if (!key.startsWith(cubicMetrePriceKeyPrefix) || cubicMetrePriceKeySpecies(key) >= 0)
+        return QString();
+    const QString name = key.mid(cubicMetrePriceKeyPrefix.size());
     return libraryWood(name) || isUserSpecies(settings, name) ? name : QString();
 }
 
@@ -112,6 +125,10 @@ SettingField settingField(ShopSettings& settings, const QString& key)
         return {.fractions = true};
     if (key == QLatin1String("fractiondenominator"))
         return {.denominator = true};
+    if (key.startsWith(cubicMetrePriceKeyPrefix))
+        return {.species = cubicMetrePriceKeySpecies(key),
+                .further = furtherCubicMetrePriceSpecies(settings, key),
+                .perCubicMetre = true};
     return {.species = priceKeySpecies(key), .further = furtherPriceSpecies(settings, key)};
 }
 
@@ -128,7 +145,9 @@ double upperBound(const QString& key)
     if (key == QLatin1String("thicknessallowance") || key == QLatin1String("flattenallowance")
         || key == QLatin1String("edgeallowance") || key == QLatin1String("ripallowance"))
         return 100; // in
-    return 1000000; // a price per board foot, an hourly rate, the finish per board
+    if (key.startsWith(cubicMetrePriceKeyPrefix))
+        return 1000000000; // a price per cubic metre: some 424 board feet
+    return 1000000;        // a price per board foot, an hourly rate, the finish per board
 }
 
 } // namespace
@@ -160,6 +179,19 @@ int priceKeySpecies(const QString& key)
     return key.startsWith(priceKeyPrefix) ? speciesIndex(key.mid(priceKeyPrefix.size())) : -1;
 }
 
+int cubicMetrePriceKeySpecies(const QString& key)
+{
+    return key.startsWith(cubicMetrePriceKeyPrefix) ? speciesIndex(key.mid(cubicMetrePriceKeyPrefix.size())) : -1;
+}
+
+QStringList cubicMetrePriceKeys()
+{
+    QStringList keys;
+    for (const Species& species : speciesCatalogue())
+        keys << cubicMetrePriceKeyPrefix + species.name;
+    return keys;
+}
+
 QString settingText(const ShopSettings& settings, const QString& key)
 {
     ShopSettings read = settings; // the field is only read
@@ -168,16 +200,18 @@ QString settingText(const ShopSettings& settings, const QString& key)
         return toText(*field.number);
     if (field.whole)
         return QString::number(*field.whole);
-    if (field.species >= 0 && read.prices[field.species])
-        return toText(*read.prices[field.species]);
+    const auto& prices = field.perCubicMetre ? read.cubicMetrePrices : read.prices;
+    const auto& further = field.perCubicMetre ? read.furtherCubicMetrePrices : read.furtherPrices;
+    if (field.species >= 0 && prices[field.species])
+        return toText(*prices[field.species]);
     if (field.library)
         return read.library ? QStringLiteral("1") : QStringLiteral("0");
     if (field.fractions)
         return read.fractions ? QStringLiteral("1") : QStringLiteral("0");
     if (field.denominator)
         return QString::number(read.fractionDenominator);
-    if (!field.further.isEmpty() && read.furtherPrices.contains(field.further))
-        return toText(read.furtherPrices.value(field.further));
+    if (!field.further.isEmpty() && further.contains(field.further))
+        return toText(further.value(field.further));
     return QString();
 }
 
@@ -211,12 +245,14 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
         settings.fractionDenominator = value;
         return settings;
     }
+    auto& prices = found.perCubicMetre ? settings.cubicMetrePrices : settings.prices;
+    auto& furtherPrices = found.perCubicMetre ? settings.furtherCubicMetrePrices : settings.furtherPrices;
     if (species >= 0 && text.trimmed().isEmpty()) {
-        settings.prices[species].reset();
+        prices[species].reset();
         return settings;
     }
     if (!found.further.isEmpty() && text.trimmed().isEmpty()) {
-        settings.furtherPrices.remove(found.further);
+        furtherPrices.remove(found.further);
         return settings;
     }
     const std::optional<double> value = toNumber(text);
@@ -245,9 +281,9 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
     if (field)
         *field = *value;
     else if (species >= 0)
-        settings.prices[species] = *value;
+        prices[species] = *value;
     else
-        settings.furtherPrices.insert(found.further, *value);
+        furtherPrices.insert(found.further, *value);
     return settings;
 }
 
@@ -256,6 +292,8 @@ QStringList furtherSettingKeys(const ShopSettings& settings)
     QStringList keys {QStringLiteral("library")};
     for (auto it = settings.furtherPrices.cbegin(); it != settings.furtherPrices.cend(); ++it)
         keys << priceKeyPrefix + it.key();
+    for (auto it = settings.furtherCubicMetrePrices.cbegin(); it != settings.furtherCubicMetrePrices.cend(); ++it)
+        keys << cubicMetrePriceKeyPrefix + it.key();
     return keys;
 }
 
@@ -272,6 +310,28 @@ std::optional<double> speciesPrice(const ShopSettings& settings, const QString& 
     if (const WoodSpecies* known = libraryWood(species))
         return known->price;
     return std::nullopt;
+}
+
+std::optional<double> speciesCubicMetrePrice(const ShopSettings& settings, const QString& species)
+{
+    if (const int index = speciesIndex(species); index >= 0) {
+        if (settings.cubicMetrePrices[index])
+            return settings.cubicMetrePrices[index];
+    } else if (const auto it = settings.furtherCubicMetrePrices.constFind(species);
+               it != settings.furtherCubicMetrePrices.cend()) {
+        return *it;
+    }
+    if (const std::optional<double> perBoardFoot = speciesPrice(settings, species))
+        return *perBoardFoot * 1000 / litresPerBoardFoot;
+    return std::nullopt;
+}
+
+std::optional<double> speciesPricePerBoardFoot(const ShopSettings& settings, const QString& species, LengthUnit unit)
+{
+    if (unit == LengthUnit::Inches)
+        return speciesPrice(settings, species);
+    const std::optional<double> perCubicMetre = speciesCubicMetrePrice(settings, species);
+    return perCubicMetre ? std::optional<double>(*perCubicMetre * litresPerBoardFoot / 1000) : std::nullopt;
 }
 
 SpeciesOffer speciesOffer(const ShopSettings& settings)

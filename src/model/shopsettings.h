@@ -9,6 +9,7 @@
 
 #include "model/catalogue.h"
 #include "model/inchfraction.h"
+#include "model/lumber.h"
 #include "model/plan.h"
 #include "model/result.h"
 #include "model/specieslibrary.h"
@@ -47,6 +48,11 @@ struct ShopSettings
     // 64); off, they are decimals as always.
     bool fractions = false;
     int fractionDenominator = defaultFractionDenominator;
+    // Prices per cubic metre, which millimetre designs buy by: the nine's in
+    // catalogue order and the further species' by exact name; none by
+    // default.
+    std::array<std::optional<double>, speciesCount> cubicMetrePrices {};
+    QMap<QString, double> furtherCubicMetrePrices;
 
     bool operator==(const ShopSettings&) const = default;
 };
@@ -56,7 +62,8 @@ struct ShopSettings
 // "flattenallowance", "edgeallowance", "ripallowance", "boards" (a whole
 // number of 1 or more), "labourhours", "hourlyrate", "finish", "margin",
 // "library" (0 or 1), "fractions" (0 or 1), "fractiondenominator" (16, 32
-// or 64) and "price.<Species>" (the name as in the catalogue,
+// or 64), "price.<Species>" and "pricem3.<Species>" (per board foot and
+// per cubic metre; the name as in the catalogue,
 // the library or the settings' user species, exactly; an empty price text
 // means none). The value must be a number of 0 or more (the planer width
 // above 0) and at most the key's bound, so that every figure
@@ -70,8 +77,12 @@ Result<ShopSettings> withSetting(ShopSettings settings, const QString& key, cons
 // prices beyond the nine are among them.
 QStringList shopSettingKeys();
 // "library" and the price keys of every species beyond the nine that has a
-// price, in name order: the further keys that a store keeps.
+// price, in name order (per board foot, then per cubic metre): the further
+// keys that a store keeps.
 QStringList furtherSettingKeys(const ShopSettings& settings);
+// "pricem3.<Species>" of the nine, in catalogue order: the boxes beside the
+// prices per board foot.
+QStringList cubicMetrePriceKeys();
 // "fractions" and "fractiondenominator": kept by a store only when they
 // differ from their defaults.
 QStringList fractionSettingKeys();
@@ -80,6 +91,8 @@ int inchFractions(const ShopSettings& settings);
 // The catalogue index of the species a price key names ("price.Cherry"),
 // -1 for any other key.
 int priceKeySpecies(const QString& key);
+// The same of a price per cubic metre ("pricem3.Cherry").
+int cubicMetrePriceKeySpecies(const QString& key);
 // A field's value as its box shows it: the number as toText writes it, an
 // empty text for no price and for a key that is no setting.
 QString settingText(const ShopSettings& settings, const QString& key);
@@ -88,6 +101,14 @@ QString settingText(const ShopSettings& settings, const QString& key);
 // any other's from furtherPrices, else the user species' own price, else
 // the library's default (none).
 std::optional<double> speciesPrice(const ShopSettings& settings, const QString& species);
+// The price per cubic metre of a species: its own of the settings, else its
+// price per board foot converted (1 cubic metre is 1000 / 2.359737216
+// board feet), else none.
+std::optional<double> speciesCubicMetrePrice(const ShopSettings& settings, const QString& species);
+// What a design in `unit` pays per board foot of a species: an inch design
+// its price per board foot, a millimetre design its price per cubic metre
+// converted back, so that both cost the same wood alike.
+std::optional<double> speciesPricePerBoardFoot(const ShopSettings& settings, const QString& species, LengthUnit unit);
 
 // The species a design may use besides the nine and its own records.
 SpeciesOffer speciesOffer(const ShopSettings& settings);

@@ -32,7 +32,12 @@ bool fitFont(QPainter& painter, const QString& text, const QRectF& area)
 
 QSizeF cuttingDiagramSize(const PlannedBoard& board, double scale)
 {
-    return QSizeF(board.lumber.length * scale, board.lumber.width * scale);
+    return cuttingDiagramSize(board, scale, LengthUnit::Inches);
+}
+
+QSizeF cuttingDiagramSize(const PlannedBoard& board, double scale, LengthUnit unit)
+{
+    return QSizeF(rowLength(board.lumber, unit) * scale, rowWidth(board.lumber, unit) * scale);
 }
 
 void paintCuttingDiagram(QPainter& painter, const CuttingPlan& plan, qsizetype index, double scale)
@@ -41,7 +46,7 @@ void paintCuttingDiagram(QPainter& painter, const CuttingPlan& plan, qsizetype i
         return;
     const PlannedBoard& board = plan.boards[index];
     const PlanGeometry& geometry = plan.geometry;
-    const QRectF outline(QPointF(0, 0), cuttingDiagramSize(board, scale));
+    const QRectF outline(QPointF(0, 0), cuttingDiagramSize(board, scale, geometry.unit));
 
     painter.save();
     // The whole board starts as offcut; the strips are painted over it.

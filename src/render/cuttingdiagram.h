@@ -22,6 +22,9 @@ inline const QColor cuttingDiagramOffcutColour {0xb4, 0xb4, 0xb4};
 
 // The drawing's size in the painter's units at `scale` units to the inch.
 QSizeF cuttingDiagramSize(const PlannedBoard& board, double scale);
+// The same for a plan in `unit`: `scale` is then units to the mm in a
+// millimetre design's plan.
+QSizeF cuttingDiagramSize(const PlannedBoard& board, double scale, LengthUnit unit);
 // Draws plan.boards[index] with its top left corner at the painter's
 // origin; nothing for an index out of range.
 void paintCuttingDiagram(QPainter& painter, const CuttingPlan& plan, qsizetype index, double scale);

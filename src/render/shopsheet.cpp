@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -200,7 +201,7 @@ public:
     void diagram(const CuttingPlan& plan, qsizetype index, double scale, const QString& caption)
     {
         const QFont captionFont = font(10);
-        const QSizeF size = cuttingDiagramSize(plan.boards[index], scale);
+        const QSizeF size = cuttingDiagramSize(plan.boards[index], scale, plan.geometry.unit);
         room(lineSpacing(captionFont) + points(2) + size.height());
         paragraph(caption, captionFont);
         gap(2);
@@ -384,20 +385,28 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.table(layers);
 
     page.heading(QCoreApplication::translate("ShopSheet", "Buy List"), page.lineSpacing(body) * 3);
-    page.paragraph(
-        QCoreApplication::translate("ShopSheet", "Stock allows %1 in on the thickness and %2 in on the length; board "
-                                                 "feet include %3 % waste.")
-            .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
-                 shopText(sheet.settings.lengthAllowance, content.list.fractions), toText(sheet.settings.waste)),
-        page.font(9));
+    const LengthUnit unit = content.list.unit;
+    if (unit == LengthUnit::Millimetres)
+        page.paragraph(QCoreApplication::translate("ShopSheet", "Stock allows %1 mm on the thickness and %2 mm on the "
+                                                                "length; litres include %3 % waste.")
+                           .arg(shopText(sheet.settings.thicknessAllowance * 25.4),
+                                shopText(sheet.settings.lengthAllowance * 25.4), toText(sheet.settings.waste)),
+                       page.font(9));
+    else
+        page.paragraph(QCoreApplication::translate("ShopSheet", "Stock allows %1 in on the thickness and %2 in on the "
+                                                                "length; board feet include %3 % waste.")
+                           .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
+                                shopText(sheet.settings.lengthAllowance, content.list.fractions),
+                                toText(sheet.settings.waste)),
+                       page.font(9));
     page.gap(2);
     Table buy;
-    buy.headings = buyListHeadings();
-    buy.rightAligned = buyListFigureColumns();
+    buy.headings = buyListHeadings(unit);
+    buy.rightAligned = buyListFigureColumns(unit);
     buy.wrapColumn = 2;
     buy.boldLastRow = true;
     for (const CutListRow& row : content.list.rows)
-        buy.rows.append(buyListCells(row, content.list.fractions));
+        buy.rows.append(buyListCells(row, content.list.fractions, unit));
     buy.rows.append(buyListTotals(content.list));
     page.table(buy);
     if (const QString unpriced = unpricedLine(content.list); !unpriced.isEmpty())
@@ -433,19 +442,19 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
             double longest = 0;
             double widest = 0;
             for (const PlannedBoard& board : plan.boards) {
-                longest = std::max(longest, board.lumber.length);
-                widest = std::max(widest, board.lumber.width);
+                longest = std::max(longest, rowLength(board.lumber, plan.geometry.unit));
+                widest = std::max(widest, rowWidth(board.lumber, plan.geometry.unit));
             }
             const double scale =
                 longest > 0 && widest > 0 ? std::min(page.width() / longest, page.pageHeight() / 3 / widest) : 1;
             for (qsizetype b = 0; b < plan.boards.size(); ++b) {
                 const PlannedBoard& board = plan.boards[b];
                 page.diagram(plan, b, scale,
-                             //: %1 the board's number, %2 its name, %3 where it is from, %4 its board feet, %5 its
-                             //: cost ("cost 12.50") or "no price"
-                             QCoreApplication::translate("ShopSheet", "Board %1: %2, %3, %4 board feet, %5")
-                                 .arg(QString::number(b + 1), boardName(board.lumber), boardSource(board.lumber),
-                                      roundToTwoDecimals(board.boardFeet),
+                             //: %1 the board's number, %2 its name, %3 where it is from, %4 its volume
+                             //: ("2.50 board feet" or "5.90 l (0.0059 m³)"), %5 its cost ("cost 12.50") or "no price"
+                             QCoreApplication::translate("ShopSheet", "Board %1: %2, %3, %4, %5")
+                                 .arg(QString::number(b + 1), boardName(board.lumber, plan.geometry.unit),
+                                      boardSource(board.lumber), boardVolumeText(board.boardFeet, plan.geometry.unit),
                                       board.cost ? QCoreApplication::translate("ShopSheet", "cost %1")
                                                        .arg(roundToTwoDecimals(*board.cost))
                                                  : QCoreApplication::translate("ShopSheet", "no price")));
@@ -508,7 +517,7 @@ Result<SheetContent> sheetContent(const ShopSheet& sheet)
     SheetContent content {std::move(evaluation).value(), std::move(list).value(), std::nullopt, QString()};
     if (!sheet.lumber.isEmpty()) {
         const QList<PlanStrip> strips = planStrips(content.evaluation);
-        const PlanGeometry geometry = planGeometry(content.evaluation, sheet.settings);
+        const PlanGeometry geometry = planGeometry(content.evaluation, sheet.settings, sheet.design.unit);
         content.planRefusal = cuttingPlanRefusal(strips, geometry, sheet.lumber);
         if (content.planRefusal.isEmpty()) {
             content.plan = cuttingPlan(strips, geometry, sheet.lumber, sheet.settings);

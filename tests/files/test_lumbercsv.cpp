@@ -20,6 +20,7 @@ private Q_SLOTS:
     void initTestCase();
     void readsEveryField();
     void roundTrip();
+    void metricClasses();
     void refuses_data();
     void refuses();
     void fileAndStore();
@@ -56,6 +57,32 @@ void TestLumberCsv::roundTrip()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.rows, rows);
     QCOMPARE(readLumberCsv(head).rows, LumberList());
+}
+
+void TestLumberCsv::metricClasses()
+{
+    // A class in millimetres, written "52mm" or "52 mm", makes a metric row:
+    // its sizes in mm, its price per cubic metre, kept as written.
+    const LumberCsvReading read =
+        readLumberCsv(head + "Beech,52mm,rough,200,3000,,900,0\nBeech, 26 mm ,surfaced,254000,2500,4,,1\n"
+                      + "Maple,8/4,rough,6,96,,,0\n");
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.rows, (LumberList {{"Beech", ThicknessClass::M52, Surfacing::Rough, 200, 3000, {}, 900, false},
+                                     {"Beech", ThicknessClass::M26, Surfacing::Surfaced, 254000, 2500, 4, {}, true},
+                                     {"Maple", ThicknessClass::Q8, Surfacing::Rough, 6, 96, {}, {}, false}}));
+    QCOMPARE(lumberCsv(read.rows), head + "Beech,52mm,rough,200,3000,,900,0\nBeech,26mm,surfaced,254000,2500,4,,1\n"
+                                       + "Maple,8/4,rough,6,96,,,0\n");
+    QCOMPARE(rowWidth(read.rows[0], LengthUnit::Inches), 200 / 25.4);
+    QCOMPARE(rowLength(read.rows[2], LengthUnit::Millimetres), 96 * 25.4);
+    // 52 x 200 x 3000 mm are 31.2 l; at 900 per cubic metre, 28.08.
+    QCOMPARE(boardFeet(ThicknessClass::M52, 200, 3000) * litresPerBoardFoot, 31.2);
+    QCOMPARE(*rowPricePerBoardFoot(read.rows[0]) * boardFeet(ThicknessClass::M52, 200, 3000), 28.08);
+    QCOMPARE(netThickness(ThicknessClass::M52, Surfacing::Surfaced) * 25.4, 46.0);
+
+    QCOMPARE(readLumberCsv(head + "Beech,50mm,rough,200,3000,,,0\n").error,
+             QStringLiteral("line 2: the thickness \"50mm\" is not one of 26mm, 32mm, 40mm, 52mm, 65mm, 80mm."));
+    QCOMPARE(readLumberCsv(head + "Beech,52mm,rough,254001,3000,,,0\n").error,
+             QStringLiteral("line 2: the width \"254001\" is not a number of millimetres above 0 and at most 254000."));
 }
 
 void TestLumberCsv::refuses_data()

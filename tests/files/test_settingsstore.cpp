@@ -70,6 +70,24 @@ void TestSettingsStore::savedAndLoaded()
     settings.prices[0].reset();
     QVERIFY(SettingsStore::saveShopSettings(settings));
     QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    // No price per cubic metre is stored until one is set.
+    QVERIFY(!SettingsStore::value("shop/pricem3/Purpleheart").isValid());
+
+    // Prices per cubic metre are kept beside those per board foot, and go
+    // when taken away.
+    settings.cubicMetrePrices[2] = 1500.5;
+    settings.library = true;
+    settings.furtherCubicMetrePrices.insert("Padauk", 3000);
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QCOMPARE(SettingsStore::value("shop/pricem3/Cherry").toString(), QStringLiteral("1500.5"));
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
+    settings.cubicMetrePrices[2].reset();
+    settings.furtherCubicMetrePrices.clear();
+    settings.library = false;
+    QVERIFY(SettingsStore::saveShopSettings(settings));
+    QVERIFY(!SettingsStore::value("shop/pricem3/Cherry").isValid());
+    QVERIFY(!SettingsStore::value("shop/pricem3/Padauk").isValid());
+    QCOMPARE(SettingsStore::shopSettings() == settings, true);
 
     // Fractions are stored while chosen; back at their defaults their keys
     // are gone, as in a file that never had them.

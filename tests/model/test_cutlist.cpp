@@ -58,6 +58,9 @@ private Q_SLOTS:
     void roundtwoHalvesToEven();
     void formats();
     void fractionsWritten();
+    void metricVolumes_data();
+    void metricVolumes();
+    void metricFormats();
 };
 
 void TestCutList::rows_data()
@@ -591,6 +594,107 @@ void TestCutList::fractionsWritten()
     // 1/64 rounds the 1.36 within 1/128: no decimal.
     settings.fractionDenominator = 64;
     QVERIFY(cutListText(*cutList(design, settings)).contains(" 1 3/8, 1 23/64 "));
+}
+
+namespace {
+
+// A millimetre design of one species whose stock is exactly the layers:
+// no allowance, so that the volume is thickness x widths and kerfs x length.
+Design metricDesign(const QString& species, const QStringList& widths)
+{
+    Design design = designOf(QStringList(widths.size(), species), widths);
+    design.unit = LengthUnit::Millimetres;
+    design.thickness = QStringLiteral("40");
+    design.length = QStringLiteral("500");
+    design.kerf = QStringLiteral("3");
+    design.ripThickness = QStringLiteral("32");
+    return design;
+}
+
+ShopSettings noAllowances(double waste)
+{
+    ShopSettings settings;
+    settings.thicknessAllowance = 0;
+    settings.lengthAllowance = 0;
+    settings.waste = waste;
+    return settings;
+}
+
+} // namespace
+
+void TestCutList::metricVolumes_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<ShopSettings>("settings");
+    QTest::addColumn<QStringList>("cells"); // litres, cubic metres, cost
+
+    ShopSettings settings = noAllowances(10);
+    settings.cubicMetrePrices[1] = 800;
+    // 40 x 50 x 500 mm = 1 000 000 mm3 = 1 l, plus 10 %; 0.0011 m3 at 800.
+    QTest::newRow("one litre and the waste")
+        << metricDesign("Maple", {"50"}) << settings << QStringList {"1.10", "0.0011", "0.88"};
+    // 40 x (50 + 3 + 100) x 500 = 3.06 l; at 10 per board foot, 3.06 /
+    // 2.359737216 = 1.29675... board feet cost 12.9675...
+    settings = noAllowances(0);
+    settings.prices[1] = 10;
+    QTest::newRow("board-foot price converted")
+        << metricDesign("Maple", {"50", "100"}) << settings << QStringList {"3.06", "0.0031", "12.97"};
+    // The price per cubic metre is the one a millimetre design pays.
+    settings.cubicMetrePrices[1] = 1000;
+    QTest::newRow("cubic-metre price first")
+        << metricDesign("Maple", {"50", "100"}) << settings << QStringList {"3.06", "0.0031", "3.06"};
+    // One board foot: 25.4 x 304.8 x 304.8 mm = 2.359737216 l.
+    Design foot = metricDesign("Cherry", {"304.8"});
+    foot.thickness = QStringLiteral("25.4");
+    foot.length = QStringLiteral("304.8");
+    QTest::newRow("one board foot, no price") << foot << noAllowances(0) << QStringList {"2.36", "0.0024", ""};
+}
+
+void TestCutList::metricVolumes()
+{
+    QFETCH(Design, design);
+    QFETCH(ShopSettings, settings);
+    QFETCH(QStringList, cells);
+
+    const Result<CutList> list = cutList(design, settings);
+    QVERIFY2(list.ok(), qPrintable(list.ok() ? QString() : list.failure().cause));
+    QCOMPARE(list->unit, LengthUnit::Millimetres);
+    QCOMPARE(list->rows.size(), 1);
+    QCOMPARE(list->rows[0].boardFeet, 0.0);
+    QCOMPARE(buyListCells(list->rows[0], 0, LengthUnit::Millimetres).mid(4), cells);
+    // One species: the totals are its figures.
+    QCOMPARE(buyListTotals(*list).mid(4), cells);
+}
+
+void TestCutList::metricFormats()
+{
+    ShopSettings settings = noAllowances(0);
+    settings.cubicMetrePrices[1] = 1000;
+    const Result<CutList> list = cutList(metricDesign("Maple", {"50", "100"}), settings);
+    QVERIFY(list.ok());
+    const QStringList headings = buyListHeadings(LengthUnit::Millimetres);
+    QCOMPARE(headings.mid(4), QStringList({"Litres", "Cubic metres", "Cost"}));
+    QCOMPARE(buyListFigureColumns(LengthUnit::Millimetres), QList<int>({1, 4, 5, 6}));
+    const QString text = cutListText(*list);
+    QVERIFY2(!text.contains(QStringLiteral("Board feet")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\nTotal +3\\.06 +0\\.0031 +3\\.06\\n"))),
+             qPrintable(text));
+
+    const QStringList csv = cutListCsv(*list).split(QLatin1Char('\n'));
+    QCOMPARE(csv.at(0), QStringLiteral("species,strips,widths,stock_thickness,stock_width,stock_length,litres,"
+                                       "cubic_metres,cost"));
+    QVERIFY2(csv.at(1).endsWith(QStringLiteral(",3.06,0.00306,3.06")), qPrintable(csv.at(1)));
+
+    const QJsonObject json = cutListJson(*list, QStringLiteral("m"), settings);
+    QVERIFY(!json.contains(QStringLiteral("totalboardfeet")));
+    QCOMPARE(json.value(QStringLiteral("totallitres")).toDouble(), 3.06);
+    QCOMPARE(json.value(QStringLiteral("totalcubicmetres")).toDouble(), 0.00306);
+    const QJsonObject row = json.value(QStringLiteral("species")).toArray().at(0).toObject();
+    QVERIFY(!row.contains(QStringLiteral("boardfeet")));
+    QCOMPARE(row.value(QStringLiteral("litres")).toDouble(), 3.06);
+    QCOMPARE(json.value(QStringLiteral("settings")).toObject().value(QStringLiteral("cubicmetreprices")).toObject(),
+             QJsonObject({{QStringLiteral("Maple"), 1000}}));
+    QCOMPARE(metricVolumeText(8), QStringLiteral("18.88 l (0.0189 m³)"));
 }
 
 QTEST_APPLESS_MAIN(TestCutList)

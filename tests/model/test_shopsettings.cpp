@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "model/conversions.h"
 #include "model/shopsettings.h"
 
 #include "fieldidtesting.h"
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void withsettingRefuses_data();
     void withsettingRefuses();
     void settingTextReadsBack();
+    void cubicMetrePrices_data();
+    void cubicMetrePrices();
 };
 
 void TestShopSettings::withsettingSets_data()
@@ -61,6 +64,14 @@ void TestShopSettings::withsettingSets_data()
     expected.prices[6] = 9.5;
     QTest::newRow("price of a two-word species") << "price.White Oak"
                                                  << "9.5" << expected;
+    expected = {};
+    expected.cubicMetrePrices[6] = 4000;
+    QTest::newRow("price per cubic metre") << "pricem3.White Oak"
+                                           << "4000" << expected;
+    expected = {};
+    expected.furtherCubicMetrePrices.insert(QStringLiteral("Padauk"), 2500);
+    QTest::newRow("price per cubic metre of a library wood") << "pricem3.Padauk"
+                                                             << "2500" << expected;
 }
 
 void TestShopSettings::withsettingSets()
@@ -110,6 +121,39 @@ void TestShopSettings::settingTextReadsBack()
     QCOMPARE(speciesPrice(settings, "Balsa"), std::optional<double>());
 }
 
+void TestShopSettings::cubicMetrePrices_data()
+{
+    // A species' price per board foot and per cubic metre as set, and the
+    // price per cubic metre a millimetre design pays.
+    QTest::addColumn<std::optional<double>>("perBoardFoot");
+    QTest::addColumn<std::optional<double>>("perCubicMetre");
+    QTest::addColumn<std::optional<double>>("paid");
+
+    const std::optional<double> none;
+    QTest::newRow("its own") << std::optional<double>(10) << std::optional<double>(900) << std::optional<double>(900);
+    // 1 m3 is 1000 / 2.359737216 = 423.776... board feet.
+    QTest::newRow("converted") << std::optional<double>(2.359737216) << none << std::optional<double>(1000);
+    QTest::newRow("none") << none << none << none;
+}
+
+void TestShopSettings::cubicMetrePrices()
+{
+    QFETCH(std::optional<double>, perBoardFoot);
+    QFETCH(std::optional<double>, perCubicMetre);
+    QFETCH(std::optional<double>, paid);
+    ShopSettings settings;
+    settings.prices[2] = perBoardFoot;
+    settings.cubicMetrePrices[2] = perCubicMetre;
+    QCOMPARE(speciesCubicMetrePrice(settings, "Cherry"), paid);
+    // An inch design pays per board foot as ever, the other price unseen.
+    QCOMPARE(speciesPricePerBoardFoot(settings, "Cherry", LengthUnit::Inches), perBoardFoot);
+    QCOMPARE(settingText(settings, "pricem3.Cherry"), perCubicMetre ? toText(*perCubicMetre) : QString());
+    QCOMPARE(cubicMetrePriceKeySpecies("pricem3.Cherry"), 2);
+    QCOMPARE(priceKeySpecies("pricem3.Cherry"), -1);
+    QVERIFY(!shopSettingKeys().contains("pricem3.Cherry"));
+    QCOMPARE(cubicMetrePriceKeys().at(2), QStringLiteral("pricem3.Cherry"));
+}
+
 void TestShopSettings::withsettingRefuses_data()
 {
     QTest::addColumn<QString>("key");
@@ -128,6 +172,9 @@ void TestShopSettings::withsettingRefuses_data()
     QTest::newRow("price") << "price.Maple"
                            << "$4"
                            << "The price of Maple must be a number of 0 or more.";
+    QTest::newRow("price per cubic metre") << "pricem3.Maple"
+                                           << "-1"
+                                           << "The price per cubic metre of Maple must be a number of 0 or more.";
     QTest::newRow("unknown species") << "price.maple"
                                      << "4"
                                      << "There is no shop setting \"price.maple\".";

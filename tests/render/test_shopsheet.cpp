@@ -80,6 +80,7 @@ private Q_SLOTS:
     void stockAllowances();
     void paintingThatCannotStart();
     void cuttingDiagramsPage();
+    void metricDesignSheet();
 
 private:
     QString write(const ShopSheet& sheet, const QString& name);
@@ -378,6 +379,42 @@ void TestShopSheet::paintingThatCannotStart()
     const Result<Done> painted = paintShopSheet(writer, twoSpecies());
     QVERIFY(!painted);
     QCOMPARE(painted.failure().cause, QStringLiteral("The shop sheet could not be started on this printer or file."));
+}
+
+void TestShopSheet::metricDesignSheet()
+{
+    // The same board in millimetres, a metric row and an inch row of lumber.
+    ShopSheet sheet = twoSpecies();
+    sheet.design.unit = LengthUnit::Millimetres;
+    sheet.design.thickness = QStringLiteral("38.1");
+    sheet.design.length = QStringLiteral("508");
+    sheet.design.kerf = QStringLiteral("3.175");
+    sheet.design.ripThickness = QStringLiteral("31.75");
+    for (Layer& layer : sheet.design.layers)
+        layer.width = QString::number(layer.width.toDouble() * 25.4);
+    sheet.lumber = {
+        {QStringLiteral("Maple"), ThicknessClass::M52, Surfacing::Rough, 150, 1500, 2, 1000.0, false},
+        {QStringLiteral("Walnut"), ThicknessClass::Q8, Surfacing::Rough, 6, 24, 1, std::nullopt, true},
+    };
+    const QString path = write(sheet, QStringLiteral("metric.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("litres include 10 % waste")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Litres")) && text.contains(QStringLiteral("Cubic")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("board feet"), Qt::CaseInsensitive), qPrintable(text));
+
+    const Result<SheetContent> content = sheetContent(sheet);
+    QVERIFY(content && content->plan);
+    const CuttingPlan& plan = *content->plan;
+    QVERIFY(plan.unplaced.isEmpty());
+    QCOMPARE(plan.boards.size(), 2);
+    // On hand first: the Walnut board in mm, then the Maple one, 52 x 150 x
+    // 1500 mm = 11.7 l at 1000 per cubic metre.
+    QCOMPARE(boardName(plan.boards[0].lumber, LengthUnit::Millimetres),
+             QStringLiteral("Walnut 8/4 rough 152.4 x 609.6"));
+    const QString caption =
+        QStringLiteral("Board 2: Maple 52mm rough 150 x 1500, buy, 11.70 l (0.0117 m³), cost 11.70");
+    QVERIFY2(text.contains(caption), qPrintable(text));
 }
 
 QTEST_MAIN(TestShopSheet)

@@ -30,10 +30,14 @@ inline QStringList planFaults(const CuttingPlan& plan, const QList<PlanStrip>& s
             continue;
         }
         ++boardsOfRow[board.row];
-        const int holds = piecesPerBoard(board.lumber.length, geometry.stockLength, geometry.kerf);
+        // The board's sizes in the plan's unit.
+        const int holds = piecesPerBoard(rowLength(board.lumber, geometry.unit), geometry.stockLength, geometry.kerf);
         if (board.pieces.size() > holds)
             faults << name + QStringLiteral(" has %1 pieces, room for %2").arg(board.pieces.size()).arg(holds);
-        if (netThickness(board.lumber.thickness, board.lumber.surfacing) + 1e-9 < geometry.stockThickness)
+        if (convertedLength(netThickness(board.lumber.thickness, board.lumber.surfacing), LengthUnit::Inches,
+                            geometry.unit)
+                + 1e-9
+            < geometry.stockThickness)
             faults << name + QStringLiteral(" is too thin");
         for (const QList<int>& piece : board.pieces) {
             if (piece.isEmpty())
@@ -49,8 +53,8 @@ inline QStringList planFaults(const CuttingPlan& plan, const QList<PlanStrip>& s
                 if (byLayer[layer].species != board.lumber.species)
                     faults << name + QStringLiteral(" is not of layer %1's species").arg(layer);
             }
-            if (!stripsFit(widths, usableWidth(board.lumber, geometry.edgeAllowance), geometry.ripAllowance,
-                           geometry.kerf))
+            if (!stripsFit(widths, usableWidth(board.lumber, geometry.edgeAllowance, geometry.unit),
+                           geometry.ripAllowance, geometry.kerf))
                 faults << name + QStringLiteral(" has a piece too wide");
         }
     }

@@ -70,12 +70,14 @@ private Q_SLOTS:
     void editsChecked_data();
     void editsChecked();
     void sortByColumn();
+    void classInMillimetresKeepsTheBoard();
     void importCsv();
     void badImportChangesNothing();
     void exportCsv();
     void saveFaultKeepsTheDialog();
     void unreadableStoreIsKept();
     void cutListShowsTheBoards();
+    void metricDesignShowsTheBoardsInMillimetres();
     void newerPlanReplacesOlder();
     void noLumberNoBoards();
     void tooLargeToPlan();
@@ -198,6 +200,28 @@ void TestLumber::sortByColumn()
     QVERIFY(!dialog.rows().at(2).count);
     dialog.model()->sort(LumberTableModel::Species, Qt::DescendingOrder);
     QCOMPARE(dialog.rows().front().species, QStringLiteral("Walnut"));
+}
+
+void TestLumber::classInMillimetresKeepsTheBoard()
+{
+    // A class in millimetres makes the row metric: the same board, its
+    // sizes in mm and its price per cubic metre; and back.
+    PresetPrompter prompter;
+    LumberDialog dialog({maple}, {QStringLiteral("Maple")}, prompter);
+    LumberTableModel* model = dialog.model();
+    const QModelIndex thickness = model->index(0, LumberTableModel::Thickness);
+    QVERIFY(model->data(thickness, LumberTableModel::choicesRole).toStringList().contains(QStringLiteral("52mm")));
+    QVERIFY(model->setData(thickness, QStringLiteral("52mm")));
+    const LumberRow metric = dialog.rows().front();
+    QCOMPARE(metric.thickness, ThicknessClass::M52);
+    QCOMPARE(metric.width, 4 * 25.4);
+    QCOMPARE(metric.length, 48 * 25.4);
+    QCOMPARE(*metric.price, 5 * 1000 / litresPerBoardFoot);
+    QVERIFY(model->setData(thickness, QStringLiteral("8/4")));
+    QCOMPARE(dialog.rows().front().width, 4.0);
+    QCOMPARE(dialog.rows().front().length, 48.0);
+    QCOMPARE(*dialog.rows().front().price, 5.0);
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 void TestLumber::importCsv()
@@ -358,6 +382,47 @@ void TestLumber::cutListShowsTheBoards()
     // No price settings: no price per board.
     QVERIFY(!notes.contains(QStringLiteral("Per board")));
     PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestLumber::metricDesignShowsTheBoardsInMillimetres()
+{
+    QString error;
+    QVERIFY2(LumberStore::save({maple, walnut}, &error), qPrintable(error));
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    // The boards of the inch design first, to draw the same wood against.
+    QVERIFY(fixture.show(twoSpecies()));
+    window.shop().showCutListWindow();
+    LumberPlanView* view = window.shop().cutListWindow()->lumberPlan();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->planning(), 10000);
+    QList<QSize> inchSizes;
+    for (const CuttingDiagramWidget* diagram : view->diagrams())
+        inchSizes << diagram->sizeHint();
+
+    Design metric = twoSpecies();
+    metric.unit = LengthUnit::Millimetres;
+    metric.thickness = QStringLiteral("38.1");
+    metric.length = QStringLiteral("508");
+    metric.kerf = QStringLiteral("3.175");
+    metric.ripThickness = QStringLiteral("31.75");
+    for (Layer& layer : metric.layers)
+        layer.width = QString::number(layer.width.toDouble() * 25.4);
+    QVERIFY(fixture.show(metric));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->shownPlan() && view->shownPlan()->geometry.unit == LengthUnit::Millimetres && !view->planning(), 10000);
+    auto* table = view->findChild<QTableWidget*>(QStringLiteral("lumberplantable"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Size (mm)"));
+    QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Litres"));
+    // The walnut on hand, 6 x 24 in, then the maple, 4 x 48 in: 8/4 x 4 x 48
+    // is 2.67 board feet, 6.29 l.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("152.4 x 609.6"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("101.6 x 1219.2"));
+    QCOMPARE(table->item(1, 5)->text(), QStringLiteral("6.29"));
+    // The same boards draw at the same size as in the inch design.
+    QList<QSize> sizes;
+    for (const CuttingDiagramWidget* diagram : view->diagrams())
+        sizes << diagram->sizeHint();
+    QCOMPARE(sizes, inchSizes);
 }
 
 void TestLumber::newerPlanReplacesOlder()

@@ -707,6 +707,8 @@ void TestPlanner::textsShown_data()
     row("shopsettings", "shopsettingsdialog", "planerwidth", "&Planer width (in):");
     row("shopsettings", "shopsettingsdialog", "shopsettingsprices", "Price per board foot (empty for none)");
     row("shopsettings", "shopsettingsdialog", "price.Cherry", "Cherry:");
+    row("shopsettings", "shopsettingsdialog", "shopsettingspricesm3", "Price per cubic metre (empty for none)");
+    row("shopsettings", "shopsettingsdialog", "pricem3.Cherry", "Cherry:");
     row("printshopsheet", "shopsheetpreview", "", "Print Shop Sheet");
 }
 

@@ -75,7 +75,7 @@ QList<QStringList> expectedRows(const Design& design, const ShopSettings& settin
         return {};
     QList<QStringList> rows;
     for (const CutListRow& row : list->rows)
-        rows << buyListCells(row, list->fractions);
+        rows << buyListCells(row, list->fractions, list->unit);
     rows << buyListTotals(*list);
     return rows;
 }
@@ -120,6 +120,7 @@ private Q_SLOTS:
     void badSettingIsNamed();
     void settingsAreKeptAndRefreshTheList();
     void fractionsSettingWritesTheShopTexts();
+    void metricDesignBuysByTheCubicMetre();
     void printPreviewPaintsTheSheet();
     void exportWritesThePdf();
     void exportCancelledEndsQuietly();
@@ -409,6 +410,50 @@ void TestShopCommands::settingsAreKeptAndRefreshTheList()
     QCOMPARE(window.document().regenerationCount(), runs);
     QCOMPARE(shownRows(table), expectedRows(window.document().design(), expected));
     QVERIFY(!table->item(0, 5)->text().isEmpty());
+    PRESETPROMPTER_VERIFY(prompter);
+}
+
+void TestShopCommands::metricDesignBuysByTheCubicMetre()
+{
+    WindowFixture fixture;
+    PresetPrompter& prompter = fixture.prompter;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    Design metric = twoSpecies();
+    metric.unit = LengthUnit::Millimetres;
+    for (Layer& layer : metric.layers)
+        layer.width = QString::number(layer.width.toDouble() * 25.4);
+    window.document().setDesign(metric);
+    QVERIFY(window.document().regenerate());
+
+    // The price per cubic metre has its box beside the one per board foot.
+    ShopSettingsDialog* dialog = openSettings(window);
+    QVERIFY(dialog);
+    control<QLineEdit>(*dialog, QStringLiteral("pricem3.Maple"))->setText(QStringLiteral("1200"));
+    clickOk(dialog);
+    QTRY_VERIFY(!shop(window)->shopSettingsDialog());
+    ShopSettings expected;
+    expected.cubicMetrePrices[std::size_t(speciesIndex(QStringLiteral("Maple")))] = 1200;
+    QCOMPARE(SettingsStore::shopSettings(), expected);
+
+    // Litres and cubic metres where an inch design has board feet; Maple
+    // priced, Walnut not.
+    trigger(window, "cutlist");
+    auto* table = control<QTableWidget>(*shop(window)->cutListWindow(), QStringLiteral("cutlisttable"));
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headings, buyListHeadings(LengthUnit::Millimetres));
+    QCOMPARE(shownRows(table), expectedRows(metric, expected));
+    QVERIFY(!table->item(0, 6)->text().isEmpty());
+    QVERIFY(table->item(1, 6)->text().isEmpty());
+
+    // An inch design shows the board feet again.
+    window.document().setDesign(twoSpecies());
+    QVERIFY(window.document().regenerate());
+    QCOMPARE(table->columnCount(), int(buyListHeadings().size()));
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Board feet"));
+    QCOMPARE(shownRows(table), expectedRows(twoSpecies(), expected));
     PRESETPROMPTER_VERIFY(prompter);
 }
 

@@ -144,7 +144,7 @@ QVariant LumberTableModel::data(const QModelIndex& index, int role) const
         }
         QStringList texts;
         if (column == Thickness) {
-            for (const ThicknessClass thickness : thicknessClasses())
+            for (const ThicknessClass thickness : allThicknessClasses())
                 texts << thicknessClassText(thickness);
         } else if (column == Surfacing) {
             texts = {surfacingText(Surfacing::Rough), surfacingText(Surfacing::Surfaced)};
@@ -181,13 +181,30 @@ bool LumberTableModel::setData(const QModelIndex& index, const QVariant& value, 
         Q_EMIT refused(why + QLatin1Char('.'));
         return false;
     }
-    m_rows[index.row()] = reading.rows.constFirst();
+    LumberRow row = reading.rows.constFirst();
+    const LumberRow& before = m_rows.at(index.row());
+    if (column == Thickness && rowUnit(row) != rowUnit(before)) {
+        // From quarters to millimetres or back: the same board, its sizes
+        // and price written in the class's unit.
+        row.width = rowWidth(before, rowUnit(row));
+        row.length = rowLength(before, rowUnit(row));
+        if (before.price)
+            row.price = isMetricClass(row.thickness) ? *before.price * 1000 / litresPerBoardFoot
+                                                     : *before.price * litresPerBoardFoot / 1000;
+    }
+    m_rows[index.row()] = row;
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), Columns - 1));
     return true;
 }
 
 QVariant LumberTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A row of a class in millimetres is metric throughout.
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && (section == Width || section == Length))
+        return tr("In inches, or in millimetres in a row of a class in mm (26mm to 80mm).");
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Price)
+        return tr("Per board foot, or per cubic metre in a row of a class in mm; empty for the species' price of "
+                  "Shop Settings.");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const headings[] = {
@@ -227,7 +244,7 @@ void LumberTableModel::sort(int column, Qt::SortOrder order)
         case Species:
             return {0, row.species};
         case Thickness:
-            return {0, quarters(row.thickness)};
+            return {0, nominalThickness(row.thickness)}; // quarters and millimetres as one scale
         case Surfacing:
             return {0, int(row.surfacing)};
         case Width:

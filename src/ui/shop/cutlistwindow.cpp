@@ -22,9 +22,9 @@ namespace {
 
 const QString placekey = QStringLiteral("cutlistwindow/geometry");
 
-void fillRow(QTableWidget* table, int row, const QStringList& cells, bool bold)
+void fillRow(QTableWidget* table, int row, const QStringList& cells, bool bold, LengthUnit unit)
 {
-    const QList<int> figures = buyListFigureColumns();
+    const QList<int> figures = buyListFigureColumns(unit);
     for (int column = 0; column < cells.size(); ++column) {
         auto* item = new QTableWidgetItem(cells.at(column));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -143,11 +143,17 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
 void CutListWindow::showCutList(const CutList& list, const std::vector<MaterialsLine>& furtherMaterials)
 {
     m_list = list;
+    // A millimetre design has a column more: litres and cubic metres.
+    const QStringList headings = buyListHeadings(list.unit);
+    if (m_table->columnCount() != headings.size()) {
+        m_table->setColumnCount(int(headings.size()));
+        m_table->setHorizontalHeaderLabels(headings);
+    }
     m_table->setRowCount(int(list.rows.size()) + 1);
     int row = 0;
     for (const CutListRow& species : list.rows)
-        fillRow(m_table, row++, buyListCells(species, list.fractions), false);
-    fillRow(m_table, row, buyListTotals(list), true);
+        fillRow(m_table, row++, buyListCells(species, list.fractions, list.unit), false, list.unit);
+    fillRow(m_table, row, buyListTotals(list), true, list.unit);
     m_table->resizeRowsToContents();
     QStringList steps = numberedSteps(list);
     if (!list.countNote.isEmpty())

@@ -18,7 +18,7 @@ QSize CuttingDiagramWidget::sizeHint() const
 {
     if (m_board < 0 || m_board >= m_plan.boards.size())
         return QSize(0, 0);
-    const QSizeF size = cuttingDiagramSize(m_plan.boards[m_board], m_scale);
+    const QSizeF size = cuttingDiagramSize(m_plan.boards[m_board], m_scale, m_plan.geometry.unit);
     // A pixel more each way for the outline's right and bottom edge.
     return QSize(int(std::ceil(size.width())) + 1, int(std::ceil(size.height())) + 1);
 }

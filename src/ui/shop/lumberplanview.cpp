@@ -32,18 +32,29 @@ const char* const boardHeadings[] = {
     QT_TRANSLATE_NOOP("LumberPlanView", "Cost"),
 };
 
-QStringList boardCells(const PlannedBoard& board, qsizetype index)
+// A millimetre design's plan gives sizes in mm and litres for board feet.
+QStringList boardHeadingsOf(LengthUnit unit)
+{
+    QStringList headings;
+    for (const char* heading : boardHeadings)
+        headings.append(QCoreApplication::translate("LumberPlanView", heading));
+    if (unit == LengthUnit::Inches)
+        return headings;
+    headings.replace(2, LumberPlanView::tr("Size (mm)"));
+    headings.replace(5, LumberPlanView::tr("Litres"));
+    return headings;
+}
+
+QStringList boardCells(const PlannedBoard& board, qsizetype index, LengthUnit unit)
 {
     const LumberRow& row = board.lumber;
-    //: A board's width x length.
-    const QString size =
-        QCoreApplication::translate("LumberPlanView", "%1 x %2").arg(shopText(row.width), shopText(row.length));
-    return {QString::number(index + 1),
-            row.species,
-            size,
+    const bool metric = unit == LengthUnit::Millimetres;
+    return {QString::number(index + 1), row.species,
+            //: A board's width x length.
+            QCoreApplication::translate("LumberPlanView", "%1 x %2")
+                .arg(shopText(rowWidth(row, unit)), shopText(rowLength(row, unit))),
             QStringLiteral("%1 %2").arg(thicknessClassText(row.thickness), surfacingText(row.surfacing)),
-            boardSource(row),
-            roundToTwoDecimals(board.boardFeet),
+            boardSource(row), roundToTwoDecimals(metric ? board.boardFeet * litresPerBoardFoot : board.boardFeet),
             board.cost ? roundToTwoDecimals(*board.cost) : QCoreApplication::translate("LumberPlanView", "no price")};
 }
 
@@ -61,10 +72,12 @@ QLabel* textLabel(const QString& name, QWidget* parent)
 // longest board about 640 pixels long, within readable bounds.
 double diagramScale(const CuttingPlan& plan)
 {
+    // Pixels to the inch, whatever the plan's unit: the same boards draw alike.
     double longest = 0;
     for (const PlannedBoard& board : plan.boards)
-        longest = std::max(longest, board.lumber.length);
-    return longest > 0 ? std::clamp(640 / longest, 2.0, 24.0) : 8.0;
+        longest = std::max(longest, rowLength(board.lumber, LengthUnit::Inches));
+    const double perInch = longest > 0 ? std::clamp(640 / longest, 2.0, 24.0) : 8.0;
+    return convertedLength(1, plan.geometry.unit, LengthUnit::Inches) * perInch;
 }
 
 } // namespace
@@ -219,9 +232,10 @@ void LumberPlanView::show(const CuttingPlan& plan)
     m_status->setText(plan.boards.isEmpty() ? tr("No board of the lumber list takes a strip.") : QString());
     m_status->setVisible(!m_status->text().isEmpty());
     m_table->setRowCount(int(plan.boards.size()));
+    m_table->setHorizontalHeaderLabels(boardHeadingsOf(plan.geometry.unit));
     const QList<int> figures {0, 5, 6};
     for (qsizetype b = 0; b < plan.boards.size(); ++b) {
-        const QStringList cells = boardCells(plan.boards[b], b);
+        const QStringList cells = boardCells(plan.boards[b], b, plan.geometry.unit);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -242,7 +256,8 @@ void LumberPlanView::show(const CuttingPlan& plan)
         caption->setText(
             //: A board's drawing: its number, its name and where it comes from.
             tr("Board %1: %2, %3")
-                .arg(QString::number(b + 1), boardName(plan.boards[b].lumber), boardSource(plan.boards[b].lumber)));
+                .arg(QString::number(b + 1), boardName(plan.boards[b].lumber, plan.geometry.unit),
+                     boardSource(plan.boards[b].lumber)));
         auto* diagram = new CuttingDiagramWidget(plan, b, scale, m_drawings);
         m_drawingsLayout->addWidget(caption);
         m_drawingsLayout->addWidget(diagram);

@@ -114,11 +114,11 @@ void ShopController::refreshCutList()
     m_shownMaterials = run->furtherMaterials;
     m_cutListWindow->showCutList(*list, run->furtherMaterials);
     m_cutListWindow->showPlanLines(planLinesOf(design, *run));
-    planLumber(*run);
+    planLumber(*run, design.unit);
     Q_EMIT cutListRefreshed();
 }
 
-void ShopController::planLumber(const Evaluation& run)
+void ShopController::planLumber(const Evaluation& run, LengthUnit unit)
 {
     LumberPlanView* view = m_cutListWindow->lumberPlan();
     const LumberList lumber = m_lumber ? m_lumber() : LumberList();
@@ -126,7 +126,7 @@ void ShopController::planLumber(const Evaluation& run)
         view->clear();
         return;
     }
-    LumberPlanView::Request request {planStrips(run), planGeometry(run, settings()), lumber, settings(), {}};
+    LumberPlanView::Request request {planStrips(run), planGeometry(run, settings(), unit), lumber, settings(), {}};
     if (const QString refusal = cuttingPlanRefusal(request.strips, request.geometry, lumber); !refusal.isEmpty()) {
         view->showRefusal(refusal);
         return;
@@ -171,6 +171,7 @@ void ShopController::showShopSettings()
         chosen.library = settings().library;
         chosen.userSpecies = settings().userSpecies;
         chosen.furtherPrices = settings().furtherPrices;
+        chosen.furtherCubicMetrePrices = settings().furtherCubicMetrePrices;
         m_settings = chosen;
         SettingsStore::saveShopSettings(*m_settings);
         refreshCutList();

@@ -98,7 +98,7 @@ Q_SIGNALS:
 
 private:
     QStringList planLinesOf(const Design& design, const Evaluation& run) const;
-    void planLumber(const Evaluation& run); // the window's boards for this run
+    void planLumber(const Evaluation& run, LengthUnit unit); // the window's boards for this run
     // Regenerates; when the run fails, tells why there is no `what` ("shop sheet to print").
     bool sheetComputes(const QString& what);
 

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -78,10 +79,18 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
     lumber->setObjectName(QStringLiteral("shopsettingslumber"));
     auto* lumberForm = new QFormLayout(lumber);
     scrolledLayout->addWidget(lumber);
+    // The prices per cubic metre, which millimetre designs buy by, stand
+    // beside those per board foot.
+    auto* priceGroups = new QHBoxLayout;
+    scrolledLayout->addLayout(priceGroups);
     auto* prices = new QGroupBox(tr("Price per board foot (empty for none)"), scrolled);
     prices->setObjectName(QStringLiteral("shopsettingsprices"));
     auto* priceForm = new QFormLayout(prices);
-    scrolledLayout->addWidget(prices);
+    priceGroups->addWidget(prices);
+    auto* cubicMetrePrices = new QGroupBox(tr("Price per cubic metre (empty for none)"), scrolled);
+    cubicMetrePrices->setObjectName(QStringLiteral("shopsettingspricesm3"));
+    auto* cubicMetreForm = new QFormLayout(cubicMetrePrices);
+    priceGroups->addWidget(cubicMetrePrices);
     scroll->setWidget(scrolled);
     layout->addWidget(scroll, 1);
 
@@ -99,6 +108,11 @@ ShopSettingsDialog::ShopSettingsDialog(const ShopSettings& settings, Prompter& p
             lumberForm->addRow(fieldLabel(key), edit);
         else
             stockForm->addRow(fieldLabel(key), edit);
+    }
+    for (const QString& key : cubicMetrePriceKeys()) {
+        QLineEdit* edit = addField(key, settingText(settings, key));
+        cubicMetreForm->addRow(tr("%1:").arg(speciesCatalogue()[std::size_t(cubicMetrePriceKeySpecies(key))].name),
+                               edit);
     }
 
     // How inch figures are written, after the stock's boxes.

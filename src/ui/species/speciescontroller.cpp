@@ -87,11 +87,13 @@ void SpeciesController::setUserSpecies(const QList<WoodSpecies>& user)
     settings.userSpecies = user;
     // A price kept for a species that is gone would be told as a fault of
     // the settings the next time they are read.
-    for (auto price = settings.furtherPrices.begin(); price != settings.furtherPrices.end();) {
-        const bool known = libraryWood(price.key())
-                           || std::any_of(user.begin(), user.end(),
-                                          [&](const WoodSpecies& species) { return species.name == price.key(); });
-        price = known ? std::next(price) : settings.furtherPrices.erase(price);
+    for (QMap<QString, double>* prices : {&settings.furtherPrices, &settings.furtherCubicMetrePrices}) {
+        for (auto price = prices->begin(); price != prices->end();) {
+            const bool known = libraryWood(price.key())
+                               || std::any_of(user.begin(), user.end(),
+                                              [&](const WoodSpecies& species) { return species.name == price.key(); });
+            price = known ? std::next(price) : prices->erase(price);
+        }
     }
     apply(settings);
     if (m_dialog)
