@@ -10,6 +10,7 @@
 #include "model/cutfigures.h"
 #include "model/failures.h"
 #include "model/inchfraction.h"
+#include "model/lengthunit.h"
 #include "model/plan.h"
 
 namespace {
@@ -107,7 +108,7 @@ void glueSteps(QStringList& steps, const StepFigures& f)
         steps << QStringLiteral("Trim the ends of the panel to a length of %1; layer %2 alone is wider than the "
                                 "%3 planer, so bring the panel to %4 thick by other means.")
                      .arg(length, QString::number(split.tooWideLayer),
-                          inches(split.planerWidth) + QStringLiteral(" in"), thick);
+                          inches(split.planerWidth) + u' ' + unitSuffix(run.unit), thick);
     else
         steps << QStringLiteral("Trim the ends of the panel to a length of %1 and plane it to %2 thick.")
                      .arg(length, thick);
@@ -211,8 +212,11 @@ Result<CutList> cutList(const Design& design, const ShopSettings& settings)
     return cutList(design, *run, settings);
 }
 
-Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings)
+Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& inchSettings)
 {
+    const ShopSettings settings = shopSettingsIn(run.unit, inchSettings);
+    // A board foot in cubic units of the design.
+    const double cubicUnitsPerBoardFoot = cubicInchesPerBoardFoot * std::pow(unitsPerInch(run.unit), 3);
     for (std::size_t k = 0; k < run.layers.size(); ++k) {
         if (!(run.layers[k].width > 0))
             return notRippableFailure(int(k + 1), run.layers[k].width);
@@ -240,7 +244,7 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         row.stockThickness = stockThickness;
         row.stockWidth = *(*stock)[std::size_t(k)];
         row.stockLength = stockLength;
-        row.boardFeet = stockThickness * row.stockWidth * stockLength / cubicInchesPerBoardFoot * share;
+        row.boardFeet = stockThickness * row.stockWidth * stockLength / cubicUnitsPerBoardFoot * share;
         if (!std::isfinite(row.boardFeet))
             return tooLargeFailure(FieldId(), Figure::BoardFeet);
         list.totalBoardFeet += row.boardFeet;
@@ -265,6 +269,7 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         list.unpriced = unpriced;
     list.finishedThickness = run.measurements.ripThickness - settings.flattenAllowance;
     list.fractions = inchFractions(settings);
+    list.unit = run.unit;
 
     const CutFigures exact = exactCutFigures(run.figures, run.measurements);
     if (exact.strips != run.figures.strips)
@@ -282,8 +287,9 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
     list.speciesFacts = settings.library || run.species.size() > std::size_t(speciesCount);
     if (list.speciesFacts) {
         list.checks = boardChecks(run.layers, run.species);
+        // The weight takes cubic inches.
         const double volume = list.finishedLength * list.finishedWidth * std::max(list.finishedThickness, 0.0);
-        list.weight = boardWeight(run.layers, run.species, volume);
+        list.weight = boardWeight(run.layers, run.species, volume / std::pow(unitsPerInch(run.unit), 3));
     }
     return list;
 }
@@ -298,9 +304,9 @@ QString weightLine(const CutList& list)
 
 QString finishedBoardLine(const CutList& list)
 {
-    return QStringLiteral("Finished board: %1 x %2 x %3 in (length x width x thickness)")
+    return QStringLiteral("Finished board: %1 x %2 x %3 %4 (length x width x thickness)")
         .arg(shopText(list.finishedLength, list.fractions), shopText(list.finishedWidth, list.fractions),
-             shopText(list.finishedThickness, list.fractions));
+             shopText(list.finishedThickness, list.fractions), unitSuffix(list.unit));
 }
 
 QString checkLayersText(const BoardCheck& check)
@@ -357,11 +363,15 @@ QString roundToTwoDecimals(double value)
     return QString::number(rounded, 'f', 2);
 }
 
-QStringList buyListHeadings()
+QStringList buyListHeadings(LengthUnit unit)
 {
-    return {QStringLiteral("Species"),     QStringLiteral("Strips"),
-            QStringLiteral("Widths (in)"), QStringLiteral("Stock (thickness x width x length, in)"),
-            QStringLiteral("Board feet"),  QStringLiteral("Cost")};
+    const QString suffix = unitSuffix(unit);
+    return {QStringLiteral("Species"),
+            QStringLiteral("Strips"),
+            QStringLiteral("Widths (%1)").arg(suffix),
+            QStringLiteral("Stock (thickness x width x length, %1)").arg(suffix),
+            QStringLiteral("Board feet"),
+            QStringLiteral("Cost")};
 }
 
 QStringList buyListCells(const CutListRow& row, int fractions)
@@ -422,7 +432,7 @@ QStringList numberedSteps(const CutList& list)
 QString cutListText(const CutList& list, const QStringList& planLines)
 {
     QList<QStringList> table;
-    table << buyListHeadings();
+    table << buyListHeadings(list.unit);
     for (const CutListRow& row : list.rows)
         table << buyListCells(row, list.fractions);
     table << buyListTotals(list);
@@ -487,8 +497,9 @@ QString cutListCsv(const CutList& list)
     return csv;
 }
 
-QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings)
+QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& inchSettings)
 {
+    const ShopSettings settings = shopSettingsIn(list.unit, inchSettings);
     const auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
     QJsonObject prices;
     const auto& catalogue = speciesCatalogue();
@@ -531,6 +542,7 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
         {QStringLiteral("unpriced"), QJsonArray::fromStringList(list.unpriced)},
         {QStringLiteral("finishedthickness"), list.finishedThickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
+        {QStringLiteral("units"), unitKeyword(list.unit)},
     };
     if (list.speciesFacts) {
         QJsonArray checks;

@@ -54,12 +54,16 @@ struct CutList
     // The denominator the texts write inch figures in (inchFractions() of
     // the settings), 0 for decimals. CSV and JSON keep their numbers.
     int fractions = 0;
+    // The unit of every length above, the design's; the settings' lengths
+    // are converted to it, and a millimetre list has no fractions.
+    LengthUnit unit = LengthUnit::Inches;
 
     bool operator==(const CutList&) const = default;
 };
 
 // The buy list and the cut steps of a design from its one evaluation (the
-// design gives the texts as typed). Counts strips exactly, splits the glue-up
+// design gives the texts as typed), in the design's unit: the settings,
+// kept in inches, are converted to it. Counts strips exactly, splits the glue-up
 // as the planer needs, and fails on a layer of width 0 or below, which no
 // saw can rip, or on a figure too large.
 Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings);
@@ -90,7 +94,7 @@ QString roundToTwoDecimals(double value);
 
 // The buy list as the text, the sheet and the Cut List window show it: the
 // column headings, one row's cells and the totals row, in column order.
-QStringList buyListHeadings();
+QStringList buyListHeadings(LengthUnit unit = LengthUnit::Inches);
 QStringList buyListCells(const CutListRow& row, int fractions = 0);
 QStringList buyListTotals(const CutList& list);
 // "Total 28.12; no price for Cherry and Bubinga" when a total cost leaves
@@ -102,7 +106,7 @@ QString finishedLine(const CutList& list);
 // no density."
 QString weightLine(const CutList& list);
 // "Finished board: 20 x 11.5 x 1.238 in (length x width x thickness)", the
-// board the weight is of.
+// board the weight is of; "mm" for a millimetre design.
 QString finishedBoardLine(const CutList& list);
 // The layers a check is about as a reader lists them: "1, 3".
 QString checkLayersText(const BoardCheck& check);
@@ -118,7 +122,8 @@ QString cutListText(const CutList& list, const QStringList& planLines = {});
 // A header line and one line per species; numbers as toText writes them.
 QString cutListCsv(const CutList& list);
 // design (its name), settings, species (with widths and widthgroups),
-// totalboardfeet, totalcost, unpriced, finishedthickness, steps; with the
+// totalboardfeet, totalcost, unpriced, finishedthickness, steps, units ("in"
+// or "mm", of every length, the settings' included); with the
 // species facts also checks (objects kind, layers, text) and weight
 // (object kg, lb, or null).
 QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings);

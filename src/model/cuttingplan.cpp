@@ -861,8 +861,9 @@ CuttingPlan cuttingPlan(const QList<PlanStrip>& strips, const PlanGeometry& geom
     return best;
 }
 
-QList<PlanStrip> planStrips(const Evaluation& run)
+QList<PlanStrip> planStrips(const Evaluation& evaluation)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     QList<PlanStrip> strips;
     for (std::size_t i = 0; i < run.layers.size(); ++i) {
         const LayerValues& layer = run.layers[i];
@@ -875,8 +876,9 @@ QList<PlanStrip> planStrips(const Evaluation& run)
     return strips;
 }
 
-PlanGeometry planGeometry(const Evaluation& run, const ShopSettings& settings)
+PlanGeometry planGeometry(const Evaluation& evaluation, const ShopSettings& settings)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     PlanGeometry geometry;
     geometry.stockThickness = run.thickness + settings.thicknessAllowance;
     geometry.stockLength = run.measurements.length + settings.lengthAllowance;

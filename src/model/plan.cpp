@@ -12,6 +12,7 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/inchfraction.h"
+#include "model/lengthunit.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ QString lengthText(double value, int fractions)
     return fractions > 0 ? inchFraction(value, fractions) : toText(value);
 }
 
-QString inches(double value, int fractions)
+QString inches(double value, int fractions, LengthUnit unit)
 {
-    return lengthText(value, fractions) + QStringLiteral(" in");
+    return lengthText(value, fractions) + u' ' + unitSuffix(unit);
 }
 
 QString stripCountText(double strips)
@@ -237,9 +238,9 @@ PlanerSplit planerSplit(const std::vector<double>& widths, double total, double 
     return splitOf(widths, total, planerWidth);
 }
 
-QString splitSentence(const PlanerSplit& split, int fractions)
+QString splitSentence(const PlanerSplit& split, int fractions, LengthUnit unit)
 {
-    const auto inches = [fractions](double value) { return ::inches(value, fractions); };
+    const auto inches = [fractions, unit](double value) { return ::inches(value, fractions, unit); };
     switch (split.kind) {
     case SplitKind::Fits:
         return QStringLiteral("The %1 panel fits the %2 planer.")
@@ -395,8 +396,15 @@ QString sideSentence(const SideSymmetry& sides)
              QString::number(sides.facing), sides.facingTexts.woodType, sides.facingTexts.width);
 }
 
-Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings)
+Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& inchSettings)
 {
+    // The settings' lengths in the design's unit; fractions are for inches.
+    PlanSettings settings = inchSettings;
+    settings.planerWidth = fromInches(inchSettings.planerWidth, run.unit);
+    if (settings.flattenAllowance)
+        settings.flattenAllowance = fromInches(*inchSettings.flattenAllowance, run.unit);
+    if (run.unit != LengthUnit::Inches)
+        settings.fractions = 0;
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
@@ -425,6 +433,7 @@ Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& s
     }
     plan.flattenAllowance = settings.flattenAllowance;
     plan.fractions = settings.fractions;
+    plan.unit = run.unit;
     return plan;
 }
 
@@ -444,7 +453,7 @@ QString fenceSentence(double flattenAllowance, int fractions)
 
 QStringList planLines(const Plan& plan)
 {
-    QStringList lines {splitSentence(plan.split, plan.fractions)};
+    QStringList lines {splitSentence(plan.split, plan.fractions, plan.unit)};
     if (plan.target)
         lines.append(*plan.target ? targetSentence(**plan.target, plan.fractions) : plan.target->failure().cause);
     if (plan.ends.evenFlip)

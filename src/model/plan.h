@@ -66,7 +66,7 @@ PlanerSplit planerSplit(const std::vector<double>& widths, double total, double 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
 // With fractions of 16, 32 or 64 the sentences here write lengths as
 // inchFraction() does; 0 writes them as toText does.
-QString splitSentence(const PlanerSplit& split, int fractions = 0);
+QString splitSentence(const PlanerSplit& split, int fractions = 0, LengthUnit unit = LengthUnit::Inches);
 
 // An end-grain board of at least `length`: `strips` strips (thickness times
 // strips reaching the length), cut from a panel at least `panelLength` long.
@@ -133,6 +133,7 @@ Result<SideSymmetry> sideSymmetry(const Design& design);
 
 QString sideSentence(const SideSymmetry& sides);
 
+// Lengths in inches, as the shop settings keep them.
 struct PlanSettings
 {
     double planerWidth = defaultPlanerWidth;
@@ -156,10 +157,12 @@ struct Plan
     // Asked for by a wanted length: the suggestion, or why there is none.
     std::optional<Result<Target>> target;
     std::optional<double> flattenAllowance;
-    int fractions = 0; // as the settings'
+    int fractions = 0;                    // as the settings'
+    LengthUnit unit = LengthUnit::Inches; // of every length above, the design's
 };
 
-// From the design's one evaluation; strips are counted exactly, and a
+// From the design's one evaluation, in the design's unit (the settings'
+// lengths, in inches, converted to it); strips are counted exactly, and a
 // board whose layers read the same reversed gets no end-to-end advice,
 // since turning its strips changes nothing.
 Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings);

@@ -14,6 +14,7 @@
 #include "files/safesave.h"
 #include "model/boardpattern.h"
 #include "model/conversions.h"
+#include "model/lengthunit.h"
 #include "render/boardcanvas.h"
 
 namespace {
@@ -43,9 +44,10 @@ QFont drawingFont(double pointSize, bool bold = false)
     return font;
 }
 
-QString inches(const QString& figure)
+// "20 in", "508 mm"
+QString withUnit(const QString& figure, LengthUnit unit)
 {
-    return figure + QStringLiteral(" in");
+    return figure + u' ' + unitSuffix(unit);
 }
 
 // Whether a size is one a drawing can hold.
@@ -55,14 +57,14 @@ bool drawable(double value)
 }
 
 BoardDrawing boardPart(BoardView view, const QString& name, QSizeF board, const QString& length, const QString& width,
-                       bool ruler)
+                       LengthUnit unit, bool ruler)
 {
     BoardDrawing part;
     part.view = view;
     part.name = name;
     part.board = board;
-    part.lengthText = inches(length);
-    part.widthText = inches(width);
+    part.lengthText = withUnit(length, unit);
+    part.widthText = withUnit(width, unit);
     part.ruler = ruler;
     part.origin = QPointF(boardLeft, headingHeight + (ruler ? rulerBand : 0) + boardGap);
     const double figureWidth = figureLetterWidth * double(std::max(part.widthText.size(), part.lengthText.size()));
@@ -389,22 +391,26 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
     DrawingLayout layout;
     layout.window = QSizeF(printableInches.width(), printableInches.height() - drawingLabelBand);
 
+    // Drawn in inches; the figures written beside are the design's own.
+    const Evaluation& drawn = drawnInInches(evaluation);
+    const LengthUnit unit = evaluation.unit;
     const CutFigures& figures = evaluation.figures;
     const EndGrainBoard& grain = evaluation.endGrain;
     if (!evaluation.layers.empty() && drawable(evaluation.measurements.length) && drawable(figures.totalWidth))
         layout.boards.push_back(boardPart(BoardView::EdgeGrain, QStringLiteral("Edge-Grain Cutting Board"),
-                                          QSizeF(evaluation.measurements.length, figures.totalWidth),
-                                          toText(evaluation.measurements.length), toText(figures.totalWidth),
+                                          QSizeF(drawn.measurements.length, drawn.figures.totalWidth),
+                                          toText(evaluation.measurements.length), toText(figures.totalWidth), unit,
                                           layout.boards.empty()));
     if (!evaluation.layers.empty() && grain.strips >= 1 && drawable(grain.length()) && drawable(grain.slidWidth))
         layout.boards.push_back(boardPart(BoardView::EndGrain, QStringLiteral("End-Grain Cutting Board"),
-                                          QSizeF(grain.length(), grain.slidWidth), toText(grain.length()),
-                                          toText(grain.slidWidth), layout.boards.empty()));
+                                          QSizeF(drawn.endGrain.length(), drawn.endGrain.slidWidth),
+                                          toText(grain.length()), toText(grain.slidWidth), unit,
+                                          layout.boards.empty()));
     if (const auto& second = evaluation.second;
         second && !layout.boards.empty() && second->strips >= 1 && drawable(second->length) && drawable(second->width))
         layout.boards.push_back(boardPart(BoardView::Final, QStringLiteral("Final Board"),
-                                          QSizeF(second->length, second->width), toText(second->length),
-                                          toText(second->width), false));
+                                          QSizeF(drawn.second->length, drawn.second->width), toText(second->length),
+                                          toText(second->width), unit, false));
     if (layout.boards.empty())
         return drawingFailure(QStringLiteral("The design has no board of any size, so there is no drawing."));
 
@@ -455,7 +461,7 @@ Result<Done> paintFullSizeDrawing(QPagedPaintDevice& device, const Evaluation& e
         return drawingFailure(QStringLiteral("The full-size drawing could not be started on this printer or file."));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PagePainter pages(painter, device, evaluation, *layout);
+    PagePainter pages(painter, device, drawnInInches(evaluation), *layout);
     bool first = true;
     for (const BoardDrawing& board : layout->boards) {
         for (int row = 0; row < board.rows; ++row) {

@@ -18,6 +18,7 @@
 
 #include "files/safesave.h"
 #include "model/conversions.h"
+#include "model/lengthunit.h"
 #include "model/layerruns.h"
 #include "model/lumberreport.h"
 #include "render/cuttingdiagram.h"
@@ -364,7 +365,8 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 
     page.heading(QStringLiteral("Layers"), page.lineSpacing(body) * 2);
     Table layers;
-    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"), QStringLiteral("Width (in)")};
+    layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"),
+                       QStringLiteral("Width (%1)").arg(unitSuffix(content.list.unit))};
     layers.rightAligned = {0, 2};
     // A long repeated list reads in a few lines, one line a run.
     for (const LayerRun& run : layerRuns(sheet.design.layers)) {
@@ -378,15 +380,16 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.table(layers);
 
     page.heading(QStringLiteral("Buy List"), page.lineSpacing(body) * 3);
-    page.paragraph(QStringLiteral("Stock allows %1 in on the thickness and %2 in on the length; board feet include "
+    const ShopSettings allowed = shopSettingsIn(content.list.unit, sheet.settings);
+    page.paragraph(QStringLiteral("Stock allows %1 %4 on the thickness and %2 %4 on the length; board feet include "
                                   "%3 % waste.")
-                       .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
-                            shopText(sheet.settings.lengthAllowance, content.list.fractions),
-                            toText(sheet.settings.waste)),
+                       .arg(shopText(allowed.thicknessAllowance, content.list.fractions),
+                            shopText(allowed.lengthAllowance, content.list.fractions), toText(allowed.waste),
+                            unitSuffix(content.list.unit)),
                    page.font(9));
     page.gap(2);
     Table buy;
-    buy.headings = buyListHeadings();
+    buy.headings = buyListHeadings(content.list.unit);
     buy.rightAligned = buyListFigureColumns();
     buy.wrapColumn = 2;
     buy.boldLastRow = true;

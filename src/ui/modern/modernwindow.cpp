@@ -445,7 +445,7 @@ void ModernWindow::showRun()
         m_cutListSummary->setText(list.failure().cause);
     } else {
         QStringList lines;
-        const QStringList headings = buyListHeadings();
+        const QStringList headings = buyListHeadings(list->unit);
         const QStringList totals = buyListTotals(*list);
         for (qsizetype k = 1; k < totals.size() && k < headings.size(); ++k) {
             if (!totals[k].isEmpty())

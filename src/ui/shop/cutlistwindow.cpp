@@ -142,6 +142,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
 
 void CutListWindow::showCutList(const CutList& list, const std::vector<MaterialsLine>& furtherMaterials)
 {
+    m_table->setHorizontalHeaderLabels(buyListHeadings(list.unit));
     m_list = list;
     m_table->setRowCount(int(list.rows.size()) + 1);
     int row = 0;

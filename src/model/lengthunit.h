@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "model/design.h"
+
+struct ShopSettings;
+
+// Lengths of a design in its own unit. A millimetre design computes and
+// shows every figure in millimetres; what is drawn or kept in inches (the
+// pictures, the shop settings) is converted here, and only here.
+
+inline constexpr double millimetresPerInch = 25.4;
+
+// The unit as the figures' texts write it after a number: "in" or "mm".
+[[nodiscard]] QString unitSuffix(LengthUnit unit);
+// The unit as files and JSON name it, never translated: "in" or "mm".
+[[nodiscard]] QString unitKeyword(LengthUnit unit);
+// Millimetres per unit: 1 for inches, 25.4 for millimetres.
+[[nodiscard]] double unitsPerInch(LengthUnit unit);
+
+// A length of the design's unit in inches, to 15 significant digits, so
+// that 19.05 mm is 0.75 in exactly and a millimetre design draws to the
+// pixel as the inch design of the same wood.
+[[nodiscard]] double toInches(double value, LengthUnit unit);
+// A length given in inches (a shop setting, a limit) in the design's unit,
+// to 15 significant digits: 13 in is 330.2 mm.
+[[nodiscard]] double fromInches(double inches, LengthUnit unit);
+
+// The settings' lengths (allowances, planer width) in the design's unit,
+// and fractions only for inches: a millimetre figure is never a fraction.
+[[nodiscard]] ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings);
