@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "model/conversions.h"
-#include "model/shopsettings.h"
 
 namespace {
 
@@ -44,16 +43,4 @@ double toInches(double value, LengthUnit unit)
 double fromInches(double inches, LengthUnit unit)
 {
     return unit == LengthUnit::Millimetres ? fifteenDigits(inches * millimetresPerInch) : inches;
-}
-
-ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings)
-{
-    if (unit == LengthUnit::Inches)
-        return settings;
-    ShopSettings converted = settings;
-    for (double* length : {&converted.thicknessAllowance, &converted.lengthAllowance, &converted.planerWidth,
-                           &converted.flattenAllowance, &converted.edgeAllowance, &converted.ripAllowance})
-        *length = fromInches(*length, unit);
-    converted.fractions = false;
-    return converted;
 }

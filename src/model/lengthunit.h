@@ -4,11 +4,9 @@
 
 #include "model/design.h"
 
-struct ShopSettings;
-
 // Lengths of a design in its own unit. A millimetre design computes and
 // shows every figure in millimetres; what is drawn or kept in inches (the
-// pictures, the shop settings) is converted here, and only here.
+// pictures, the shop settings: see shopSettingsIn()) is converted by these.
 
 inline constexpr double millimetresPerInch = 25.4;
 
@@ -26,7 +24,3 @@ inline constexpr double millimetresPerInch = 25.4;
 // A length given in inches (a shop setting, a limit) in the design's unit,
 // to 15 significant digits: 13 in is 330.2 mm.
 [[nodiscard]] double fromInches(double inches, LengthUnit unit);
-
-// The settings' lengths (allowances, planer width) in the design's unit,
-// and fractions only for inches: a millimetre figure is never a fraction.
-[[nodiscard]] ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings);

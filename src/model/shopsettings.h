@@ -9,6 +9,7 @@
 
 #include "model/catalogue.h"
 #include "model/inchfraction.h"
+#include "model/lengthunit.h"
 #include "model/plan.h"
 #include "model/result.h"
 #include "model/specieslibrary.h"
@@ -91,3 +92,8 @@ std::optional<double> speciesPrice(const ShopSettings& settings, const QString& 
 
 // The species a design may use besides the nine and its own records.
 SpeciesOffer speciesOffer(const ShopSettings& settings);
+
+// The settings' lengths (allowances, planer width), kept in inches, in a
+// design's unit; fractions only for inches: a millimetre figure is never a
+// fraction.
+[[nodiscard]] ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings);
