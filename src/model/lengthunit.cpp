@@ -44,3 +44,8 @@ double fromInches(double inches, LengthUnit unit)
 {
     return unit == LengthUnit::Millimetres ? fifteenDigits(inches * millimetresPerInch) : inches;
 }
+
+int measuringSteps(LengthUnit unit)
+{
+    return unit == LengthUnit::Millimetres ? 1 : 16;
+}

@@ -21,6 +21,9 @@ inline constexpr double millimetresPerInch = 25.4;
 // that 19.05 mm is 0.75 in exactly and a millimetre design draws to the
 // pixel as the inch design of the same wood.
 [[nodiscard]] double toInches(double value, LengthUnit unit);
+// The steps a tape measure reads to a unit, in which the plan finds its
+// lengths: 16 to the inch, 1 to the millimetre.
+[[nodiscard]] int measuringSteps(LengthUnit unit);
 // A length given in inches (a shop setting, a limit) in the design's unit,
 // to 15 significant digits: 13 in is 330.2 mm.
 [[nodiscard]] double fromInches(double inches, LengthUnit unit);

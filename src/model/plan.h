@@ -79,17 +79,18 @@ struct Target
     bool operator==(const Target&) const = default;
 };
 
-// The smallest length in steps of 1/16 in whose cut figures give at least
-// `strips` strips at the pitch. A pitch of 0 or below, or a length too large
-// to compute, gives no length; the failure's cause says why.
-Result<double> panelLengthFor(double strips, double pitch);
+// The smallest length in steps of 1/`steps` of the unit (1/16 in) whose cut
+// figures give at least `strips` strips at the pitch. A pitch of 0 or below,
+// or a length too large to compute, gives no length; the failure's cause
+// says why.
+Result<double> panelLengthFor(double strips, double pitch, int steps = 16);
 
 // The suggestion for a wanted end-grain length; a thickness or pitch of 0
 // or below gives no suggestion, and the failure tells why.
 Result<Target> targetFor(double wanted, double thickness, double pitch);
 // The same with the panel length counted exactly from the measurements, as
 // the shop steps count strips.
-Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements);
+Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements, int steps = 16);
 
 // "For an end-grain board at least X long: S strips from a panel at least L long."
 QString targetSentence(const Target& target, int fractions = 0);
@@ -110,7 +111,8 @@ struct EndSymmetry
 EndSymmetry endSymmetry(const Design& design, const CutFigures& figures);
 // The same from exact figures (exactCutFigures()), with the lengths
 // counted exactly, as the shop steps count.
-EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
+EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements,
+                        int steps = 16);
 
 // Empty when the ends do not differ.
 QString endSentence(const EndSymmetry& ends, int fractions = 0);

@@ -178,7 +178,8 @@ void TestLengthUnit::figuresMatchTheInchDesign()
     QVERIFY(inchList && mmList);
     QCOMPARE(mmList->unit, LengthUnit::Millimetres);
     compareTexts(cutListText(*inchList), cutListText(*mmList));
-    // A panel length for a wanted board is found in sixteenths of the unit.
+    // A panel length for a wanted board is found in sixteenths of an inch
+    // or in whole millimetres.
     const QStringList inchPlan = planLines(makePlan(design, *inch, shopPlanSettings(settings, wanted)));
     const QStringList mmPlan = planLines(makePlan(metric, *mm, shopPlanSettings(settings, wantedMm)));
     QCOMPARE(mmPlan.size(), inchPlan.size());
@@ -204,6 +205,9 @@ void TestLengthUnit::fractionsAreForInchesOnly()
     const Result<Plan> plan = makePlan(metric, shopPlanSettings(fractions, QStringLiteral("400")));
     QVERIFY(plan);
     QCOMPARE(planLines(*plan), planLines(*makePlan(metric, shopPlanSettings(ShopSettings {}, QStringLiteral("400")))));
+    // A tape measure's millimetres: 11 strips of 34.925 need 384.175, so 385.
+    QVERIFY2(planLines(*plan).join(u'\n').contains(QStringLiteral("11 strips from a panel at least 385 long")),
+             qPrintable(planLines(*plan).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestLengthUnit)
