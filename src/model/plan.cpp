@@ -270,8 +270,9 @@ Result<double> panelLengthFor(double strips, double pitch, int steps)
 {
     if (!(pitch > 0))
         return noPitch();
-    // Counted in steps (sixteenths of an inch), whole numbers that doubles hold exactly; the
-    // truncated quotient of the cut figures decides, not the arithmetic.
+    // Counted in steps (sixteenths of an inch), whole numbers that doubles
+    // hold exactly; the truncated quotient of the cut figures decides, not
+    // the arithmetic.
     const double estimate = std::ceil(strips * pitch * steps);
     if (!(estimate <= largestCount))
         return tooLargeToPlan();
