@@ -106,6 +106,11 @@ void TestLengthUnit::conversions()
     QCOMPARE(fromInches(13, LengthUnit::Millimetres), 330.2);
     QCOMPARE(fromInches(0.0625, LengthUnit::Millimetres), 1.5875);
     QCOMPARE(fromInches(0.0625, LengthUnit::Inches), 0.0625);
+    // As the 15 digits of the text read back, at every magnitude.
+    for (const double mm : {19.05, 0.1, 1e-9, 2.54e-6, 123456789.123, 9.99999999999999e14, 2.54e20, 1e-300}) {
+        QCOMPARE(toInches(mm, LengthUnit::Millimetres), *toNumber(toText(mm / 25.4)));
+        QCOMPARE(fromInches(mm, LengthUnit::Millimetres), *toNumber(toText(mm * 25.4)));
+    }
     const ShopSettings converted = shopSettingsIn(LengthUnit::Millimetres, libraryOn());
     QCOMPARE(converted.planerWidth, 330.2);
     QCOMPARE(converted.thicknessAllowance, 6.35);
