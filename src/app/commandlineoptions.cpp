@@ -139,8 +139,8 @@ struct OptionTable
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
-        QStringLiteral("Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
-                       "(with --cut-list in text or json, or --export-sheet)."),
+        QStringLiteral("Plan an end-grain board at least <inches> long (millimetres for a millimetre design): the "
+                       "strips and the panel length it needs (with --cut-list in text or json, or --export-sheet)."),
         QStringLiteral("inches")};
     QCommandLineOption layout {QStringLiteral("layout"),
                                QStringLiteral("Open the classic or the modern window for this run instead of the one "
