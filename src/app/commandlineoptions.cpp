@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -139,8 +140,10 @@ struct OptionTable
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
-        QStringLiteral("Plan an end-grain board at least <inches> long (millimetres for a millimetre design): the "
-                       "strips and the panel length it needs (with --cut-list in text or json, or --export-sheet)."),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Plan an end-grain board at least <inches> long (millimetres for a millimetre "
+                                    "design): the strips and the panel length it needs (with --cut-list in text or "
+                                    "json, or --export-sheet)."),
         QStringLiteral("inches")};
     QCommandLineOption layout {QStringLiteral("layout"),
                                QStringLiteral("Open the classic or the modern window for this run instead of the one "

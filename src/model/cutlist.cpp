@@ -1,5 +1,6 @@
 #include "model/cutlist.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -304,7 +305,7 @@ QString weightLine(const CutList& list)
 
 QString finishedBoardLine(const CutList& list)
 {
-    return QStringLiteral("Finished board: %1 x %2 x %3 %4 (length x width x thickness)")
+    return QCoreApplication::translate("CutList", "Finished board: %1 x %2 x %3 %4 (length x width x thickness)")
         .arg(shopText(list.finishedLength, list.fractions), shopText(list.finishedWidth, list.fractions),
              shopText(list.finishedThickness, list.fractions), unitSuffix(list.unit));
 }
@@ -368,8 +369,8 @@ QStringList buyListHeadings(LengthUnit unit)
     const QString suffix = unitSuffix(unit);
     return {QStringLiteral("Species"),
             QStringLiteral("Strips"),
-            QStringLiteral("Widths (%1)").arg(suffix),
-            QStringLiteral("Stock (thickness x width x length, %1)").arg(suffix),
+            QCoreApplication::translate("CutList", "Widths (%1)").arg(suffix),
+            QCoreApplication::translate("CutList", "Stock (thickness x width x length, %1)").arg(suffix),
             QStringLiteral("Board feet"),
             QStringLiteral("Cost")};
 }

@@ -1,6 +1,7 @@
 #include "render/shopsheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -366,7 +367,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     page.heading(QStringLiteral("Layers"), page.lineSpacing(body) * 2);
     Table layers;
     layers.headings = {QStringLiteral("Layer #"), QStringLiteral("Wood Type"),
-                       QStringLiteral("Width (%1)").arg(unitSuffix(content.list.unit))};
+                       QCoreApplication::translate("ShopSheet", "Width (%1)").arg(unitSuffix(content.list.unit))};
     layers.rightAligned = {0, 2};
     // A long repeated list reads in a few lines, one line a run.
     for (const LayerRun& run : layerRuns(sheet.design.layers)) {
@@ -381,8 +382,8 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 
     page.heading(QStringLiteral("Buy List"), page.lineSpacing(body) * 3);
     const ShopSettings allowed = shopSettingsIn(content.list.unit, sheet.settings);
-    page.paragraph(QStringLiteral("Stock allows %1 %4 on the thickness and %2 %4 on the length; board feet include "
-                                  "%3 % waste.")
+    page.paragraph(QCoreApplication::translate("ShopSheet", "Stock allows %1 %4 on the thickness and %2 %4 on the "
+                                                            "length; board feet include %3 % waste.")
                        .arg(shopText(allowed.thicknessAllowance, content.list.fractions),
                             shopText(allowed.lengthAllowance, content.list.fractions), toText(allowed.waste),
                             unitSuffix(content.list.unit)),
