@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -165,10 +166,10 @@ struct OptionTable
         QStringLiteral("key=value")};
     QCommandLineOption targetLength {
         QStringLiteral("target-length"),
-        QCoreApplication::translate(
-            "CommandLineOptions",
-            "Plan an end-grain board at least <inches> long: the strips and the panel length it needs "
-            "(with --cut-list in text or json, or --export-sheet)."),
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Plan an end-grain board at least <inches> long (millimetres for a millimetre "
+                                    "design): the strips and the panel length it needs (with --cut-list in text or "
+                                    "json, or --export-sheet)."),
         QStringLiteral("inches")};
     QCommandLineOption layout {
         QStringLiteral("layout"),

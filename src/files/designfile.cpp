@@ -17,6 +17,7 @@
 #include "model/catalogue.h"
 #include "model/conversions.h"
 #include "model/failures.h"
+#include "model/lengthunit.h"
 #include "model/printable.h"
 
 namespace {
@@ -125,6 +126,7 @@ constexpr QByteArrayView turnsKeyword = "turns";
 constexpr QByteArrayView slideKeyword = "slide";
 constexpr QByteArrayView secondKeyword = "second";
 constexpr QByteArrayView speciesKeyword = "species";
+constexpr QByteArrayView unitsKeyword = "units";
 constexpr qsizetype extraRecordMaximum = 1000;
 
 QByteArrayView withoutOpeningBlanks(QByteArrayView record)
@@ -165,6 +167,7 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
     bool seenTurns = false;
     bool seenSlide = false;
     bool seenSecond = false;
+    bool seenUnits = false;
     const auto twice = [](QByteArrayView keyword) {
         return QCoreApplication::translate("DesignFile", "The file holds more than one %1 record.")
             .arg(QString::fromLatin1(keyword));
@@ -180,8 +183,8 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
             continue;
         const qsizetype mark = record.indexOf(itemMark);
         const QByteArrayView keyword = mark < 0 ? record : record.first(mark);
-        const bool known =
-            keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword || keyword == speciesKeyword;
+        const bool known = keyword == turnsKeyword || keyword == slideKeyword || keyword == secondKeyword
+                           || keyword == speciesKeyword || keyword == unitsKeyword;
         if (!known) {
             if (design.extraRecords.size() >= extraRecordMaximum)
                 return QCoreApplication::translate(
@@ -196,7 +199,24 @@ std::optional<QString> readExtraRecords(QByteArrayView rest, Design& design)
         // Everything after the keyword.
         const QByteArrayView body = mark < 0 ? QByteArrayView() : record.sliced(mark + 1);
 
-        if (keyword == speciesKeyword) {
+        if (keyword == unitsKeyword) {
+            if (std::exchange(seenUnits, true))
+                return twice(keyword);
+            const QList<QByteArrayView> items = splitItems(body, 2);
+            if (items.size() != 1)
+                return QCoreApplication::translate("DesignFile", "The units record does not hold one unit.");
+            // Read in the wrong unit, a design would be cut wrong: a unit
+            // this version does not know refuses the file.
+            if (items[0] == unitKeyword(LengthUnit::Millimetres).toLatin1())
+                design.unit = LengthUnit::Millimetres;
+            else if (items[0] == unitKeyword(LengthUnit::Inches).toLatin1())
+                design.unit = LengthUnit::Inches;
+            else
+                return QCoreApplication::translate("DesignFile",
+                                                   "The file's measurements are in \"%1\", a unit this version does "
+                                                   "not know; it reads inches (in) and millimetres (mm).")
+                    .arg(shown(decodeWindows1252(items[0])));
+        } else if (keyword == speciesKeyword) {
             if (design.species.size() >= extraRecordMaximum)
                 return QCoreApplication::translate("DesignFile", "The file holds more than %1 species records.")
                     .arg(extraRecordMaximum);
@@ -690,6 +710,13 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
     }
     out.endRecord();
 
+    // An inch design writes no units record: its file is as it always was.
+    if (design.unit == LengthUnit::Millimetres) {
+        out.append(unitsKeyword);
+        out.append(itemMark);
+        out.append(unitKeyword(design.unit).toLatin1());
+        out.endRecord();
+    }
     if (!design.turnedStrips.isEmpty()) {
         out.append(turnsKeyword);
         for (qsizetype i = 0; i < design.turnedStrips.size(); ++i) {
@@ -755,7 +782,8 @@ std::optional<QByteArray> DesignFileWriter::encodeDesign(const Design& design)
         const QString keyword = record.section(u'`', 0, 0);
         const bool known = keyword == QLatin1StringView(turnsKeyword) || keyword == QLatin1StringView(slideKeyword)
                            || keyword == QLatin1StringView(secondKeyword)
-                           || keyword == QLatin1StringView(speciesKeyword);
+                           || keyword == QLatin1StringView(speciesKeyword)
+                           || keyword == QLatin1StringView(unitsKeyword);
         if (record.isEmpty() || opensWithBlank || known || encodeWindows1252(record, out.bytes) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf(recordEnd) >= 0
             || QByteArrayView(out.bytes).sliced(start).indexOf('\r') >= 0

@@ -30,8 +30,9 @@ double reach(const ScaledLength& side, double room)
 
 } // namespace
 
-BoardExtents boardExtents(const Evaluation& evaluation)
+BoardExtents boardExtents(const Evaluation& evaluated)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     BoardExtents extents;
     const double total = evaluation.figures.totalWidth;
     extents.edgeGrainWidth = {evaluation.measurements.length, edgeGrainMargin};

@@ -171,12 +171,12 @@ CutFigures exactCutFigures(const CutFigures& floating, const Measurements& measu
     return figures;
 }
 
-std::optional<double> exactPanelLength(double strips, const Measurements& measurements)
+std::optional<double> exactPanelLength(double strips, const Measurements& measurements, int steps)
 {
     const std::optional<ExactDecimal> pitch = exactPitch(measurements);
     const std::optional<ExactDecimal> count = ExactDecimal::fromDouble(std::max(strips, 0.0));
-    const std::optional<ExactDecimal> sixteen = ExactDecimal::fromDouble(16);
-    if (!pitch || !count || !(pitch->toDouble() > 0))
+    const std::optional<ExactDecimal> sixteen = ExactDecimal::fromDouble(steps);
+    if (!pitch || !count || !sixteen || !(pitch->toDouble() > 0))
         return std::nullopt;
     // The length L in sixteenths s gives trunc(L / pitch) >= strips exactly
     // when s >= 16 x strips x pitch.
@@ -185,5 +185,5 @@ std::optional<double> exactPanelLength(double strips, const Measurements& measur
     const std::optional<ExactDecimal::Integer> sixteenths = inSixteenths ? inSixteenths->ceiling() : std::nullopt;
     if (!sixteenths || *sixteenths > ExactDecimal::Integer(largestWhole))
         return std::nullopt;
-    return double(*sixteenths) / 16;
+    return double(*sixteenths) / steps;
 }

@@ -77,7 +77,8 @@ Result<ResultTexts> resultTexts(const Design& design, const CutFigures& figures)
 // floating figures stand. `floating` comes from cutFigures().
 [[nodiscard]] CutFigures exactCutFigures(const CutFigures& floating, const Measurements& measurements);
 
-// The shortest length in steps of 1/16 in that exactCutFigures() cuts into
-// at least `strips` strips; nothing for a pitch of 0 or less, or when the
-// numbers leave the exact range.
-[[nodiscard]] std::optional<double> exactPanelLength(double strips, const Measurements& measurements);
+// The shortest length in steps of 1/`steps` of the unit (1/16 in; whole
+// millimetres take 1) that exactCutFigures() cuts into at least `strips`
+// strips; nothing for a pitch of 0 or less, or when the numbers leave the
+// exact range.
+[[nodiscard]] std::optional<double> exactPanelLength(double strips, const Measurements& measurements, int steps = 16);

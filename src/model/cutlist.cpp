@@ -11,6 +11,7 @@
 #include "model/cutfigures.h"
 #include "model/failures.h"
 #include "model/inchfraction.h"
+#include "model/lengthunit.h"
 #include "model/plan.h"
 
 namespace {
@@ -127,7 +128,7 @@ void glueSteps(QStringList& steps, const StepFigures& f)
                                                         "is wider than the %3 planer, so bring the panel to %4 thick "
                                                         "by other means.")
                      .arg(length, QString::number(split.tooWideLayer),
-                          inches(split.planerWidth) + QStringLiteral(" in"), thick);
+                          inches(split.planerWidth) + u' ' + unitSuffix(run.unit), thick);
     else
         steps << QCoreApplication::translate("CutList", "Trim the ends of the panel to a length of %1 and plane it to "
                                                         "%2 thick.")
@@ -237,8 +238,9 @@ Result<CutList> cutList(const Design& design, const ShopSettings& settings)
     return cutList(design, *run, settings);
 }
 
-Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings)
+Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& inchSettings)
 {
+    const ShopSettings settings = shopSettingsIn(run.unit, inchSettings);
     for (std::size_t k = 0; k < run.layers.size(); ++k) {
         if (!(run.layers[k].width > 0))
             return notRippableFailure(int(k + 1), run.layers[k].width);
@@ -306,6 +308,7 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
         list.unpriced = unpriced;
     list.finishedThickness = run.measurements.ripThickness - settings.flattenAllowance;
     list.fractions = inchFractions(settings);
+    list.unit = run.unit;
 
     const CutFigures exact = exactCutFigures(run.figures, run.measurements);
     if (exact.strips != run.figures.strips)
@@ -323,8 +326,9 @@ Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopS
     list.speciesFacts = settings.library || run.species.size() > std::size_t(speciesCount);
     if (list.speciesFacts) {
         list.checks = boardChecks(run.layers, run.species);
+        // The weight takes cubic inches.
         const double volume = list.finishedLength * list.finishedWidth * std::max(list.finishedThickness, 0.0);
-        list.weight = boardWeight(run.layers, run.species, volume);
+        list.weight = boardWeight(run.layers, run.species, volume / std::pow(unitsPerInch(run.unit), 3));
     }
     return list;
 }
@@ -339,9 +343,9 @@ QString weightLine(const CutList& list)
 
 QString finishedBoardLine(const CutList& list)
 {
-    return QCoreApplication::translate("CutList", "Finished board: %1 x %2 x %3 in (length x width x thickness)")
+    return QCoreApplication::translate("CutList", "Finished board: %1 x %2 x %3 %4 (length x width x thickness)")
         .arg(shopText(list.finishedLength, list.fractions), shopText(list.finishedWidth, list.fractions),
-             shopText(list.finishedThickness, list.fractions));
+             shopText(list.finishedThickness, list.fractions), unitSuffix(list.unit));
 }
 
 QString checkLayersText(const BoardCheck& check)
@@ -419,8 +423,8 @@ QStringList buyListHeadings(LengthUnit unit)
         QCoreApplication::translate("CutList", "Species"),
         //: The heading of the column of strip counts
         QCoreApplication::translate("CutList", "Strips"),
-        QCoreApplication::translate("CutList", "Widths (in)"),
-        QCoreApplication::translate("CutList", "Stock (thickness x width x length, in)"),
+        QCoreApplication::translate("CutList", "Widths (%1)").arg(unitSuffix(unit)),
+        QCoreApplication::translate("CutList", "Stock (thickness x width x length, %1)").arg(unitSuffix(unit)),
         QCoreApplication::translate("CutList", "Board feet"),
         QCoreApplication::translate("CutList", "Cost"),
     };
@@ -577,8 +581,9 @@ QString cutListCsv(const CutList& list)
     return csv;
 }
 
-QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings)
+QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& inchSettings)
 {
+    const ShopSettings settings = shopSettingsIn(list.unit, inchSettings);
     const auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
     const bool metric = list.unit == LengthUnit::Millimetres;
     QJsonObject prices;
@@ -629,6 +634,7 @@ QJsonObject cutListJson(const CutList& list, const QString& designName, const Sh
         {QStringLiteral("unpriced"), QJsonArray::fromStringList(list.unpriced)},
         {QStringLiteral("finishedthickness"), list.finishedThickness},
         {QStringLiteral("steps"), QJsonArray::fromStringList(list.steps)},
+        {QStringLiteral("units"), unitKeyword(list.unit)},
     };
     if (metric) {
         json.remove(QStringLiteral("totalboardfeet"));

@@ -35,8 +35,6 @@ struct CutListRow
 struct CutList
 {
     QList<CutListRow> rows; // catalogue order, then further species in order of first use; species in use only
-    // The design's: a millimetre design buys by litres and cubic metres.
-    LengthUnit unit = LengthUnit::Inches;
     double totalBoardFeet = 0;
     double totalLitres = 0; // a millimetre design's
 
@@ -61,12 +59,17 @@ struct CutList
     // The denominator the texts write inch figures in (inchFractions() of
     // the settings), 0 for decimals. CSV and JSON keep their numbers.
     int fractions = 0;
+    // The unit of every length above, the design's; the settings' lengths
+    // are converted to it, a millimetre list has no fractions and buys by
+    // litres and cubic metres.
+    LengthUnit unit = LengthUnit::Inches;
 
     bool operator==(const CutList&) const = default;
 };
 
 // The buy list and the cut steps of a design from its one evaluation (the
-// design gives the texts as typed). Counts strips exactly, splits the glue-up
+// design gives the texts as typed), in the design's unit: the settings,
+// kept in inches, are converted to it. Counts strips exactly, splits the glue-up
 // as the planer needs, and fails on a layer of width 0 or below, which no
 // saw can rip, or on a figure too large.
 Result<CutList> cutList(const Design& design, const Evaluation& run, const ShopSettings& settings);
@@ -117,7 +120,7 @@ QString finishedLine(const CutList& list);
 // no density."
 QString weightLine(const CutList& list);
 // "Finished board: 20 x 11.5 x 1.238 in (length x width x thickness)", the
-// board the weight is of.
+// board the weight is of; "mm" for a millimetre design.
 QString finishedBoardLine(const CutList& list);
 // The layers a check is about as a reader lists them: "1, 3".
 QString checkLayersText(const BoardCheck& check);
@@ -135,10 +138,10 @@ QString cutListText(const CutList& list, const QStringList& planLines = {});
 // inch design has board_feet.
 QString cutListCsv(const CutList& list);
 // design (its name), settings, species (with widths and widthgroups),
-// totalboardfeet, totalcost, unpriced, finishedthickness, steps (a
-// millimetre design: litres and cubicmetres for boardfeet, totallitres and
-// totalcubicmetres for totalboardfeet, and the settings' cubicmetreprices
-// beside prices); with the
+// totalboardfeet, totalcost, unpriced, finishedthickness, steps, units ("in"
+// or "mm", of every length, the settings' included; a millimetre design:
+// litres and cubicmetres for boardfeet, totallitres and totalcubicmetres for
+// totalboardfeet, and the settings' cubicmetreprices beside prices); with the
 // species facts also checks (objects kind, layers, text) and weight
 // (object kg, lb, or null).
 QJsonObject cutListJson(const CutList& list, const QString& designName, const ShopSettings& settings);

@@ -9,6 +9,7 @@
 #include "model/boardsize.h"
 #include "model/conversions.h"
 #include "model/failures.h"
+#include "model/lengthunit.h"
 
 namespace {
 
@@ -60,7 +61,58 @@ Result<Done> checkedSize(QSizeF size, Picture picture, const FieldId& widthCulpr
     return Done {};
 }
 
+// The canvases' outer sizes of a run at its scale per unit of its lengths.
+void placeCanvases(Evaluation& run, double scale)
+{
+    run.edgeGrainSize =
+        QSizeF(run.measurements.length * scale + edgeGrainMargin, run.figures.totalWidth * scale + edgeGrainMargin);
+    double width = run.thickness * run.figures.strips * scale + endGrainWidthMargin;
+    if (run.showLeftoverStrip)
+        width = width + run.shownLeftover * scale + leftoverGap;
+    const double height = run.endGrain.slid() ? run.endGrain.slidWidth : run.figures.totalWidth;
+    run.endGrainSize = QSizeF(width, height * scale + endGrainHeightMargin);
+    if (run.second)
+        run.finalSize =
+            QSizeF(run.second->length * scale + endGrainWidthMargin, run.second->width * scale + endGrainHeightMargin);
+}
+
+// The run with every length in inches, its canvases sized from them.
+Evaluation inInches(const Evaluation& run)
+{
+    Evaluation drawn = run;
+    const LengthUnit unit = run.unit;
+    drawn.unit = LengthUnit::Inches;
+    const auto convert = [unit](double& length) { length = toInches(length, unit); };
+    convert(drawn.measurements.length);
+    convert(drawn.measurements.kerf);
+    convert(drawn.measurements.ripThickness);
+    convert(drawn.thickness);
+    for (LayerValues& layer : drawn.layers)
+        convert(layer.width);
+    for (double* length : {&drawn.figures.totalWidth, &drawn.figures.pitch, &drawn.figures.leftover,
+                           &drawn.figures.bladeWaste, &drawn.shownLeftover})
+        convert(*length);
+    EndGrainBoard& board = drawn.endGrain;
+    for (double* length : {&board.thickness, &board.width, &board.amount, &board.largestSlide, &board.slidWidth})
+        convert(*length);
+    for (double& bound : board.bounds)
+        convert(bound);
+    if (drawn.second) {
+        SecondFigures& second = *drawn.second;
+        for (double* length : {&second.ripThickness, &second.kerf, &second.pitch, &second.bladeWaste, &second.leftover,
+                               &second.amount, &second.largestSlide, &second.length, &second.width, &second.thickness})
+            convert(*length);
+    }
+    placeCanvases(drawn, drawn.scale);
+    return drawn;
+}
+
 } // namespace
+
+const Evaluation& drawnInInches(const Evaluation& run)
+{
+    return run.inInches ? *run.inInches : run;
+}
 
 Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
 {
@@ -73,8 +125,11 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
     if (!widths)
         return widths.failure();
     const double total = widths->total;
-    const double scale = design.viewScale;
-    run.scale = scale;
+    run.unit = design.unit;
+    run.scale = design.viewScale;
+    // Twips per unit of the lengths: the sizes checked here are those the
+    // inch figures give to within a pixel, and are made exact below.
+    const double scale = design.viewScale / unitsPerInch(design.unit);
 
     // Only the length can make the edge-grain width negative.
     run.edgeGrainSize = QSizeF(measurements->length * scale + edgeGrainMargin, total * scale + edgeGrainMargin);
@@ -179,6 +234,19 @@ Result<Evaluation> evaluate(const Design& design, const SpeciesOffer& offer)
 
     run.border = design.blackBorders == 1;
     run.flip = design.flipEveryOtherStrip == 1;
+    if (design.unit != LengthUnit::Inches) {
+        auto drawn = std::make_shared<const Evaluation>(inInches(run));
+        for (const QSizeF size : {drawn->edgeGrainSize, drawn->endGrainSize, drawn->finalSize}) {
+            if (!fitsCanvasLimits(canvasPixels(size)))
+                return Failure {FieldId(), tooLargeCause()};
+        }
+        if (!fitsCanvasLimits(canvasPixels(drawn->edgeGrainSize), canvasPixels(drawn->endGrainSize)))
+            return Failure {FieldId(), tooLargeCause()};
+        run.edgeGrainSize = drawn->edgeGrainSize;
+        run.endGrainSize = drawn->endGrainSize;
+        run.finalSize = drawn->finalSize;
+        run.inInches = std::move(drawn);
+    }
     return run;
 }
 

@@ -3,6 +3,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "model/boardpattern.h"
@@ -17,6 +18,9 @@
 // fails on one.
 struct Evaluation
 {
+    // Every length of the run is in the design's unit; the pictures draw
+    // drawnInInches() of it.
+    LengthUnit unit = LengthUnit::Inches;
     Measurements measurements; // length, kerf, ripping thickness
     double thickness = 0;
     double scale = 0;                // the viewing scale, twips of picture per inch of wood
@@ -52,7 +56,15 @@ struct Evaluation
     // Outer size of the final board's canvas in twips; empty without a
     // second glue-up.
     QSizeF finalSize;
+    // A millimetre design's run with its lengths in inches, as drawn; none
+    // for an inch design, which is drawn as it is.
+    std::shared_ptr<const Evaluation> inInches;
 };
+
+// The run as the pictures draw it, every length in inches at `scale`
+// twips to the inch: the run itself for an inch design. A millimetre
+// design draws to the pixel as the inch design of the same wood.
+const Evaluation& drawnInInches(const Evaluation& run);
 
 // Reads the design in the order in which a drawing run meets its faults:
 // the length, kerf and ripping thickness; every layer width; the edge-grain

@@ -13,6 +13,7 @@
 #include "model/conversions.h"
 #include "model/failures.h"
 #include "model/inchfraction.h"
+#include "model/lengthunit.h"
 
 namespace {
 
@@ -105,9 +106,9 @@ QString lengthText(double value, int fractions)
     return fractions > 0 ? inchFraction(value, fractions) : toText(value);
 }
 
-QString inches(double value, int fractions)
+QString inches(double value, int fractions, LengthUnit unit)
 {
-    return lengthText(value, fractions) + QStringLiteral(" in");
+    return lengthText(value, fractions) + u' ' + unitSuffix(unit);
 }
 
 QString stripCountText(double strips)
@@ -238,9 +239,9 @@ PlanerSplit planerSplit(const std::vector<double>& widths, double total, double 
     return splitOf(widths, total, planerWidth);
 }
 
-QString splitSentence(const PlanerSplit& split, int fractions)
+QString splitSentence(const PlanerSplit& split, int fractions, LengthUnit unit)
 {
-    const auto inches = [fractions](double value) { return ::inches(value, fractions); };
+    const auto inches = [fractions, unit](double value) { return ::inches(value, fractions, unit); };
     switch (split.kind) {
     case SplitKind::Fits:
         //: %1 and %2 are widths with their unit, as "8.75 in"
@@ -269,22 +270,23 @@ QString splitSentence(const PlanerSplit& split, int fractions)
     return QString();
 }
 
-Result<double> panelLengthFor(double strips, double pitch)
+Result<double> panelLengthFor(double strips, double pitch, int steps)
 {
     if (!(pitch > 0))
         return noPitch();
-    // Counted in sixteenths, whole numbers that doubles hold exactly; the
-    // truncated quotient of the cut figures decides, not the arithmetic.
-    const double estimate = std::ceil(strips * pitch * 16);
+    // Counted in steps (sixteenths of an inch), whole numbers that doubles
+    // hold exactly; the truncated quotient of the cut figures decides, not
+    // the arithmetic.
+    const double estimate = std::ceil(strips * pitch * steps);
     if (!(estimate <= largestCount))
         return tooLargeToPlan();
     const std::optional<double> sixteenths = settle(estimate, 0, [&](double count) {
-        const Result<double> cut = stripCount(count / 16, pitch);
+        const Result<double> cut = stripCount(count / steps, pitch);
         return cut && *cut >= strips;
     });
     if (!sixteenths)
         return tooLargeToPlan();
-    return *sixteenths / 16;
+    return *sixteenths / steps;
 }
 
 namespace {
@@ -312,11 +314,11 @@ Result<Target> targetWith(double wanted, double thickness, double pitch, PanelLe
 }
 
 // Counted exactly where the numbers allow, else as the floating figures.
-Result<double> exactOrFloating(double strips, const Measurements& measurements)
+Result<double> exactOrFloating(double strips, const Measurements& measurements, int steps)
 {
-    if (const std::optional<double> exact = exactPanelLength(strips, measurements))
+    if (const std::optional<double> exact = exactPanelLength(strips, measurements, steps))
         return *exact;
-    return panelLengthFor(strips, measurements.kerf + measurements.ripThickness);
+    return panelLengthFor(strips, measurements.kerf + measurements.ripThickness, steps);
 }
 
 } // namespace
@@ -326,10 +328,10 @@ Result<Target> targetFor(double wanted, double thickness, double pitch)
     return targetWith(wanted, thickness, pitch, [pitch](double strips) { return panelLengthFor(strips, pitch); });
 }
 
-Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements)
+Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements, int steps)
 {
     return targetWith(wanted, thickness, measurements.kerf + measurements.ripThickness,
-                      [&measurements](double strips) { return exactOrFloating(strips, measurements); });
+                      [&measurements, steps](double strips) { return exactOrFloating(strips, measurements, steps); });
 }
 
 QString targetSentence(const Target& target, int fractions)
@@ -366,9 +368,10 @@ EndSymmetry endSymmetry(const Design& design, const CutFigures& figures)
     return endsWith(design, figures, [&figures](double strips) { return panelLengthFor(strips, figures.pitch); });
 }
 
-EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements)
+EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements, int steps)
 {
-    return endsWith(design, exact, [&measurements](double strips) { return exactOrFloating(strips, measurements); });
+    return endsWith(design, exact,
+                    [&measurements, steps](double strips) { return exactOrFloating(strips, measurements, steps); });
 }
 
 QString endSentence(const EndSymmetry& ends, int fractions)
@@ -405,8 +408,16 @@ QString sideSentence(const SideSymmetry& sides)
              QString::number(sides.facing), sides.facingTexts.woodType, sides.facingTexts.width);
 }
 
-Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings)
+Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& inchSettings)
 {
+    // The settings' lengths in the design's unit; fractions are for inches.
+    PlanSettings settings = inchSettings;
+    settings.planerWidth = fromInches(inchSettings.planerWidth, run.unit);
+    if (settings.flattenAllowance)
+        settings.flattenAllowance = fromInches(*inchSettings.flattenAllowance, run.unit);
+    if (run.unit != LengthUnit::Inches)
+        settings.fractions = 0;
+    const int steps = measuringSteps(run.unit);
     std::vector<double> widths;
     widths.reserve(run.layers.size());
     for (const LayerValues& layer : run.layers)
@@ -423,18 +434,19 @@ Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& s
     // evens out, so the count is not advised for them.
     const bool patterned = !run.endGrain.turnedStrips.isEmpty() || run.endGrain.slid() || run.second;
     plan.ends = plan.sides.symmetric || patterned ? EndSymmetry {false, exact.strips, std::nullopt, std::nullopt}
-                                                  : endSymmetry(design, exact, run.measurements);
+                                                  : endSymmetry(design, exact, run.measurements, steps);
     if (settings.wantedLength) {
         const Result<double> wanted = fieldNumber(*settings.wantedLength, FieldId::wantedLength());
         if (wanted && !(*wanted > 0))
             plan.target = Result<Target>(wantedLengthNotPositiveFailure());
         else if (wanted)
-            plan.target = targetFor(*wanted, run.thickness, run.measurements);
+            plan.target = targetFor(*wanted, run.thickness, run.measurements, steps);
         else
             plan.target = Result<Target>(wanted.failure());
     }
     plan.flattenAllowance = settings.flattenAllowance;
     plan.fractions = settings.fractions;
+    plan.unit = run.unit;
     return plan;
 }
 
@@ -455,7 +467,7 @@ QString fenceSentence(double flattenAllowance, int fractions)
 
 QStringList planLines(const Plan& plan)
 {
-    QStringList lines {splitSentence(plan.split, plan.fractions)};
+    QStringList lines {splitSentence(plan.split, plan.fractions, plan.unit)};
     if (plan.target)
         lines.append(*plan.target ? targetSentence(**plan.target, plan.fractions) : plan.target->failure().cause);
     if (plan.ends.evenFlip)

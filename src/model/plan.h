@@ -66,7 +66,7 @@ PlanerSplit planerSplit(const std::vector<double>& widths, double total, double 
 // "The 8.75 in panel fits the 13 in planer.", "Glue up in 2 panels: ..."
 // With fractions of 16, 32 or 64 the sentences here write lengths as
 // inchFraction() does; 0 writes them as toText does.
-QString splitSentence(const PlanerSplit& split, int fractions = 0);
+QString splitSentence(const PlanerSplit& split, int fractions = 0, LengthUnit unit = LengthUnit::Inches);
 
 // An end-grain board of at least `length`: `strips` strips (thickness times
 // strips reaching the length), cut from a panel at least `panelLength` long.
@@ -79,17 +79,18 @@ struct Target
     bool operator==(const Target&) const = default;
 };
 
-// The smallest length in steps of 1/16 in whose cut figures give at least
-// `strips` strips at the pitch. A pitch of 0 or below, or a length too large
-// to compute, gives no length; the failure's cause says why.
-Result<double> panelLengthFor(double strips, double pitch);
+// The smallest length in steps of 1/`steps` of the unit (1/16 in) whose cut
+// figures give at least `strips` strips at the pitch. A pitch of 0 or below,
+// or a length too large to compute, gives no length; the failure's cause
+// says why.
+Result<double> panelLengthFor(double strips, double pitch, int steps = 16);
 
 // The suggestion for a wanted end-grain length; a thickness or pitch of 0
 // or below gives no suggestion, and the failure tells why.
 Result<Target> targetFor(double wanted, double thickness, double pitch);
 // The same with the panel length counted exactly from the measurements, as
 // the shop steps count strips.
-Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements);
+Result<Target> targetFor(double wanted, double thickness, const Measurements& measurements, int steps = 16);
 
 // "For an end-grain board at least X long: S strips from a panel at least L long."
 QString targetSentence(const Target& target, int fractions = 0);
@@ -110,7 +111,8 @@ struct EndSymmetry
 EndSymmetry endSymmetry(const Design& design, const CutFigures& figures);
 // The same from exact figures (exactCutFigures()), with the lengths
 // counted exactly, as the shop steps count.
-EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements);
+EndSymmetry endSymmetry(const Design& design, const CutFigures& exact, const Measurements& measurements,
+                        int steps = 16);
 
 // Empty when the ends do not differ.
 QString endSentence(const EndSymmetry& ends, int fractions = 0);
@@ -133,6 +135,7 @@ Result<SideSymmetry> sideSymmetry(const Design& design);
 
 QString sideSentence(const SideSymmetry& sides);
 
+// Lengths in inches, as the shop settings keep them.
 struct PlanSettings
 {
     double planerWidth = defaultPlanerWidth;
@@ -156,10 +159,12 @@ struct Plan
     // Asked for by a wanted length: the suggestion, or why there is none.
     std::optional<Result<Target>> target;
     std::optional<double> flattenAllowance;
-    int fractions = 0; // as the settings'
+    int fractions = 0;                    // as the settings'
+    LengthUnit unit = LengthUnit::Inches; // of every length above, the design's
 };
 
-// From the design's one evaluation; strips are counted exactly, and a
+// From the design's one evaluation, in the design's unit (the settings'
+// lengths, in inches, converted to it); strips are counted exactly, and a
 // board whose layers read the same reversed gets no end-to-end advice,
 // since turning its strips changes nothing.
 Plan makePlan(const Design& design, const Evaluation& run, const PlanSettings& settings);

@@ -338,3 +338,15 @@ SpeciesOffer speciesOffer(const ShopSettings& settings)
 {
     return SpeciesOffer {settings.library, settings.userSpecies};
 }
+
+ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings)
+{
+    if (unit == LengthUnit::Inches)
+        return settings;
+    ShopSettings converted = settings;
+    for (double* length : {&converted.thicknessAllowance, &converted.lengthAllowance, &converted.planerWidth,
+                           &converted.flattenAllowance, &converted.edgeAllowance, &converted.ripAllowance})
+        *length = fromInches(*length, unit);
+    converted.fractions = false;
+    return converted;
+}

@@ -10,6 +10,7 @@
 #include "model/catalogue.h"
 #include "model/inchfraction.h"
 #include "model/lumber.h"
+#include "model/lengthunit.h"
 #include "model/plan.h"
 #include "model/result.h"
 #include "model/specieslibrary.h"
@@ -112,3 +113,8 @@ std::optional<double> speciesPricePerBoardFoot(const ShopSettings& settings, con
 
 // The species a design may use besides the nine and its own records.
 SpeciesOffer speciesOffer(const ShopSettings& settings);
+
+// The settings' lengths (allowances, planer width), kept in inches, in a
+// design's unit; fractions only for inches: a millimetre figure is never a
+// fraction.
+[[nodiscard]] ShopSettings shopSettingsIn(LengthUnit unit, const ShopSettings& settings);

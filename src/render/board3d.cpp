@@ -148,13 +148,15 @@ std::optional<Solid> solidOf(const Evaluation& run)
 
 } // namespace
 
-bool hasBoard3d(const Evaluation& run)
+bool hasBoard3d(const Evaluation& evaluation)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return solidOf(run).has_value();
 }
 
-Board3dFaces board3dFaces(const Evaluation& run, BoardLook look)
+Board3dFaces board3dFaces(const Evaluation& evaluation, BoardLook look)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     Board3dFaces faces;
     const std::optional<Solid> solid = solidOf(run);
     if (!solid)
@@ -275,8 +277,10 @@ QPointF board3dTopPoint(QSize size, const Board3dFaces& faces, ViewAngles angles
     return onScreen(Vec {(u - 0.5) * faces.length, (0.5 - v) * faces.width, faces.thickness / 2});
 }
 
-void drawBoard3d(QPainter& painter, QSize size, const Evaluation& run, ViewAngles angles, double zoom, BoardLook look)
+void drawBoard3d(QPainter& painter, QSize size, const Evaluation& evaluation, ViewAngles angles, double zoom,
+                 BoardLook look)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     drawBoard3d(painter, size, board3dFaces(run, look), angles, zoom);
 }
 

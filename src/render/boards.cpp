@@ -536,8 +536,9 @@ QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSiz
 
 } // namespace
 
-EdgeGrainPlaces drawEdgeGrain(const Evaluation& run, BoardCanvas& canvas)
+EdgeGrainPlaces drawEdgeGrain(const Evaluation& evaluation, BoardCanvas& canvas)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     resize(canvas, run.edgeGrainSize);
     paintEdgeGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 
@@ -547,8 +548,9 @@ EdgeGrainPlaces drawEdgeGrain(const Evaluation& run, BoardCanvas& canvas)
     return places;
 }
 
-EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas& canvas)
+EndGrainDrawn drawEndGrain(const Evaluation& evaluation, double headingTop, BoardCanvas& canvas)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     canvas.setTop(headingTop + endGrainCanvasGap);
     resize(canvas, run.endGrainSize);
     paintEndGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
@@ -558,33 +560,39 @@ EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas
     return drawn;
 }
 
-void drawFinal(const Evaluation& run, BoardCanvas& canvas)
+void drawFinal(const Evaluation& evaluation, BoardCanvas& canvas)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     resize(canvas, run.finalSize);
     paintFinal(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
 }
 
-QImage drawEdgeGrainRegion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawEdgeGrainRegion(const Evaluation& evaluation, const QRect& region, double ratio)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return drawRegion(run, region, ratio, canvasPixels(run.edgeGrainSize, ratio), paintEdgeGrain);
 }
 
-QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawEndGrainRegion(const Evaluation& evaluation, const QRect& region, double ratio)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return drawRegion(run, region, ratio, canvasPixels(run.endGrainSize, ratio), paintEndGrain);
 }
 
-QImage drawFinalRegion(const Evaluation& run, const QRect& region, double ratio)
+QImage drawFinalRegion(const Evaluation& evaluation, const QRect& region, double ratio)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return drawRegion(run, region, ratio, canvasPixels(run.finalSize, ratio), paintFinal);
 }
 
-bool endGrainPatterned(const Evaluation& run)
+bool endGrainPatterned(const Evaluation& evaluation)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return run.endGrain.slid() || !run.endGrain.turnedStrips.isEmpty();
 }
 
-double endGrainLeftoverHeight(const Evaluation& run)
+double endGrainLeftoverHeight(const Evaluation& evaluation)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     return run.endGrain.slid() ? run.endGrain.slidWidth : run.figures.totalWidth;
 }

@@ -7,13 +7,15 @@
 
 #include "render/boardcanvas.h"
 
-BoardView thumbnailView(const Evaluation& evaluation)
+BoardView thumbnailView(const Evaluation& evaluated)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     return evaluation.second ? BoardView::Final : BoardView::EndGrain;
 }
 
-QImage boardThumbnail(const Evaluation& evaluation, QSize bound, double devicePixelRatio)
+QImage boardThumbnail(const Evaluation& evaluated, QSize bound, double devicePixelRatio)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     const BoardView view = thumbnailView(evaluation);
     const QSize picture = boardPictureSize(evaluation, view);
     if (picture.isEmpty() || bound.isEmpty() || devicePixelRatio <= 0)

@@ -15,6 +15,7 @@
 #include "files/safesave.h"
 #include "model/boardpattern.h"
 #include "model/conversions.h"
+#include "model/lengthunit.h"
 #include "render/boardcanvas.h"
 
 namespace {
@@ -44,9 +45,10 @@ QFont drawingFont(double pointSize, bool bold = false)
     return font;
 }
 
-QString inches(const QString& figure)
+// "20 in", "508 mm"
+QString withUnit(const QString& figure, LengthUnit unit)
 {
-    return figure + QStringLiteral(" in");
+    return figure + u' ' + unitSuffix(unit);
 }
 
 // Whether a size is one a drawing can hold.
@@ -56,14 +58,14 @@ bool drawable(double value)
 }
 
 BoardDrawing boardPart(BoardView view, const QString& name, QSizeF board, const QString& length, const QString& width,
-                       bool ruler)
+                       LengthUnit unit, bool ruler)
 {
     BoardDrawing part;
     part.view = view;
     part.name = name;
     part.board = board;
-    part.lengthText = inches(length);
-    part.widthText = inches(width);
+    part.lengthText = withUnit(length, unit);
+    part.widthText = withUnit(width, unit);
     part.ruler = ruler;
     part.origin = QPointF(boardLeft, headingHeight + (ruler ? rulerBand : 0) + boardGap);
     const double figureWidth = figureLetterWidth * double(std::max(part.widthText.size(), part.lengthText.size()));
@@ -396,23 +398,27 @@ Result<DrawingLayout> fullSizeLayout(const Evaluation& evaluation, QSizeF printa
     DrawingLayout layout;
     layout.window = QSizeF(printableInches.width(), printableInches.height() - drawingLabelBand);
 
+    // Drawn in inches; the figures written beside are the design's own.
+    const Evaluation& drawn = drawnInInches(evaluation);
+    const LengthUnit unit = evaluation.unit;
     const CutFigures& figures = evaluation.figures;
     const EndGrainBoard& grain = evaluation.endGrain;
     if (!evaluation.layers.empty() && drawable(evaluation.measurements.length) && drawable(figures.totalWidth))
         layout.boards.push_back(
             boardPart(BoardView::EdgeGrain, QCoreApplication::translate("FullSizeDrawing", "Edge-Grain Cutting Board"),
-                      QSizeF(evaluation.measurements.length, figures.totalWidth),
-                      toText(evaluation.measurements.length), toText(figures.totalWidth), layout.boards.empty()));
+                      QSizeF(drawn.measurements.length, drawn.figures.totalWidth),
+                      toText(evaluation.measurements.length), toText(figures.totalWidth), unit, layout.boards.empty()));
     if (!evaluation.layers.empty() && grain.strips >= 1 && drawable(grain.length()) && drawable(grain.slidWidth))
-        layout.boards.push_back(boardPart(BoardView::EndGrain,
-                                          QCoreApplication::translate("FullSizeDrawing", "End-Grain Cutting Board"),
-                                          QSizeF(grain.length(), grain.slidWidth), toText(grain.length()),
-                                          toText(grain.slidWidth), layout.boards.empty()));
+        layout.boards.push_back(
+            boardPart(BoardView::EndGrain, QCoreApplication::translate("FullSizeDrawing", "End-Grain Cutting Board"),
+                      QSizeF(drawn.endGrain.length(), drawn.endGrain.slidWidth), toText(grain.length()),
+                      toText(grain.slidWidth), unit, layout.boards.empty()));
     if (const auto& second = evaluation.second;
         second && !layout.boards.empty() && second->strips >= 1 && drawable(second->length) && drawable(second->width))
-        layout.boards.push_back(
-            boardPart(BoardView::Final, QCoreApplication::translate("FullSizeDrawing", "Final Board"),
-                      QSizeF(second->length, second->width), toText(second->length), toText(second->width), false));
+        layout.boards.push_back(boardPart(BoardView::Final,
+                                          QCoreApplication::translate("FullSizeDrawing", "Final Board"),
+                                          QSizeF(drawn.second->length, drawn.second->width), toText(second->length),
+                                          toText(second->width), unit, false));
     if (layout.boards.empty())
         return drawingFailure(QCoreApplication::translate(
             "FullSizeDrawing", "The design has no board of any size, so there is no drawing."));
@@ -469,7 +475,7 @@ Result<Done> paintFullSizeDrawing(QPagedPaintDevice& device, const Evaluation& e
             "FullSizeDrawing", "The full-size drawing could not be started on this printer or file."));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PagePainter pages(painter, device, evaluation, *layout);
+    PagePainter pages(painter, device, drawnInInches(evaluation), *layout);
     bool first = true;
     for (const BoardDrawing& board : layout->boards) {
         for (int row = 0; row < board.rows; ++row) {

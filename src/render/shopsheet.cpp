@@ -20,6 +20,7 @@
 
 #include "files/safesave.h"
 #include "model/conversions.h"
+#include "model/lengthunit.h"
 #include "model/layerruns.h"
 #include "model/lumberreport.h"
 #include "render/cuttingdiagram.h"
@@ -371,7 +372,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
     Table layers;
     layers.headings = {QCoreApplication::translate("ShopSheet", "Layer #"),
                        QCoreApplication::translate("ShopSheet", "Wood Type"),
-                       QCoreApplication::translate("ShopSheet", "Width (in)")};
+                       QCoreApplication::translate("ShopSheet", "Width (%1)").arg(unitSuffix(content.list.unit))};
     layers.rightAligned = {0, 2};
     // A long repeated list reads in a few lines, one line a run.
     for (const LayerRun& run : layerRuns(sheet.design.layers)) {
@@ -386,18 +387,18 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
 
     page.heading(QCoreApplication::translate("ShopSheet", "Buy List"), page.lineSpacing(body) * 3);
     const LengthUnit unit = content.list.unit;
+    const ShopSettings allowed = shopSettingsIn(unit, sheet.settings);
     if (unit == LengthUnit::Millimetres)
-        page.paragraph(QCoreApplication::translate("ShopSheet", "Stock allows %1 mm on the thickness and %2 mm on the "
-                                                                "length; litres include %3 % waste.")
-                           .arg(shopText(sheet.settings.thicknessAllowance * 25.4),
-                                shopText(sheet.settings.lengthAllowance * 25.4), toText(sheet.settings.waste)),
-                       page.font(9));
+        page.paragraph(
+            QCoreApplication::translate("ShopSheet", "Stock allows %1 mm on the thickness and %2 mm on the "
+                                                     "length; litres include %3 % waste.")
+                .arg(shopText(allowed.thicknessAllowance), shopText(allowed.lengthAllowance), toText(allowed.waste)),
+            page.font(9));
     else
         page.paragraph(QCoreApplication::translate("ShopSheet", "Stock allows %1 in on the thickness and %2 in on the "
                                                                 "length; board feet include %3 % waste.")
-                           .arg(shopText(sheet.settings.thicknessAllowance, content.list.fractions),
-                                shopText(sheet.settings.lengthAllowance, content.list.fractions),
-                                toText(sheet.settings.waste)),
+                           .arg(shopText(allowed.thicknessAllowance, content.list.fractions),
+                                shopText(allowed.lengthAllowance, content.list.fractions), toText(allowed.waste)),
                        page.font(9));
     page.gap(2);
     Table buy;

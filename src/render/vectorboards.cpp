@@ -268,8 +268,9 @@ void paintEndGrain(QPainter& painter, const BoardShape& shape, const Evaluation&
 
 } // namespace
 
-QSize boardPictureSize(const Evaluation& evaluation, BoardView view)
+QSize boardPictureSize(const Evaluation& evaluated, BoardView view)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     const QSize pixels = canvasPixels(view == BoardView::EdgeGrain  ? evaluation.edgeGrainSize
                                       : view == BoardView::EndGrain ? evaluation.endGrainSize
                                                                     : evaluation.finalSize);
@@ -282,8 +283,9 @@ Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, Board
     return paintBoard(painter, evaluation, view, OutlineSpacing {});
 }
 
-bool paintsBoardAsImage(const Evaluation& evaluation, BoardView view)
+bool paintsBoardAsImage(const Evaluation& evaluated, BoardView view)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     const double cells = double(evaluation.layers.size());
     double boxes = view == BoardView::EdgeGrain ? cells : std::max(evaluation.figures.strips, 0.0) * cells;
     if (view == BoardView::Final && evaluation.second) {
@@ -296,8 +298,9 @@ bool paintsBoardAsImage(const Evaluation& evaluation, BoardView view)
     return boxes > maxVectorBoxes;
 }
 
-Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluation, BoardView view, OutlineSpacing spacing)
+Result<QSizeF> paintBoard(QPainter& painter, const Evaluation& evaluated, BoardView view, OutlineSpacing spacing)
 {
+    const Evaluation& evaluation = drawnInInches(evaluated);
     const BoardShape shape = boardShape(evaluation, view);
     const QRectF area(QPointF(0, 0), QSizeF(shape.pixels));
     const bool asImage = paintsBoardAsImage(evaluation, view);

@@ -1203,8 +1203,9 @@ WoodFigure woodFigure(const QString& species, qint32 colour)
     return figureFromColour(colour);
 }
 
-QImage drawBoardRegion(const Evaluation& run, BoardView view, const QRect& region, double ratio, BoardLook look)
+QImage drawBoardRegion(const Evaluation& evaluation, BoardView view, const QRect& region, double ratio, BoardLook look)
 {
+    const Evaluation& run = drawnInInches(evaluation);
     QImage image = flatRegion(run, view, region, ratio);
     if (look == BoardLook::Flat || image.isNull() || run.layers.empty())
         return image;

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cutListFormats();
     void languageOfTheMessages_data();
     void languageOfTheMessages();
+    void millimetreDesign();
     void cutListFractions();
     void cutListLumber();
     void cutListRefusesWidthsOfZeroOrLess();
@@ -812,6 +813,50 @@ void TestCommandLine::cutListFormats()
     // Nothing of the run was stored.
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), stored);
+}
+
+// A millimetre design's figures are in millimetres in every output, and its
+// pictures are those of the inch design of the same wood.
+void TestCommandLine::millimetreDesign()
+{
+    const QString inches =
+        write(QStringLiteral("inches.lmt"), "Lamellator|\r\n1.5`20`0.125`300`1.25|\r\n1`1|\r\n2|\r\nMaple`Walnut`|\r\n"
+                                            "1`0.75`|\r\nslide`brick`0.25|\r\n");
+    const QString mm =
+        write(QStringLiteral("mm.lmt"), "Lamellator|\r\n38.1`508`3.175`300`31.75|\r\n1`1|\r\n2|\r\nMaple`Walnut`|\r\n"
+                                        "25.4`19.05`|\r\nunits`mm|\r\nslide`brick`6.35|\r\n");
+
+    const Run report = lamellator({QStringLiteral("--report"), mm});
+    QCOMPARE(report.err, QString());
+    QCOMPARE(report.out, QStringLiteral("Length = 508\nWidth = 44.45\nThickness = 38.1\nLength = 533.4\n"
+                                        "Width = 38.1\nThickness = 31.75\n# of strips able to be cut = 14\n"
+                                        "Amount wasted from blade = 44.45\nWidth of Leftover Strip = 19.05\n"
+                                        "Maple = 25.4\nWalnut = 19.05\n"));
+
+    for (const QString& path : {inches, mm}) {
+        const Run json = lamellator({QStringLiteral("--cut-list"), path, QStringLiteral("--format"), "json"});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).object().value("units").toString(),
+                 path == mm ? QStringLiteral("mm") : QStringLiteral("in"));
+    }
+    const Run text = lamellator({QStringLiteral("--cut-list"), mm});
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.contains(QStringLiteral("Widths (mm)"))
+                 && !text.out.contains(QRegularExpression(QStringLiteral("\\d in\\b"))),
+             qPrintable(text.out));
+    QVERIFY2(text.out.contains(QStringLiteral("from stock 44.45 thick and 558.8 long.")), qPrintable(text.out));
+    QVERIFY2(text.out.contains(QStringLiteral("The 44.45 mm panel fits the 330.2 mm planer.")), qPrintable(text.out));
+
+    for (const QString& option : {QStringLiteral("--export-edge"), QStringLiteral("--export-end")}) {
+        const QString inchPicture = m_dir.filePath(QStringLiteral("inches%1.png").arg(option));
+        const QString mmPicture = m_dir.filePath(QStringLiteral("mm%1.png").arg(option));
+        QCOMPARE(lamellator({option, inchPicture, inches}).status, 0);
+        QCOMPARE(lamellator({option, mmPicture, mm}).status, 0);
+        const QImage inchImage(inchPicture);
+        QVERIFY(!inchImage.isNull());
+        QCOMPARE(QImage(mmPicture).size(), inchImage.size());
+        QVERIFY(QImage(mmPicture) == inchImage);
+    }
 }
 
 // Padauk is no species of the nine: only --setting library=1 draws it, in

@@ -441,6 +441,20 @@ void TestDesignFile::fails_data()
                                    << "The second record's turn option \"2\" is not 0 or 1.";
     QTest::newRow("second slide wave") << example + "second`0.75`0`wave`0|\r\n"
                                        << "The second record's slide kind \"wave\" is not none, brick or step.";
+    QTest::newRow("units of feet") << example + "units`ft|\r\n"
+                                   << "The file's measurements are in \"ft\", a unit this version does not know; "
+                                      "it reads inches (in) and millimetres (mm).";
+    QTest::newRow("units in capitals") << example + "units`MM|\r\n"
+                                       << "The file's measurements are in \"MM\", a unit this version does not "
+                                          "know; it reads inches (in) and millimetres (mm).";
+    QTest::newRow("units empty") << example + "units|\r\n"
+                                 << "The units record does not hold one unit.";
+    QTest::newRow("units of two") << example + "units`mm`in|\r\n"
+                                  << "The units record does not hold one unit.";
+    QTest::newRow("units twice") << example + "units`mm|\r\nunits`mm|\r\n"
+                                 << "The file holds more than one units record.";
+    QTest::newRow("units cut short") << example + "units`mm"
+                                     << "The file ends within its units record.";
     QTest::newRow("species without a name") << example + "species|\r\n"
                                             << "The file holds a species record without a name.";
     QTest::newRow("species of the nine") << example + "species`Maple`FFFFFF|\r\n"
@@ -637,6 +651,15 @@ void TestDesignFile::boardRecords_data()
     QTest::newRow("second glue-up") << designWith({Layer {}, Layer {}}, [](Design& d) {
         d.second = SecondGlueUp {"0.75", 1, {SlideKind::None, "0"}};
     }) << QByteArray("second`0.75`1`none`0|\r\n");
+    QTest::newRow("millimetres") << designWith({Layer {}, Layer {}}, [](Design& d) {
+        d.unit = LengthUnit::Millimetres;
+    }) << QByteArray("units`mm|\r\n");
+    // The unit comes first, so that a reader meets it before any measurement.
+    QTest::newRow("millimetres and the rest") << designWith({Layer {}, Layer {}}, [](Design& d) {
+        d.unit = LengthUnit::Millimetres;
+        d.turnedStrips = {1};
+        d.second = SecondGlueUp {"19", 0, {SlideKind::None, "0"}};
+    }) << QByteArray("units`mm|\r\nturns`1|\r\nsecond`19`0`none`0|\r\n");
     QTest::newRow("everything, texts as typed") << designWith({Layer {}, Layer {}}, [](Design& d) {
         d.turnedStrips = {1};
         d.slide = {SlideKind::Step, " 1 1/4 "};
@@ -672,6 +695,8 @@ void TestDesignFile::keepsUnknownRecords_data()
     QTest::newRow("with item marks, among known ones")
         << QByteArray("grain`end`1|\r\n  second`1`0`step`0.25|\r\nturns`3|\r\n| |\r\n") << QStringList {"grain`end`1"}
         << QByteArray("turns`3|\r\nsecond`1`0`step`0.25|\r\ngrain`end`1|\r\n");
+    // Inches are the default, which a file says by no record at all.
+    QTest::newRow("units of inches") << QByteArray("units`in|\r\n") << QStringList() << QByteArray();
     QTest::newRow("a keyword's look-alike") << QByteArray("turnsX`a|slides|\r\n") << QStringList {"turnsX`a", "slides"}
                                             << QByteArray("turnsX`a|\r\nslides|\r\n");
 }

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void rulerCheckIs100mm();
+    void millimetreDesignAtFullSize();
     void neighboursShowTheSameOverlap();
     void boardsFollowTheColourModel_data();
     void boardsFollowTheColourModel();
@@ -395,4 +396,30 @@ void TestFullSizeDrawing::numbersAndLabels()
 }
 
 QTEST_MAIN(TestFullSizeDrawing)
+// Drawn to the inch design's size, with the design's own figures.
+void TestFullSizeDrawing::millimetreDesignAtFullSize()
+{
+    Design metric = small();
+    metric.unit = LengthUnit::Millimetres;
+    metric.length = QStringLiteral("76.2");
+    metric.thickness = QStringLiteral("38.1");
+    metric.kerf = QStringLiteral("3.175");
+    metric.ripThickness = QStringLiteral("31.75");
+    for (Layer& layer : metric.layers)
+        layer.width = QStringLiteral("25.4");
+    const QSizeF page(8, 10.5);
+    const Result<DrawingLayout> inches = fullSizeLayout(evaluated(small()), page);
+    const Result<DrawingLayout> millimetres = fullSizeLayout(evaluated(metric), page);
+    QVERIFY(inches && millimetres);
+    QCOMPARE(millimetres->boards.size(), inches->boards.size());
+    QCOMPARE(millimetres->pages, inches->pages);
+    for (std::size_t k = 0; k < inches->boards.size(); ++k) {
+        QCOMPARE(millimetres->boards[k].board, inches->boards[k].board);
+        QCOMPARE(millimetres->boards[k].extent.height(), inches->boards[k].extent.height());
+    }
+    QCOMPARE(inches->boards[0].lengthText, QStringLiteral("3 in"));
+    QCOMPARE(millimetres->boards[0].lengthText, QStringLiteral("76.2 mm"));
+    QCOMPARE(millimetres->boards[0].widthText, QStringLiteral("50.8 mm"));
+}
+
 #include "test_fullsizedrawing.moc"

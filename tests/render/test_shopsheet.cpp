@@ -78,6 +78,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void stockAllowances();
+    void millimetreSheet();
     void paintingThatCannotStart();
     void cuttingDiagramsPage();
     void metricDesignSheet();
@@ -370,6 +371,31 @@ void TestShopSheet::stockAllowances()
     QVERIFY2(text.contains(QStringLiteral("Stock allows 0.125 in on the thickness and 3.5 in on the length; board "
                                           "feet include 15 % waste.")),
              qPrintable(text));
+}
+
+// Every figure of a millimetre design's sheet in millimetres, the inch
+// settings converted.
+void TestShopSheet::millimetreSheet()
+{
+    ShopSheet sheet = twoSpecies();
+    Design& design = sheet.design;
+    design.unit = LengthUnit::Millimetres;
+    design.thickness = QStringLiteral("38.1");
+    design.length = QStringLiteral("508");
+    design.kerf = QStringLiteral("3.175");
+    design.ripThickness = QStringLiteral("31.75");
+    design.layers = {{QStringLiteral("Maple"), QStringLiteral("25.4")},
+                     {QStringLiteral("Walnut"), QStringLiteral("50.8")},
+                     {QStringLiteral("Maple"), QStringLiteral("38.1")}};
+    const QString path = write(sheet, QStringLiteral("millimetres.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QString text = pdfText(path);
+    for (const QString& said :
+         {QStringLiteral("Width (mm)"), QStringLiteral("Stock (thickness x width x length, mm)"),
+          QStringLiteral("Stock allows 6.35 mm on the thickness and 50.8 mm on the length"),
+          QStringLiteral("Finished thickness = 30.162"), QStringLiteral("from stock 44.45 thick and 558.8 long")})
+        QVERIFY2(text.contains(said), qPrintable(said + QStringLiteral(" in: ") + text));
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d in\\b"))), qPrintable(text));
 }
 
 void TestShopSheet::paintingThatCannotStart()

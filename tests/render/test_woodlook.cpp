@@ -5,6 +5,7 @@
 
 #include "boardfixture.h"
 #include "model/catalogue.h"
+#include "model/conversions.h"
 #include "model/evaluation.h"
 #include "render/boards.h"
 #include "render/woodlook.h"
@@ -32,6 +33,21 @@ Design designWithEverything()
     design.flipEveryOtherStrip = 1;
     design.turnedStrips = {3};
     design.second = SecondGlueUp {QStringLiteral("1"), 1, {}};
+    return design;
+}
+
+// The same wood with its measurements in millimetres.
+Design inMillimetres(Design design)
+{
+    design.thickness = QStringLiteral("38.1");
+    design.length = QStringLiteral("508");
+    design.kerf = QStringLiteral("3.175");
+    design.ripThickness = QStringLiteral("31.75");
+    for (Layer& layer : design.layers)
+        layer.width = toText(*toNumber(layer.width) * 25.4);
+    if (design.second)
+        design.second->ripThickness = toText(*toNumber(design.second->ripThickness) * 25.4);
+    design.unit = LengthUnit::Millimetres;
     return design;
 }
 
@@ -70,6 +86,8 @@ private Q_SLOTS:
     void flatIsTodaysPicture();
     void sameDesignSamePixels_data();
     void sameDesignSamePixels();
+    void millimetreDesignSamePixels_data();
+    void millimetreDesignSamePixels();
     void regionIsPartOfWholePicture_data();
     void regionIsPartOfWholePicture();
     void changedBoardAsDrawnAlone_data();
@@ -131,6 +149,25 @@ void TestWoodLook::sameDesignSamePixels()
     const QImage before = drawBoardPicture(evaluated(designWithEverything()), BoardView::EdgeGrain, look);
     const int firstLayerRows = pixelAt(300) - 1;
     QCOMPARE(other.copy(0, 0, other.width(), firstLayerRows), before.copy(0, 0, before.width(), firstLayerRows));
+}
+
+void TestWoodLook::millimetreDesignSamePixels_data()
+{
+    sameDesignSamePixels_data();
+    QTest::newRow("edge grain flat") << BoardView::EdgeGrain << BoardLook::Flat;
+    QTest::newRow("final board flat") << BoardView::Final << BoardLook::Flat;
+}
+
+// The viewing scale is twips per inch of wood in either unit: a millimetre
+// design draws the pixels of the inch design of the same wood.
+void TestWoodLook::millimetreDesignSamePixels()
+{
+    QFETCH(BoardView, view);
+    QFETCH(BoardLook, look);
+    const QImage inches = drawBoardPicture(evaluated(designWithEverything()), view, look);
+    const QImage millimetres = drawBoardPicture(evaluated(inMillimetres(designWithEverything())), view, look);
+    QVERIFY(!inches.isNull());
+    QCOMPARE(millimetres, inches);
 }
 
 void TestWoodLook::regionIsPartOfWholePicture_data()

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void init();
     void cutListFollowsCompletedRuns();
     void cutListIsOneWindow();
+    void cutListOfAMillimetreDesign();
     void cutListRefusesAWidthOfZero();
     void copyPutsTheListOnTheClipboard();
     void settingsDialogShowsTheSettings();
@@ -209,6 +210,34 @@ void TestShopCommands::cutListFollowsCompletedRuns()
     QVERIFY(!control(*reopened, QStringLiteral("cutlistcause"))->isVisible());
     QVERIFY(control(*reopened, QStringLiteral("cutlistcopy"))->isEnabled());
     PRESETPROMPTER_VERIFY(prompter);
+}
+
+// The buy list's headings follow the design's unit from one run to the next.
+void TestShopCommands::cutListOfAMillimetreDesign()
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window;
+    showAndWait(window);
+    Design metric = twoSpecies();
+    metric.unit = LengthUnit::Millimetres;
+    metric.thickness = QStringLiteral("38.1");
+    metric.length = QStringLiteral("508");
+    metric.kerf = QStringLiteral("3.175");
+    metric.ripThickness = QStringLiteral("31.75");
+    window.document().setDesign(metric);
+    QVERIFY(window.document().regenerate());
+    trigger(window, "cutlist");
+    auto* list = window.findChild<CutListWindow*>(QStringLiteral("cutlistwindow"));
+    QVERIFY(list);
+    auto* table = control<QTableWidget>(*list, QStringLiteral("cutlisttable"));
+    QVERIFY(table);
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Widths (mm)"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Stock (thickness x width x length, mm)"));
+    QCOMPARE(shownRows(table), expectedRows(window.document().design(), ShopSettings()));
+
+    window.document().setDesign(twoSpecies());
+    QVERIFY(window.document().regenerate());
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Widths (in)"));
 }
 
 void TestShopCommands::cutListIsOneWindow()

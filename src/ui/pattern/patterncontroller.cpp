@@ -97,8 +97,10 @@ bool PatternController::turnStripAt(QPointF position)
     if (!shown || !(shown->scale > 0))
         return false;
     // The picture's pixel 0 is the board's edge; a pixel's centre counts.
-    const auto inches = [&shown](double pixel) { return (pixel + 0.5) * twipsPerPixel / shown->scale; };
-    const qint64 strip = endGrainStripAt(shown->endGrain, inches(position.x()), inches(position.y()));
+    // It is drawn in inches, whatever the design's unit.
+    const Evaluation& drawn = drawnInInches(*shown);
+    const auto inches = [&drawn](double pixel) { return (pixel + 0.5) * twipsPerPixel / drawn.scale; };
+    const qint64 strip = endGrainStripAt(drawn.endGrain, inches(position.x()), inches(position.y()));
     if (strip < 1 || strip > std::numeric_limits<int>::max())
         return false;
     //: The name of an undo step: an end-grain strip was turned end for end.

@@ -142,6 +142,7 @@ CutListWindow::CutListWindow(QWidget* mainwindow) : QWidget(mainwindow, Qt::Wind
 
 void CutListWindow::showCutList(const CutList& list, const std::vector<MaterialsLine>& furtherMaterials)
 {
+    m_table->setHorizontalHeaderLabels(buyListHeadings(list.unit));
     m_list = list;
     // A millimetre design has a column more: litres and cubic metres.
     const QStringList headings = buyListHeadings(list.unit);
