@@ -1,214 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr" sourcelanguage="en">
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
     <message>
         <source>Version 1.0  (January 12, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0  (12 janvier 2008)</translation>
     </message>
     <message>
         <source>- First release</source>
-        <translation type="unfinished"></translation>
+        <translation>- Première version</translation>
     </message>
     <message>
         <source>Version 1.1  (February 3, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1  (3 février 2008)</translation>
     </message>
     <message>
         <source>- Designs can be saved and opened</source>
-        <translation type="unfinished"></translation>
+        <translation>- Les projets peuvent être enregistrés et ouverts</translation>
     </message>
     <message>
         <source>- Fixed a redrawing problem</source>
-        <translation type="unfinished"></translation>
+        <translation>- Correction d&apos;un problème de réaffichage</translation>
     </message>
     <message>
         <source>Version 1.2  (March 22, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2  (22 mars 2008)</translation>
     </message>
     <message>
         <source>- Added a simple Print command</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ajout d&apos;une commande Imprimer simple</translation>
     </message>
     <message>
         <source>- Export a board picture to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>- Export de l&apos;image d&apos;une planche dans un fichier</translation>
     </message>
     <message>
         <source>Version 1.2.1  (April 5, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2.1  (5 avril 2008)</translation>
     </message>
     <message>
         <source>- New sizes and places for the board pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>- Nouvelles tailles et nouvelles places pour les images des planches</translation>
     </message>
     <message>
         <source>- Fixes to printing</source>
-        <translation type="unfinished"></translation>
+        <translation>- Corrections de l&apos;impression</translation>
     </message>
     <message>
         <source>Version 1.2.2  (May 17, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2.2  (17 mai 2008)</translation>
     </message>
     <message>
         <source>- White background while printing, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fond blanc à l&apos;impression, pour économiser l&apos;encre</translation>
     </message>
     <message>
         <source>- Added the &quot;Show Leftover Strip?&quot; check box</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ajout de la case à cocher « Afficher la bande restante ? »</translation>
     </message>
     <message>
         <source>- Fixes to redrawing the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>- Corrections du réaffichage des planches</translation>
     </message>
     <message>
         <source>Version 1.3  (August 9, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.3  (9 août 2008)</translation>
     </message>
     <message>
         <source>- Scroll bars when the window is resized</source>
-        <translation type="unfinished"></translation>
+        <translation>- Barres de défilement quand la fenêtre est redimensionnée</translation>
     </message>
     <message>
         <source>- Insert and delete layers anywhere in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>- Insertion et suppression de lamelles n&apos;importe où dans la liste</translation>
     </message>
     <message>
         <source>- Reorder layers by dragging the double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>- Réorganisation des lamelles en faisant glisser la double flèche</translation>
     </message>
     <message>
         <source>- At most 200 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>- 200 lamelles au plus</translation>
     </message>
     <message>
         <source>- Fixed New</source>
-        <translation type="unfinished"></translation>
+        <translation>- Correction de Nouveau</translation>
     </message>
     <message>
         <source>- The boards refresh after any change</source>
-        <translation type="unfinished"></translation>
+        <translation>- Les planches se mettent à jour après chaque modification</translation>
     </message>
     <message>
         <source>- The Enter key works in every box</source>
-        <translation type="unfinished"></translation>
+        <translation>- La touche Entrée fonctionne dans chaque case</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Released August 9, 2008</source>
-        <translation type="unfinished"></translation>
+        <translation>Publié le 9 août 2008</translation>
     </message>
     <message>
         <source>This program is free to distribute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme peut être distribué librement.</translation>
     </message>
     <message>
         <source>Pass it on to anyone who glues up boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettez-le à tous ceux qui collent des planches.</translation>
     </message>
     <message>
         <source>THANKS!!!   :)</source>
-        <translation type="unfinished"></translation>
+        <translation>MERCI !!!   :)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Revision History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions</translation>
     </message>
 </context>
 <context>
     <name>Board3d</name>
     <message>
         <source>The design makes no board to show in 3D: it needs layers and at least one whole strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet ne donne aucune planche à montrer en 3D : il lui faut des lamelles et au moins une bande entière.</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>A picture cannot have a negative width or height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image ne peut pas avoir une largeur ou une hauteur négative.</translation>
     </message>
     <message>
         <source>There is not enough memory to draw the board at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour dessiner la planche à cette échelle.</translation>
     </message>
 </context>
 <context>
     <name>BoardChecks</name>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1</translation>
     </message>
     <message>
         <source>Layers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelles %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the layers, as &quot;Layers 1 and 3&quot;; %2 what the check says of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) est plus tendre que %3 lbf ; son bois de bout se marque vite sous le couteau.</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) est plus de 40 % plus dur que sa voisine %3 (%4 lbf) ; le plus tendre s&apos;use plus vite et laisse une marche.</translation>
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a des pores ouverts ; sur une face en bois de bout, ils absorbent l&apos;eau et les aliments : une mauvaise surface pour couper des aliments.</translation>
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est gras ; essuyez ses faces de collage avec un solvant comme l&apos;acétone juste avant de coller, sinon la colle risque de ne pas tenir.</translation>
     </message>
     <message>
         <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un irritant connu ; portez un masque anti-poussière et des gants pour le scier et le poncer.</translation>
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kg/m3) est plus de 35 % plus dense que sa voisine %3 (%4 kg/m3) ; leur bois ne travaille pas de la même façon au fil des saisons et peut fendre le joint de colle.</translation>
     </message>
     <message>
         <source>hardness</source>
         <extracomment>The kind of a board check, in a table of the checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dureté</translation>
     </message>
     <message>
         <source>wear</source>
-        <translation type="unfinished"></translation>
+        <translation>usure</translation>
     </message>
     <message>
         <source>pores</source>
-        <translation type="unfinished"></translation>
+        <translation>pores</translation>
     </message>
     <message>
         <source>oily</source>
-        <translation type="unfinished"></translation>
+        <translation>gras</translation>
     </message>
     <message>
         <source>irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>irritant</translation>
     </message>
     <message>
         <source>movement</source>
-        <translation type="unfinished"></translation>
+        <translation>retrait</translation>
     </message>
 </context>
 <context>
@@ -216,318 +216,318 @@
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur = %1</translation>
     </message>
     <message>
         <source>Width = %1</source>
         <extracomment>The width of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the final board: the ripping thickness</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de bandes possibles = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte due à la lame = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la bande restante = %1</translation>
     </message>
 </context>
 <context>
     <name>BoardSize</name>
     <message>
         <source>The board is too large to draw at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planche est trop grande pour être dessinée à cette échelle.</translation>
     </message>
 </context>
 <context>
     <name>BoardsView</name>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche à découper en bois de fil</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche à découper en bois de bout</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche finale</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre dans la ou les cases</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas de second collage, il n&apos;a donc pas de planche finale à exporter.</translation>
     </message>
     <message>
         <source>There is not enough memory to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour continuer.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why the file is not a design</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to standard output: %2.</source>
         <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 sur la sortie standard : %2.</translation>
     </message>
     <message>
         <source>the report</source>
-        <translation type="unfinished"></translation>
+        <translation>le rapport</translation>
     </message>
     <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>the help</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;aide</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>la version</translation>
     </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
     <message>
         <source>Print the result texts and the materials list of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les textes de résultat et la liste des matériaux du projet &lt;file&gt;.</translation>
     </message>
     <message>
         <source>Write the edge-grain picture of FILE to &lt;out&gt;: PNG, SVG or PDF by the name&apos;s extension, otherwise JPEG.</source>
         <extracomment>the option names (--export-edge), FILE and &lt;out&gt; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;image bois de fil de FILE dans &lt;out&gt; : PNG, SVG ou PDF selon l&apos;extension du nom, sinon JPEG.</translation>
     </message>
     <message>
         <source>Write the end-grain picture of FILE to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;image bois de bout de FILE dans &lt;out&gt;, au format choisi selon l&apos;extension du nom comme pour --export-edge.</translation>
     </message>
     <message>
         <source>Write the final board of FILE&apos;s second glue-up to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit la planche finale du second collage de FILE dans &lt;out&gt;, au format choisi selon l&apos;extension du nom comme pour --export-edge.</translation>
     </message>
     <message>
         <source>Show the leftover strip in the exported end-grain picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la bande restante dans l&apos;image bois de bout exportée.</translation>
     </message>
     <message>
         <source>Write a PNG picture of FILE&apos;s finished board in 3D to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit une image PNG en 3D de la planche finie de FILE dans &lt;out&gt;.</translation>
     </message>
     <message>
         <source>The look of the exported JPEG and PNG pictures: flat (the default), wood or oiled; --export-3d draws wood unless told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aspect des images JPEG et PNG exportées : flat (uni, par défaut), wood (bois) ou oiled (huilé) ; --export-3d dessine wood sauf indication contraire.</translation>
     </message>
     <message>
         <source>Write the shop sheet of FILE as a PDF to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit la fiche d&apos;atelier de FILE en PDF dans &lt;out&gt;.</translation>
     </message>
     <message>
         <source>Write a full-size drawing of FILE&apos;s boards as a PDF to &lt;out&gt;, over as many pages as they need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un dessin grandeur nature des planches de FILE en PDF dans &lt;out&gt;, sur autant de pages qu&apos;il en faut.</translation>
     </message>
     <message>
         <source>The drawing&apos;s page size: letter, legal, tabloid, a3, a4 or a5 (by default Letter where inches are the rule, A4 elsewhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format de page du dessin : letter, legal, tabloid, a3, a4 ou a5 (par défaut Letter là où l&apos;on mesure en pouces, A4 ailleurs).</translation>
     </message>
     <message>
         <source>Print the buy list, the cut steps and the plan of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la liste d&apos;achat, les étapes de coupe et le plan du projet &lt;file&gt;.</translation>
     </message>
     <message>
         <source>The form of the cut list: text (the default), csv or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forme de la fiche de débit : text (texte, par défaut), csv ou json.</translation>
     </message>
     <message>
         <source>Plan the cut list&apos;s strips onto the boards of the lumber list &lt;csv&gt; (with --cut-list in text or json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartit les bandes de la fiche de débit sur les planches de la liste des bois &lt;csv&gt; (avec --cut-list en text ou json).</translation>
     </message>
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixe un réglage d&apos;atelier pour cette exécution seulement : thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 ou 1 : cotes en pouces sous forme de fractions), fractiondenominator (16, 32 ou 64) ou library (0 ou 1 : proposer toute la bibliothèque d&apos;essences, aussi avec --report et les exports) (répétable).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévoit une planche en bois de bout d&apos;au moins &lt;inches&gt; de long : les bandes et la longueur de panneau nécessaires (avec --cut-list en text ou json, ou --export-sheet).</translation>
     </message>
     <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre classique ou moderne pour cette exécution au lieu de celle des réglages.</translation>
     </message>
     <message>
         <source>Plans glued-up end-grain cutting boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçoit des planches à découper collées en bois de bout.</translation>
     </message>
     <message>
         <source>A design file (.lmt) to open or export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de projet (.lmt) à ouvrir ou à exporter.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un nom de fichier.</translation>
     </message>
     <message>
         <source>Give at most one design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez au plus un fichier de projet.</translation>
     </message>
     <message>
         <source>--report takes its design file and no other option or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report prend son fichier de projet et aucune autre option ni aucun autre fichier.</translation>
     </message>
     <message>
         <source>--export-edge and --export-end need the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-edge et --export-end demandent le fichier de projet FILE à exporter.</translation>
     </message>
     <message>
         <source>--export-3d needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d demande le fichier de projet FILE à exporter.</translation>
     </message>
     <message>
         <source>--export-final needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-final demande le fichier de projet FILE à exporter.</translation>
     </message>
     <message>
         <source>--look goes with --export-edge, --export-end, --export-final or --export-3d.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look va avec --export-edge, --export-end, --export-final ou --export-3d.</translation>
     </message>
     <message>
         <source>--look is flat, wood or oiled, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look vaut flat, wood ou oiled, et non « %1 ».</translation>
     </message>
     <message>
         <source>--look %1 draws pixels: give --%2 a PNG or JPEG name, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look %1 dessine des pixels : donnez à --%2 un nom PNG ou JPEG, et non « %3 ».</translation>
     </message>
     <message>
         <source>--export-3d writes a PNG: &quot;%1&quot; does not end in .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d écrit un PNG : « %1 » ne se termine pas par .png.</translation>
     </message>
     <message>
         <source>--show-strip goes with --export-end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-strip va avec --export-end.</translation>
     </message>
     <message>
         <source>--%1 would write over the design file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 écraserait le fichier de projet %2.</translation>
     </message>
     <message>
         <source>--%1 and --%2 name the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 et --%2 désignent le même fichier.</translation>
     </message>
     <message>
         <source>--cut-list takes its design file and no other option or file but --format, --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut-list prend son fichier de projet et aucune autre option ni aucun autre fichier, sauf --format, --setting et --target-length.</translation>
     </message>
     <message>
         <source>--format goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va avec --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber va avec --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber va avec la fiche de débit text ou json, pas csv.</translation>
     </message>
     <message>
         <source>--setting goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting va avec --cut-list ou --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length va avec --cut-list ou --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length va avec la fiche de débit text ou json, pas csv.</translation>
     </message>
     <message>
         <source>--target-length takes a number of inches, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length prend un nombre de pouces, et non « %1 ».</translation>
     </message>
     <message>
         <source>--target-length takes a length above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length prend une longueur supérieure à 0, et non « %1 ».</translation>
     </message>
     <message>
         <source>--setting takes KEY=VALUE, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting prend KEY=VALUE, et non « %1 ».</translation>
     </message>
     <message>
         <source>--setting goes with --report and the exports only as library=0 or library=1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting ne va avec --report et les exports que sous la forme library=0 ou library=1, et non « %1 ».</translation>
     </message>
     <message>
         <source>--layout goes with the window, not with a report, a cut list or an export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout va avec la fenêtre, pas avec un rapport, une fiche de débit ou un export.</translation>
     </message>
     <message>
         <source>--layout is classic or modern, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout vaut classic ou modern, et non « %1 ».</translation>
     </message>
     <message>
         <source>--page-size goes with --export-drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size va avec --export-drawing.</translation>
     </message>
     <message>
         <source>--export-drawing takes its design FILE and no other option but --page-size and --setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing prend son fichier de projet FILE et aucune autre option que --page-size et --setting.</translation>
     </message>
     <message>
         <source>--export-drawing needs the design FILE to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing demande le fichier de projet FILE à dessiner.</translation>
     </message>
     <message>
         <source>--export-drawing writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing écrit un PDF : « %1 » ne se termine pas par .pdf.</translation>
     </message>
     <message>
         <source>--page-size is letter, legal, tabloid, a3, a4 or a5, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size vaut letter, legal, tabloid, a3, a4 ou a5, et non « %1 ».</translation>
     </message>
     <message>
         <source>--export-sheet takes its design FILE and no other option but --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet prend son fichier de projet FILE et aucune autre option que --setting et --target-length.</translation>
     </message>
     <message>
         <source>--export-sheet needs the design FILE to put on the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet demande le fichier de projet FILE à mettre sur la fiche.</translation>
     </message>
     <message>
         <source>--export-sheet writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet écrit un PDF : « %1 » ne se termine pas par .pdf.</translation>
     </message>
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format vaut text, csv ou json, et non « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;1, 2 and 1.5&quot; is &quot;1, 2&quot; and &quot;1.5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -543,252 +543,252 @@
     <message>
         <source>Width = %1</source>
         <extracomment>The panel&apos;s width, and the end-grain board&apos;s, as the result texts write it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur = %1</translation>
     </message>
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the panel before it is crosscut, and of the end-grain board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the panel, and of the end-grain board (the ripping thickness)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de bandes possibles = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte due à la lame = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la bande restante = %1</translation>
     </message>
 </context>
 <context>
     <name>CutList</name>
     <message>
         <source>%1 strip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bande</translation>
     </message>
     <message>
         <source>%1 strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bandes</translation>
     </message>
     <message>
         <source>strip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bande %1</translation>
     </message>
     <message>
         <source>strips %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bandes %1</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 sur les longs chants ; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 sur les longs chants ; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 aux extrémités ; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 aux extrémités ; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Layer %1 alone is panel %2, %3 wide, %4 long and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lamelle %1 forme seule le panneau %2, de %3 de large, %4 de long et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Glue layers %1 to %2 up in order into panel %3, %4 wide, %5 long and %6 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller dans l&apos;ordre les lamelles %1 à %2 pour former le panneau %3, de %4 de large, %5 de long et %6 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Plane panel %1 to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raboter le panneau %1 à %2 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Join panels 1 to %1 in order into the full panel, %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler dans l&apos;ordre les panneaux 1 à %1 pour former le panneau complet, de %2 de large, %3 de long et %4 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Araser les extrémités du panneau à une longueur de %1.</translation>
     </message>
     <message>
         <source>Layer 1 alone is the panel, %1 wide, %2 long and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lamelle 1 forme seule le panneau, de %1 de large, %2 de long et %3 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Glue the layers up in order, 1 to %1, into a panel %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les lamelles dans l&apos;ordre, de 1 à %1, pour former un panneau de %2 de large, %3 de long et %4 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
         <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Araser les extrémités du panneau à une longueur de %1 ; la lamelle %2 est à elle seule plus large que la raboteuse de %3, il faut donc amener le panneau à %4 d&apos;épaisseur par d&apos;autres moyens.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Araser les extrémités du panneau à une longueur de %1 et le raboter à %2 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.</source>
         <extracomment>%1 is the count of strips, as &quot;3 strips&quot;; %2 the species</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refendre %1 en %2, de %3 de large, dans du bois de %4 d&apos;épaisseur et %5 de long.</translation>
     </message>
     <message>
         <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronçonner le panneau en %1 de %2 d&apos;épaisseur avec un trait de scie de %3 (%4 perdus par la lame) ; la bande restante fait %5 de large.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter une bande sur deux bout pour bout ; les lamelles se lisent de la même façon dans les deux sens, cela ne change donc rien pour ce projet.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter une bande sur deux bout pour bout.</translation>
     </message>
     <message>
         <source>Also turn %1 end for end.</source>
         <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faire aussi pivoter bout pour bout : %1.</translation>
     </message>
     <message>
         <source>Turn %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter bout pour bout : %1.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les bandes pour former la planche en bois de bout, de %1 de long, %2 de large et %3 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refendre à nouveau la planche en bois de bout dans sa longueur en %1 de %2 de large avec un trait de scie de %3 (%4 perdus par la lame) ; la bande restante fait %5 de large.</translation>
     </message>
     <message>
         <source>Turn every other of these strips end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter une de ces bandes sur deux bout pour bout.</translation>
     </message>
     <message>
         <source>Glue the strips into the final board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les bandes pour former la planche finale, de %1 de long, %2 de large et %3 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanir la planche au ponçage ou à la défonceuse jusqu&apos;à une épaisseur finie de %1.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanir la planche au ponçage ou à la défonceuse : la surcote de dressage de %1 ne laisse rien des bandes de %2 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>En comptant exactement, le panneau donne %1 ; la fenêtre affiche %2, car son calcul arrondit.</translation>
     </message>
     <message>
         <source>Weight: unknown; a species in use has no density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids : inconnu ; une essence utilisée n&apos;a pas de densité.</translation>
     </message>
     <message>
         <source>Weight: %1 kg (%2 lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids : %1 kg (%2 lb)</translation>
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche finie : %1 x %2 x %3 in (longueur x largeur x épaisseur)</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Strips</source>
         <extracomment>The heading of the column of strip counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bandes</translation>
     </message>
     <message>
         <source>Widths (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeurs (in)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois brut (épaisseur x largeur x longueur, in)</translation>
     </message>
     <message>
         <source>Board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds-planche</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Total</source>
         <extracomment>The row of the buy list&apos;s totals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Total %1; no price for %2</source>
         <extracomment>%1 is the total cost; %2 the species without a price, as &quot;Cherry and Bubinga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total %1 ; pas de prix pour %2</translation>
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur finie après aplanissement : %1</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste d&apos;achat</translation>
     </message>
     <message>
         <source>Checks</source>
         <extracomment>The heading of the board&apos;s checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles</translation>
     </message>
     <message>
         <source>Steps</source>
         <extracomment>The heading of the cut steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Plan</source>
         <extracomment>The heading of the plan&apos;s advice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>
     <name>CutListWindow</name>
     <message>
         <source>Cut List</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de débit</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste d&apos;achat</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -796,166 +796,166 @@
     <message>
         <source>Offcuts: %1 % of the boards&apos; area</source>
         <extracomment>%1 is a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chutes : %1 % de la surface des planches</translation>
     </message>
 </context>
 <context>
     <name>CuttingPlan</name>
     <message>
         <source>no board of its species is listed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune planche de son essence n&apos;est listée</translation>
     </message>
     <message>
         <source>too thick for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>trop épaisse pour toutes les planches listées</translation>
     </message>
     <message>
         <source>too wide for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>trop large pour toutes les planches listées</translation>
     </message>
     <message>
         <source>too long for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>trop longue pour toutes les planches listées</translation>
     </message>
     <message>
         <source>the listed boards that fit it run out</source>
-        <translation type="unfinished"></translation>
+        <translation>les planches listées qui lui conviennent sont épuisées</translation>
     </message>
     <message>
         <source>too many strips or lumber rows for one plan</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de bandes ou de lignes de bois pour un seul plan</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan de débit prend au plus %1 bandes (lamelles x planches à fabriquer) ; celui-ci en a %2.</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan de débit prend au plus %1 lignes de bois ; cette liste en a %2.</translation>
     </message>
     <message>
         <source>proven optimal</source>
         <extracomment>How good a lumber plan is: no plan is better</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>optimum prouvé</translation>
     </message>
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meilleur trouvé, à %1 % de la borne au plus</translation>
     </message>
 </context>
 <context>
     <name>DesignDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>DesignFile</name>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages</translation>
     </message>
     <message>
         <source>board options</source>
-        <translation type="unfinished"></translation>
+        <translation>options de la planche</translation>
     </message>
     <message>
         <source>layer count</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de lamelles</translation>
     </message>
     <message>
         <source>layer species</source>
-        <translation type="unfinished"></translation>
+        <translation>essences des lamelles</translation>
     </message>
     <message>
         <source>layer widths</source>
-        <translation type="unfinished"></translation>
+        <translation>largeurs des lamelles</translation>
     </message>
     <message>
         <source>flip option</source>
-        <translation type="unfinished"></translation>
+        <translation>option de retournement</translation>
     </message>
     <message>
         <source>border option</source>
-        <translation type="unfinished"></translation>
+        <translation>option de bordure</translation>
     </message>
     <message>
         <source>The file holds more than one %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus d&apos;un enregistrement « %1 ».</translation>
     </message>
     <message>
         <source>The file holds more than %1 records that this version does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 enregistrements que cette version ne connaît pas.</translation>
     </message>
     <message>
         <source>The file ends within its %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine au milieu de son enregistrement « %1 ».</translation>
     </message>
     <message>
         <source>The file holds more than %1 species records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 enregistrements d&apos;essence.</translation>
     </message>
     <message>
         <source>The species record &quot;%1&quot; holds more than a name, a colour and seven figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement d&apos;essence « %1 » contient plus qu&apos;un nom, une couleur et sept valeurs.</translation>
     </message>
     <message>
         <source>The file holds a species record without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient un enregistrement d&apos;essence sans nom.</translation>
     </message>
     <message>
         <source>The file holds a species record for %1, one of the nine species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient un enregistrement d&apos;essence pour %1, l&apos;une des neuf essences.</translation>
     </message>
     <message>
         <source>The file holds more than one species record for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus d&apos;un enregistrement d&apos;essence pour « %1 ».</translation>
     </message>
     <message>
         <source>The file&apos;s species record &quot;%1&quot; is faulty. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement d&apos;essence « %1 » du fichier est défectueux. %2</translation>
     </message>
     <message>
         <source>The turns record holds &quot;%1&quot;, which is not a strip number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement des bandes pivotées contient « %1 », qui n&apos;est pas un numéro de bande.</translation>
     </message>
     <message>
         <source>The slide record does not hold a kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du décalage ne contient pas un type et une valeur.</translation>
     </message>
     <message>
         <source>The slide record&apos;s kind &quot;%1&quot; is not brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type « %1 » de l&apos;enregistrement du décalage n&apos;est ni brick ni step.</translation>
     </message>
     <message>
         <source>The second record does not hold a ripping thickness, a turn option, a slide kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du second collage ne contient pas une largeur de coupe des bandes, une option de pivotement, un type de décalage et une valeur.</translation>
     </message>
     <message>
         <source>The second record&apos;s turn option &quot;%1&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option de pivotement « %1 » de l&apos;enregistrement du second collage n&apos;est ni 0 ni 1.</translation>
     </message>
     <message>
         <source>The second record&apos;s slide kind &quot;%1&quot; is not none, brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de décalage « %1 » de l&apos;enregistrement du second collage n&apos;est ni none, ni brick, ni step.</translation>
     </message>
     <message>
         <source>This is not a valid Lamellator save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier d&apos;enregistrement Lamellator valide</translation>
     </message>
     <message>
         <source>There is not enough memory to read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour lire le fichier.</translation>
     </message>
     <message>
         <source>The file is not open for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas ouvert en lecture.</translation>
     </message>
     <message>
         <source>The file is too large to be a Lamellator save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être un fichier d&apos;enregistrement Lamellator.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
