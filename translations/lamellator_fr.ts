@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
-        <translation>%1 a des pores ouverts ; sur une face en bois de bout, ils absorbent l&apos;eau et les aliments : une mauvaise surface pour couper des aliments.</translation>
+        <translation>%1 a des pores ouverts ; sur une face en bois de bout, ils absorbent l&apos;eau et les restes de nourriture : une mauvaise surface pour découper des aliments.</translation>
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>movement</source>
-        <translation>retrait</translation>
+        <translation>mouvement</translation>
     </message>
 </context>
 <context>
@@ -683,11 +683,11 @@
     </message>
     <message>
         <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
-        <translation>Aplanir la planche au ponçage ou à la défonceuse jusqu&apos;à une épaisseur finie de %1.</translation>
+        <translation>Dresser la planche au ponçage ou à la défonceuse jusqu&apos;à une épaisseur finie de %1.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation>Aplanir la planche au ponçage ou à la défonceuse : la surcote de dressage de %1 ne laisse rien des bandes de %2 d&apos;épaisseur.</translation>
+        <translation>Dresser la planche au ponçage ou à la défonceuse : la surcote de dressage de %1 ne laisse rien des bandes de %2 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation>Épaisseur finie après aplanissement : %1</translation>
+        <translation>Épaisseur finie après dressage : %1</translation>
     </message>
     <message>
         <source>Buy list</source>
@@ -841,7 +841,7 @@
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation>meilleur trouvé, à %1 % de la borne au plus</translation>
+        <translation>meilleur trouvé, à %1 % au plus de la borne</translation>
     </message>
 </context>
 <context>
@@ -1859,7 +1859,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
-        <translation>Les planches en stock et chez le marchand de bois. Une quantité vide vaut autant que le marchand en a ; un prix vide est le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
+        <translation>Les planches en stock et chez le marchand de bois. Une quantité vide signifie tout ce que le marchand a en stock ; un prix vide signifie le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2622,7 +2622,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
-        <translation>L&apos;aplanissement enlève %1 : réglez le guide sur l&apos;épaisseur finie souhaitée plus %1.</translation>
+        <translation>Le dressage enlève %1 : réglez le guide sur l&apos;épaisseur finie souhaitée plus %1.</translation>
     </message>
 </context>
 <context>
