@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>- Added the &quot;Show Leftover Strip?&quot; check box</source>
-        <translation>- Ajout de la case à cocher « Afficher la bande restante ? »</translation>
+        <translation>- Ajout de la case à cocher «&#xa0;Afficher la bande restante&#xa0;?&#xa0;»</translation>
     </message>
     <message>
         <source>- Fixes to redrawing the boards</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>THANKS!!!   :)</source>
-        <translation>MERCI !!!   :)</translation>
+        <translation>MERCI&#xa0;!!!  &#xa0;:)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -132,7 +132,7 @@
     <name>Board3d</name>
     <message>
         <source>The design makes no board to show in 3D: it needs layers and at least one whole strip.</source>
-        <translation>Le projet ne donne aucune planche à montrer en 3D : il lui faut des lamelles et au moins une bande entière.</translation>
+        <translation>Le projet ne donne aucune planche à montrer en 3D&#xa0;: il lui faut des lamelles et au moins une bande entière.</translation>
     </message>
 </context>
 <context>
@@ -159,31 +159,31 @@
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the layers, as &quot;Layers 1 and 3&quot;; %2 what the check says of them</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
-        <translation>%1 (%2 lbf) est plus tendre que %3 lbf ; son bois de bout se marque vite sous le couteau.</translation>
+        <translation>%1 (%2 lbf) est plus tendre que %3 lbf&#xa0;; son bois de bout se marque vite sous le couteau.</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
-        <translation>%1 (%2 lbf) est plus de 40 % plus dur que son voisin %3 (%4 lbf) ; le plus tendre s&apos;use plus vite et laisse une marche.</translation>
+        <translation>%1 (%2 lbf) est plus de 40&#xa0;% plus dur que son voisin %3 (%4 lbf)&#xa0;; le plus tendre s&apos;use plus vite et laisse une marche.</translation>
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
-        <translation>%1 a des pores ouverts ; sur une face en bois de bout, ils absorbent l&apos;eau et les restes de nourriture : une mauvaise surface pour découper des aliments.</translation>
+        <translation>%1 a des pores ouverts&#xa0;; sur une face en bois de bout, ils absorbent l&apos;eau et les restes de nourriture&#xa0;: une mauvaise surface pour découper des aliments.</translation>
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
-        <translation>%1 est gras ; essuyez ses faces de collage avec un solvant comme l&apos;acétone juste avant de coller, sinon la colle risque de ne pas tenir.</translation>
+        <translation>%1 est gras&#xa0;; essuyez ses faces de collage avec un solvant comme l&apos;acétone juste avant de coller, sinon la colle risque de ne pas tenir.</translation>
     </message>
     <message>
         <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
-        <translation>%1 est un irritant connu ; portez un masque anti-poussière et des gants pour le scier et le poncer.</translation>
+        <translation>%1 est un irritant connu&#xa0;; portez un masque anti-poussière et des gants pour le scier et le poncer.</translation>
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation>%1 (%2 kg/m3) est plus de 35 % plus dense que son voisin %3 (%4 kg/m3) ; ils ne travaillent pas de la même façon au fil des saisons et peuvent fendre le joint de colle.</translation>
+        <translation>%1 (%2 kg/m3) est plus de 35&#xa0;% plus dense que son voisin %3 (%4 kg/m3)&#xa0;; ils ne travaillent pas de la même façon au fil des saisons et peuvent fendre le joint de colle.</translation>
     </message>
     <message>
         <source>hardness</source>
@@ -284,12 +284,12 @@
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why the file is not a design</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to standard output: %2.</source>
         <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation>Impossible d&apos;écrire %1 sur la sortie standard : %2.</translation>
+        <translation>Impossible d&apos;écrire %1 sur la sortie standard&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the report</source>
@@ -318,7 +318,7 @@
     <message>
         <source>Write the edge-grain picture of FILE to &lt;out&gt;: PNG, SVG or PDF by the name&apos;s extension, otherwise JPEG.</source>
         <extracomment>the option names (--export-edge), FILE and &lt;out&gt; stay as they are</extracomment>
-        <translation>Écrit l&apos;image bois de fil de FILE dans &lt;out&gt; : PNG, SVG ou PDF selon l&apos;extension du nom, sinon JPEG.</translation>
+        <translation>Écrit l&apos;image bois de fil de FILE dans &lt;out&gt;&#xa0;: PNG, SVG ou PDF selon l&apos;extension du nom, sinon JPEG.</translation>
     </message>
     <message>
         <source>Write the end-grain picture of FILE to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>The look of the exported JPEG and PNG pictures: flat (the default), wood or oiled; --export-3d draws wood unless told otherwise.</source>
-        <translation>L&apos;aspect des images JPEG et PNG exportées : flat (uni, par défaut), wood (bois) ou oiled (huilé) ; --export-3d dessine wood sauf indication contraire.</translation>
+        <translation>L&apos;aspect des images JPEG et PNG exportées&#xa0;: flat (uni, par défaut), wood (bois) ou oiled (huilé)&#xa0;; --export-3d dessine wood sauf indication contraire.</translation>
     </message>
     <message>
         <source>Write the shop sheet of FILE as a PDF to &lt;out&gt;.</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>The drawing&apos;s page size: letter, legal, tabloid, a3, a4 or a5 (by default Letter where inches are the rule, A4 elsewhere).</source>
-        <translation>Le format de page du dessin : letter, legal, tabloid, a3, a4 ou a5 (par défaut Letter là où l&apos;on mesure en pouces, A4 ailleurs).</translation>
+        <translation>Le format de page du dessin&#xa0;: letter, legal, tabloid, a3, a4 ou a5 (par défaut Letter là où l&apos;on mesure en pouces, A4 ailleurs).</translation>
     </message>
     <message>
         <source>Print the buy list, the cut steps and the plan of the design in &lt;file&gt;.</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>The form of the cut list: text (the default), csv or json.</source>
-        <translation>La forme de la fiche de débit : text (texte, par défaut), csv ou json.</translation>
+        <translation>La forme de la fiche de débit&#xa0;: text (texte, par défaut), csv ou json.</translation>
     </message>
     <message>
         <source>Plan the cut list&apos;s strips onto the boards of the lumber list &lt;csv&gt; (with --cut-list in text or json).</source>
@@ -367,11 +367,11 @@
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation>Fixe un réglage d&apos;atelier pour cette exécution seulement : thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 ou 1 : cotes en pouces sous forme de fractions), fractiondenominator (16, 32 ou 64) ou library (0 ou 1 : proposer toute la bibliothèque d&apos;essences, aussi avec --report et les exports) (répétable).</translation>
+        <translation>Fixe un réglage d&apos;atelier pour cette exécution seulement&#xa0;: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 ou 1&#xa0;: cotes en pouces sous forme de fractions), fractiondenominator (16, 32 ou 64) ou library (0 ou 1&#xa0;: proposer toute la bibliothèque d&apos;essences, aussi avec --report et les exports) (répétable).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation>Prévoit une planche en bois de bout d&apos;au moins &lt;inches&gt; de long : les bandes et la longueur de panneau nécessaires (avec --cut-list en text ou json, ou --export-sheet).</translation>
+        <translation>Prévoit une planche en bois de bout d&apos;au moins &lt;inches&gt; de long&#xa0;: les bandes et la longueur de panneau nécessaires (avec --cut-list en text ou json, ou --export-sheet).</translation>
     </message>
     <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
@@ -419,15 +419,15 @@
     </message>
     <message>
         <source>--look is flat, wood or oiled, not &quot;%1&quot;.</source>
-        <translation>--look vaut flat, wood ou oiled, et non « %1 ».</translation>
+        <translation>--look vaut flat, wood ou oiled, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--look %1 draws pixels: give --%2 a PNG or JPEG name, not &quot;%3&quot;.</source>
-        <translation>--look %1 dessine des pixels : donnez à --%2 un nom PNG ou JPEG, et non « %3 ».</translation>
+        <translation>--look %1 dessine des pixels&#xa0;: donnez à --%2 un nom PNG ou JPEG, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--export-3d writes a PNG: &quot;%1&quot; does not end in .png.</source>
-        <translation>--export-3d écrit un PNG : « %1 » ne se termine pas par .png.</translation>
+        <translation>--export-3d écrit un PNG&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png.</translation>
     </message>
     <message>
         <source>--show-strip goes with --export-end.</source>
@@ -471,19 +471,19 @@
     </message>
     <message>
         <source>--target-length takes a number of inches, not &quot;%1&quot;.</source>
-        <translation>--target-length prend un nombre de pouces, et non « %1 ».</translation>
+        <translation>--target-length prend un nombre de pouces, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--target-length takes a length above 0, not &quot;%1&quot;.</source>
-        <translation>--target-length prend une longueur supérieure à 0, et non « %1 ».</translation>
+        <translation>--target-length prend une longueur supérieure à 0, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--setting takes KEY=VALUE, not &quot;%1&quot;.</source>
-        <translation>--setting prend KEY=VALUE, et non « %1 ».</translation>
+        <translation>--setting prend KEY=VALUE, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--setting goes with --report and the exports only as library=0 or library=1, not &quot;%1&quot;.</source>
-        <translation>--setting ne va avec --report et les exports que sous la forme library=0 ou library=1, et non « %1 ».</translation>
+        <translation>--setting ne va avec --report et les exports que sous la forme library=0 ou library=1, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--layout goes with the window, not with a report, a cut list or an export.</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>--layout is classic or modern, not &quot;%1&quot;.</source>
-        <translation>--layout vaut classic ou modern, et non « %1 ».</translation>
+        <translation>--layout vaut classic ou modern, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--page-size goes with --export-drawing.</source>
@@ -507,11 +507,11 @@
     </message>
     <message>
         <source>--export-drawing writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation>--export-drawing écrit un PDF : « %1 » ne se termine pas par .pdf.</translation>
+        <translation>--export-drawing écrit un PDF&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .pdf.</translation>
     </message>
     <message>
         <source>--page-size is letter, legal, tabloid, a3, a4 or a5, not &quot;%1&quot;.</source>
-        <translation>--page-size vaut letter, legal, tabloid, a3, a4 ou a5, et non « %1 ».</translation>
+        <translation>--page-size vaut letter, legal, tabloid, a3, a4 ou a5, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--export-sheet takes its design FILE and no other option but --setting and --target-length.</source>
@@ -523,11 +523,11 @@
     </message>
     <message>
         <source>--export-sheet writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation>--export-sheet écrit un PDF : « %1 » ne se termine pas par .pdf.</translation>
+        <translation>--export-sheet écrit un PDF&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .pdf.</translation>
     </message>
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
-        <translation>--format vaut text, csv ou json, et non « %1 ».</translation>
+        <translation>--format vaut text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -588,19 +588,19 @@
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 sur les longs chants ; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
+        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 sur les longs chants&#xa0;; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 sur les longs chants ; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
+        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 sur les longs chants&#xa0;; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 aux extrémités ; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
+        <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 aux extrémités&#xa0;; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 aux extrémités ; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
+        <translation>Décaler chaque bande de %1 dans sa longueur par rapport à la précédente, coller, puis retirer %2 aux extrémités&#xa0;; la planche finale mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Layer %1 alone is panel %2, %3 wide, %4 long and %5 thick.</source>
@@ -633,7 +633,7 @@
     <message>
         <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
         <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
-        <translation>Araser les extrémités du panneau à une longueur de %1 ; la lamelle %2 est à elle seule plus large que la raboteuse de %3, il faut donc amener le panneau à %4 d&apos;épaisseur par d&apos;autres moyens.</translation>
+        <translation>Araser les extrémités du panneau à une longueur de %1&#xa0;; la lamelle %2 est à elle seule plus large que la raboteuse de %3, il faut donc amener le panneau à %4 d&apos;épaisseur par d&apos;autres moyens.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
@@ -646,11 +646,11 @@
     </message>
     <message>
         <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation>Tronçonner le panneau en %1 de %2 d&apos;épaisseur avec un trait de scie de %3 (%4 perdus par la lame) ; la bande restante fait %5 de large.</translation>
+        <translation>Tronçonner le panneau en %1 de %2 d&apos;épaisseur avec un trait de scie de %3 (%4 perdus par la lame)&#xa0;; la bande restante fait %5 de large.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
-        <translation>Faire pivoter une bande sur deux bout pour bout ; les lamelles se lisent de la même façon dans les deux sens, cela ne change donc rien pour ce projet.</translation>
+        <translation>Faire pivoter une bande sur deux bout pour bout&#xa0;; les lamelles se lisent de la même façon dans les deux sens, cela ne change donc rien pour ce projet.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end.</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation>Refendre à nouveau la planche en bois de bout dans sa longueur en %1 de %2 de large avec un trait de scie de %3 (%4 perdus par la lame) ; la bande restante fait %5 de large.</translation>
+        <translation>Refendre à nouveau la planche en bois de bout dans sa longueur en %1 de %2 de large avec un trait de scie de %3 (%4 perdus par la lame)&#xa0;; la bande restante fait %5 de large.</translation>
     </message>
     <message>
         <source>Turn every other of these strips end for end.</source>
@@ -687,23 +687,23 @@
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation>Dresser la planche au ponçage ou à la défonceuse : la surcote de dressage de %1 ne laisse rien des bandes de %2 d&apos;épaisseur.</translation>
+        <translation>Dresser la planche au ponçage ou à la défonceuse&#xa0;: la surcote de dressage de %1 ne laisse rien des bandes de %2 d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
-        <translation>En comptant exactement, le panneau donne %1 ; la fenêtre affiche %2, car son calcul arrondit.</translation>
+        <translation>En comptant exactement, le panneau donne %1&#xa0;; la fenêtre affiche %2, car son calcul arrondit.</translation>
     </message>
     <message>
         <source>Weight: unknown; a species in use has no density.</source>
-        <translation>Poids : inconnu ; une essence utilisée n&apos;a pas de densité.</translation>
+        <translation>Poids&#xa0;: inconnu&#xa0;; une essence utilisée n&apos;a pas de densité.</translation>
     </message>
     <message>
         <source>Weight: %1 kg (%2 lb)</source>
-        <translation>Poids : %1 kg (%2 lb)</translation>
+        <translation>Poids&#xa0;: %1 kg (%2 lb)</translation>
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation>Planche finie : %1 x %2 x %3 in (longueur x largeur x épaisseur)</translation>
+        <translation>Planche finie&#xa0;: %1 x %2 x %3 in (longueur x largeur x épaisseur)</translation>
     </message>
     <message>
         <source>Species</source>
@@ -738,11 +738,11 @@
     <message>
         <source>Total %1; no price for %2</source>
         <extracomment>%1 is the total cost; %2 the species without a price, as &quot;Cherry and Bubinga&quot;</extracomment>
-        <translation>Total %1 ; pas de prix pour %2</translation>
+        <translation>Total %1&#xa0;; pas de prix pour %2</translation>
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation>Épaisseur finie après dressage : %1</translation>
+        <translation>Épaisseur finie après dressage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Buy list</source>
@@ -796,7 +796,7 @@
     <message>
         <source>Offcuts: %1 % of the boards&apos; area</source>
         <extracomment>%1 is a whole percentage</extracomment>
-        <translation>Chutes : %1 % de la surface des planches</translation>
+        <translation>Chutes&#xa0;: %1&#xa0;% de la surface des planches</translation>
     </message>
 </context>
 <context>
@@ -827,11 +827,11 @@
     </message>
     <message>
         <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
-        <translation>Un plan de débit prend au plus %1 bandes (lamelles x planches à fabriquer) ; celui-ci en a %2.</translation>
+        <translation>Un plan de débit prend au plus %1 bandes (lamelles x planches à fabriquer)&#xa0;; celui-ci en a %2.</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
-        <translation>Un plan de débit prend au plus %1 lignes de bois ; cette liste en a %2.</translation>
+        <translation>Un plan de débit prend au plus %1 lignes de bois&#xa0;; cette liste en a %2.</translation>
     </message>
     <message>
         <source>proven optimal</source>
@@ -841,7 +841,7 @@
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation>meilleur trouvé, à %1 % au plus de la borne</translation>
+        <translation>meilleur trouvé, à %1&#xa0;% au plus de la borne</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>The file holds more than one %1 record.</source>
-        <translation>Le fichier contient plus d&apos;un enregistrement « %1 ».</translation>
+        <translation>Le fichier contient plus d&apos;un enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file holds more than %1 records that this version does not know.</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>The file ends within its %1 record.</source>
-        <translation>Le fichier se termine au milieu de son enregistrement « %1 ».</translation>
+        <translation>Le fichier se termine au milieu de son enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file holds more than %1 species records.</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>The species record &quot;%1&quot; holds more than a name, a colour and seven figures.</source>
-        <translation>L&apos;enregistrement d&apos;essence « %1 » contient plus qu&apos;un nom, une couleur et sept valeurs.</translation>
+        <translation>L&apos;enregistrement d&apos;essence «&#xa0;%1&#xa0;» contient plus qu&apos;un nom, une couleur et sept valeurs.</translation>
     </message>
     <message>
         <source>The file holds a species record without a name.</source>
@@ -911,15 +911,15 @@
     </message>
     <message>
         <source>The file holds more than one species record for &quot;%1&quot;.</source>
-        <translation>Le fichier contient plus d&apos;un enregistrement d&apos;essence pour « %1 ».</translation>
+        <translation>Le fichier contient plus d&apos;un enregistrement d&apos;essence pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file&apos;s species record &quot;%1&quot; is faulty. %2</source>
-        <translation>L&apos;enregistrement d&apos;essence « %1 » du fichier est défectueux. %2</translation>
+        <translation>L&apos;enregistrement d&apos;essence «&#xa0;%1&#xa0;» du fichier est défectueux. %2</translation>
     </message>
     <message>
         <source>The turns record holds &quot;%1&quot;, which is not a strip number.</source>
-        <translation>L&apos;enregistrement des bandes pivotées contient « %1 », qui n&apos;est pas un numéro de bande.</translation>
+        <translation>L&apos;enregistrement des bandes pivotées contient «&#xa0;%1&#xa0;», qui n&apos;est pas un numéro de bande.</translation>
     </message>
     <message>
         <source>The slide record does not hold a kind and an amount.</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>The slide record&apos;s kind &quot;%1&quot; is not brick or step.</source>
-        <translation>Le type « %1 » de l&apos;enregistrement du décalage n&apos;est ni brick ni step.</translation>
+        <translation>Le type «&#xa0;%1&#xa0;» de l&apos;enregistrement du décalage n&apos;est ni brick ni step.</translation>
     </message>
     <message>
         <source>The second record does not hold a ripping thickness, a turn option, a slide kind and an amount.</source>
@@ -935,11 +935,11 @@
     </message>
     <message>
         <source>The second record&apos;s turn option &quot;%1&quot; is not 0 or 1.</source>
-        <translation>L&apos;option de pivotement « %1 » de l&apos;enregistrement du second collage n&apos;est ni 0 ni 1.</translation>
+        <translation>L&apos;option de pivotement «&#xa0;%1&#xa0;» de l&apos;enregistrement du second collage n&apos;est ni 0 ni 1.</translation>
     </message>
     <message>
         <source>The second record&apos;s slide kind &quot;%1&quot; is not none, brick or step.</source>
-        <translation>Le type de décalage « %1 » de l&apos;enregistrement du second collage n&apos;est ni none, ni brick, ni step.</translation>
+        <translation>Le type de décalage «&#xa0;%1&#xa0;» de l&apos;enregistrement du second collage n&apos;est ni none, ni brick, ni step.</translation>
     </message>
     <message>
         <source>This is not a valid Lamellator save file</source>
@@ -967,11 +967,11 @@
     </message>
     <message>
         <source>The file ends before its %1.</source>
-        <translation>Le fichier se termine avant la partie « %1 ».</translation>
+        <translation>Le fichier se termine avant la partie «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file ends within its %1.</source>
-        <translation>Le fichier se termine au milieu de la partie « %1 ».</translation>
+        <translation>Le fichier se termine au milieu de la partie «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 settings.</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>The viewing scale &quot;%1&quot; is not a number.</source>
-        <translation>L&apos;échelle d&apos;affichage « %1 » n&apos;est pas un nombre.</translation>
+        <translation>L&apos;échelle d&apos;affichage «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The viewing scale %1 is outside 0 to %2.</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation>La valeur « %2 » (%1) n&apos;est pas un nombre.</translation>
+        <translation>La valeur «&#xa0;%2&#xa0;» (%1) n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The %1 %2 is not 0, 1 or 2.</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
-        <translation>Le nombre de lamelles « %1 » n&apos;est pas un nombre.</translation>
+        <translation>Le nombre de lamelles «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The layer count %1 is outside -32768 to 32767.</source>
@@ -1040,7 +1040,7 @@
     <message>
         <source>Cannot read file %1:
 %2</source>
-        <translation>Impossible de lire le fichier %1 :
+        <translation>Impossible de lire le fichier %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>the character &quot;%1&quot;</source>
-        <translation>le caractère « %1 »</translation>
+        <translation>le caractère «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a line break (CR)</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>the character &quot;%1&quot; (%2)</source>
-        <translation>le caractère « %1 » (%2)</translation>
+        <translation>le caractère «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>%1 holds %2, which the Windows-1252 encoding of a Lamellator save file cannot hold.</source>
@@ -1142,17 +1142,17 @@
     </message>
     <message>
         <source>Are you sure you want to delete your current design?</source>
-        <translation>Voulez-vous vraiment supprimer votre projet actuel ?</translation>
+        <translation>Voulez-vous vraiment supprimer votre projet actuel&#xa0;?</translation>
     </message>
     <message>
         <source>No design templates were found in:
 %1</source>
-        <translation>Aucun modèle de projet n&apos;a été trouvé dans :
+        <translation>Aucun modèle de projet n&apos;a été trouvé dans&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Cannot find the design &quot;%1&quot;; it has been taken off the recent designs.</source>
-        <translation>Le projet « %1 » est introuvable ; il a été retiré des projets récents.</translation>
+        <translation>Le projet «&#xa0;%1&#xa0;» est introuvable&#xa0;; il a été retiré des projets récents.</translation>
     </message>
     <message>
         <source>Please add at least one layer before you can save</source>
@@ -1160,19 +1160,19 @@
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before starting a new design?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de commencer un nouveau projet ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de commencer un nouveau projet&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before opening another design?</source>
-        <translation>Enregistrer les modifications de « %1 » avant d&apos;ouvrir un autre projet ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant d&apos;ouvrir un autre projet&#xa0;?</translation>
     </message>
     <message>
         <source>Alert</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>Lamellator did not close properly. Recover the unsaved design &quot;%1&quot; from %2?</source>
-        <translation>Lamellator ne s&apos;est pas fermé correctement. Récupérer le projet non enregistré « %1 » depuis %2 ?</translation>
+        <translation>Lamellator ne s&apos;est pas fermé correctement. Récupérer le projet non enregistré «&#xa0;%1&#xa0;» depuis %2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1261,7 +1261,7 @@
     <message>
         <source>The shop setting &quot;%1&quot;</source>
         <extracomment>%1 is the setting&apos;s key, as the settings file writes it</extracomment>
-        <translation>Le réglage d&apos;atelier « %1 »</translation>
+        <translation>Le réglage d&apos;atelier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The slide amount</source>
@@ -1330,13 +1330,13 @@
     </message>
     <message>
         <source>The width &quot;%1&quot; is not a number.</source>
-        <translation>La largeur « %1 » n&apos;est pas un nombre.</translation>
+        <translation>La largeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no %1.
 %2</source>
         <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation>La planche n&apos;a pas pu être dessinée ; il manque donc %1.
+        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc %1.
 %2</translation>
     </message>
     <message>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>Layer %1 is %2 wide: a strip to rip must be wider than 0.</source>
-        <translation>La lamelle %1 fait %2 de large : une bande à refendre doit avoir une largeur supérieure à 0.</translation>
+        <translation>La lamelle %1 fait %2 de large&#xa0;: une bande à refendre doit avoir une largeur supérieure à 0.</translation>
     </message>
     <message>
         <source>The end-grain length wanted must be above 0.</source>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>The width &quot;%1&quot; is not above 0: a strip to rip must be wider than 0.</source>
-        <translation>La largeur « %1 » n&apos;est pas supérieure à 0 : une bande à refendre doit avoir une largeur supérieure à 0.</translation>
+        <translation>La largeur «&#xa0;%1&#xa0;» n&apos;est pas supérieure à 0&#xa0;: une bande à refendre doit avoir une largeur supérieure à 0.</translation>
     </message>
     <message>
         <source>%1 must be a number above 0.</source>
@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>The second slides take the whole length of the board: nothing is left.</source>
-        <translation>Les seconds décalages prennent toute la longueur de la planche : il ne reste rien.</translation>
+        <translation>Les seconds décalages prennent toute la longueur de la planche&#xa0;: il ne reste rien.</translation>
     </message>
     <message>
         <source>The slides take the whole width of the end-grain board: nothing is left.</source>
-        <translation>Les décalages prennent toute la largeur de la planche en bois de bout : il ne reste rien.</translation>
+        <translation>Les décalages prennent toute la largeur de la planche en bois de bout&#xa0;: il ne reste rien.</translation>
     </message>
     <message>
         <source>The second ripping thickness is not above 0.</source>
@@ -1431,11 +1431,11 @@
     </message>
     <message>
         <source>Print at actual size, not fitted to the page; tape the pages so that the crosses meet.</source>
-        <translation>Imprimez à la taille réelle, sans ajuster à la page ; assemblez les pages avec du ruban adhésif de sorte que les croix se rejoignent.</translation>
+        <translation>Imprimez à la taille réelle, sans ajuster à la page&#xa0;; assemblez les pages avec du ruban adhésif de sorte que les croix se rejoignent.</translation>
     </message>
     <message>
         <source>The page is too small for the full-size drawing: its printable area must be at least %1 by %2 inches.</source>
-        <translation>La page est trop petite pour le dessin grandeur nature : sa zone imprimable doit mesurer au moins %1 sur %2 pouces.</translation>
+        <translation>La page est trop petite pour le dessin grandeur nature&#xa0;: sa zone imprimable doit mesurer au moins %1 sur %2 pouces.</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>The full-size drawing would take more than %1 pages: it is made for boards that a few pages hold.</source>
-        <translation>Le dessin grandeur nature prendrait plus de %1 pages : il est fait pour des planches qui tiennent sur quelques pages.</translation>
+        <translation>Le dessin grandeur nature prendrait plus de %1 pages&#xa0;: il est fait pour des planches qui tiennent sur quelques pages.</translation>
     </message>
     <message>
         <source>The boards have more than %1 pieces, too many for a full-size drawing.</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>This line is 100 mm long: check the printer&apos;s scale.</source>
-        <translation>Cette ligne mesure 100 mm : vérifiez l&apos;échelle de l&apos;imprimante.</translation>
+        <translation>Cette ligne mesure 100 mm&#xa0;: vérifiez l&apos;échelle de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1540,7 @@
     <name>LayerPatterns</name>
     <message>
         <source>The result would have %1 layers; a design holds at most %2.</source>
-        <translation>Le résultat aurait %1 lamelles ; un projet en contient au plus %2.</translation>
+        <translation>Le résultat aurait %1 lamelles&#xa0;; un projet en contient au plus %2.</translation>
     </message>
     <message>
         <source>The first row to repeat (%1) comes after the last (%2).</source>
@@ -1600,23 +1600,23 @@
     <message>
         <source>Layers %1 to %2: %3 alternating, %4 wide</source>
         <extracomment>%3 is the species, %4 the widths, each a list as &quot;1, 0.5 and 0.25&quot;</extracomment>
-        <translation>Lamelles %1 à %2 : %3 en alternance, de %4 de large</translation>
+        <translation>Lamelles %1 à %2&#xa0;: %3 en alternance, de %4 de large</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3 in turn, %4 wide</source>
-        <translation>Lamelles %1 à %2 : %3 à tour de rôle, de %4 de large</translation>
+        <translation>Lamelles %1 à %2&#xa0;: %3 à tour de rôle, de %4 de large</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide alternating</source>
-        <translation>Lamelles %1 à %2 : %3, de %4 de large en alternance</translation>
+        <translation>Lamelles %1 à %2&#xa0;: %3, de %4 de large en alternance</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide in turn</source>
-        <translation>Lamelles %1 à %2 : %3, de %4 de large à tour de rôle</translation>
+        <translation>Lamelles %1 à %2&#xa0;: %3, de %4 de large à tour de rôle</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide</source>
-        <translation>Lamelles %1 à %2 : %3, de %4 de large</translation>
+        <translation>Lamelles %1 à %2&#xa0;: %3, de %4 de large</translation>
     </message>
 </context>
 <context>
@@ -1734,13 +1734,13 @@
         <source>The lumber list could not be read: %1
 
 The list starts empty; OK keeps the file that could not be read as %2.</source>
-        <translation>La liste des bois n&apos;a pas pu être lue : %1
+        <translation>La liste des bois n&apos;a pas pu être lue&#xa0;: %1
 
-La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</translation>
+La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</translation>
     </message>
     <message>
         <source>The lumber list that could not be read cannot be kept as %1; the list is not saved.</source>
-        <translation>La liste des bois illisible ne peut pas être conservée sous le nom %1 ; la liste n&apos;est pas enregistrée.</translation>
+        <translation>La liste des bois illisible ne peut pas être conservée sous le nom %1&#xa0;; la liste n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1776,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>the surfacing %1 is neither &quot;rough&quot; nor &quot;surfaced&quot;</source>
         <extracomment>&quot;rough&quot; and &quot;surfaced&quot; are the words the file holds: keep them as they are</extracomment>
-        <translation>le surfaçage %1 n&apos;est ni « rough » ni « surfaced »</translation>
+        <translation>le surfaçage %1 n&apos;est ni «&#xa0;rough&#xa0;» ni «&#xa0;surfaced&#xa0;»</translation>
     </message>
     <message>
         <source>the %1 %2 is not a number of inches above 0 and at most %3</source>
@@ -1802,7 +1802,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>line %1: %2.</source>
-        <translation>ligne %1 : %2.</translation>
+        <translation>ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -1823,7 +1823,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the lumber list&apos;s path, %2 why it cannot be read</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no such file.</source>
@@ -1859,7 +1859,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
-        <translation>Les planches en stock et chez le marchand de bois. Une quantité vide signifie tout ce que le marchand a en stock ; un prix vide signifie le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
+        <translation>Les planches en stock et chez le marchand de bois. Une quantité vide signifie tout ce que le marchand a en stock&#xa0;; un prix vide signifie le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1952,7 +1952,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Board %1: %2, %3</source>
         <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
-        <translation>Planche %1 : %2, %3</translation>
+        <translation>Planche %1&#xa0;: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -2002,42 +2002,42 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Board %1, %2, %3: crosscut %4 %5 long; %6.</source>
         <extracomment>%2 is the board&apos;s name, %3 &quot;on hand&quot; or &quot;buy&quot;, %4 the pieces as &quot;2 pieces&quot;</extracomment>
-        <translation>Planche %1, %2, %3 : tronçonner %4 de %5 de long ; %6.</translation>
+        <translation>Planche %1, %2, %3&#xa0;: tronçonner %4 de %5 de long&#xa0;; %6.</translation>
     </message>
     <message>
         <source>No listed board takes layer %1: %2.</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation>Aucune planche listée ne prend la lamelle %1 : %2.</translation>
+        <translation>Aucune planche listée ne prend la lamelle %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No listed board takes layers %1: %2.</source>
-        <translation>Aucune planche listée ne prend les lamelles %1 : %2.</translation>
+        <translation>Aucune planche listée ne prend les lamelles %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
-        <translation>Planche %1 : %2, %3, %4 pieds-planche, coût %5 ; pièces : %6</translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4 pieds-planche, coût %5&#xa0;; pièces&#xa0;: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
-        <translation>Planche %1 : %2, %3, %4 pieds-planche, pas de prix ; pièces : %5</translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4 pieds-planche, pas de prix&#xa0;; pièces&#xa0;: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
-        <translation>Planches : %1 (%2 en stock, %3 à acheter) ; %4 pieds-planche à acheter ; coût %5</translation>
+        <translation>Planches&#xa0;: %1 (%2 en stock, %3 à acheter)&#xa0;; %4 pieds-planche à acheter&#xa0;; coût %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost unknown (a board has no price)</source>
-        <translation>Planches : %1 (%2 en stock, %3 à acheter) ; %4 pieds-planche à acheter ; coût inconnu (une planche n&apos;a pas de prix)</translation>
+        <translation>Planches&#xa0;: %1 (%2 en stock, %3 à acheter)&#xa0;; %4 pieds-planche à acheter&#xa0;; coût inconnu (une planche n&apos;a pas de prix)</translation>
     </message>
     <message>
         <source>Layer %1 has no board: %2</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation>La lamelle %1 n&apos;a pas de planche : %2</translation>
+        <translation>La lamelle %1 n&apos;a pas de planche&#xa0;: %2</translation>
     </message>
     <message>
         <source>Plan: %1</source>
         <extracomment>%1 is how good the plan is, as &quot;proven optimal&quot;</extracomment>
-        <translation>Plan : %1</translation>
+        <translation>Plan&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -2046,7 +2046,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
-        <translation>Par planche : matériaux %1, main-d&apos;œuvre %2, finition %3, marge %4 % ; prix de vente %5</translation>
+        <translation>Par planche&#xa0;: matériaux %1, main-d&apos;œuvre %2, finition %3, marge %4&#xa0;%&#xa0;; prix de vente %5</translation>
     </message>
 </context>
 <context>
@@ -2054,7 +2054,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Row %1: %2</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Species</source>
@@ -2101,17 +2101,17 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Thickness:</source>
         <extracomment>The thickness of the wood the layers are glued up from</extracomment>
-        <translation>Épaisseur :</translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The length of the boards the layers are cut from</extracomment>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Blade Kerf:</source>
         <extracomment>The width of the cut the saw blade makes</extracomment>
-        <translation>Trait de scie :</translation>
+        <translation>Trait de scie&#xa0;:</translation>
     </message>
     <message>
         <source>Add Additional Layer</source>
@@ -2124,7 +2124,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>LET&apos;S MAKE A CUTTIIING BOAAARD!!</source>
         <extracomment>The button that draws the boards; the stretched letters are a cheerful shout</extracomment>
-        <translation>ALLEZ, ON FAIT UNE PLAAANCHE À DÉCOUPEEER !!</translation>
+        <translation>ALLEZ, ON FAIT UNE PLAAANCHE À DÉCOUPEEER&#xa0;!!</translation>
     </message>
     <message>
         <source>Layer #</source>
@@ -2172,11 +2172,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Viewing Scale:</source>
-        <translation>Échelle d&apos;affichage :</translation>
+        <translation>Échelle d&apos;affichage&#xa0;:</translation>
     </message>
     <message>
         <source>Enable black borders?</source>
-        <translation>Activer les bordures noires ?</translation>
+        <translation>Activer les bordures noires&#xa0;?</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
@@ -2188,7 +2188,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation>Ajoutez d&apos;abord des lamelles pour que je puisse fabriquer votre planche à découper  :)</translation>
+        <translation>Ajoutez d&apos;abord des lamelles pour que je puisse fabriquer votre planche à découper &#xa0;:)</translation>
     </message>
     <message>
         <source>Please put a number in the box(es)</source>
@@ -2206,7 +2206,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Ripping Thickness:</source>
         <extracomment>How thick the strips are ripped from the glued-up board on the table saw</extracomment>
-        <translation>Largeur de coupe des bandes :</translation>
+        <translation>Largeur de coupe des bandes&#xa0;:</translation>
     </message>
     <message>
         <source>(Fence Setting)</source>
@@ -2214,7 +2214,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Flip Every Other Strip?</source>
-        <translation>Retourner une bande sur deux ?</translation>
+        <translation>Retourner une bande sur deux&#xa0;?</translation>
     </message>
     <message>
         <source>Width of Leftover Strip =</source>
@@ -2222,7 +2222,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Show Leftover Strip?</source>
-        <translation>Afficher la bande restante ?</translation>
+        <translation>Afficher la bande restante&#xa0;?</translation>
     </message>
     <message>
         <source>Amount wasted from blade =</source>
@@ -2279,7 +2279,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Fractions and millimetres can be converted: Tools &gt; Convert Fractions and Millimetres</source>
         <extracomment>Said under a failed box&apos;s cause; the menu item&apos;s name as Tools shows it, without its &quot;&amp;&quot;</extracomment>
-        <translation>Les fractions et les millimètres peuvent être convertis : Outils &gt; Convertir fractions et millimètres</translation>
+        <translation>Les fractions et les millimètres peuvent être convertis&#xa0;: Outils &gt; Convertir fractions et millimètres</translation>
     </message>
 </context>
 <context>
@@ -2421,23 +2421,23 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>%1: %2</source>
         <extracomment>A buy list&apos;s column heading and that column&apos;s total, e.g. &quot;Cost: 12.50&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation>Ajoutez d&apos;abord des lamelles pour que je puisse fabriquer votre planche à découper  :)</translation>
+        <translation>Ajoutez d&apos;abord des lamelles pour que je puisse fabriquer votre planche à découper &#xa0;:)</translation>
     </message>
     <message>
         <source>Viewing Scale: %1%</source>
         <extracomment>%1 is a percentage figure; the % after it is the percent sign.</extracomment>
-        <translation>Échelle d&apos;affichage : %1 %</translation>
+        <translation>Échelle d&apos;affichage&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>OutputController</name>
     <message>
         <source>Continue?</source>
-        <translation>Continuer ?</translation>
+        <translation>Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>This will print the entire form to your default printer</source>
@@ -2561,11 +2561,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>No length can be suggested: the end-grain length wanted is too large.</source>
-        <translation>Aucune longueur ne peut être proposée : la longueur de bois de bout souhaitée est trop grande.</translation>
+        <translation>Aucune longueur ne peut être proposée&#xa0;: la longueur de bois de bout souhaitée est trop grande.</translation>
     </message>
     <message>
         <source>No length can be suggested: the kerf and the ripping thickness need to add up to more than 0.</source>
-        <translation>Aucune longueur ne peut être proposée : la somme du trait de scie et de la largeur de coupe des bandes doit dépasser 0.</translation>
+        <translation>Aucune longueur ne peut être proposée&#xa0;: la somme du trait de scie et de la largeur de coupe des bandes doit dépasser 0.</translation>
     </message>
     <message>
         <source>The %1 panel fits the %2 planer.</source>
@@ -2575,7 +2575,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Glue up in %1 panels: layers %2 and %3; plane each, then join them.</source>
         <extracomment>%2 and %3 are panels as &quot;1-3 (6 in)&quot;: their layers and their width</extracomment>
-        <translation>Coller en %1 panneaux : lamelles %2 et %3 ; raboter chacun, puis les assembler.</translation>
+        <translation>Coller en %1 panneaux&#xa0;: lamelles %2 et %3&#xa0;; raboter chacun, puis les assembler.</translation>
     </message>
     <message>
         <source>Layer %1 (%2) is wider than the %3 planer.</source>
@@ -2595,21 +2595,21 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>No length can be suggested: the thickness needs to be above 0.</source>
-        <translation>Aucune longueur ne peut être proposée : l&apos;épaisseur doit être supérieure à 0.</translation>
+        <translation>Aucune longueur ne peut être proposée&#xa0;: l&apos;épaisseur doit être supérieure à 0.</translation>
     </message>
     <message>
         <source>For an end-grain board at least %1 long: %2 from a panel at least %3 long.</source>
         <extracomment>%2 is the count of strips, as &quot;12 strips&quot;</extracomment>
-        <translation>Pour une planche en bois de bout d&apos;au moins %1 de long : %2 dans un panneau d&apos;au moins %3 de long.</translation>
+        <translation>Pour une planche en bois de bout d&apos;au moins %1 de long&#xa0;: %2 dans un panneau d&apos;au moins %3 de long.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
-        <translation>Avec le retournement activé, %1 bandes donnent deux extrémités différentes ; avec un nombre impair de bandes, la planche est identique depuis ses deux extrémités.</translation>
+        <translation>Avec le retournement activé, %1 bandes donnent deux extrémités différentes&#xa0;; avec un nombre impair de bandes, la planche est identique depuis ses deux extrémités.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 (length %5) make the board the same from both ends.</source>
         <extracomment>%2 and %4 are counts of strips, as &quot;11 strips&quot;</extracomment>
-        <translation>Avec le retournement activé, %1 bandes donnent deux extrémités différentes ; avec %2 (longueur %3) ou %4 (longueur %5), la planche est identique depuis ses deux extrémités.</translation>
+        <translation>Avec le retournement activé, %1 bandes donnent deux extrémités différentes&#xa0;; avec %2 (longueur %3) ou %4 (longueur %5), la planche est identique depuis ses deux extrémités.</translation>
     </message>
     <message>
         <source>The board is the same from both sides.</source>
@@ -2618,18 +2618,18 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.</source>
         <extracomment>%2 and %5 are species, %3 and %6 widths</extracomment>
-        <translation>La lamelle %1 (%2, %3) fait face à la lamelle %4 (%5, %6) : la planche n&apos;est pas identique sur ses deux faces.</translation>
+        <translation>La lamelle %1 (%2, %3) fait face à la lamelle %4 (%5, %6)&#xa0;: la planche n&apos;est pas identique sur ses deux faces.</translation>
     </message>
     <message>
         <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
-        <translation>Le dressage enlève %1 : réglez le guide sur l&apos;épaisseur finie souhaitée plus %1.</translation>
+        <translation>Le dressage enlève %1&#xa0;: réglez le guide sur l&apos;épaisseur finie souhaitée plus %1.</translation>
     </message>
 </context>
 <context>
     <name>PlanController</name>
     <message>
         <source>End-grain length &amp;wanted:</source>
-        <translation>Longueur de bois de bout &amp;souhaitée :</translation>
+        <translation>Longueur de bois de bout &amp;souhaitée&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Use This Length</source>
@@ -2666,19 +2666,19 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;est pas disponible.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped or reports an error, so nothing was printed. Check it in the system&apos;s printer settings.</source>
-        <translation>L&apos;imprimante « %1 » est arrêtée ou signale une erreur, rien n&apos;a donc été imprimé. Vérifiez-la dans les réglages d&apos;imprimante du système.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est arrêtée ou signale une erreur, rien n&apos;a donc été imprimé. Vérifiez-la dans les réglages d&apos;imprimante du système.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lancer l&apos;impression sur « %1 » : %2.</translation>
+        <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
-        <translation>L&apos;impression sur « %1 » a échoué : %2.</translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>There is no default printer. Choose one in the system&apos;s printer settings, then print again.</source>
@@ -2686,7 +2686,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation>L&apos;impression a échoué : %1</translation>
+        <translation>L&apos;impression a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
@@ -2713,15 +2713,15 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <name>RecoveryStore</name>
     <message>
         <source>The recovery folder %1 is a symbolic link: unsaved designs will not be kept for recovery.</source>
-        <translation>Le dossier de récupération %1 est un lien symbolique : les projets non enregistrés ne seront pas conservés pour être récupérés.</translation>
+        <translation>Le dossier de récupération %1 est un lien symbolique&#xa0;: les projets non enregistrés ne seront pas conservés pour être récupérés.</translation>
     </message>
     <message>
         <source>The recovery folder %1 belongs to another user: unsaved designs will not be kept for recovery.</source>
-        <translation>Le dossier de récupération %1 appartient à un autre utilisateur : les projets non enregistrés ne seront pas conservés pour être récupérés.</translation>
+        <translation>Le dossier de récupération %1 appartient à un autre utilisateur&#xa0;: les projets non enregistrés ne seront pas conservés pour être récupérés.</translation>
     </message>
     <message>
         <source>The recovery copy %1 cannot be read, and is kept to be tried again at the next start: %2</source>
-        <translation>La copie de récupération %1 ne peut pas être lue ; elle est conservée pour un nouvel essai au prochain démarrage : %2</translation>
+        <translation>La copie de récupération %1 ne peut pas être lue&#xa0;; elle est conservée pour un nouvel essai au prochain démarrage&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2732,34 +2732,34 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>&amp;From row:</source>
-        <translation>&amp;De la ligne :</translation>
+        <translation>&amp;De la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To row:</source>
-        <translation>&amp;Jusqu&apos;à la ligne :</translation>
+        <translation>&amp;Jusqu&apos;à la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Times more:</source>
-        <translation>&amp;Nombre de fois en plus :</translation>
+        <translation>&amp;Nombre de fois en plus&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>Cannot write file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is the design&apos;s own file.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : c&apos;est le fichier du projet lui-même.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: c&apos;est le fichier du projet lui-même.</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is not a regular file.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The folder %1 cannot take a new file (%2); saving writes the new file beside the old one and then renames it</source>
-        <translation>Le dossier %1 ne peut pas recevoir de nouveau fichier (%2) ; l&apos;enregistrement écrit le nouveau fichier à côté de l&apos;ancien, puis le renomme</translation>
+        <translation>Le dossier %1 ne peut pas recevoir de nouveau fichier (%2)&#xa0;; l&apos;enregistrement écrit le nouveau fichier à côté de l&apos;ancien, puis le renomme</translation>
     </message>
     <message>
         <source>There is not enough memory to make its content.</source>
@@ -2778,7 +2778,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Second &amp;Ripping Thickness:</source>
-        <translation>Seconde &amp;largeur de coupe des bandes :</translation>
+        <translation>Seconde &amp;largeur de coupe des bandes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Turn Every Other Strip</source>
@@ -2786,11 +2786,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation>&amp;Décalage :</translation>
+        <translation>&amp;Décalage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation>&amp;Valeur :</translation>
+        <translation>&amp;Valeur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2801,18 +2801,18 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>&amp;Width of every layer:</source>
-        <translation>&amp;Largeur de chaque lamelle :</translation>
+        <translation>&amp;Largeur de chaque lamelle&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 is not a regular file: it is neither read nor written, and the settings are the defaults.</source>
-        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire : il n&apos;est ni lu ni écrit, et les réglages sont ceux par défaut.</translation>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire&#xa0;: il n&apos;est ni lu ni écrit, et les réglages sont ceux par défaut.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MB: it is neither read nor written, and the settings are the defaults.</source>
-        <translation>Le fichier de réglages %1 dépasse 1 Mo : il n&apos;est ni lu ni écrit, et les réglages sont ceux par défaut.</translation>
+        <translation>Le fichier de réglages %1 dépasse 1 Mo&#xa0;: il n&apos;est ni lu ni écrit, et les réglages sont ceux par défaut.</translation>
     </message>
     <message>
         <source>The settings could not be saved. %1</source>
@@ -2828,12 +2828,12 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The settings file %1 has the species &quot;%2&quot;: %3 It is left out.</source>
-        <translation>Le fichier de réglages %1 contient l&apos;essence « %2 » : %3 Elle est ignorée.</translation>
+        <translation>Le fichier de réglages %1 contient l&apos;essence «&#xa0;%2&#xa0;»&#xa0;: %3 Elle est ignorée.</translation>
     </message>
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is %5 instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used</extracomment>
-        <translation>Le fichier de réglages %1 contient %2=&quot;%3&quot; : %4 La valeur %5 est utilisée à la place.</translation>
+        <translation>Le fichier de réglages %1 contient %2=&quot;%3&quot;&#xa0;: %4 La valeur %5 est utilisée à la place.</translation>
     </message>
     <message>
         <source>no price</source>
@@ -2939,7 +2939,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>There is no shop setting &quot;%1&quot;.</source>
-        <translation>Il n&apos;y a pas de réglage d&apos;atelier « %1 ».</translation>
+        <translation>Il n&apos;y a pas de réglage d&apos;atelier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 must be 0 or 1.</source>
@@ -2966,52 +2966,52 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <name>ShopSettingsDialog</name>
     <message>
         <source>&amp;Thickness allowance (in):</source>
-        <translation>Surcote d&apos;é&amp;paisseur (in) :</translation>
+        <translation>Surcote d&apos;é&amp;paisseur (in)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Length allowance (in):</source>
-        <translation>Surcote de &amp;longueur (in) :</translation>
+        <translation>Surcote de &amp;longueur (in)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Waste (%):</source>
-        <translation>Per&amp;te (%) :</translation>
+        <translation>Per&amp;te (%)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Planer width (in):</source>
-        <translation>Largeur de &amp;rabotage (in) :</translation>
+        <translation>Largeur de &amp;rabotage (in)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Flattening allowance (in):</source>
-        <translation>Surcote de &amp;dressage (in) :</translation>
+        <translation>Surcote de &amp;dressage (in)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Edge allowance per board (in):</source>
-        <translation>Surcote de r&amp;ive par planche (in) :</translation>
+        <translation>Surcote de r&amp;ive par planche (in)&#xa0;:</translation>
     </message>
     <message>
         <source>R&amp;ip allowance per strip (in):</source>
         <extracomment>The wood lost to ripping each strip from its board (sawing along the grain).</extracomment>
-        <translation>Surcote de re&amp;fente par bande (in) :</translation>
+        <translation>Surcote de re&amp;fente par bande (in)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Boards to make:</source>
-        <translation>&amp;Nombre de planches à fabriquer :</translation>
+        <translation>&amp;Nombre de planches à fabriquer&#xa0;:</translation>
     </message>
     <message>
         <source>Labour &amp;hours per board:</source>
-        <translation>&amp;Heures de travail par planche :</translation>
+        <translation>&amp;Heures de travail par planche&#xa0;:</translation>
     </message>
     <message>
         <source>H&amp;ourly rate:</source>
-        <translation>Ta&amp;ux horaire :</translation>
+        <translation>Ta&amp;ux horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Finish and &amp;supplies per board:</source>
-        <translation>Finition et fourniture&amp;s par planche :</translation>
+        <translation>Finition et fourniture&amp;s par planche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Margin (%):</source>
-        <translation>&amp;Marge (%) :</translation>
+        <translation>&amp;Marge (%)&#xa0;:</translation>
     </message>
     <message>
         <source>Shop Settings</source>
@@ -3032,7 +3032,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>%1:</source>
         <extracomment>The label of a species&apos; price box; %1 is the species&apos; name.</extracomment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Show inches as &amp;fractions</source>
@@ -3040,7 +3040,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Fractions to the &amp;nearest:</source>
-        <translation>Fractions arrondies au plus pro&amp;che :</translation>
+        <translation>Fractions arrondies au plus pro&amp;che&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3099,7 +3099,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Stock allows %1 in on the thickness and %2 in on the length; board feet include %3 % waste.</source>
-        <translation>Le bois brut prévoit une surcote de %1 in sur l&apos;épaisseur et de %2 in sur la longueur ; les pieds-planche comprennent %3 % de perte.</translation>
+        <translation>Le bois brut prévoit une surcote de %1 in sur l&apos;épaisseur et de %2 in sur la longueur&#xa0;; les pieds-planche comprennent %3&#xa0;% de perte.</translation>
     </message>
     <message>
         <source>Checks</source>
@@ -3125,7 +3125,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <message>
         <source>Board %1: %2, %3, %4 board feet, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its board feet, %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation>Planche %1 : %2, %3, %4 pieds-planche, %5</translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4 pieds-planche, %5</translation>
     </message>
     <message>
         <source>cost %1</source>
@@ -3172,26 +3172,26 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Remove the species &quot;%1&quot; from your own species?</source>
-        <translation>Retirer l&apos;essence « %1 » de vos essences ?</translation>
+        <translation>Retirer l&apos;essence «&#xa0;%1&#xa0;» de vos essences&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>SpeciesEditor</name>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Janka hardness (lbf):</source>
-        <translation>Dureté &amp;Janka (lbf) :</translation>
+        <translation>Dureté &amp;Janka (lbf)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Density (kg/m³):</source>
-        <translation>&amp;Densité (kg/m³) :</translation>
+        <translation>&amp;Densité (kg/m³)&#xa0;:</translation>
     </message>
     <message>
         <source>Open &amp;pores</source>
@@ -3207,11 +3207,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>No&amp;te:</source>
-        <translation>&amp;Remarque :</translation>
+        <translation>&amp;Remarque&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;rice per board foot:</source>
-        <translation>Pri&amp;x au pied-planche :</translation>
+        <translation>Pri&amp;x au pied-planche&#xa0;:</translation>
     </message>
     <message>
         <source>Colour of the Species</source>
@@ -3219,15 +3219,15 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation>La dureté Janka « %1 » n&apos;est pas un nombre ; laissez la case vide si elle n&apos;est pas connue.</translation>
+        <translation>La dureté Janka «&#xa0;%1&#xa0;» n&apos;est pas un nombre&#xa0;; laissez la case vide si elle n&apos;est pas connue.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation>La densité « %1 » n&apos;est pas un nombre ; laissez la case vide si elle n&apos;est pas connue.</translation>
+        <translation>La densité «&#xa0;%1&#xa0;» n&apos;est pas un nombre&#xa0;; laissez la case vide si elle n&apos;est pas connue.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation>Le prix « %1 » n&apos;est pas un nombre ; laissez la case vide s&apos;il n&apos;est pas connu.</translation>
+        <translation>Le prix «&#xa0;%1&#xa0;» n&apos;est pas un nombre&#xa0;; laissez la case vide s&apos;il n&apos;est pas connu.</translation>
     </message>
 </context>
 <context>
@@ -3258,23 +3258,23 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     <name>SpeciesLibrary</name>
     <message>
         <source>Brown when cut, turns purple in light and darker brown with age; dulls blades.</source>
-        <translation>Brun à la coupe, vire au violet à la lumière puis au brun foncé avec l&apos;âge ; émousse les lames.</translation>
+        <translation>Brun à la coupe, vire au violet à la lumière puis au brun foncé avec l&apos;âge&#xa0;; émousse les lames.</translation>
     </message>
     <message>
         <source>Hard (sugar) maple: the classic board wood, hard and closed-pored.</source>
-        <translation>Érable dur (érable à sucre) : le bois classique des planches, dur et à pores fermés.</translation>
+        <translation>Érable dur (érable à sucre)&#xa0;: le bois classique des planches, dur et à pores fermés.</translation>
     </message>
     <message>
         <source>Black cherry: darkens from pink to reddish brown with light.</source>
-        <translation>Cerisier noir : fonce du rose au brun rougeâtre à la lumière.</translation>
+        <translation>Cerisier noir&#xa0;: fonce du rose au brun rougeâtre à la lumière.</translation>
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
-        <translation>Noyer noir : un sensibilisant rare ; mieux vaut ne pas respirer sa poussière.</translation>
+        <translation>Noyer noir&#xa0;: un sensibilisant rare&#xa0;; mieux vaut ne pas respirer sa poussière.</translation>
     </message>
     <message>
         <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
-        <translation>Acajou véritable (du Honduras) : tendre pour une face en bois de bout.</translation>
+        <translation>Acajou véritable (du Honduras)&#xa0;: tendre pour une face en bois de bout.</translation>
     </message>
     <message>
         <source>Bright yellow, mellowing with age.</source>
@@ -3282,35 +3282,35 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Its pores are plugged with tyloses, so unlike red oak it holds water out.</source>
-        <translation>Ses pores sont bouchés par des thylles : contrairement au chêne rouge, il ne laisse pas passer l&apos;eau.</translation>
+        <translation>Ses pores sont bouchés par des thylles&#xa0;: contrairement au chêne rouge, il ne laisse pas passer l&apos;eau.</translation>
     </message>
     <message>
         <source>Heavy and hard; dust may irritate the skin.</source>
-        <translation>Lourd et dur ; la poussière peut irriter la peau.</translation>
+        <translation>Lourd et dur&#xa0;; la poussière peut irriter la peau.</translation>
     </message>
     <message>
         <source>Brazilian cherry: very hard, darkens with light.</source>
-        <translation>Cerisier du Brésil : très dur, fonce à la lumière.</translation>
+        <translation>Cerisier du Brésil&#xa0;: très dur, fonce à la lumière.</translation>
     </message>
     <message>
         <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
-        <translation>Valeurs du blackwood australien ; les planches vendues sous le nom d&apos;acacia varient.</translation>
+        <translation>Valeurs du blackwood australien&#xa0;; les planches vendues sous le nom d&apos;acacia varient.</translation>
     </message>
     <message>
         <source>White ash: ring-porous, with open pores.</source>
-        <translation>Frêne blanc : bois à zone poreuse, aux pores ouverts.</translation>
+        <translation>Frêne blanc&#xa0;: bois à zone poreuse, aux pores ouverts.</translation>
     </message>
     <message>
         <source>A grass, sold as glued-up board; figures vary with the make.</source>
-        <translation>Une graminée, vendue en panneaux collés ; les valeurs varient selon le fabricant.</translation>
+        <translation>Une graminée, vendue en panneaux collés&#xa0;; les valeurs varient selon le fabricant.</translation>
     </message>
     <message>
         <source>Very soft: a carving wood, not a cutting face.</source>
-        <translation>Très tendre : un bois de sculpture, pas une face de coupe.</translation>
+        <translation>Très tendre&#xa0;: un bois de sculpture, pas une face de coupe.</translation>
     </message>
     <message>
         <source>American beech: moves much with moisture.</source>
-        <translation>Hêtre d&apos;Amérique : travaille beaucoup avec l&apos;humidité.</translation>
+        <translation>Hêtre d&apos;Amérique&#xa0;: travaille beaucoup avec l&apos;humidité.</translation>
     </message>
     <message>
         <source>Yellow birch.</source>
@@ -3318,11 +3318,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Its pores are plugged with tyloses; very durable.</source>
-        <translation>Ses pores sont bouchés par des thylles ; très durable.</translation>
+        <translation>Ses pores sont bouchés par des thylles&#xa0;; très durable.</translation>
     </message>
     <message>
         <source>Satine: very hard and heavy; tough on blades.</source>
-        <translation>Bois satiné : très dur et lourd ; rude pour les lames.</translation>
+        <translation>Bois satiné&#xa0;: très dur et lourd&#xa0;; rude pour les lames.</translation>
     </message>
     <message>
         <source>Yellow to orange with darker streaks.</source>
@@ -3330,15 +3330,15 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Oily and a strong sensitizer; wipe it with a solvent before gluing.</source>
-        <translation>Gras et fortement sensibilisant ; essuyez-le avec un solvant avant de coller.</translation>
+        <translation>Gras et fortement sensibilisant&#xa0;; essuyez-le avec un solvant avant de coller.</translation>
     </message>
     <message>
         <source>Shagbark hickory: very tough.</source>
-        <translation>Caryer ovale : très résistant.</translation>
+        <translation>Caryer ovale&#xa0;: très résistant.</translation>
     </message>
     <message>
         <source>Olea europaea: wild figure; dust may irritate.</source>
-        <translation>Olea europaea : veinage très marqué ; la poussière peut irriter.</translation>
+        <translation>Olea europaea&#xa0;: veinage très marqué&#xa0;; la poussière peut irriter.</translation>
     </message>
     <message>
         <source>Bright yellow that turns brown with age.</source>
@@ -3346,11 +3346,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>African padauk: orange-red, darkens to brown; its dust stains and irritates.</source>
-        <translation>Padouk d&apos;Afrique : rouge orangé, fonce vers le brun ; sa poussière tache et irrite.</translation>
+        <translation>Padouk d&apos;Afrique&#xa0;: rouge orangé, fonce vers le brun&#xa0;; sa poussière tache et irrite.</translation>
     </message>
     <message>
         <source>Open pores run through it: a poor end-grain food surface.</source>
-        <translation>Des pores ouverts le traversent : une mauvaise surface alimentaire en bois de bout.</translation>
+        <translation>Des pores ouverts le traversent&#xa0;: une mauvaise surface alimentaire en bois de bout.</translation>
     </message>
     <message>
         <source>Interlocked grain that tears out when planed.</source>
@@ -3358,19 +3358,19 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Red maple: softer than hard maple.</source>
-        <translation>Érable rouge : plus tendre que l&apos;érable dur.</translation>
+        <translation>Érable rouge&#xa0;: plus tendre que l&apos;érable dur.</translation>
     </message>
     <message>
         <source>Oily and full of silica; wipe it with a solvent before gluing.</source>
-        <translation>Gras et riche en silice ; essuyez-le avec un solvant avant de coller.</translation>
+        <translation>Gras et riche en silice&#xa0;; essuyez-le avec un solvant avant de coller.</translation>
     </message>
     <message>
         <source>Splinters easily; its splinters fester.</source>
-        <translation>Se fend facilement en échardes ; ses échardes s&apos;infectent.</translation>
+        <translation>Se fend facilement en échardes&#xa0;; ses échardes s&apos;infectent.</translation>
     </message>
     <message>
         <source>Striped; open pores and interlocked grain.</source>
-        <translation>Rubané ; pores ouverts et fil contrarié.</translation>
+        <translation>Rubané&#xa0;; pores ouverts et fil contrarié.</translation>
     </message>
     <message>
         <source>A species has no name.</source>
@@ -3378,35 +3378,35 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The species &quot;%1&quot; has no colour.</source>
-        <translation>L&apos;essence « %1 » n&apos;a pas de couleur.</translation>
+        <translation>L&apos;essence «&#xa0;%1&#xa0;» n&apos;a pas de couleur.</translation>
     </message>
     <message>
         <source>The colour &quot;%1&quot; of the species &quot;%2&quot; is not six hex digits (RRGGBB).</source>
-        <translation>La couleur « %1 » de l&apos;essence « %2 » n&apos;est pas formée de six chiffres hexadécimaux (RRGGBB).</translation>
+        <translation>La couleur «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est pas formée de six chiffres hexadécimaux (RRGGBB).</translation>
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation>La dureté Janka « %1 » de l&apos;essence « %2 » n&apos;est pas un nombre de 0 ou plus.</translation>
+        <translation>La dureté Janka «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est pas un nombre de 0 ou plus.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation>La densité « %1 » de l&apos;essence « %2 » n&apos;est pas un nombre de 0 ou plus.</translation>
+        <translation>La densité «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est pas un nombre de 0 ou plus.</translation>
     </message>
     <message>
         <source>The open pores option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation>L&apos;option pores ouverts « %1 » de l&apos;essence « %2 » n&apos;est ni 0 ni 1.</translation>
+        <translation>L&apos;option pores ouverts «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est ni 0 ni 1.</translation>
     </message>
     <message>
         <source>The oily option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation>L&apos;option gras « %1 » de l&apos;essence « %2 » n&apos;est ni 0 ni 1.</translation>
+        <translation>L&apos;option gras «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est ni 0 ni 1.</translation>
     </message>
     <message>
         <source>The irritant option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation>L&apos;option irritant « %1 » de l&apos;essence « %2 » n&apos;est ni 0 ni 1.</translation>
+        <translation>L&apos;option irritant «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est ni 0 ni 1.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; of the species &quot;%2&quot; is not a number from 0 to 1000000.</source>
-        <translation>Le prix « %1 » de l&apos;essence « %2 » n&apos;est pas un nombre de 0 à 1000000.</translation>
+        <translation>Le prix «&#xa0;%1&#xa0;» de l&apos;essence «&#xa0;%2&#xa0;» n&apos;est pas un nombre de 0 à 1000000.</translation>
     </message>
     <message>
         <source>A species needs a name.</source>
@@ -3414,15 +3414,15 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>The name &quot;%1&quot; begins or ends with a blank.</source>
-        <translation>Le nom « %1 » commence ou se termine par un blanc.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» commence ou se termine par un blanc.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a character (` | or a line break) that a design file cannot keep.</source>
-        <translation>Le nom « %1 » contient un caractère (` | ou un saut de ligne) qu&apos;un fichier de projet ne peut pas conserver.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» contient un caractère (` | ou un saut de ligne) qu&apos;un fichier de projet ne peut pas conserver.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a species of the library.</source>
-        <translation>« %1 » est le nom d&apos;une essence de la bibliothèque.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;une essence de la bibliothèque.</translation>
     </message>
     <message>
         <source>The Janka hardness must be a number from 0 to 100000.</source>
@@ -3446,11 +3446,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>There is a species &quot;%1&quot; already.</source>
-        <translation>Il existe déjà une essence « %1 ».</translation>
+        <translation>Il existe déjà une essence «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>There is no species &quot;%1&quot; of your own.</source>
-        <translation>Vous n&apos;avez pas d&apos;essence « %1 ».</translation>
+        <translation>Vous n&apos;avez pas d&apos;essence «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3521,7 +3521,7 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>Turned strips:</source>
-        <translation>Bandes pivotées :</translation>
+        <translation>Bandes pivotées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Clear Turned Strips</source>
@@ -3529,11 +3529,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation>&amp;Décalage :</translation>
+        <translation>&amp;Décalage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation>&amp;Valeur :</translation>
+        <translation>&amp;Valeur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3549,11 +3549,11 @@ La liste démarre vide ; OK conserve le fichier illisible sous le nom %2.</tran
         <source>A new limit applies from the next New or Open.
 Steps kept for Undo (0 keeps every step):</source>
         <translation>Une nouvelle limite s&apos;applique à partir du prochain Nouveau ou Ouvrir.
-Étapes conservées pour Annuler (0 conserve toutes les étapes) :</translation>
+Étapes conservées pour Annuler (0 conserve toutes les étapes)&#xa0;:</translation>
     </message>
     <message>
         <source>Steps kept for Undo (0 keeps every step):</source>
-        <translation>Étapes conservées pour Annuler (0 conserve toutes les étapes) :</translation>
+        <translation>Étapes conservées pour Annuler (0 conserve toutes les étapes)&#xa0;:</translation>
     </message>
     <message>
         <source>Undo Limit</source>
@@ -3561,7 +3561,7 @@ Steps kept for Undo (0 keeps every step):</source>
     </message>
     <message>
         <source>The undo limit must be a whole number of steps, 0 or more: &quot;%1&quot; is not.</source>
-        <translation>La limite d&apos;annulation doit être un nombre entier d&apos;étapes, 0 ou plus : « %1 » n&apos;en est pas un.</translation>
+        <translation>La limite d&apos;annulation doit être un nombre entier d&apos;étapes, 0 ou plus&#xa0;: «&#xa0;%1&#xa0;» n&apos;en est pas un.</translation>
     </message>
 </context>
 <context>
