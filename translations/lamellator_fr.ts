@@ -2159,7 +2159,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation>Liste des matériaux (largeurs)</translation>
+        <translation>Matériaux (largeurs)</translation>
     </message>
     <message>
         <source>Length =</source>
@@ -2206,7 +2206,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>Ripping Thickness:</source>
         <extracomment>How thick the strips are ripped from the glued-up board on the table saw</extracomment>
-        <translation>Largeur de coupe des bandes&#xa0;:</translation>
+        <translation>Largeur des bandes&#xa0;:</translation>
     </message>
     <message>
         <source>(Fence Setting)</source>
@@ -2387,7 +2387,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation>Liste des matériaux (largeurs)</translation>
+        <translation>Matériaux (largeurs)</translation>
     </message>
     <message>
         <source>Final Board</source>
