@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
-        <translation>%1 (%2 lbf) is zachter dan %3 lbf; het kopshout raakt snel beschadigd door een mes.</translation>
+        <translation>%1 (%2 lbf) is zachter dan %3 lbf; het kopshout krijgt snel snijsporen van een mes.</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
-        <translation>%1 (%2 lbf) is meer dan 40 % harder dan de buurlamel %3 (%4 lbf); het zachtere hout slijt sneller en er ontstaat een opstapje.</translation>
+        <translation>%1 (%2 lbf) is meer dan 40 % harder dan de aangrenzende %3 (%4 lbf); het zachtere hout slijt sneller en er ontstaat een opstapje.</translation>
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
-        <translation>%1 is olierijk; neem de lijmvlakken vlak voor het lijmen af met een oplosmiddel zoals aceton, anders houdt de lijm misschien niet.</translation>
+        <translation>%1 is olierijk; neem de lijmvlakken kort voor het verlijmen af met een oplosmiddel zoals aceton, anders hecht de lijm mogelijk niet.</translation>
     </message>
     <message>
         <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
-        <translation>%1 is een bekende irriterende houtsoort; draag een stofmasker en handschoenen bij het zagen en schuren.</translation>
+        <translation>%1 staat bekend als irriterend; draag een stofmasker en handschoenen bij het zagen en schuren.</translation>
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation>%1 (%2 kg/m3) is meer dan 35 % dichter dan de buurlamel %3 (%4 kg/m3); ze werken verschillend met de seizoenen en kunnen de lijmnaad doen scheuren.</translation>
+        <translation>%1 (%2 kg/m3) is meer dan 35 % dichter dan de aangrenzende %3 (%4 kg/m3); ze werken per seizoen verschillend en kunnen de lijmnaad laten scheuren.</translation>
     </message>
     <message>
         <source>hardness</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation>Vlak de plank door schuren of frezen: de vlaktoeslag van %1 laat niets over van de stroken van %2 dik.</translation>
+        <translation>Vlak de plank door schuren of frezen: de toeslag voor het vlakken van %1 laat niets over van de stroken van %2 dik.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>too many strips or lumber rows for one plan</source>
-        <translation>te veel stroken of houtregels voor één plan</translation>
+        <translation>te veel stroken of houtlijstregels voor één plan</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
-        <translation>Een houtplan neemt hoogstens %1 houtregels; deze lijst heeft er %2.</translation>
+        <translation>Een houtplan neemt hoogstens %1 regels van de houtlijst; deze lijst heeft er %2.</translation>
     </message>
     <message>
         <source>proven optimal</source>
@@ -841,7 +841,7 @@
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation>beste gevonden, binnen %1 % van de grens</translation>
+        <translation>beste gevonden, binnen %1 % van de theoretische grens</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1588,7 @@
     </message>
     <message>
         <source>Drop place after layer %1</source>
-        <translation>Neerzetplek na lamel %1</translation>
+        <translation>Neerzetplaats na lamel %1</translation>
     </message>
     <message>
         <source>Drag handle of layer %1</source>
@@ -1859,7 +1859,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
-        <translation>De planken op voorraad en bij de houthandel. Een leeg aantal betekent zoveel als de houthandel heeft; een lege prijs is de prijs van de houtsoort uit de werkplaatsinstellingen.</translation>
+        <translation>De planken op voorraad en bij de houthandel. Een leeg aantal staat voor zoveel als de houthandel levert; een lege prijs is de prijs van de houtsoort uit de werkplaatsinstellingen.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2307,7 +2307,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>&amp;Fit Boards</source>
-        <translation>Planken &amp;passend maken</translation>
+        <translation>Planken &amp;passend tonen</translation>
     </message>
     <message>
         <source>&amp;Viewing Scale Size</source>
@@ -3099,7 +3099,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Stock allows %1 in on the thickness and %2 in on the length; board feet include %3 % waste.</source>
-        <translation>Het hout heeft %1 in toeslag op de dikte en %2 in op de lengte; de board feet bevatten %3 % afval.</translation>
+        <translation>Het hout is berekend met %1 in toeslag op de dikte en %2 in op de lengte; de board feet omvatten %3 % afval.</translation>
     </message>
     <message>
         <source>Checks</source>
@@ -3234,7 +3234,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <name>SpeciesFactsView</name>
     <message>
         <source>Further Materials (Widths)</source>
-        <translation>Verdere materialen (breedtes)</translation>
+        <translation>Overige materialen (breedtes)</translation>
     </message>
     <message>
         <source>Checks</source>
@@ -3266,7 +3266,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Black cherry: darkens from pink to reddish brown with light.</source>
-        <translation>Amerikaanse kers: verkleurt in het licht van roze naar roodbruin.</translation>
+        <translation>Amerikaans kersenhout: verkleurt in het licht van roze naar roodbruin.</translation>
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
@@ -3290,7 +3290,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Brazilian cherry: very hard, darkens with light.</source>
-        <translation>Braziliaanse kers: zeer hard, wordt donkerder in het licht.</translation>
+        <translation>Braziliaans kersenhout: zeer hard, wordt donkerder in het licht.</translation>
     </message>
     <message>
         <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
@@ -3298,7 +3298,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>White ash: ring-porous, with open pores.</source>
-        <translation>Amerikaans essen: ringporig, met open poriën.</translation>
+        <translation>Witte es: ringporig, met open poriën.</translation>
     </message>
     <message>
         <source>A grass, sold as glued-up board; figures vary with the make.</source>
@@ -3310,7 +3310,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>American beech: moves much with moisture.</source>
-        <translation>Amerikaans beuken: werkt sterk bij wisselend vocht.</translation>
+        <translation>Amerikaanse beuk: werkt sterk bij wisselend vocht.</translation>
     </message>
     <message>
         <source>Yellow birch.</source>
@@ -3549,11 +3549,11 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <source>A new limit applies from the next New or Open.
 Steps kept for Undo (0 keeps every step):</source>
         <translation>Een nieuwe limiet geldt vanaf de volgende keer Nieuw of Openen.
-Stappen bewaard voor Ongedaan maken (0 bewaart elke stap):</translation>
+Aantal stappen voor Ongedaan maken (0 bewaart alle stappen):</translation>
     </message>
     <message>
         <source>Steps kept for Undo (0 keeps every step):</source>
-        <translation>Stappen bewaard voor Ongedaan maken (0 bewaart elke stap):</translation>
+        <translation>Aantal stappen voor Ongedaan maken (0 bewaart alle stappen):</translation>
     </message>
     <message>
         <source>Undo Limit</source>
@@ -3588,7 +3588,7 @@ Stappen bewaard voor Ongedaan maken (0 bewaart elke stap):</translation>
     </message>
     <message>
         <source>Nearest 1/&amp;64 in</source>
-        <translation>Dichtstbijzijnde 1/&amp;64 in</translation>
+        <translation>Afronden op 1/&amp;64 in</translation>
     </message>
     <message>
         <source>&amp;4 decimals</source>
@@ -3737,7 +3737,7 @@ Stappen bewaard voor Ongedaan maken (0 bewaart elke stap):</translation>
     </message>
     <message>
         <source>Fit Boards to &amp;Window</source>
-        <translation>Planken in &amp;venster passen</translation>
+        <translation>Planken passend in &amp;venster</translation>
     </message>
     <message>
         <source>&amp;Board</source>
