@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>The file holds only %1 of the %2 settings.</source>
-        <translation>Het bestand bevat maar %1 van de %2 instellingen.</translation>
+        <translation>Het bestand bevat slechts %1 van de %2 instellingen.</translation>
     </message>
     <message>
         <source>The viewing scale &quot;%1&quot; is not a number.</source>
@@ -983,11 +983,11 @@
     </message>
     <message>
         <source>The viewing scale %1 is outside 0 to %2.</source>
-        <translation>De weergaveschaal %1 ligt buiten 0 tot %2.</translation>
+        <translation>De weergaveschaal %1 ligt niet tussen 0 en %2.</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
-        <translation>Het bestand bevat maar %1 van de %2 plankopties.</translation>
+        <translation>Het bestand bevat slechts %1 van de %2 plankopties.</translation>
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not a number.</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>The layer count %1 is outside -32768 to 32767.</source>
-        <translation>Het aantal lamellen %1 ligt buiten -32768 tot 32767.</translation>
+        <translation>Het aantal lamellen %1 ligt niet tussen -32768 en 32767.</translation>
     </message>
     <message>
         <source>The file lists %1 for %2.</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete your current design?</source>
-        <translation>Weet u zeker dat u uw huidige ontwerp wilt verwijderen?</translation>
+        <translation>Weet u zeker dat u uw huidige ontwerp wilt wissen?</translation>
     </message>
     <message>
         <source>No design templates were found in:
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation>Wijzigingen in &quot;%1&quot; opslaan voor het sluiten?</translation>
+        <translation>Wijzigingen in &quot;%1&quot; opslaan voordat u het sluit?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before starting a new design?</source>
@@ -1751,7 +1751,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>a quoted field is followed by more than a comma</source>
-        <translation>na een veld tussen aanhalingstekens staat meer dan een komma</translation>
+        <translation>na een veld tussen aanhalingstekens volgt iets anders dan een komma</translation>
     </message>
     <message>
         <source>a quote stands inside a field that is not quoted</source>
@@ -2176,7 +2176,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Enable black borders?</source>
-        <translation>Zwarte randen aan?</translation>
+        <translation>Zwarte randen inschakelen?</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
@@ -2604,12 +2604,12 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
-        <translation>Met keren aan maken %1 stroken de twee uiteinden verschillend; met een oneven aantal stroken is de plank vanaf beide uiteinden gelijk.</translation>
+        <translation>Met keren ingeschakeld maken %1 stroken de twee uiteinden verschillend; met een oneven aantal stroken is de plank vanaf beide uiteinden gelijk.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 (length %5) make the board the same from both ends.</source>
         <extracomment>%2 and %4 are counts of strips, as &quot;11 strips&quot;</extracomment>
-        <translation>Met keren aan maken %1 stroken de twee uiteinden verschillend; met %2 (lengte %3) of %4 (lengte %5) is de plank vanaf beide uiteinden gelijk.</translation>
+        <translation>Met keren ingeschakeld maken %1 stroken de twee uiteinden verschillend; met %2 (lengte %3) of %4 (lengte %5) is de plank vanaf beide uiteinden gelijk.</translation>
     </message>
     <message>
         <source>The board is the same from both sides.</source>
@@ -2824,7 +2824,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>the draft could not be read back</source>
-        <translation>het concept kon niet worden teruggelezen</translation>
+        <translation>het tijdelijke bestand kon niet worden teruggelezen</translation>
     </message>
     <message>
         <source>The settings file %1 has the species &quot;%2&quot;: %3 It is left out.</source>
@@ -3270,7 +3270,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
-        <translation>Amerikaans notenhout: veroorzaakt zelden overgevoeligheid; het stof kun je beter niet inademen.</translation>
+        <translation>Amerikaans notenhout: veroorzaakt zelden overgevoeligheid; adem het stof liever niet in.</translation>
     </message>
     <message>
         <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
@@ -3330,7 +3330,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Oily and a strong sensitizer; wipe it with a solvent before gluing.</source>
-        <translation>Olierijk en sterk sensibiliserend; neem het af met een oplosmiddel voor het lijmen.</translation>
+        <translation>Olierijk en sterk sensibiliserend; neem het vóór het verlijmen af met een oplosmiddel.</translation>
     </message>
     <message>
         <source>Shagbark hickory: very tough.</source>
@@ -3362,7 +3362,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Oily and full of silica; wipe it with a solvent before gluing.</source>
-        <translation>Olierijk en vol silica; neem het af met een oplosmiddel voor het lijmen.</translation>
+        <translation>Olierijk en vol silica; neem het vóór het verlijmen af met een oplosmiddel.</translation>
     </message>
     <message>
         <source>Splinters easily; its splinters fester.</source>
