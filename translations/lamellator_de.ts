@@ -1,214 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en">
+<TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
     <message>
         <source>Version 1.0  (January 12, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0  (12. Januar 2008)</translation>
     </message>
     <message>
         <source>- First release</source>
-        <translation type="unfinished"></translation>
+        <translation>- Erste Veröffentlichung</translation>
     </message>
     <message>
         <source>Version 1.1  (February 3, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1  (3. Februar 2008)</translation>
     </message>
     <message>
         <source>- Designs can be saved and opened</source>
-        <translation type="unfinished"></translation>
+        <translation>- Entwürfe lassen sich speichern und öffnen</translation>
     </message>
     <message>
         <source>- Fixed a redrawing problem</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fehler beim Neuzeichnen behoben</translation>
     </message>
     <message>
         <source>Version 1.2  (March 22, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2  (22. März 2008)</translation>
     </message>
     <message>
         <source>- Added a simple Print command</source>
-        <translation type="unfinished"></translation>
+        <translation>- Einfacher Befehl „Drucken“ hinzugefügt</translation>
     </message>
     <message>
         <source>- Export a board picture to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>- Brettbild als Datei exportieren</translation>
     </message>
     <message>
         <source>Version 1.2.1  (April 5, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2.1  (5. April 2008)</translation>
     </message>
     <message>
         <source>- New sizes and places for the board pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>- Neue Größen und Positionen für die Brettbilder</translation>
     </message>
     <message>
         <source>- Fixes to printing</source>
-        <translation type="unfinished"></translation>
+        <translation>- Korrekturen beim Drucken</translation>
     </message>
     <message>
         <source>Version 1.2.2  (May 17, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2.2  (17. Mai 2008)</translation>
     </message>
     <message>
         <source>- White background while printing, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>- Weißer Hintergrund beim Drucken, um Tinte zu sparen</translation>
     </message>
     <message>
         <source>- Added the &quot;Show Leftover Strip?&quot; check box</source>
-        <translation type="unfinished"></translation>
+        <translation>- Kontrollkästchen „Reststreifen anzeigen?“ hinzugefügt</translation>
     </message>
     <message>
         <source>- Fixes to redrawing the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>- Korrekturen beim Neuzeichnen der Bretter</translation>
     </message>
     <message>
         <source>Version 1.3  (August 9, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.3  (9. August 2008)</translation>
     </message>
     <message>
         <source>- Scroll bars when the window is resized</source>
-        <translation type="unfinished"></translation>
+        <translation>- Bildlaufleisten, wenn die Fenstergröße geändert wird</translation>
     </message>
     <message>
         <source>- Insert and delete layers anywhere in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>- Lamellen an beliebiger Stelle der Liste einfügen und löschen</translation>
     </message>
     <message>
         <source>- Reorder layers by dragging the double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>- Lamellen durch Ziehen am Doppelpfeil umsortieren</translation>
     </message>
     <message>
         <source>- At most 200 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>- Höchstens 200 Lamellen</translation>
     </message>
     <message>
         <source>- Fixed New</source>
-        <translation type="unfinished"></translation>
+        <translation>- „Neu“ korrigiert</translation>
     </message>
     <message>
         <source>- The boards refresh after any change</source>
-        <translation type="unfinished"></translation>
+        <translation>- Die Bretter werden nach jeder Änderung aktualisiert</translation>
     </message>
     <message>
         <source>- The Enter key works in every box</source>
-        <translation type="unfinished"></translation>
+        <translation>- Die Eingabetaste funktioniert in jedem Feld</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Released August 9, 2008</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht am 9. August 2008</translation>
     </message>
     <message>
         <source>This program is free to distribute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm darf frei weitergegeben werden.</translation>
     </message>
     <message>
         <source>Pass it on to anyone who glues up boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie es an alle weiter, die Bretter verleimen.</translation>
     </message>
     <message>
         <source>THANKS!!!   :)</source>
-        <translation type="unfinished"></translation>
+        <translation>DANKE!!!   :)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Revision History</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsgeschichte</translation>
     </message>
 </context>
 <context>
     <name>Board3d</name>
     <message>
         <source>The design makes no board to show in 3D: it needs layers and at least one whole strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf ergibt kein Brett, das sich in 3D zeigen lässt: Er braucht Lamellen und mindestens einen ganzen Streifen.</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>A picture cannot have a negative width or height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild kann keine negative Breite oder Höhe haben.</translation>
     </message>
     <message>
         <source>There is not enough memory to draw the board at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um das Brett in diesem Maßstab zu zeichnen.</translation>
     </message>
 </context>
 <context>
     <name>BoardChecks</name>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1</translation>
     </message>
     <message>
         <source>Layers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the layers, as &quot;Layers 1 and 3&quot;; %2 what the check says of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) ist weicher als %3 lbf; sein Hirnholz bekommt unter dem Messer schnell Kerben.</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) ist über 40 % härter als die Nachbarholzart %3 (%4 lbf); die weichere nutzt sich schneller ab und hinterlässt eine Stufe.</translation>
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat offene Poren; auf einer Hirnholzfläche saugen sie Wasser und Speisereste auf, eine schlechte Schneidfläche für Lebensmittel.</translation>
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ölhaltig; die Leimflächen kurz vor dem Verleimen mit einem Lösungsmittel wie Aceton abwischen, sonst hält der Leim womöglich nicht.</translation>
     </message>
     <message>
         <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist als reizend bekannt; beim Sägen und Schleifen Staubmaske und Handschuhe tragen.</translation>
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kg/m3) ist über 35 % dichter als die Nachbarholzart %3 (%4 kg/m3); die beiden arbeiten mit den Jahreszeiten verschieden und können die Leimfuge reißen lassen.</translation>
     </message>
     <message>
         <source>hardness</source>
         <extracomment>The kind of a board check, in a table of the checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Härte</translation>
     </message>
     <message>
         <source>wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnutzung</translation>
     </message>
     <message>
         <source>pores</source>
-        <translation type="unfinished"></translation>
+        <translation>Poren</translation>
     </message>
     <message>
         <source>oily</source>
-        <translation type="unfinished"></translation>
+        <translation>ölhaltig</translation>
     </message>
     <message>
         <source>irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>reizend</translation>
     </message>
     <message>
         <source>movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbewegung</translation>
     </message>
 </context>
 <context>
@@ -216,318 +216,318 @@
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge = %1</translation>
     </message>
     <message>
         <source>Width = %1</source>
         <extracomment>The width of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the final board: the ripping thickness</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl schneidbarer Streifen = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust durch das Sägeblatt = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Reststreifens = %1</translation>
     </message>
 </context>
 <context>
     <name>BoardSize</name>
     <message>
         <source>The board is too large to draw at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett ist zu groß, um es in diesem Maßstab zu zeichnen.</translation>
     </message>
 </context>
 <context>
     <name>BoardsView</name>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholz-Schneidebrett</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholz-Schneidebrett</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf hat keine zweite Verleimung und damit kein endgültiges Brett zum Exportieren.</translation>
     </message>
     <message>
         <source>There is not enough memory to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um fortzufahren.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why the file is not a design</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to standard output: %2.</source>
         <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben auf die Standardausgabe (%1): %2.</translation>
     </message>
     <message>
         <source>the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <source>the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
     <message>
         <source>Print the result texts and the materials list of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Ergebnistexte und die Materialliste des Entwurfs in &lt;file&gt; aus.</translation>
     </message>
     <message>
         <source>Write the edge-grain picture of FILE to &lt;out&gt;: PNG, SVG or PDF by the name&apos;s extension, otherwise JPEG.</source>
         <extracomment>the option names (--export-edge), FILE and &lt;out&gt; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Längsholzbild von FILE nach &lt;out&gt;: PNG, SVG oder PDF je nach Dateiendung, sonst JPEG.</translation>
     </message>
     <message>
         <source>Write the end-grain picture of FILE to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Hirnholzbild von FILE nach &lt;out&gt;, das Format je nach Dateiendung wie bei --export-edge.</translation>
     </message>
     <message>
         <source>Write the final board of FILE&apos;s second glue-up to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das endgültige Brett der zweiten Verleimung von FILE nach &lt;out&gt;, das Format je nach Dateiendung wie bei --export-edge.</translation>
     </message>
     <message>
         <source>Show the leftover strip in the exported end-grain picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Reststreifen im exportierten Hirnholzbild.</translation>
     </message>
     <message>
         <source>Write a PNG picture of FILE&apos;s finished board in 3D to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt ein PNG-Bild des fertigen Bretts von FILE in 3D nach &lt;out&gt;.</translation>
     </message>
     <message>
         <source>The look of the exported JPEG and PNG pictures: flat (the default), wood or oiled; --export-3d draws wood unless told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Darstellung der exportierten JPEG- und PNG-Bilder: flat (Vorgabe), wood oder oiled; --export-3d zeichnet wood, wenn nichts anderes angegeben ist.</translation>
     </message>
     <message>
         <source>Write the shop sheet of FILE as a PDF to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Werkstattblatt von FILE als PDF nach &lt;out&gt;.</translation>
     </message>
     <message>
         <source>Write a full-size drawing of FILE&apos;s boards as a PDF to &lt;out&gt;, over as many pages as they need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt eine Zeichnung in Originalgröße der Bretter von FILE als PDF nach &lt;out&gt;, auf so vielen Seiten wie nötig.</translation>
     </message>
     <message>
         <source>The drawing&apos;s page size: letter, legal, tabloid, a3, a4 or a5 (by default Letter where inches are the rule, A4 elsewhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papierformat der Zeichnung: letter, legal, tabloid, a3, a4 oder a5 (Vorgabe: Letter, wo in Zoll gemessen wird, sonst A4).</translation>
     </message>
     <message>
         <source>Print the buy list, the cut steps and the plan of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Einkaufsliste, die Arbeitsschritte und den Plan des Entwurfs in &lt;file&gt; aus.</translation>
     </message>
     <message>
         <source>The form of the cut list: text (the default), csv or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Form der Zuschnittliste: text (Vorgabe), csv oder json.</translation>
     </message>
     <message>
         <source>Plan the cut list&apos;s strips onto the boards of the lumber list &lt;csv&gt; (with --cut-list in text or json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Streifen der Zuschnittliste auf die Bretter der Holzliste &lt;csv&gt; (mit --cut-list als text oder json).</translation>
     </message>
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt eine Werkstatt-Einstellung nur für diesen Lauf: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 oder 1: Zollmaße als Brüche), fractiondenominator (16, 32 oder 64) oder library (0 oder 1: die ganze Holzarten-Bibliothek anbieten, auch mit --report und den Exporten) (wiederholbar).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plant ein Hirnholzbrett von mindestens &lt;inches&gt; Länge: die nötigen Streifen und die Plattenlänge (mit --cut-list als text oder json, oder --export-sheet).</translation>
     </message>
     <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet für diesen Lauf das klassische oder das moderne Fenster statt des in den Einstellungen gespeicherten.</translation>
     </message>
     <message>
         <source>Plans glued-up end-grain cutting boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plant verleimte Hirnholz-Schneidebretter.</translation>
     </message>
     <message>
         <source>A design file (.lmt) to open or export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Entwurfsdatei (.lmt) zum Öffnen oder Exportieren.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>Give at most one design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens eine Entwurfsdatei angeben.</translation>
     </message>
     <message>
         <source>--report takes its design file and no other option or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report nimmt seine Entwurfsdatei und keine andere Option oder Datei.</translation>
     </message>
     <message>
         <source>--export-edge and --export-end need the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-edge und --export-end brauchen die zu exportierende Entwurfsdatei FILE.</translation>
     </message>
     <message>
         <source>--export-3d needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d braucht die zu exportierende Entwurfsdatei FILE.</translation>
     </message>
     <message>
         <source>--export-final needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-final braucht die zu exportierende Entwurfsdatei FILE.</translation>
     </message>
     <message>
         <source>--look goes with --export-edge, --export-end, --export-final or --export-3d.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look gehört zu --export-edge, --export-end, --export-final oder --export-3d.</translation>
     </message>
     <message>
         <source>--look is flat, wood or oiled, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look ist flat, wood oder oiled, nicht „%1“.</translation>
     </message>
     <message>
         <source>--look %1 draws pixels: give --%2 a PNG or JPEG name, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look %1 zeichnet Pixel: --%2 braucht einen PNG- oder JPEG-Namen, nicht „%3“.</translation>
     </message>
     <message>
         <source>--export-3d writes a PNG: &quot;%1&quot; does not end in .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d schreibt ein PNG: „%1“ endet nicht auf .png.</translation>
     </message>
     <message>
         <source>--show-strip goes with --export-end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-strip gehört zu --export-end.</translation>
     </message>
     <message>
         <source>--%1 would write over the design file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 würde die Entwurfsdatei %2 überschreiben.</translation>
     </message>
     <message>
         <source>--%1 and --%2 name the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 und --%2 nennen dieselbe Datei.</translation>
     </message>
     <message>
         <source>--cut-list takes its design file and no other option or file but --format, --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut-list nimmt seine Entwurfsdatei und keine andere Option oder Datei außer --format, --setting und --target-length.</translation>
     </message>
     <message>
         <source>--format goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format gehört zu --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber gehört zu --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber gehört zur Zuschnittliste als text oder json, nicht csv.</translation>
     </message>
     <message>
         <source>--setting goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting gehört zu --cut-list oder --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length gehört zu --cut-list oder --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length gehört zur Zuschnittliste als text oder json, nicht csv.</translation>
     </message>
     <message>
         <source>--target-length takes a number of inches, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length nimmt eine Zahl in Zoll, nicht „%1“.</translation>
     </message>
     <message>
         <source>--target-length takes a length above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length nimmt eine Länge über 0, nicht „%1“.</translation>
     </message>
     <message>
         <source>--setting takes KEY=VALUE, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting nimmt KEY=VALUE, nicht „%1“.</translation>
     </message>
     <message>
         <source>--setting goes with --report and the exports only as library=0 or library=1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting gehört zu --report und den Exporten nur als library=0 oder library=1, nicht „%1“.</translation>
     </message>
     <message>
         <source>--layout goes with the window, not with a report, a cut list or an export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout gehört zum Fenster, nicht zu einem Bericht, einer Zuschnittliste oder einem Export.</translation>
     </message>
     <message>
         <source>--layout is classic or modern, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout ist classic oder modern, nicht „%1“.</translation>
     </message>
     <message>
         <source>--page-size goes with --export-drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size gehört zu --export-drawing.</translation>
     </message>
     <message>
         <source>--export-drawing takes its design FILE and no other option but --page-size and --setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing nimmt seine Entwurfsdatei FILE und keine andere Option außer --page-size und --setting.</translation>
     </message>
     <message>
         <source>--export-drawing needs the design FILE to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing braucht die zu zeichnende Entwurfsdatei FILE.</translation>
     </message>
     <message>
         <source>--export-drawing writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing schreibt ein PDF: „%1“ endet nicht auf .pdf.</translation>
     </message>
     <message>
         <source>--page-size is letter, legal, tabloid, a3, a4 or a5, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size ist letter, legal, tabloid, a3, a4 oder a5, nicht „%1“.</translation>
     </message>
     <message>
         <source>--export-sheet takes its design FILE and no other option but --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet nimmt seine Entwurfsdatei FILE und keine andere Option außer --setting und --target-length.</translation>
     </message>
     <message>
         <source>--export-sheet needs the design FILE to put on the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet braucht die Entwurfsdatei FILE für das Blatt.</translation>
     </message>
     <message>
         <source>--export-sheet writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet schreibt ein PDF: „%1“ endet nicht auf .pdf.</translation>
     </message>
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format ist text, csv oder json, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;1, 2 and 1.5&quot; is &quot;1, 2&quot; and &quot;1.5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -543,252 +543,252 @@
     <message>
         <source>Width = %1</source>
         <extracomment>The panel&apos;s width, and the end-grain board&apos;s, as the result texts write it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite = %1</translation>
     </message>
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the panel before it is crosscut, and of the end-grain board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the panel, and of the end-grain board (the ripping thickness)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl schneidbarer Streifen = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust durch das Sägeblatt = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Reststreifens = %1</translation>
     </message>
 </context>
 <context>
     <name>CutList</name>
     <message>
         <source>%1 strip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Streifen</translation>
     </message>
     <message>
         <source>%1 strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Streifen</translation>
     </message>
     <message>
         <source>strip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1</translation>
     </message>
     <message>
         <source>strips %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen um %1 der Länge nach versetzen, verleimen, dann %2 von den Längskanten abschneiden; das Hirnholzbrett ist %3 lang, %4 breit und %5 dick.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Streifen um %1 der Länge nach gegen den vorigen versetzen, verleimen, dann %2 von den Längskanten abschneiden; das Hirnholzbrett ist %3 lang, %4 breit und %5 dick.</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen um %1 der Länge nach versetzen, verleimen, dann %2 von den Enden abschneiden; das endgültige Brett ist %3 lang, %4 breit und %5 dick.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Streifen um %1 der Länge nach gegen den vorigen versetzen, verleimen, dann %2 von den Enden abschneiden; das endgültige Brett ist %3 lang, %4 breit und %5 dick.</translation>
     </message>
     <message>
         <source>Layer %1 alone is panel %2, %3 wide, %4 long and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 allein ist Platte %2, %3 breit, %4 lang und %5 dick.</translation>
     </message>
     <message>
         <source>Glue layers %1 to %2 up in order into panel %3, %4 wide, %5 long and %6 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2 der Reihe nach zu Platte %3 verleimen, %4 breit, %5 lang und %6 dick.</translation>
     </message>
     <message>
         <source>Plane panel %1 to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platte %1 auf %2 Dicke hobeln.</translation>
     </message>
     <message>
         <source>Join panels 1 to %1 in order into the full panel, %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platten 1 bis %1 der Reihe nach zur ganzen Platte zusammenfügen, %2 breit, %3 lang und %4 dick.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Enden der Platte auf eine Länge von %1 abschneiden.</translation>
     </message>
     <message>
         <source>Layer 1 alone is the panel, %1 wide, %2 long and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle 1 allein ist die Platte, %1 breit, %2 lang und %3 dick.</translation>
     </message>
     <message>
         <source>Glue the layers up in order, 1 to %1, into a panel %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lamellen der Reihe nach, 1 bis %1, zu einer Platte verleimen, %2 breit, %3 lang und %4 dick.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
         <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Enden der Platte auf eine Länge von %1 abschneiden; Lamelle %2 allein ist breiter als der %3-Dickenhobel, daher die Platte auf anderem Weg auf %4 Dicke bringen.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Enden der Platte auf eine Länge von %1 abschneiden und sie auf %2 Dicke hobeln.</translation>
     </message>
     <message>
         <source>Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.</source>
         <extracomment>%1 is the count of strips, as &quot;3 strips&quot;; %2 the species</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 breit, aus Rohholz von %4 Dicke und %5 Länge längs auftrennen.</translation>
     </message>
     <message>
         <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platte mit einer Schnittfuge von %3 in %1 mit %2 Streifenbreite quer schneiden (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen um 180° drehen, sodass die Enden tauschen; die Lamellen lesen sich in beide Richtungen gleich, bei diesem Entwurf ändert sich also nichts.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen um 180° drehen, sodass die Enden tauschen.</translation>
     </message>
     <message>
         <source>Also turn %1 end for end.</source>
         <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem %1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Turn %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Streifen zum Hirnholzbrett verleimen, %1 lang, %2 breit und %3 dick.</translation>
     </message>
     <message>
         <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirnholzbrett erneut der Länge nach mit einer Schnittfuge von %3 in %1 von %2 Breite auftrennen (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
     </message>
     <message>
         <source>Turn every other of these strips end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten dieser Streifen um 180° drehen.</translation>
     </message>
     <message>
         <source>Glue the strips into the final board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Streifen zum endgültigen Brett verleimen, %1 lang, %2 breit und %3 dick.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett durch Schleifen oder Fräsen auf eine Enddicke von %1 planen.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett durch Schleifen oder Fräsen planen: Die Planzugabe von %1 lässt von den %2 dicken Streifen nichts übrig.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau gezählt ergibt die Platte %1; das Fenster zeigt %2, weil es beim Rechnen rundet.</translation>
     </message>
     <message>
         <source>Weight: unknown; a species in use has no density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht: unbekannt; eine verwendete Holzart hat keine Dichte.</translation>
     </message>
     <message>
         <source>Weight: %1 kg (%2 lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht: %1 kg (%2 lb)</translation>
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiges Brett: %1 x %2 x %3 in (Länge x Breite x Dicke)</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Strips</source>
         <extracomment>The heading of the column of strip counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>Widths (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten (in)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohholz (Dicke x Breite x Länge, in)</translation>
     </message>
     <message>
         <source>Board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Board Feet</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Total</source>
         <extracomment>The row of the buy list&apos;s totals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Total %1; no price for %2</source>
         <extracomment>%1 is the total cost; %2 the species without a price, as &quot;Cherry and Bubinga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe %1; kein Preis für %2</translation>
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddicke nach dem Planen: %1</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>Checks</source>
         <extracomment>The heading of the board&apos;s checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Steps</source>
         <extracomment>The heading of the cut steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsschritte</translation>
     </message>
     <message>
         <source>Plan</source>
         <extracomment>The heading of the plan&apos;s advice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>
     <name>CutListWindow</name>
     <message>
         <source>Cut List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittliste</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsschritte</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -796,90 +796,90 @@
     <message>
         <source>Offcuts: %1 % of the boards&apos; area</source>
         <extracomment>%1 is a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschnitt: %1 % der Brettfläche</translation>
     </message>
 </context>
 <context>
     <name>CuttingPlan</name>
     <message>
         <source>no board of its species is listed</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Bretter dieser Holzart in der Liste</translation>
     </message>
     <message>
         <source>too thick for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>zu dick für jedes Brett der Liste</translation>
     </message>
     <message>
         <source>too wide for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>zu breit für jedes Brett der Liste</translation>
     </message>
     <message>
         <source>too long for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>zu lang für jedes Brett der Liste</translation>
     </message>
     <message>
         <source>the listed boards that fit it run out</source>
-        <translation type="unfinished"></translation>
+        <translation>die passenden Bretter der Liste reichen nicht aus</translation>
     </message>
     <message>
         <source>too many strips or lumber rows for one plan</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Streifen oder Holzlistenzeilen für einen Plan</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Holzplan nimmt höchstens %1 Streifen (Lamellen x zu bauende Bretter); dieser hat %2.</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Holzplan nimmt höchstens %1 Holzlistenzeilen; diese Liste hat %2.</translation>
     </message>
     <message>
         <source>proven optimal</source>
         <extracomment>How good a lumber plan is: no plan is better</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nachweislich optimal</translation>
     </message>
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bestes gefundenes Ergebnis, höchstens %1 % von der Schranke entfernt</translation>
     </message>
 </context>
 <context>
     <name>DesignDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>DesignFile</name>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>board options</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettoptionen</translation>
     </message>
     <message>
         <source>layer count</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellenanzahl</translation>
     </message>
     <message>
         <source>layer species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzarten der Lamellen</translation>
     </message>
     <message>
         <source>layer widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellenbreiten</translation>
     </message>
     <message>
         <source>flip option</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendeoption</translation>
     </message>
     <message>
         <source>border option</source>
-        <translation type="unfinished"></translation>
+        <translation>Randoption</translation>
     </message>
     <message>
         <source>The file holds more than one %1 record.</source>
