@@ -883,228 +883,229 @@
     </message>
     <message>
         <source>The file holds more than one %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als einen Datensatz „%1“.</translation>
     </message>
     <message>
         <source>The file holds more than %1 records that this version does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als %1 Datensätze, die diese Version nicht kennt.</translation>
     </message>
     <message>
         <source>The file ends within its %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten im Datensatz „%1“.</translation>
     </message>
     <message>
         <source>The file holds more than %1 species records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als %1 Holzart-Datensätze.</translation>
     </message>
     <message>
         <source>The species record &quot;%1&quot; holds more than a name, a colour and seven figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Holzart-Datensatz „%1“ enthält mehr als einen Namen, eine Farbe und sieben Werte.</translation>
     </message>
     <message>
         <source>The file holds a species record without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält einen Holzart-Datensatz ohne Namen.</translation>
     </message>
     <message>
         <source>The file holds a species record for %1, one of the nine species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält einen Holzart-Datensatz für %1, eine der neun Holzarten.</translation>
     </message>
     <message>
         <source>The file holds more than one species record for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als einen Holzart-Datensatz für „%1“.</translation>
     </message>
     <message>
         <source>The file&apos;s species record &quot;%1&quot; is faulty. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Holzart-Datensatz „%1“ der Datei ist fehlerhaft. %2</translation>
     </message>
     <message>
         <source>The turns record holds &quot;%1&quot;, which is not a strip number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz der gedrehten Streifen enthält „%1“, das ist keine Streifennummer.</translation>
     </message>
     <message>
         <source>The slide record does not hold a kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versatz-Datensatz enthält keine Art und kein Maß.</translation>
     </message>
     <message>
         <source>The slide record&apos;s kind &quot;%1&quot; is not brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versatzart „%1“ des Versatz-Datensatzes ist weder brick noch step.</translation>
     </message>
     <message>
         <source>The second record does not hold a ripping thickness, a turn option, a slide kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz der zweiten Verleimung enthält keine Streifenbreite, keine Drehoption, keine Versatzart und kein Maß.</translation>
     </message>
     <message>
         <source>The second record&apos;s turn option &quot;%1&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drehoption „%1“ des Datensatzes der zweiten Verleimung ist nicht 0 oder 1.</translation>
     </message>
     <message>
         <source>The second record&apos;s slide kind &quot;%1&quot; is not none, brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versatzart „%1“ des Datensatzes der zweiten Verleimung ist nicht none, brick oder step.</translation>
     </message>
     <message>
         <source>This is not a valid Lamellator save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gültige Lamellator-Speicherdatei</translation>
     </message>
     <message>
         <source>There is not enough memory to read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um die Datei zu lesen.</translation>
     </message>
     <message>
         <source>The file is not open for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht zum Lesen geöffnet.</translation>
     </message>
     <message>
         <source>The file is too large to be a Lamellator save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Lamellator-Speicherdatei.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>The file holds nothing but blanks and line ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nichts als Leerzeichen und Zeilenenden.</translation>
     </message>
     <message>
         <source>The file ends before its %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor dem Abschnitt „%1“.</translation>
     </message>
     <message>
         <source>The file ends within its %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten im Abschnitt „%1“.</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nur %1 der %2 Einstellungen.</translation>
     </message>
     <message>
         <source>The viewing scale &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ansichtsmaßstab „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The viewing scale %1 is outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ansichtsmaßstab %1 liegt außerhalb von 0 bis %2.</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nur %1 der %2 Brettoptionen.</translation>
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert „%2“ für %1 ist keine Zahl.</translation>
     </message>
     <message>
         <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %2 für %1 ist nicht 0, 1 oder 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lamellenanzahl „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The layer count %1 is outside -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lamellenanzahl %1 liegt außerhalb von -32768 bis 32767.</translation>
     </message>
     <message>
         <source>The file lists %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei nennt %1 für %2.</translation>
     </message>
     <message>
         <source>1 species</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Holzart</translation>
     </message>
     <message>
         <source>%1 species</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Holzarten</translation>
     </message>
     <message>
         <source>1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Lamelle</translation>
     </message>
     <message>
         <source>%1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamellen</translation>
     </message>
     <message>
         <source>The file ends within its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in den Lamellenbreiten.</translation>
     </message>
     <message>
         <source>1 width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Breite</translation>
     </message>
     <message>
         <source>%1 widths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Breiten</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>the character &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen „%1“</translation>
     </message>
     <message>
         <source>a line break (CR)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Zeilenumbruch (CR)</translation>
     </message>
     <message>
         <source>a line break (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Zeilenumbruch (LF)</translation>
     </message>
     <message>
         <source>%1 holds %2, which a Lamellator save file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2; eine Lamellator-Speicherdatei kann das nicht aufnehmen.</translation>
     </message>
     <message>
         <source>the character &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen „%1“ (%2)</translation>
     </message>
     <message>
         <source>%1 holds %2, which the Windows-1252 encoding of a Lamellator save file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2; die Windows-1252-Kodierung einer Lamellator-Speicherdatei kann das nicht darstellen.</translation>
     </message>
     <message>
         <source>There is not enough memory to write the design.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um den Entwurf zu schreiben.</translation>
     </message>
     <message>
         <source>The flip option %1 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wendeoption %1 ist nicht 0, 1 oder 2.</translation>
     </message>
     <message>
         <source>The border option %1 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randoption %1 ist nicht 0, 1 oder 2.</translation>
     </message>
     <message>
         <source>The design has %1 layers, more than the %2 a Lamellator save file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf hat %1 Lamellen, mehr als die %2, die eine Lamellator-Speicherdatei aufnehmen kann.</translation>
     </message>
     <message>
         <source>The turned strips are not strip numbers in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gedrehten Streifen sind keine Streifennummern in aufsteigender Reihenfolge.</translation>
     </message>
     <message>
         <source>The second glue-up&apos;s turn option %1 is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drehoption %1 der zweiten Verleimung ist nicht 0 oder 1.</translation>
     </message>
     <message>
         <source>A record of the design that this version does not know cannot be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datensatz des Entwurfs, den diese Version nicht kennt, kann nicht zurückgeschrieben werden.</translation>
     </message>
     <message>
         <source>The design is too large for a Lamellator save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf ist zu groß für eine Lamellator-Speicherdatei.</translation>
     </message>
     <message>
         <source>The file is not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht zum Schreiben geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1112,73 +1113,74 @@
     <message>
         <source>&amp;Undo</source>
         <extracomment>Edit &gt; Undo; &quot;&amp;&quot; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <extracomment>Edit &gt; Undo with the name of the step it undoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
     <name>DocumentController</name>
     <message>
         <source>Lamellator files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellator-Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your current design?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihren aktuellen Entwurf wirklich löschen?</translation>
     </message>
     <message>
         <source>No design templates were found in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner wurden keine Entwurfsvorlagen gefunden:
+%1</translation>
     </message>
     <message>
         <source>Cannot find the design &quot;%1&quot;; it has been taken off the recent designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf „%1“ ist nicht auffindbar; er wurde aus den zuletzt geöffneten Entwürfen entfernt.</translation>
     </message>
     <message>
         <source>Please add at least one layer before you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie mindestens eine Lamelle hinzu, bevor Sie speichern</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before starting a new design?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern, bevor ein neuer Entwurf begonnen wird?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before opening another design?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern, bevor ein anderer Entwurf geöffnet wird?</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Lamellator did not close properly. Recover the unsaved design &quot;%1&quot; from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellator wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten Entwurf „%1“ aus %2 wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -1186,237 +1188,238 @@
     <message>
         <source>Wood Type of Layer %1</source>
         <extracomment>The name of an undo step: a new wood type chosen or typed for a layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holzart von Lamelle %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
         <extracomment>The name of an undo step: typing in a layer&apos;s width box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite von Lamelle %1</translation>
     </message>
 </context>
 <context>
     <name>Evaluation</name>
     <message>
         <source>The edge-grain picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Längsholzbild hätte eine negative Breite.</translation>
     </message>
     <message>
         <source>The end-grain picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirnholzbild hätte eine negative Breite.</translation>
     </message>
     <message>
         <source>The final picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild des endgültigen Bretts hätte eine negative Breite.</translation>
     </message>
     <message>
         <source>The edge-grain picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Längsholzbild hätte eine negative Höhe.</translation>
     </message>
     <message>
         <source>The end-grain picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirnholzbild hätte eine negative Höhe.</translation>
     </message>
     <message>
         <source>The final picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild des endgültigen Bretts hätte eine negative Höhe.</translation>
     </message>
     <message>
         <source>Width = %1</source>
         <extracomment>The width of the end-grain board, as the result texts write it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite = %1</translation>
     </message>
 </context>
 <context>
     <name>Failures</name>
     <message>
         <source>The length</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge</translation>
     </message>
     <message>
         <source>The kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittfuge</translation>
     </message>
     <message>
         <source>The ripping thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Streifenbreite</translation>
     </message>
     <message>
         <source>The thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dicke</translation>
     </message>
     <message>
         <source>The end-grain length wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewünschte Hirnholzlänge</translation>
     </message>
     <message>
         <source>The width of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite von Lamelle %1</translation>
     </message>
     <message>
         <source>The species of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzart von Lamelle %1</translation>
     </message>
     <message>
         <source>The shop setting &quot;%1&quot;</source>
         <extracomment>%1 is the setting&apos;s key, as the settings file writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkstatt-Einstellung „%1“</translation>
     </message>
     <message>
         <source>The slide amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Versatzmaß</translation>
     </message>
     <message>
         <source>The second ripping thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Streifenbreite</translation>
     </message>
     <message>
         <source>The second slide amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Versatzmaß</translation>
     </message>
     <message>
         <source>The value</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert</translation>
     </message>
     <message>
         <source>The panel width is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plattenbreite ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The sum of the kerf and the ripping thickness is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe aus Schnittfuge und Streifenbreite ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The number of strips is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Streifen ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The width of the leftover strip is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des Reststreifens ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The amount wasted from the blade is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlust durch das Sägeblatt ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The length of the end-grain board is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Hirnholzbretts ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>A width in the materials list is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Breite in der Materialliste ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The board feet of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Board Feet des Rohholzes sind zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The cost of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosten des Rohholzes sind zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The number of second strips is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der zweiten Streifen ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>The largest slide is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Versatz ist zu groß zum Berechnen.</translation>
     </message>
     <message>
         <source>%1 is not a number.</source>
         <extracomment>%1 is the field, as &quot;The length&quot; or &quot;The width of layer 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl.</translation>
     </message>
     <message>
         <source>The width &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no %1.
 %2</source>
         <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt %1.
+%2</translation>
     </message>
     <message>
         <source>The species of layer %1 is not one of the nine species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzart von Lamelle %1 ist keine der neun Holzarten.</translation>
     </message>
     <message>
         <source>The kerf and the ripping thickness add up to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfuge und Streifenbreite ergeben zusammen 0.</translation>
     </message>
     <message>
         <source>Layer %1 is %2 wide: a strip to rip must be wider than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 ist %2 breit: Ein Streifen zum Auftrennen muss breiter als 0 sein.</translation>
     </message>
     <message>
         <source>The end-grain length wanted must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewünschte Hirnholzlänge muss über 0 liegen.</translation>
     </message>
     <message>
         <source>The width &quot;%1&quot; is not above 0: a strip to rip must be wider than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite „%1“ liegt nicht über 0: Ein Streifen zum Auftrennen muss breiter als 0 sein.</translation>
     </message>
     <message>
         <source>%1 must be a number above 0.</source>
         <extracomment>%1 is the setting, as &quot;The planer width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Zahl über 0 sein.</translation>
     </message>
     <message>
         <source>%1 must be at most %2.</source>
         <extracomment>%1 is the setting, as &quot;The waste&quot;; %2 is the largest value it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf höchstens %2 sein.</translation>
     </message>
     <message>
         <source>The slide amount is below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Versatzmaß ist kleiner als 0.</translation>
     </message>
     <message>
         <source>The second slide amount is below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Versatzmaß ist kleiner als 0.</translation>
     </message>
     <message>
         <source>%1 is below 0.</source>
         <extracomment>%1 is the field, as &quot;The length&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleiner als 0.</translation>
     </message>
     <message>
         <source>The second slides take the whole length of the board: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Versatz nimmt die ganze Länge des Bretts ein: Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>The slides take the whole width of the end-grain board: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versatz nimmt die ganze Breite des Hirnholzbretts ein: Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>The second ripping thickness is not above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Streifenbreite liegt nicht über 0.</translation>
     </message>
     <message>
         <source>The kerf and the second ripping thickness add up to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfuge und zweite Streifenbreite ergeben zusammen 0.</translation>
     </message>
     <message>
         <source>The end-grain board is too narrow for one strip of the second ripping thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirnholzbrett ist zu schmal für einen Streifen der zweiten Streifenbreite.</translation>
     </message>
     <message>
         <source>The end-grain board has no length to rip again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirnholzbrett hat keine Länge, die sich erneut auftrennen ließe.</translation>
     </message>
 </context>
 <context>
     <name>FinalBoardWindow</name>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &amp;exportieren...</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf hat keine zweite Verleimung und damit kein endgültiges Brett.</translation>
     </message>
 </context>
 <context>
@@ -1424,172 +1427,172 @@
     <message>
         <source>%1, full size (1:1)</source>
         <extracomment>%1 is the board&apos;s name (&quot;Edge-Grain Cutting Board&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Originalgröße (1:1)</translation>
     </message>
     <message>
         <source>Print at actual size, not fitted to the page; tape the pages so that the crosses meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In tatsächlicher Größe drucken, nicht an die Seite angepasst; die Seiten so zusammenkleben, dass sich die Kreuze treffen.</translation>
     </message>
     <message>
         <source>The page is too small for the full-size drawing: its printable area must be at least %1 by %2 inches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu klein für die Zeichnung in Originalgröße: Ihr druckbarer Bereich muss mindestens %1 mal %2 Zoll groß sein.</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholz-Schneidebrett</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholz-Schneidebrett</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
     <message>
         <source>The design has no board of any size, so there is no drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf hat kein Brett mit irgendeiner Größe, daher gibt es keine Zeichnung.</translation>
     </message>
     <message>
         <source>The full-size drawing would take more than %1 pages: it is made for boards that a few pages hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung in Originalgröße bräuchte mehr als %1 Seiten: Sie ist für Bretter gedacht, die auf wenige Seiten passen.</translation>
     </message>
     <message>
         <source>The boards have more than %1 pieces, too many for a full-size drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bretter haben mehr als %1 Teile, zu viele für eine Zeichnung in Originalgröße.</translation>
     </message>
     <message>
         <source>Page %1 of %2 - %3 - row %4 of %5, column %6 of %7</source>
         <extracomment>%3 is the board&apos;s name (&quot;Edge-Grain Cutting Board&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 - %3 - Reihe %4 von %5, Spalte %6 von %7</translation>
     </message>
     <message>
         <source>The full-size drawing could not be started on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung in Originalgröße konnte auf diesem Drucker oder in dieser Datei nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The full-size drawing could not go on to a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung in Originalgröße konnte keine neue Seite beginnen.</translation>
     </message>
     <message>
         <source>The full-size drawing could not be finished on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung in Originalgröße konnte auf diesem Drucker oder in dieser Datei nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>This line is 100 mm long: check the printer&apos;s scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Linie ist 100 mm lang: Prüfen Sie den Maßstab des Druckers.</translation>
     </message>
 </context>
 <context>
     <name>JpegExport</name>
     <message>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist leer.</translation>
     </message>
     <message>
         <source>This system has no JPEG image writer (the Qt JPEG plug-in is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System hat kein Schreibmodul für JPEG-Bilder (das Qt-JPEG-Plug-in fehlt).</translation>
     </message>
 </context>
 <context>
     <name>LayerController</name>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle hinzufügen</translation>
     </message>
     <message>
         <source>Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Lamelle entfernen</translation>
     </message>
     <message>
         <source>Insert Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 einfügen</translation>
     </message>
     <message>
         <source>Delete Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 löschen</translation>
     </message>
     <message>
         <source>Move Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 verschieben</translation>
     </message>
 </context>
 <context>
     <name>LayerPatternController</name>
     <message>
         <source>Repeat Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen wiederholen</translation>
     </message>
     <message>
         <source>Mirror Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen spiegeln</translation>
     </message>
     <message>
         <source>Reverse Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen umkehren</translation>
     </message>
     <message>
         <source>Set All Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Breiten festlegen</translation>
     </message>
 </context>
 <context>
     <name>LayerPatterns</name>
     <message>
         <source>The result would have %1 layers; a design holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis hätte %1 Lamellen; ein Entwurf fasst höchstens %2.</translation>
     </message>
     <message>
         <source>The first row to repeat (%1) comes after the last (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste zu wiederholende Zeile (%1) liegt hinter der letzten (%2).</translation>
     </message>
     <message>
         <source>Rows %1 to %2 are not all rows of the design, which has %3.</source>
         <extracomment>%3 is the count of layers, as &quot;5 layers&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen %1 bis %2 gehören nicht alle zum Entwurf, der %3 hat.</translation>
     </message>
     <message>
         <source>%1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamelle</translation>
     </message>
     <message>
         <source>%1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamellen</translation>
     </message>
     <message>
         <source>The layers cannot be repeated %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lamellen lassen sich nicht %1-mal wiederholen.</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1</translation>
     </message>
     <message>
         <source>Wood type of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart von Lamelle %1</translation>
     </message>
     <message>
         <source>Width of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite von Lamelle %1</translation>
     </message>
     <message>
         <source>Delete layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 löschen</translation>
     </message>
     <message>
         <source>Insert a layer before layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lamelle vor Lamelle %1 einfügen</translation>
     </message>
     <message>
         <source>Drop place after layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablageort nach Lamelle %1</translation>
     </message>
     <message>
         <source>Drag handle of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehgriff von Lamelle %1</translation>
     </message>
 </context>
 <context>
@@ -1597,132 +1600,132 @@
     <message>
         <source>Layers %1 to %2: %3 alternating, %4 wide</source>
         <extracomment>%3 is the species, %4 the widths, each a list as &quot;1, 0.5 and 0.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2: %3 im Wechsel, %4 breit</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3 in turn, %4 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2: %3 der Reihe nach, %4 breit</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide alternating</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2: %3, %4 breit im Wechsel</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2: %3, %4 breit der Reihe nach</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen %1 bis %2: %3, %4 breit</translation>
     </message>
 </context>
 <context>
     <name>LayerTable</name>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart von Lamelle %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite von Lamelle %1</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen</translation>
     </message>
     <message>
         <source>&amp;Delete Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen &amp;löschen</translation>
     </message>
     <message>
         <source>D&amp;uplicate Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen &amp;duplizieren</translation>
     </message>
     <message>
         <source>Move Layers &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen nach &amp;oben</translation>
     </message>
     <message>
         <source>Move Layers Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen nach &amp;unten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The short name of Move Layers Up, on a button under the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The short name of Move Layers Down, on a button under the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
     <name>LayerTableModel</name>
     <message>
         <source>Layer #</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle Nr.</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Width (mm)</source>
         <extracomment>The heading of the layers&apos; widths, in inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm)</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (in)</translation>
     </message>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart von Lamelle %1</translation>
     </message>
     <message>
         <source>Wood Type of %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart von %1 Lamellen</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite von Lamelle %1</translation>
     </message>
     <message>
         <source>Width of %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite von %1 Lamellen</translation>
     </message>
     <message>
         <source>Delete Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 löschen</translation>
     </message>
     <message>
         <source>Delete %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamellen löschen</translation>
     </message>
     <message>
         <source>Duplicate Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 duplizieren</translation>
     </message>
     <message>
         <source>Duplicate %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamellen duplizieren</translation>
     </message>
     <message>
         <source>Move Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 verschieben</translation>
     </message>
     <message>
         <source>Move %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lamellen verschieben</translation>
     </message>
 </context>
 <context>
@@ -1731,159 +1734,161 @@
         <source>The lumber list could not be read: %1
 
 The list starts empty; OK keeps the file that could not be read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzliste konnte nicht gelesen werden: %1
+
+Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>The lumber list that could not be read cannot be kept as %1; the list is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht lesbare Holzliste kann nicht als %1 aufbewahrt werden; die Liste wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>LumberCsv</name>
     <message>
         <source>a quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
     </message>
     <message>
         <source>a quoted field is followed by more than a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>auf ein Feld in Anführungszeichen folgt mehr als ein Komma</translation>
     </message>
     <message>
         <source>a quote stands inside a field that is not quoted</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen steht in einem Feld ohne Anführungszeichen</translation>
     </message>
     <message>
         <source>a carriage return stands alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wagenrücklauf (CR) steht allein</translation>
     </message>
     <message>
         <source>it has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1 Felder, nicht %2</translation>
     </message>
     <message>
         <source>the species is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Holzart ist leer</translation>
     </message>
     <message>
         <source>the thickness %1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dicke %1 ist keine von %2</translation>
     </message>
     <message>
         <source>the surfacing %1 is neither &quot;rough&quot; nor &quot;surfaced&quot;</source>
         <extracomment>&quot;rough&quot; and &quot;surfaced&quot; are the words the file holds: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Oberfläche %1 ist weder „rough“ noch „surfaced“</translation>
     </message>
     <message>
         <source>the %1 %2 is not a number of inches above 0 and at most %3</source>
         <extracomment>%1 is the column&apos;s name in the file (&quot;width&quot; or &quot;length&quot;, kept as it is), %2 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %2 in „%1“ ist keine Zahl in Zoll über 0 und höchstens %3</translation>
     </message>
     <message>
         <source>the count %1 is not a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl %1 ist keine ganze Zahl von 0 oder mehr</translation>
     </message>
     <message>
         <source>the price %1 is not a number of 0 or more and at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Preis %1 ist keine Zahl von 0 oder mehr und höchstens %2</translation>
     </message>
     <message>
         <source>onhand is %1, not 1 or 0</source>
         <extracomment>&quot;onhand&quot; is the name of the column in the file: keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onhand ist %1, nicht 1 oder 0</translation>
     </message>
     <message>
         <source>a row on hand needs its count</source>
-        <translation type="unfinished"></translation>
+        <translation>eine vorrätige Zeile braucht ihre Anzahl</translation>
     </message>
     <message>
         <source>line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2.</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>the header %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile %1 fehlt</translation>
     </message>
     <message>
         <source>the header is not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile ist nicht %1</translation>
     </message>
     <message>
         <source>the line is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist leer</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the lumber list&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine normale Datei.</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB, too large for a lumber list.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MiB, zu groß für eine Holzliste.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>%1 is the lumber list&apos;s path, %2 the line at fault and why (&quot;line 3: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>LumberDialog</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Lumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bretter im Vorrat und beim Holzhändler. Eine leere Anzahl bedeutet so viele, wie der Händler führt; ein leerer Preis ist der Preis der Holzart aus den Werkstatt-Einstellungen.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplizieren</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>The lumber list cannot be exported as it is. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzliste kann so nicht exportiert werden. %1</translation>
     </message>
     <message>
         <source>lumber</source>
         <extracomment>The name offered for an exported lumber list, without its &quot;.csv&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>holzliste</translation>
     </message>
     <message>
         <source>The lumber list cannot be saved as it is. %1</source>
