@@ -633,7 +633,7 @@
     <message>
         <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
         <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
-        <translation>Die Enden der Platte auf eine Länge von %1 abschneiden; Lamelle %2 allein ist breiter als der %3-Dickenhobel, daher die Platte auf anderem Weg auf %4 Dicke bringen.</translation>
+        <translation>Die Enden der Platte auf eine Länge von %1 abschneiden; Lamelle %2 allein ist breiter als der Dickenhobel (%3 Hobelbreite), daher die Platte auf anderem Weg auf %4 Dicke bringen.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
@@ -1892,67 +1892,67 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>The lumber list cannot be saved as it is. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzliste kann so nicht gespeichert werden. %1</translation>
     </message>
 </context>
 <context>
     <name>LumberPlanView</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Size (in)</source>
         <extracomment>A board&apos;s width x length, in inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maß (in)</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>A board&apos;s thickness class (4/4, 8/4...) and surfacing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Source</source>
         <extracomment>Where a board comes from: on hand, or to be bought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>Board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Board Feet</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <extracomment>A board&apos;s width x length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Preis</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter</translation>
     </message>
     <message>
         <source>Planning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plane...</translation>
     </message>
     <message>
         <source>No board of the lumber list takes a strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Brett der Holzliste nimmt einen Streifen auf.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3</source>
         <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1960,93 +1960,93 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>%1 %2 rough %3 x %4</source>
         <extracomment>A board of the lumber list: species, thickness class as &quot;8/4&quot;, width x length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sägerau %3 x %4</translation>
     </message>
     <message>
         <source>%1 %2 surfaced %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gehobelt %3 x %4</translation>
     </message>
     <message>
         <source>on hand</source>
         <extracomment>Where a board of the plan comes from: the shop&apos;s own stock, or the lumber yard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorrätig</translation>
     </message>
     <message>
         <source>buy</source>
-        <translation type="unfinished"></translation>
+        <translation>kaufen</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stück</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stück</translation>
     </message>
     <message>
         <source>from piece 1 rip layer %1 (%2 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Stück 1 Lamelle %1 längs auftrennen (%2 breit)</translation>
     </message>
     <message>
         <source>from piece 1 rip layers %1 (%2 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Stück 1 Lamellen %1 längs auftrennen (%2 breit)</translation>
     </message>
     <message>
         <source>from piece %1 layer %2 (%3 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Stück %1 Lamelle %2 (%3 breit)</translation>
     </message>
     <message>
         <source>from piece %1 layers %2 (%3 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Stück %1 Lamellen %2 (%3 breit)</translation>
     </message>
     <message>
         <source>Board %1, %2, %3: crosscut %4 %5 long; %6.</source>
         <extracomment>%2 is the board&apos;s name, %3 &quot;on hand&quot; or &quot;buy&quot;, %4 the pieces as &quot;2 pieces&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1, %2, %3: %4 von %5 Länge ablängen; %6.</translation>
     </message>
     <message>
         <source>No listed board takes layer %1: %2.</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Brett der Liste nimmt Lamelle %1 auf: %2.</translation>
     </message>
     <message>
         <source>No listed board takes layers %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Brett der Liste nimmt die Lamellen %1 auf: %2.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4 Board Feet, Kosten %5; Stücke: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4 Board Feet, kein Preis; Stücke: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter: %1 (%2 vorrätig, %3 zu kaufen); %4 Board Feet zu kaufen; Kosten %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter: %1 (%2 vorrätig, %3 zu kaufen); %4 Board Feet zu kaufen; Kosten unbekannt (ein Brett hat keinen Preis)</translation>
     </message>
     <message>
         <source>Layer %1 has no board: %2</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 hat kein Brett: %2</translation>
     </message>
     <message>
         <source>Plan: %1</source>
         <extracomment>%1 is how good the plan is, as &quot;proven optimal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plan: %1</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A sum of money that cannot be worked out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Brett: Material %1, Arbeit %2, Oberfläche %3, Marge %4 %; Verkaufspreis %5</translation>
     </message>
 </context>
 <context>
@@ -2054,183 +2054,183 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Row %1: %2</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Thickness</source>
         <extracomment>A board&apos;s thickness, as a class in quarters of an inch (4/4, 8/4...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke</translation>
     </message>
     <message>
         <source>Surfacing</source>
         <extracomment>Whether a board is rough or surfaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (in)</translation>
     </message>
     <message>
         <source>Length (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge (in)</translation>
     </message>
     <message>
         <source>Count</source>
         <extracomment>How many boards of this kind there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>On hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Thickness:</source>
         <extracomment>The thickness of the wood the layers are glued up from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The length of the boards the layers are cut from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Blade Kerf:</source>
         <extracomment>The width of the cut the saw blade makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfuge:</translation>
     </message>
     <message>
         <source>Add Additional Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Lamelle hinzufügen</translation>
     </message>
     <message>
         <source>Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Lamelle entfernen</translation>
     </message>
     <message>
         <source>LET&apos;S MAKE A CUTTIIING BOAAARD!!</source>
         <extracomment>The button that draws the boards; the stretched letters are a cheerful shout</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUF GEHT&apos;S, WIR BAUEN EIN SCHNEIDEBREEETT!!</translation>
     </message>
     <message>
         <source>Layer #</source>
         <extracomment>Heading of the layer list: the number of a layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle Nr.</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>Heading of the layer list: the width of each layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Final Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmaße</translation>
     </message>
     <message>
         <source>Length = </source>
         <extracomment>The finished edge-grain board; its figure follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge = </translation>
     </message>
     <message>
         <source>Width = </source>
-        <translation type="unfinished"></translation>
+        <translation>Breite = </translation>
     </message>
     <message>
         <source>Thickness = </source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke = </translation>
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialliste (Breiten)</translation>
     </message>
     <message>
         <source>Length =</source>
         <extracomment>The finished end-grain board; its figure follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge =</translation>
     </message>
     <message>
         <source>Thickness =</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke =</translation>
     </message>
     <message>
         <source>Viewing Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmaßstab:</translation>
     </message>
     <message>
         <source>Enable black borders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Ränder anzeigen?</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholz-Schneidebrett</translation>
     </message>
     <message>
         <source>Export As .jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>Als .jpg exportieren</translation>
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst Lamellen hinzufügen, dann baue ich Ihr Schneidebrett  :)</translation>
     </message>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholz-Schneidebrett</translation>
     </message>
     <message>
         <source>End-Grain CB Properties</source>
         <extracomment>CB: cutting board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften Hirnholzbrett</translation>
     </message>
     <message>
         <source>Ripping Thickness:</source>
         <extracomment>How thick the strips are ripped from the glued-up board on the table saw</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Streifenbreite:</translation>
     </message>
     <message>
         <source>(Fence Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Anschlagmaß)</translation>
     </message>
     <message>
         <source>Flip Every Other Strip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen wenden?</translation>
     </message>
     <message>
         <source>Width of Leftover Strip =</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Reststreifens =</translation>
     </message>
     <message>
         <source>Show Leftover Strip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reststreifen anzeigen?</translation>
     </message>
     <message>
         <source>Amount wasted from blade =</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust durch das Sägeblatt =</translation>
     </message>
     <message>
         <source># of strips able to be cut = </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl schneidbarer Streifen = </translation>
     </message>
 </context>
 <context>
@@ -2238,48 +2238,48 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Thickness</source>
         <extracomment>The name of an undo step (&quot;Undo Thickness&quot;): typing in the Thickness box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>The name of an undo step (&quot;Undo Length&quot;): typing in the Length box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Blade Kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfuge</translation>
     </message>
     <message>
         <source>Ripping Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifenbreite</translation>
     </message>
     <message>
         <source>Flip Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen wenden</translation>
     </message>
     <message>
         <source>Black Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Ränder</translation>
     </message>
     <message>
         <source>Show Leftover Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reststreifen anzeigen</translation>
     </message>
     <message>
         <source>Viewing Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmaßstab</translation>
     </message>
 </context>
 <context>
     <name>MeasurementConversion</name>
     <message>
         <source>Con&amp;vert Fractions and Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche und Millimeter &amp;umrechnen</translation>
     </message>
     <message>
         <source>Fractions and millimetres can be converted: Tools &gt; Convert Fractions and Millimetres</source>
         <extracomment>Said under a failed box&apos;s cause; the menu item&apos;s name as Tools shows it, without its &quot;&amp;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brüche und Millimeter lassen sich umrechnen: Werkzeuge &gt; Brüche und Millimeter umrechnen</translation>
     </message>
 </context>
 <context>
@@ -2287,179 +2287,179 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tooltip: the command and, in brackets, its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ModernWindow</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
         <extracomment>A menu of the menu bar; &amp; marks the letter of its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lamellen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Fit Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter &amp;einpassen</translation>
     </message>
     <message>
         <source>&amp;Viewing Scale Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansichtsmaßstab</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergröß&amp;ern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Commands</source>
         <extracomment>The name of the toolbar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Lamelle &amp;entfernen</translation>
     </message>
     <message>
         <source>&amp;Export Edge-Grain Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholzbild &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>The short text of the toolbar&apos;s export button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export E&amp;nd-Grain Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hirnholzbild exportieren...</translation>
     </message>
     <message>
         <source>Thickness</source>
         <extracomment>The finished board&apos;s thickness: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dicke</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>The board&apos;s length: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Blade Kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfuge</translation>
     </message>
     <message>
         <source>Ripping Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifenbreite</translation>
     </message>
     <message>
         <source>Flip Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen wenden</translation>
     </message>
     <message>
         <source>Black Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Ränder</translation>
     </message>
     <message>
         <source>Show Leftover Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reststreifen anzeigen</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholz-Schneidebrett</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholz-Schneidebrett</translation>
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialliste (Breiten)</translation>
     </message>
     <message>
         <source>Final Board</source>
         <extracomment>The heading of the figures of the board after the second glue-up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
     <message>
         <source>Cut List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittliste</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen</translation>
     </message>
     <message>
         <source>Board Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett-Einstellungen</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A buy list&apos;s column heading and that column&apos;s total, e.g. &quot;Cost: 12.50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst Lamellen hinzufügen, dann baue ich Ihr Schneidebrett  :)</translation>
     </message>
     <message>
         <source>Viewing Scale: %1%</source>
         <extracomment>%1 is a percentage figure; the % after it is the percent sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmaßstab: %1%</translation>
     </message>
 </context>
 <context>
     <name>OutputController</name>
     <message>
         <source>Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren?</translation>
     </message>
     <message>
         <source>This will print the entire form to your default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird das gesamte Formular auf Ihrem Standarddrucker gedruckt</translation>
     </message>
     <message>
         <source>full-size drawing to print</source>
         <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Druck der Zeichnung in Originalgröße</translation>
     </message>
     <message>
         <source>Print Full-Size Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung in Originalgröße drucken</translation>
     </message>
     <message>
         <source>picture to export</source>
         <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Export des Bildes</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat in diesem Maßstab keine Pixel, daher gibt es nichts zu exportieren.</translation>
     </message>
 </context>
 <context>
@@ -2467,34 +2467,34 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Strip Layout</source>
         <extracomment>The name of an undo step: Board &gt; Strip Layout... was applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Streifenanordnung</translation>
     </message>
     <message>
         <source>Second Glue-Up</source>
         <extracomment>The name of an undo step: Board &gt; Second Glue-Up... was applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Verleimung</translation>
     </message>
     <message>
         <source>Convert to Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>In Millimeter umrechnen</translation>
     </message>
     <message>
         <source>Convert to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zoll umrechnen</translation>
     </message>
     <message>
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1 drehen</translation>
     </message>
     <message>
         <source>picture to export</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Export des Bildes</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat in diesem Maßstab keine Pixel, daher gibt es nichts zu exportieren.</translation>
     </message>
 </context>
 <context>
@@ -2502,143 +2502,143 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>None</source>
         <extracomment>The slide of the strips: none, every other strip by half (like bricks), each strip a step further.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein</translation>
     </message>
     <message>
         <source>Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziegel</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No strip is turned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>, ... (%1 strips in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>, ... (insgesamt %1 Streifen)</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The drawing could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Edge-grain board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholzbrett</translation>
     </message>
     <message>
         <source>End-grain board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholzbrett</translation>
     </message>
     <message>
         <source>Final board</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source>%1 strip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Streifen</translation>
     </message>
     <message>
         <source>%1 strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Streifen</translation>
     </message>
     <message>
         <source>No length can be suggested: the end-grain length wanted is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Länge vorschlagen: Die gewünschte Hirnholzlänge ist zu groß.</translation>
     </message>
     <message>
         <source>No length can be suggested: the kerf and the ripping thickness need to add up to more than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Länge vorschlagen: Schnittfuge und Streifenbreite müssen zusammen mehr als 0 ergeben.</translation>
     </message>
     <message>
         <source>The %1 panel fits the %2 planer.</source>
         <extracomment>%1 and %2 are widths with their unit, as &quot;8.75 in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 breite Platte passt durch den Dickenhobel (%2 Hobelbreite).</translation>
     </message>
     <message>
         <source>Glue up in %1 panels: layers %2 and %3; plane each, then join them.</source>
         <extracomment>%2 and %3 are panels as &quot;1-3 (6 in)&quot;: their layers and their width</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In %1 Platten verleimen: Lamellen %2 und %3; jede hobeln, dann zusammenfügen.</translation>
     </message>
     <message>
         <source>Layer %1 (%2) is wider than the %3 planer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 (%2) ist breiter als der Dickenhobel (%3 Hobelbreite).</translation>
     </message>
     <message>
         <source>The split needs every width above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufteilung braucht jede Breite über 0.</translation>
     </message>
     <message>
         <source>There are no layers to plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Lamellen zum Hobeln.</translation>
     </message>
     <message>
         <source>The split needs a planer width above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufteilung braucht eine Hobelbreite über 0.</translation>
     </message>
     <message>
         <source>No length can be suggested: the thickness needs to be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Länge vorschlagen: Die Dicke muss über 0 liegen.</translation>
     </message>
     <message>
         <source>For an end-grain board at least %1 long: %2 from a panel at least %3 long.</source>
         <extracomment>%2 is the count of strips, as &quot;12 strips&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für ein Hirnholzbrett von mindestens %1 Länge: %2 aus einer Platte von mindestens %3 Länge.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Wenden ergeben %1 Streifen zwei verschiedene Enden; eine ungerade Streifenzahl macht das Brett von beiden Enden gleich.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 (length %5) make the board the same from both ends.</source>
         <extracomment>%2 and %4 are counts of strips, as &quot;11 strips&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Wenden ergeben %1 Streifen zwei verschiedene Enden; %2 (Länge %3) oder %4 (Länge %5) machen das Brett von beiden Enden gleich.</translation>
     </message>
     <message>
         <source>The board is the same from both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett ist von beiden Seiten gleich.</translation>
     </message>
     <message>
         <source>Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.</source>
         <extracomment>%2 and %5 are species, %3 and %6 widths</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle %1 (%2, %3) liegt gegenüber Lamelle %4 (%5, %6): Das Brett ist nicht von beiden Seiten gleich.</translation>
     </message>
     <message>
         <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Planen nimmt %1 ab: den Anschlag auf die gewünschte Enddicke plus %1 einstellen.</translation>
     </message>
 </context>
 <context>
     <name>PlanController</name>
     <message>
         <source>End-grain length &amp;wanted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Hirnholz&amp;länge:</translation>
     </message>
     <message>
         <source>&amp;Use This Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Länge &amp;übernehmen</translation>
     </message>
     <message>
         <source>Use This Length</source>
         <extracomment>The name of an undo step: the length the plan suggests was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Länge übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2646,51 +2646,51 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>the print system could not write it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem konnte sie nicht schreiben</translation>
     </message>
     <message>
         <source>the printer reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker meldet einen Fehler</translation>
     </message>
     <message>
         <source>the print system did not accept the job</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu drucken.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped or reports an error, so nothing was printed. Check it in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist angehalten oder meldet einen Fehler, daher wurde nichts gedruckt. Prüfen Sie ihn in den Druckereinstellungen des Systems.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>There is no default printer. Choose one in the system&apos;s printer settings, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Standarddrucker. Wählen Sie einen in den Druckereinstellungen des Systems und drucken Sie dann erneut.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2698,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>&amp;Recover</source>
         <extracomment>The button that opens the unsaved design kept when the program last ended unexpectedly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -2706,138 +2706,138 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>&amp;Clear</source>
         <extracomment>File &gt; Open Recent &gt; Clear: empties the list of recent designs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>The recovery folder %1 is a symbolic link: unsaved designs will not be kept for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederherstellungsordner %1 ist ein symbolischer Link: Nicht gespeicherte Entwürfe werden nicht zur Wiederherstellung aufbewahrt.</translation>
     </message>
     <message>
         <source>The recovery folder %1 belongs to another user: unsaved designs will not be kept for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederherstellungsordner %1 gehört einem anderen Benutzer: Nicht gespeicherte Entwürfe werden nicht zur Wiederherstellung aufbewahrt.</translation>
     </message>
     <message>
         <source>The recovery copy %1 cannot be read, and is kept to be tried again at the next start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden und wird für einen neuen Versuch beim nächsten Start aufbewahrt: %2</translation>
     </message>
 </context>
 <context>
     <name>RepeatLayersDialog</name>
     <message>
         <source>Repeat Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen wiederholen</translation>
     </message>
     <message>
         <source>&amp;From row:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Zeile:</translation>
     </message>
     <message>
         <source>&amp;To row:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis Zeile:</translation>
     </message>
     <message>
         <source>&amp;Times more:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitere Male:</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>Cannot write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is the design&apos;s own file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: Es ist die eigene Datei des Entwurfs.</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>The folder %1 cannot take a new file (%2); saving writes the new file beside the old one and then renames it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann keine neue Datei aufnehmen (%2); beim Speichern wird die neue Datei neben die alte geschrieben und dann umbenannt</translation>
     </message>
     <message>
         <source>There is not enough memory to make its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um den Inhalt zu erstellen.</translation>
     </message>
 </context>
 <context>
     <name>SecondGlueUpDialog</name>
     <message>
         <source>Second Glue-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Verleimung</translation>
     </message>
     <message>
         <source>&amp;Glue Up a Second Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweites Mal &amp;verleimen</translation>
     </message>
     <message>
         <source>Second &amp;Ripping Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite &amp;Streifenbreite:</translation>
     </message>
     <message>
         <source>&amp;Turn Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zweiten Streifen &amp;drehen</translation>
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers&amp;atz:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maß:</translation>
     </message>
 </context>
 <context>
     <name>SetAllWidthsDialog</name>
     <message>
         <source>Set All Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Breiten festlegen</translation>
     </message>
     <message>
         <source>&amp;Width of every layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite jeder Lamelle:</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 is not a regular file: it is neither read nor written, and the settings are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist keine normale Datei: Sie wird weder gelesen noch geschrieben, und es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MB: it is neither read nor written, and the settings are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MB: Sie wird weder gelesen noch geschrieben, und es gelten die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The settings could not be saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. %1</translation>
     </message>
     <message>
         <source>the disk is full or the file size limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll oder die Dateigrößengrenze ist erreicht</translation>
     </message>
     <message>
         <source>the draft could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zwischendatei konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>The settings file %1 has the species &quot;%2&quot;: %3 It is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 hat die Holzart „%2“: %3 Sie wird ausgelassen.</translation>
     </message>
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is %5 instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 hat %2=&quot;%3&quot;: %4 Stattdessen gilt %5.</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Preis</translation>
     </message>
 </context>
 <context>
@@ -2845,106 +2845,106 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>shop sheet to print</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Druck des Werkstattblatts</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Print Shop Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstattblatt drucken</translation>
     </message>
     <message>
         <source>shop sheet to export</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Export des Werkstattblatts</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>%1 shop sheet</source>
         <extracomment>The name offered for the exported sheet; %1 is the design&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werkstattblatt</translation>
     </message>
 </context>
 <context>
     <name>ShopSettings</name>
     <message>
         <source>The thickness allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dickenzugabe</translation>
     </message>
     <message>
         <source>The length allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Längenzugabe</translation>
     </message>
     <message>
         <source>The waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verschnitt</translation>
     </message>
     <message>
         <source>The planer width</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hobelbreite</translation>
     </message>
     <message>
         <source>The flattening allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Planzugabe</translation>
     </message>
     <message>
         <source>The edge allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kantenzugabe</translation>
     </message>
     <message>
         <source>The rip allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Trennzugabe</translation>
     </message>
     <message>
         <source>The number of boards to make</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der zu bauenden Bretter</translation>
     </message>
     <message>
         <source>The labour hours per board</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsstunden je Brett</translation>
     </message>
     <message>
         <source>The hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stundensatz</translation>
     </message>
     <message>
         <source>The finish and supplies per board</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag für Oberfläche und Material je Brett</translation>
     </message>
     <message>
         <source>The margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marge</translation>
     </message>
     <message>
         <source>The library setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothekseinstellung</translation>
     </message>
     <message>
         <source>The fractions setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bruch-Einstellung</translation>
     </message>
     <message>
         <source>The fraction denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bruch-Nenner</translation>
     </message>
     <message>
         <source>The price of %1</source>
         <extracomment>%1 is a species</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis von %1</translation>
     </message>
     <message>
         <source>There is no shop setting &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Werkstatt-Einstellung „%1“.</translation>
     </message>
     <message>
         <source>%1 must be 0 or 1.</source>
         <extracomment>%1 is the setting, as &quot;The library setting&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss 0 oder 1 sein.</translation>
     </message>
     <message>
         <source>%1 must be 16, 32 or 64.</source>
