@@ -271,7 +271,7 @@
     <name>CommandLine</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
+        <translation>Bitte in jedes Feld eine Zahl eintragen</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board to export.</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
-        <translation>Jeden zweiten Streifen um 180° drehen, sodass die Enden tauschen; die Lamellen lesen sich in beide Richtungen gleich, bei diesem Entwurf ändert sich also nichts.</translation>
+        <translation>Jeden zweiten Streifen um 180° drehen, sodass die Enden tauschen; die Lamellenfolge ist in beide Richtungen gleich, bei diesem Entwurf ändert sich also nichts.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end.</source>
@@ -841,7 +841,7 @@
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation>bestes gefundenes Ergebnis, höchstens %1 % von der Schranke entfernt</translation>
+        <translation>bester gefundener Plan; ein besserer spart höchstens %1 %</translation>
     </message>
 </context>
 <context>
@@ -1771,7 +1771,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>the thickness %1 is not one of %2</source>
-        <translation>die Dicke %1 ist keine von %2</translation>
+        <translation>die Dicke %1 gehört nicht zu %2</translation>
     </message>
     <message>
         <source>the surfacing %1 is neither &quot;rough&quot; nor &quot;surfaced&quot;</source>
@@ -1855,7 +1855,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Lumber</source>
-        <translation>Holz</translation>
+        <translation>Holzliste</translation>
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
@@ -1943,7 +1943,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Planning...</source>
-        <translation>Plane...</translation>
+        <translation>Wird geplant...</translation>
     </message>
     <message>
         <source>No board of the lumber list takes a strip.</source>
@@ -2192,7 +2192,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
+        <translation>Bitte in jedes Feld eine Zahl eintragen</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
@@ -2294,7 +2294,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <name>ModernWindow</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation>Bitte eine Zahl in das Feld / die Felder eintragen</translation>
+        <translation>Bitte in jedes Feld eine Zahl eintragen</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
@@ -2315,7 +2315,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>Vergröß&amp;ern</translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -2949,598 +2949,598 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>%1 must be 16, 32 or 64.</source>
         <extracomment>%1 is the setting, as &quot;The fraction denominator&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss 16, 32 oder 64 sein.</translation>
     </message>
     <message>
         <source>%1 must be a whole number of 1 or more.</source>
         <extracomment>%1 is the setting, as &quot;The number of boards to make&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl von 1 oder mehr sein.</translation>
     </message>
     <message>
         <source>%1 must be a number of 0 or more.</source>
         <extracomment>%1 is the setting, as &quot;The waste&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Zahl von 0 oder mehr sein.</translation>
     </message>
 </context>
 <context>
     <name>ShopSettingsDialog</name>
     <message>
         <source>&amp;Thickness allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dickenzugabe (in):</translation>
     </message>
     <message>
         <source>&amp;Length allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Längenzugabe (in):</translation>
     </message>
     <message>
         <source>&amp;Waste (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschnitt (%):</translation>
     </message>
     <message>
         <source>&amp;Planer width (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hobelbreite (in):</translation>
     </message>
     <message>
         <source>&amp;Flattening allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planzugabe (in):</translation>
     </message>
     <message>
         <source>&amp;Edge allowance per board (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kantenzugabe je Brett (in):</translation>
     </message>
     <message>
         <source>R&amp;ip allowance per strip (in):</source>
         <extracomment>The wood lost to ripping each strip from its board (sawing along the grain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennzugabe je Streifen (in):</translation>
     </message>
     <message>
         <source>&amp;Boards to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu bauende &amp;Bretter:</translation>
     </message>
     <message>
         <source>Labour &amp;hours per board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arbeitsstunden je Brett:</translation>
     </message>
     <message>
         <source>H&amp;ourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stundensatz:</translation>
     </message>
     <message>
         <source>Finish and &amp;supplies per board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oberfläche und Material je Brett:</translation>
     </message>
     <message>
         <source>&amp;Margin (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marge (%):</translation>
     </message>
     <message>
         <source>Shop Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstatt-Einstellungen</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohholz</translation>
     </message>
     <message>
         <source>Lumber and price per board</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz und Preis je Brett</translation>
     </message>
     <message>
         <source>Price per board foot (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis je Board Foot (leer für keinen)</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>The label of a species&apos; price box; %1 is the species&apos; name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Show inches as &amp;fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zollmaße als Brü&amp;che anzeigen</translation>
     </message>
     <message>
         <source>Fractions to the &amp;nearest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche ge&amp;rundet auf:</translation>
     </message>
 </context>
 <context>
     <name>ShopSheet</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>The shop sheet could not be started on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkstattblatt konnte auf diesem Drucker oder in dieser Datei nicht begonnen werden.</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsholz-Schneidebrett</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirnholz-Schneidebrett</translation>
     </message>
     <message>
         <source>Finished thickness = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddicke = %1</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiges Brett</translation>
     </message>
     <message>
         <source>Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen</translation>
     </message>
     <message>
         <source>Layer #</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamelle Nr.</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (in)</translation>
     </message>
     <message>
         <source>Buy List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>Stock allows %1 in on the thickness and %2 in on the length; board feet include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe beim Rohholz: %1 in auf die Dicke und %2 in auf die Länge; die Board Feet enthalten %3 % Verschnitt.</translation>
     </message>
     <message>
         <source>Checks</source>
         <extracomment>the heading of the board&apos;s checks (glue lines, thin strips...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsschritte</translation>
     </message>
     <message>
         <source>Cutting Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittpläne</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its board feet, %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4 Board Feet, %5</translation>
     </message>
     <message>
         <source>cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten %1</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Preis</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>The shop sheet could not be finished on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkstattblatt konnte auf diesem Drucker oder in dieser Datei nicht abgeschlossen werden.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesDialog</name>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzarten</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Add Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart hinzufügen</translation>
     </message>
     <message>
         <source>Edit Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzart bearbeiten</translation>
     </message>
     <message>
         <source>Remove the species &quot;%1&quot; from your own species?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzart „%1“ aus Ihren eigenen Holzarten entfernen?</translation>
     </message>
 </context>
 <context>
     <name>SpeciesEditor</name>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe:</translation>
     </message>
     <message>
         <source>&amp;Janka hardness (lbf):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janka-Härte (lbf):</translation>
     </message>
     <message>
         <source>&amp;Density (kg/m³):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dichte (kg/m³):</translation>
     </message>
     <message>
         <source>Open &amp;pores</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene &amp;Poren</translation>
     </message>
     <message>
         <source>&amp;Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;lhaltig</translation>
     </message>
     <message>
         <source>&amp;Irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reizend</translation>
     </message>
     <message>
         <source>No&amp;te:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;tiz:</translation>
     </message>
     <message>
         <source>P&amp;rice per board foot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis je &amp;Board Foot:</translation>
     </message>
     <message>
         <source>Colour of the Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Holzart</translation>
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Janka-Härte „%1“ ist keine Zahl; lassen Sie das Feld leer, wenn sie nicht bekannt ist.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dichte „%1“ ist keine Zahl; lassen Sie das Feld leer, wenn sie nicht bekannt ist.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis „%1“ ist keine Zahl; lassen Sie das Feld leer, wenn er nicht bekannt ist.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesFactsView</name>
     <message>
         <source>Further Materials (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiteres Material (Breiten)</translation>
     </message>
     <message>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The table of the board&apos;s checks: the kind of check, the layers it concerns, what it found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
 </context>
 <context>
     <name>SpeciesLibrary</name>
     <message>
         <source>Brown when cut, turns purple in light and darker brown with age; dulls blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schnitt braun, wird im Licht violett und mit dem Alter dunkler braun; stumpft Sägeblätter ab.</translation>
     </message>
     <message>
         <source>Hard (sugar) maple: the classic board wood, hard and closed-pored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harter Ahorn (Zuckerahorn): das klassische Holz für Bretter, hart und feinporig.</translation>
     </message>
     <message>
         <source>Black cherry: darkens from pink to reddish brown with light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Kirsche: dunkelt im Licht von rosa zu rötlich braun nach.</translation>
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanischer Nussbaum: ein seltenes Allergen; den Staub besser nicht einatmen.</translation>
     </message>
     <message>
         <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtes (Honduras-)Mahagoni: weich für eine Hirnholzfläche.</translation>
     </message>
     <message>
         <source>Bright yellow, mellowing with age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtend gelb, wird mit dem Alter milder.</translation>
     </message>
     <message>
         <source>Its pores are plugged with tyloses, so unlike red oak it holds water out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Poren sind durch Thyllen verschlossen, daher hält es anders als Roteiche Wasser ab.</translation>
     </message>
     <message>
         <source>Heavy and hard; dust may irritate the skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer und hart; der Staub kann die Haut reizen.</translation>
     </message>
     <message>
         <source>Brazilian cherry: very hard, darkens with light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilianische Kirsche: sehr hart, dunkelt im Licht nach.</translation>
     </message>
     <message>
         <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte des australischen Blackwood; als Akazie verkaufte Bretter sind unterschiedlich.</translation>
     </message>
     <message>
         <source>White ash: ring-porous, with open pores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißesche: ringporig, mit offenen Poren.</translation>
     </message>
     <message>
         <source>A grass, sold as glued-up board; figures vary with the make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gras, verkauft als verleimte Platte; die Werte hängen vom Hersteller ab.</translation>
     </message>
     <message>
         <source>Very soft: a carving wood, not a cutting face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr weich: ein Schnitzholz, keine Schneidfläche.</translation>
     </message>
     <message>
         <source>American beech: moves much with moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Buche: arbeitet stark mit der Feuchtigkeit.</translation>
     </message>
     <message>
         <source>Yellow birch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbbirke.</translation>
     </message>
     <message>
         <source>Its pores are plugged with tyloses; very durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Poren sind durch Thyllen verschlossen; sehr dauerhaft.</translation>
     </message>
     <message>
         <source>Satine: very hard and heavy; tough on blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satine: sehr hart und schwer; hart für Sägeblätter.</translation>
     </message>
     <message>
         <source>Yellow to orange with darker streaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb bis orange mit dunkleren Streifen.</translation>
     </message>
     <message>
         <source>Oily and a strong sensitizer; wipe it with a solvent before gluing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölhaltig und stark allergen; vor dem Verleimen mit einem Lösungsmittel abwischen.</translation>
     </message>
     <message>
         <source>Shagbark hickory: very tough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shagbark-Hickory: sehr zäh.</translation>
     </message>
     <message>
         <source>Olea europaea: wild figure; dust may irritate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olea europaea: wilde Maserung; der Staub kann reizen.</translation>
     </message>
     <message>
         <source>Bright yellow that turns brown with age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtend gelb, wird mit dem Alter braun.</translation>
     </message>
     <message>
         <source>African padauk: orange-red, darkens to brown; its dust stains and irritates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikanisches Padauk: orangerot, dunkelt zu braun nach; sein Staub färbt ab und reizt.</translation>
     </message>
     <message>
         <source>Open pores run through it: a poor end-grain food surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Poren gehen hindurch: eine schlechte Hirnholzfläche für Lebensmittel.</translation>
     </message>
     <message>
         <source>Interlocked grain that tears out when planed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseldrehwuchs, der beim Hobeln ausreißt.</translation>
     </message>
     <message>
         <source>Red maple: softer than hard maple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotahorn: weicher als harter Ahorn.</translation>
     </message>
     <message>
         <source>Oily and full of silica; wipe it with a solvent before gluing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölhaltig und voller Kieselsäure; vor dem Verleimen mit einem Lösungsmittel abwischen.</translation>
     </message>
     <message>
         <source>Splinters easily; its splinters fester.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splittert leicht; seine Splitter entzünden sich.</translation>
     </message>
     <message>
         <source>Striped; open pores and interlocked grain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestreift; offene Poren und Wechseldrehwuchs.</translation>
     </message>
     <message>
         <source>A species has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Holzart hat keinen Namen.</translation>
     </message>
     <message>
         <source>The species &quot;%1&quot; has no colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Holzart „%1“ hat keine Farbe.</translation>
     </message>
     <message>
         <source>The colour &quot;%1&quot; of the species &quot;%2&quot; is not six hex digits (RRGGBB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe „%1“ der Holzart „%2“ besteht nicht aus sechs Hex-Ziffern (RRGGBB).</translation>
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Janka-Härte „%1“ der Holzart „%2“ ist keine Zahl von 0 oder mehr.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dichte „%1“ der Holzart „%2“ ist keine Zahl von 0 oder mehr.</translation>
     </message>
     <message>
         <source>The open pores option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option „offene Poren“ „%1“ der Holzart „%2“ ist nicht 0 oder 1.</translation>
     </message>
     <message>
         <source>The oily option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option „ölhaltig“ „%1“ der Holzart „%2“ ist nicht 0 oder 1.</translation>
     </message>
     <message>
         <source>The irritant option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option „reizend“ „%1“ der Holzart „%2“ ist nicht 0 oder 1.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; of the species &quot;%2&quot; is not a number from 0 to 1000000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis „%1“ der Holzart „%2“ ist keine Zahl von 0 bis 1000000.</translation>
     </message>
     <message>
         <source>A species needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Holzart braucht einen Namen.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; begins or ends with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ beginnt oder endet mit einem Leerzeichen.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a character (` | or a line break) that a design file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ enthält ein Zeichen (` | oder einen Zeilenumbruch), das eine Entwurfsdatei nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a species of the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist der Name einer Holzart der Bibliothek.</translation>
     </message>
     <message>
         <source>The Janka hardness must be a number from 0 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Janka-Härte muss eine Zahl von 0 bis 100000 sein.</translation>
     </message>
     <message>
         <source>The density must be a number from 0 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dichte muss eine Zahl von 0 bis 100000 sein.</translation>
     </message>
     <message>
         <source>The price must be a number from 0 to 1000000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis muss eine Zahl von 0 bis 1000000 sein.</translation>
     </message>
     <message>
         <source>The colour is not a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe ist keine Farbe.</translation>
     </message>
     <message>
         <source>The note holds a character (` | or a line break) that a design file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz enthält ein Zeichen (` | oder einen Zeilenumbruch), das eine Entwurfsdatei nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>There is a species &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits eine Holzart „%1“.</translation>
     </message>
     <message>
         <source>There is no species &quot;%1&quot; of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine eigene Holzart „%1“.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesTableModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yours</source>
         <extracomment>Whose species a row is: the user&apos;s own, or one of the library&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Janka (lbf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Janka (lbf)</translation>
     </message>
     <message>
         <source>Density (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte (kg/m³)</translation>
     </message>
     <message>
         <source>Open pores</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Poren</translation>
     </message>
     <message>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölhaltig</translation>
     </message>
     <message>
         <source>Irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizend</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Price per board foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis je Board Foot</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
 </context>
 <context>
     <name>StripLayoutDialog</name>
     <message>
         <source>Strip Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifenanordnung</translation>
     </message>
     <message>
         <source>Turned strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrehte Streifen:</translation>
     </message>
     <message>
         <source>&amp;Clear Turned Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrehte Streifen &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers&amp;atz:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maß:</translation>
     </message>
 </context>
 <context>
     <name>TemplateGallery</name>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu aus Vorlage</translation>
     </message>
 </context>
 <context>
@@ -3548,65 +3548,66 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>A new limit applies from the next New or Open.
 Steps kept for Undo (0 keeps every step):</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Grenze gilt ab dem nächsten „Neu“ oder „Öffnen“.
+Für Rückgängig aufbewahrte Schritte (0 bewahrt jeden Schritt):</translation>
     </message>
     <message>
         <source>Steps kept for Undo (0 keeps every step):</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Rückgängig aufbewahrte Schritte (0 bewahrt jeden Schritt):</translation>
     </message>
     <message>
         <source>Undo Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze für Rückgängig</translation>
     </message>
     <message>
         <source>The undo limit must be a whole number of steps, 0 or more: &quot;%1&quot; is not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grenze für Rückgängig muss eine ganze Zahl von Schritten sein, 0 oder mehr: „%1“ ist es nicht.</translation>
     </message>
 </context>
 <context>
     <name>UnitsDialog</name>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Measurements in</source>
-        <translation type="unfinished"></translation>
+        <translation>Maße in</translation>
     </message>
     <message>
         <source>&amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoll</translation>
     </message>
     <message>
         <source>&amp;Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Millimeter</translation>
     </message>
     <message>
         <source>Millimetres to inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter in Zoll</translation>
     </message>
     <message>
         <source>Nearest 1/&amp;64 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 1/&amp;64 in genau</translation>
     </message>
     <message>
         <source>&amp;4 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Dezimalstellen</translation>
     </message>
 </context>
 <context>
     <name>View3dController</name>
     <message>
         <source>PNG files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>There is not enough memory to draw the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um das Bild zu zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -3614,15 +3615,15 @@ Steps kept for Undo (0 keeps every step):</source>
     <message>
         <source>&amp;Reset</source>
         <extracomment>Turns the board back to the view it opened with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &amp;exportieren...</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht</translation>
     </message>
 </context>
 <context>
@@ -3630,167 +3631,167 @@ Steps kept for Undo (0 keeps every step):</source>
     <message>
         <source>&amp;File</source>
         <extracomment>A menu of the menu bar; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>New Metric &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;metrischer Entwurf</translation>
     </message>
     <message>
         <source>New from Te&amp;mplate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu aus &amp;Vorlage...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print &amp;Full-Size Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung in &amp;Originalgröße drucken...</translation>
     </message>
     <message>
         <source>Print S&amp;hop Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkstattblatt drucken...</translation>
     </message>
     <message>
         <source>Expor&amp;t Shop Sheet as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstattblatt als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grenze für Rückgängig...</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lamellen</translation>
     </message>
     <message>
         <source>&amp;Repeat Layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen &amp;wiederholen...</translation>
     </message>
     <message>
         <source>&amp;Mirror Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen &amp;spiegeln</translation>
     </message>
     <message>
         <source>Re&amp;verse Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellen umkeh&amp;ren</translation>
     </message>
     <message>
         <source>Set All &amp;Widths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;Breiten festlegen...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
         <extracomment>View &gt; Layout: the window as it has always looked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisch</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
         <extracomment>View &gt; Layout: the window with a toolbar, docks and a layer table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modern</translation>
     </message>
     <message>
         <source>&amp;Wood Look</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Holzoptik</translation>
     </message>
     <message>
         <source>&amp;Oiled Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geölte Oberfläche</translation>
     </message>
     <message>
         <source>Fit Boards to &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter ans &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>&amp;Board</source>
         <extracomment>The menu of the finished cutting board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;rett</translation>
     </message>
     <message>
         <source>&amp;Strip Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Streifenanordnung...</translation>
     </message>
     <message>
         <source>Second &amp;Glue-Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zweite Verleimung...</translation>
     </message>
     <message>
         <source>&amp;Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endgültiges Brett</translation>
     </message>
     <message>
         <source>&amp;3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Ansicht</translation>
     </message>
     <message>
         <source>&amp;Units...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;inheiten...</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Cut List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuschnittliste...</translation>
     </message>
     <message>
         <source>&amp;Shop Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkstatt-Einstellungen...</translation>
     </message>
     <message>
         <source>L&amp;umber...</source>
         <extracomment>Tools &gt; Lumber...: the boards of rough lumber the user has in stock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Holzliste...</translation>
     </message>
     <message>
         <source>S&amp;pecies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz&amp;arten...</translation>
     </message>
     <message>
         <source>Offer the whole species &amp;library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Holzarten-&amp;Bibliothek anbieten</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
 </context>
 </TS>
