@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation>%1 (%2 kg/m3) ist über 35 % dichter als die Nachbarholzart %3 (%4 kg/m3); die beiden arbeiten mit den Jahreszeiten verschieden und können die Leimfuge reißen lassen.</translation>
+        <translation>%1 (%2 kg/m3) ist über 35 % dichter als die Nachbarholzart %3 (%4 kg/m3); die beiden arbeiten übers Jahr unterschiedlich stark und können die Leimfuge aufreißen.</translation>
     </message>
     <message>
         <source>hardness</source>
@@ -642,11 +642,11 @@
     <message>
         <source>Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.</source>
         <extracomment>%1 is the count of strips, as &quot;3 strips&quot;; %2 the species</extracomment>
-        <translation>%1 %2, %3 breit, aus Rohholz von %4 Dicke und %5 Länge längs auftrennen.</translation>
+        <translation>%1 %2, %3 breit, aus %4 dickem und %5 langem Rohholz längs auftrennen.</translation>
     </message>
     <message>
         <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation>Die Platte mit einer Schnittfuge von %3 in %1 mit %2 Streifenbreite quer schneiden (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
+        <translation>Die Platte in %1 mit %2 Streifenbreite quer schneiden, Schnittfuge %3 (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation>Das Hirnholzbrett erneut der Länge nach mit einer Schnittfuge von %3 in %1 von %2 Breite auftrennen (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
+        <translation>Das Hirnholzbrett erneut der Länge nach in %1 von %2 Breite auftrennen, Schnittfuge %3 (%4 gehen durch das Sägeblatt verloren); der Reststreifen ist %5 breit.</translation>
     </message>
     <message>
         <source>Turn every other of these strips end for end.</source>
@@ -683,11 +683,11 @@
     </message>
     <message>
         <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
-        <translation>Das Brett durch Schleifen oder Fräsen auf eine Enddicke von %1 planen.</translation>
+        <translation>Das Brett durch Planschleifen oder Planfräsen auf eine Enddicke von %1 bringen.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation>Das Brett durch Schleifen oder Fräsen planen: Die Planzugabe von %1 lässt von den %2 dicken Streifen nichts übrig.</translation>
+        <translation>Das Brett durch Planschleifen oder Planfräsen ebnen: Die Planzugabe von %1 lässt von den %2 dicken Streifen nichts übrig.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation>Enddicke nach dem Planen: %1</translation>
+        <translation>Enddicke nach dem Planschleifen: %1</translation>
     </message>
     <message>
         <source>Buy list</source>
@@ -2600,7 +2600,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>For an end-grain board at least %1 long: %2 from a panel at least %3 long.</source>
         <extracomment>%2 is the count of strips, as &quot;12 strips&quot;</extracomment>
-        <translation>Für ein Hirnholzbrett von mindestens %1 Länge: %2 aus einer Platte von mindestens %3 Länge.</translation>
+        <translation>Für ein mindestens %1 langes Hirnholzbrett: %2 aus einer mindestens %3 langen Platte.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
@@ -2622,7 +2622,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
-        <translation>Das Planen nimmt %1 ab: den Anschlag auf die gewünschte Enddicke plus %1 einstellen.</translation>
+        <translation>Das Planschleifen nimmt %1 ab: den Anschlag auf die gewünschte Enddicke plus %1 einstellen.</translation>
     </message>
 </context>
 <context>
@@ -3027,7 +3027,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Price per board foot (empty for none)</source>
-        <translation>Preis je Board Foot (leer für keinen)</translation>
+        <translation>Preis je Board Foot (leer: kein Preis)</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -3270,7 +3270,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
-        <translation>Amerikanischer Nussbaum: ein seltenes Allergen; den Staub besser nicht einatmen.</translation>
+        <translation>Amerikanischer Nussbaum: löst selten Allergien aus; den Staub besser nicht einatmen.</translation>
     </message>
     <message>
         <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
@@ -3294,7 +3294,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
-        <translation>Werte des australischen Blackwood; als Akazie verkaufte Bretter sind unterschiedlich.</translation>
+        <translation>Werte des australischen Blackwood; als Akazie verkaufte Bretter weichen ab.</translation>
     </message>
     <message>
         <source>White ash: ring-porous, with open pores.</source>
@@ -3366,7 +3366,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Splinters easily; its splinters fester.</source>
-        <translation>Splittert leicht; seine Splitter entzünden sich.</translation>
+        <translation>Splittert leicht; die Splitter entzünden sich.</translation>
     </message>
     <message>
         <source>Striped; open pores and interlocked grain.</source>
