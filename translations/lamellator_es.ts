@@ -1,214 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es" sourcelanguage="en">
+<TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
     <message>
         <source>Version 1.0  (January 12, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0  (12 de enero de 2008)</translation>
     </message>
     <message>
         <source>- First release</source>
-        <translation type="unfinished"></translation>
+        <translation>- Primera versión</translation>
     </message>
     <message>
         <source>Version 1.1  (February 3, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.1  (3 de febrero de 2008)</translation>
     </message>
     <message>
         <source>- Designs can be saved and opened</source>
-        <translation type="unfinished"></translation>
+        <translation>- Los diseños se pueden guardar y abrir</translation>
     </message>
     <message>
         <source>- Fixed a redrawing problem</source>
-        <translation type="unfinished"></translation>
+        <translation>- Corregido un problema al redibujar</translation>
     </message>
     <message>
         <source>Version 1.2  (March 22, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.2  (22 de marzo de 2008)</translation>
     </message>
     <message>
         <source>- Added a simple Print command</source>
-        <translation type="unfinished"></translation>
+        <translation>- Añadida una orden sencilla de Imprimir</translation>
     </message>
     <message>
         <source>- Export a board picture to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>- Exportar a un archivo la imagen de una tabla</translation>
     </message>
     <message>
         <source>Version 1.2.1  (April 5, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.2.1  (5 de abril de 2008)</translation>
     </message>
     <message>
         <source>- New sizes and places for the board pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>- Nuevos tamaños y posiciones para las imágenes de las tablas</translation>
     </message>
     <message>
         <source>- Fixes to printing</source>
-        <translation type="unfinished"></translation>
+        <translation>- Correcciones en la impresión</translation>
     </message>
     <message>
         <source>Version 1.2.2  (May 17, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.2.2  (17 de mayo de 2008)</translation>
     </message>
     <message>
         <source>- White background while printing, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fondo blanco al imprimir, para ahorrar tinta</translation>
     </message>
     <message>
         <source>- Added the &quot;Show Leftover Strip?&quot; check box</source>
-        <translation type="unfinished"></translation>
+        <translation>- Añadida la casilla &quot;¿Mostrar tira sobrante?&quot;</translation>
     </message>
     <message>
         <source>- Fixes to redrawing the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>- Correcciones al redibujar las tablas</translation>
     </message>
     <message>
         <source>Version 1.3  (August 9, 2008)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.3  (9 de agosto de 2008)</translation>
     </message>
     <message>
         <source>- Scroll bars when the window is resized</source>
-        <translation type="unfinished"></translation>
+        <translation>- Barras de desplazamiento al cambiar el tamaño de la ventana</translation>
     </message>
     <message>
         <source>- Insert and delete layers anywhere in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>- Insertar y eliminar listones en cualquier punto de la lista</translation>
     </message>
     <message>
         <source>- Reorder layers by dragging the double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>- Reordenar los listones arrastrando la doble flecha</translation>
     </message>
     <message>
         <source>- At most 200 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>- Como máximo 200 listones</translation>
     </message>
     <message>
         <source>- Fixed New</source>
-        <translation type="unfinished"></translation>
+        <translation>- Corregido Nuevo</translation>
     </message>
     <message>
         <source>- The boards refresh after any change</source>
-        <translation type="unfinished"></translation>
+        <translation>- Las tablas se actualizan tras cualquier cambio</translation>
     </message>
     <message>
         <source>- The Enter key works in every box</source>
-        <translation type="unfinished"></translation>
+        <translation>- La tecla Intro funciona en todas las casillas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Released August 9, 2008</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicado el 9 de agosto de 2008</translation>
     </message>
     <message>
         <source>This program is free to distribute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se puede distribuir libremente.</translation>
     </message>
     <message>
         <source>Pass it on to anyone who glues up boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Páselo a cualquiera que encole tablas.</translation>
     </message>
     <message>
         <source>THANKS!!!   :)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡GRACIAS!!!   :)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Revision History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
 </context>
 <context>
     <name>Board3d</name>
     <message>
         <source>The design makes no board to show in 3D: it needs layers and at least one whole strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño no da ninguna tabla que mostrar en 3D: necesita listones y al menos una tira entera.</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>A picture cannot have a negative width or height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen no puede tener un ancho o un alto negativo.</translation>
     </message>
     <message>
         <source>There is not enough memory to draw the board at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para dibujar la tabla a esta escala.</translation>
     </message>
 </context>
 <context>
     <name>BoardChecks</name>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listón %1</translation>
     </message>
     <message>
         <source>Layers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the layers, as &quot;Layers 1 and 3&quot;; %2 what the check says of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is softer than %3 lbf; its end grain scars quickly under a knife.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) tiene una dureza inferior a %3 lbf; su testa se marca enseguida bajo el cuchillo.</translation>
     </message>
     <message>
         <source>%1 (%2 lbf) is more than 40 % harder than its neighbour %3 (%4 lbf); the softer wears away faster and leaves a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lbf) supera en más de un 40 % la dureza de su vecina, %3 (%4 lbf); la madera más blanda se desgasta antes y deja un escalón.</translation>
     </message>
     <message>
         <source>%1 has open pores; on an end-grain face they soak up water and food, a poor surface for cutting food.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene poros abiertos; en una cara de testa absorben agua y restos de comida: mala superficie para cortar alimentos.</translation>
     </message>
     <message>
         <source>%1 is oily; wipe its glue faces with a solvent such as acetone just before gluing, or the glue may not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una madera aceitosa; limpie sus caras de encolado con un disolvente como la acetona justo antes de encolar, o la cola puede no agarrar.</translation>
     </message>
     <message>
         <source>%1 is a known irritant; wear a dust mask and gloves when cutting and sanding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una madera irritante conocida; use mascarilla antipolvo y guantes al cortarla y lijarla.</translation>
     </message>
     <message>
         <source>%1 (%2 kg/m3) is more than 35 % denser than its neighbour %3 (%4 kg/m3); they move differently with the seasons and can crack the glue line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kg/m3) supera en más de un 35 % la densidad de su vecina, %3 (%4 kg/m3); se mueven de forma distinta con las estaciones y pueden agrietar la línea de cola.</translation>
     </message>
     <message>
         <source>hardness</source>
         <extracomment>The kind of a board check, in a table of the checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dureza</translation>
     </message>
     <message>
         <source>wear</source>
-        <translation type="unfinished"></translation>
+        <translation>desgaste</translation>
     </message>
     <message>
         <source>pores</source>
-        <translation type="unfinished"></translation>
+        <translation>poros</translation>
     </message>
     <message>
         <source>oily</source>
-        <translation type="unfinished"></translation>
+        <translation>aceitosa</translation>
     </message>
     <message>
         <source>irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>irritante</translation>
     </message>
     <message>
         <source>movement</source>
-        <translation type="unfinished"></translation>
+        <translation>movimiento</translation>
     </message>
 </context>
 <context>
@@ -216,318 +216,318 @@
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo = %1</translation>
     </message>
     <message>
         <source>Width = %1</source>
         <extracomment>The width of the final board of a second glue-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the final board: the ripping thickness</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de tiras que se pueden cortar = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desperdicio por la hoja = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la tira sobrante = %1</translation>
     </message>
 </context>
 <context>
     <name>BoardSize</name>
     <message>
         <source>The board is too large to draw at this scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla es demasiado grande para dibujarla a esta escala.</translation>
     </message>
 </context>
 <context>
     <name>BoardsView</name>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de veta de canto</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de testa</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número en la(s) casilla(s)</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño no tiene segundo encolado, así que no tiene tabla final que exportar.</translation>
     </message>
     <message>
         <source>There is not enough memory to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para continuar.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why the file is not a design</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to standard output: %2.</source>
         <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1 en la salida estándar: %2.</translation>
     </message>
     <message>
         <source>the report</source>
-        <translation type="unfinished"></translation>
+        <translation>el informe</translation>
     </message>
     <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>the help</source>
-        <translation type="unfinished"></translation>
+        <translation>la ayuda</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>la versión</translation>
     </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
     <message>
         <source>Print the result texts and the materials list of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los textos de resultado y la lista de materiales del diseño de &lt;file&gt;.</translation>
     </message>
     <message>
         <source>Write the edge-grain picture of FILE to &lt;out&gt;: PNG, SVG or PDF by the name&apos;s extension, otherwise JPEG.</source>
         <extracomment>the option names (--export-edge), FILE and &lt;out&gt; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la imagen de veta de canto de FILE en &lt;out&gt;: PNG, SVG o PDF según la extensión del nombre; si no, JPEG.</translation>
     </message>
     <message>
         <source>Write the end-grain picture of FILE to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la imagen de testa de FILE en &lt;out&gt;, con el formato según la extensión del nombre, como en --export-edge.</translation>
     </message>
     <message>
         <source>Write the final board of FILE&apos;s second glue-up to &lt;out&gt;, chosen by the name&apos;s extension as for --export-edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la tabla final del segundo encolado de FILE en &lt;out&gt;, con el formato según la extensión del nombre, como en --export-edge.</translation>
     </message>
     <message>
         <source>Show the leftover strip in the exported end-grain picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la tira sobrante en la imagen de testa exportada.</translation>
     </message>
     <message>
         <source>Write a PNG picture of FILE&apos;s finished board in 3D to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en &lt;out&gt; una imagen PNG en 3D de la tabla terminada de FILE.</translation>
     </message>
     <message>
         <source>The look of the exported JPEG and PNG pictures: flat (the default), wood or oiled; --export-3d draws wood unless told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aspecto de las imágenes JPEG y PNG exportadas: flat (liso, por defecto), wood (madera) u oiled (acabado al aceite); --export-3d dibuja madera salvo que se indique otra cosa.</translation>
     </message>
     <message>
         <source>Write the shop sheet of FILE as a PDF to &lt;out&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la hoja de taller de FILE como PDF en &lt;out&gt;.</translation>
     </message>
     <message>
         <source>Write a full-size drawing of FILE&apos;s boards as a PDF to &lt;out&gt;, over as many pages as they need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en &lt;out&gt; un dibujo a tamaño real de las tablas de FILE como PDF, en tantas páginas como necesiten.</translation>
     </message>
     <message>
         <source>The drawing&apos;s page size: letter, legal, tabloid, a3, a4 or a5 (by default Letter where inches are the rule, A4 elsewhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de página del dibujo: letter, legal, tabloid, a3, a4 o a5 (por defecto Letter donde se usan pulgadas, A4 en los demás casos).</translation>
     </message>
     <message>
         <source>Print the buy list, the cut steps and the plan of the design in &lt;file&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la lista de compra, los pasos de corte y el plan del diseño de &lt;file&gt;.</translation>
     </message>
     <message>
         <source>The form of the cut list: text (the default), csv or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma de la lista de cortes: text (por defecto), csv o json.</translation>
     </message>
     <message>
         <source>Plan the cut list&apos;s strips onto the boards of the lumber list &lt;csv&gt; (with --cut-list in text or json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica las tiras de la lista de cortes sobre las tablas de la lista de madera &lt;csv&gt; (con --cut-list en text o json).</translation>
     </message>
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fija un ajuste del taller solo para esta ejecución: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 o 1: cifras en pulgadas como fracciones), fractiondenominator (16, 32 o 64) o library (0 o 1: ofrecer toda la biblioteca de especies, también con --report y las exportaciones) (se puede repetir).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica una tabla de testa de al menos &lt;inches&gt; de largo: las tiras y el largo de panel que necesita (con --cut-list en text o json, o --export-sheet).</translation>
     </message>
     <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre para esta ejecución la ventana clásica o la moderna en lugar de la que indican los ajustes.</translation>
     </message>
     <message>
         <source>Plans glued-up end-grain cutting boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica tablas de cortar de testa encoladas.</translation>
     </message>
     <message>
         <source>A design file (.lmt) to open or export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de diseño (.lmt) que abrir o exportar.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se indica más de una vez.</translation>
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un nombre de archivo.</translation>
     </message>
     <message>
         <source>Give at most one design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique como máximo un archivo de diseño.</translation>
     </message>
     <message>
         <source>--report takes its design file and no other option or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report admite su archivo de diseño y ninguna otra opción ni archivo.</translation>
     </message>
     <message>
         <source>--export-edge and --export-end need the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-edge y --export-end necesitan el archivo de diseño FILE que exportar.</translation>
     </message>
     <message>
         <source>--export-3d needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d necesita el archivo de diseño FILE que exportar.</translation>
     </message>
     <message>
         <source>--export-final needs the design FILE to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-final necesita el archivo de diseño FILE que exportar.</translation>
     </message>
     <message>
         <source>--look goes with --export-edge, --export-end, --export-final or --export-3d.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look va con --export-edge, --export-end, --export-final o --export-3d.</translation>
     </message>
     <message>
         <source>--look is flat, wood or oiled, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look es flat, wood u oiled, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--look %1 draws pixels: give --%2 a PNG or JPEG name, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--look %1 dibuja píxeles: dé a --%2 un nombre PNG o JPEG, no &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>--export-3d writes a PNG: &quot;%1&quot; does not end in .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-3d escribe un PNG: &quot;%1&quot; no termina en .png.</translation>
     </message>
     <message>
         <source>--show-strip goes with --export-end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-strip va con --export-end.</translation>
     </message>
     <message>
         <source>--%1 would write over the design file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 sobrescribiría el archivo de diseño %2.</translation>
     </message>
     <message>
         <source>--%1 and --%2 name the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 y --%2 indican el mismo archivo.</translation>
     </message>
     <message>
         <source>--cut-list takes its design file and no other option or file but --format, --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut-list admite su archivo de diseño y ninguna otra opción ni archivo salvo --format, --setting y --target-length.</translation>
     </message>
     <message>
         <source>--format goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va con --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with --cut-list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber va con --cut-list.</translation>
     </message>
     <message>
         <source>--lumber goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lumber va con la lista de cortes en text o json, no en csv.</translation>
     </message>
     <message>
         <source>--setting goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting va con --cut-list o --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with --cut-list or --export-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length va con --cut-list o --export-sheet.</translation>
     </message>
     <message>
         <source>--target-length goes with the text or json cut list, not csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length va con la lista de cortes en text o json, no en csv.</translation>
     </message>
     <message>
         <source>--target-length takes a number of inches, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length admite un número de pulgadas, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--target-length takes a length above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--target-length admite un largo mayor que 0, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--setting takes KEY=VALUE, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting admite KEY=VALUE, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--setting goes with --report and the exports only as library=0 or library=1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--setting va con --report y las exportaciones solo como library=0 o library=1, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--layout goes with the window, not with a report, a cut list or an export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout va con la ventana, no con un informe, una lista de cortes o una exportación.</translation>
     </message>
     <message>
         <source>--layout is classic or modern, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout es classic o modern, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--page-size goes with --export-drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size va con --export-drawing.</translation>
     </message>
     <message>
         <source>--export-drawing takes its design FILE and no other option but --page-size and --setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing admite su archivo de diseño FILE y ninguna otra opción salvo --page-size y --setting.</translation>
     </message>
     <message>
         <source>--export-drawing needs the design FILE to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing necesita el archivo de diseño FILE que dibujar.</translation>
     </message>
     <message>
         <source>--export-drawing writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-drawing escribe un PDF: &quot;%1&quot; no termina en .pdf.</translation>
     </message>
     <message>
         <source>--page-size is letter, legal, tabloid, a3, a4 or a5, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page-size es letter, legal, tabloid, a3, a4 o a5, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--export-sheet takes its design FILE and no other option but --setting and --target-length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet admite su archivo de diseño FILE y ninguna otra opción salvo --setting y --target-length.</translation>
     </message>
     <message>
         <source>--export-sheet needs the design FILE to put on the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet necesita el archivo de diseño FILE que poner en la hoja.</translation>
     </message>
     <message>
         <source>--export-sheet writes a PDF: &quot;%1&quot; does not end in .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-sheet escribe un PDF: &quot;%1&quot; no termina en .pdf.</translation>
     </message>
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format es text, csv o json, no &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;1, 2 and 1.5&quot; is &quot;1, 2&quot; and &quot;1.5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -543,252 +543,252 @@
     <message>
         <source>Width = %1</source>
         <extracomment>The panel&apos;s width, and the end-grain board&apos;s, as the result texts write it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho = %1</translation>
     </message>
     <message>
         <source>Length = %1</source>
         <extracomment>The length of the panel before it is crosscut, and of the end-grain board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo = %1</translation>
     </message>
     <message>
         <source>Thickness = %1</source>
         <extracomment>The thickness of the panel, and of the end-grain board (the ripping thickness)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor = %1</translation>
     </message>
     <message>
         <source># of strips able to be cut = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de tiras que se pueden cortar = %1</translation>
     </message>
     <message>
         <source>Amount wasted from blade = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desperdicio por la hoja = %1</translation>
     </message>
     <message>
         <source>Width of Leftover Strip = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la tira sobrante = %1</translation>
     </message>
 </context>
 <context>
     <name>CutList</name>
     <message>
         <source>%1 strip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira</translation>
     </message>
     <message>
         <source>%1 strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiras</translation>
     </message>
     <message>
         <source>strip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tira %1</translation>
     </message>
     <message>
         <source>strips %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tiras %1</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplace una tira de cada dos %1 a lo largo, encole y después recorte %2 de los cantos largos; la tabla de testa mide %3 de largo, %4 de ancho y %5 de grosor.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplace cada tira %1 a lo largo respecto a la anterior, encole y después recorte %2 de los cantos largos; la tabla de testa mide %3 de largo, %4 de ancho y %5 de grosor.</translation>
     </message>
     <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplace una tira de cada dos %1 a lo largo, encole y después recorte %2 de los extremos; la tabla final mide %3 de largo, %4 de ancho y %5 de grosor.</translation>
     </message>
     <message>
         <source>Slide each strip %1 along its length past the one before it, glue, then trim %2 off the ends; the final board is %3 long, %4 wide and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplace cada tira %1 a lo largo respecto a la anterior, encole y después recorte %2 de los extremos; la tabla final mide %3 de largo, %4 de ancho y %5 de grosor.</translation>
     </message>
     <message>
         <source>Layer %1 alone is panel %2, %3 wide, %4 long and %5 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>El listón %1 forma por sí solo el panel %2, de %3 de ancho, %4 de largo y %5 de grosor.</translation>
     </message>
     <message>
         <source>Glue layers %1 to %2 up in order into panel %3, %4 wide, %5 long and %6 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encole en orden los listones %1 a %2 formando el panel %3, de %4 de ancho, %5 de largo y %6 de grosor.</translation>
     </message>
     <message>
         <source>Plane panel %1 to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cepille el panel %1 a %2 de grosor.</translation>
     </message>
     <message>
         <source>Join panels 1 to %1 in order into the full panel, %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una en orden los paneles 1 a %1 formando el panel completo, de %2 de ancho, %3 de largo y %4 de grosor.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte los extremos del panel a un largo de %1.</translation>
     </message>
     <message>
         <source>Layer 1 alone is the panel, %1 wide, %2 long and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>El listón 1 forma por sí solo el panel, de %1 de ancho, %2 de largo y %3 de grosor.</translation>
     </message>
     <message>
         <source>Glue the layers up in order, 1 to %1, into a panel %2 wide, %3 long and %4 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encole los listones en orden, del 1 al %1, formando un panel de %2 de ancho, %3 de largo y %4 de grosor.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1; layer %2 alone is wider than the %3 planer, so bring the panel to %4 thick by other means.</source>
         <extracomment>%3 is the planer&apos;s width with its unit, as &quot;13 in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recorte los extremos del panel a un largo de %1; el listón %2 por sí solo es más ancho que la cepilladora de %3, así que lleve el panel a %4 de grosor por otros medios.</translation>
     </message>
     <message>
         <source>Trim the ends of the panel to a length of %1 and plane it to %2 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte los extremos del panel a un largo de %1 y cepíllelo a %2 de grosor.</translation>
     </message>
     <message>
         <source>Rip %1 of %2, %3 wide, from stock %4 thick and %5 long.</source>
         <extracomment>%1 is the count of strips, as &quot;3 strips&quot;; %2 the species</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corte al hilo %1 de %2, de %3 de ancho, de madera de %4 de grosor y %5 de largo.</translation>
     </message>
     <message>
         <source>Crosscut the panel into %1 %2 thick with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte el panel a lo ancho en %1 de %2 de grosor con un ancho de corte de %3 (se pierden %4 en la hoja); la tira sobrante mide %5 de ancho.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end; the layers read the same both ways, so for this design it changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire una tira de cada dos de extremo a extremo; los listones se leen igual en ambos sentidos, así que en este diseño no cambia nada.</translation>
     </message>
     <message>
         <source>Turn every other strip end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire una tira de cada dos de extremo a extremo.</translation>
     </message>
     <message>
         <source>Also turn %1 end for end.</source>
         <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gire también de extremo a extremo: %1.</translation>
     </message>
     <message>
         <source>Turn %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire de extremo a extremo: %1.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encole las tiras formando la tabla de testa, de %1 de largo, %2 de ancho y %3 de grosor.</translation>
     </message>
     <message>
         <source>Rip the end-grain board again along its length into %1 %2 wide with a kerf of %3 (%4 lost to the blade); the leftover strip is %5 wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte de nuevo al hilo la tabla de testa, a lo largo, en %1 de %2 de ancho con un ancho de corte de %3 (se pierden %4 en la hoja); la tira sobrante mide %5 de ancho.</translation>
     </message>
     <message>
         <source>Turn every other of these strips end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire una de cada dos de estas tiras de extremo a extremo.</translation>
     </message>
     <message>
         <source>Glue the strips into the final board, %1 long, %2 wide and %3 thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encole las tiras formando la tabla final, de %1 de largo, %2 de ancho y %3 de grosor.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing to a finished thickness of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplane la tabla con lijadora o fresadora hasta un grosor final de %1.</translation>
     </message>
     <message>
         <source>Flatten the board by sanding or routing: the flattening allowance of %1 leaves nothing of the %2 thick strips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplane la tabla con lijadora o fresadora: la sobremedida de aplanado de %1 no deja nada de las tiras de %2 de grosor.</translation>
     </message>
     <message>
         <source>Counted exactly, the panel gives %1; the window shows %2, as its arithmetic rounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado con exactitud, el panel da %1; la ventana muestra %2, porque su aritmética redondea.</translation>
     </message>
     <message>
         <source>Weight: unknown; a species in use has no density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso: desconocido; una de las especies usadas no tiene densidad.</translation>
     </message>
     <message>
         <source>Weight: %1 kg (%2 lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso: %1 kg (%2 lb)</translation>
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla terminada: %1 x %2 x %3 in (largo x ancho x grosor)</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Strips</source>
         <extracomment>The heading of the column of strip counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiras</translation>
     </message>
     <message>
         <source>Widths (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchos (in)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera (grosor x ancho x largo, in)</translation>
     </message>
     <message>
         <source>Board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies tablares</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Total</source>
         <extracomment>The row of the buy list&apos;s totals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Total %1; no price for %2</source>
         <extracomment>%1 is the total cost; %2 the species without a price, as &quot;Cherry and Bubinga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total %1; sin precio para %2</translation>
     </message>
     <message>
         <source>Finished thickness after flattening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor final tras aplanar: %1</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de compra</translation>
     </message>
     <message>
         <source>Checks</source>
         <extracomment>The heading of the board&apos;s checks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones</translation>
     </message>
     <message>
         <source>Steps</source>
         <extracomment>The heading of the cut steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Plan</source>
         <extracomment>The heading of the plan&apos;s advice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>
     <name>CutListWindow</name>
     <message>
         <source>Cut List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cortes</translation>
     </message>
     <message>
         <source>Buy list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de compra</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -796,315 +796,316 @@
     <message>
         <source>Offcuts: %1 % of the boards&apos; area</source>
         <extracomment>%1 is a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retales: %1 % de la superficie de las tablas</translation>
     </message>
 </context>
 <context>
     <name>CuttingPlan</name>
     <message>
         <source>no board of its species is listed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna tabla de su especie en la lista</translation>
     </message>
     <message>
         <source>too thick for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grueso para todas las tablas de la lista</translation>
     </message>
     <message>
         <source>too wide for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado ancho para todas las tablas de la lista</translation>
     </message>
     <message>
         <source>too long for every listed board</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado largo para todas las tablas de la lista</translation>
     </message>
     <message>
         <source>the listed boards that fit it run out</source>
-        <translation type="unfinished"></translation>
+        <translation>se acaban las tablas de la lista en las que cabe</translation>
     </message>
     <message>
         <source>too many strips or lumber rows for one plan</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas tiras o filas de madera para un solo plan</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 strips (layers x boards to make); this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan de madera admite como máximo %1 tiras (listones x tablas que hacer); este tiene %2.</translation>
     </message>
     <message>
         <source>A lumber plan takes at most %1 lumber rows; this list has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan de madera admite como máximo %1 filas de madera; esta lista tiene %2.</translation>
     </message>
     <message>
         <source>proven optimal</source>
         <extracomment>How good a lumber plan is: no plan is better</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>óptimo demostrado</translation>
     </message>
     <message>
         <source>best found, within %1 % of the bound</source>
         <extracomment>How good a lumber plan is: %1 is the most a better plan could save, in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el mejor encontrado, a menos de un %1 % de la cota</translation>
     </message>
 </context>
 <context>
     <name>DesignDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>DesignFile</name>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>los ajustes</translation>
     </message>
     <message>
         <source>board options</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones de la tabla</translation>
     </message>
     <message>
         <source>layer count</source>
-        <translation type="unfinished"></translation>
+        <translation>la cantidad de listones</translation>
     </message>
     <message>
         <source>layer species</source>
-        <translation type="unfinished"></translation>
+        <translation>las especies de los listones</translation>
     </message>
     <message>
         <source>layer widths</source>
-        <translation type="unfinished"></translation>
+        <translation>los anchos de los listones</translation>
     </message>
     <message>
         <source>flip option</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción de volteo</translation>
     </message>
     <message>
         <source>border option</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción de bordes</translation>
     </message>
     <message>
         <source>The file holds more than one %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene más de un registro %1.</translation>
     </message>
     <message>
         <source>The file holds more than %1 records that this version does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene más de %1 registros que esta versión no conoce.</translation>
     </message>
     <message>
         <source>The file ends within its %1 record.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina dentro de su registro %1.</translation>
     </message>
     <message>
         <source>The file holds more than %1 species records.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene más de %1 registros de especies.</translation>
     </message>
     <message>
         <source>The species record &quot;%1&quot; holds more than a name, a colour and seven figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de especie &quot;%1&quot; contiene más que un nombre, un color y siete cifras.</translation>
     </message>
     <message>
         <source>The file holds a species record without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene un registro de especie sin nombre.</translation>
     </message>
     <message>
         <source>The file holds a species record for %1, one of the nine species.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene un registro de especie para %1, una de las nueve especies.</translation>
     </message>
     <message>
         <source>The file holds more than one species record for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene más de un registro de especie para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The file&apos;s species record &quot;%1&quot; is faulty. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de especie &quot;%1&quot; del archivo es defectuoso. %2</translation>
     </message>
     <message>
         <source>The turns record holds &quot;%1&quot;, which is not a strip number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro turns contiene &quot;%1&quot;, que no es un número de tira.</translation>
     </message>
     <message>
         <source>The slide record does not hold a kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro slide no contiene un tipo y una cantidad.</translation>
     </message>
     <message>
         <source>The slide record&apos;s kind &quot;%1&quot; is not brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo &quot;%1&quot; del registro slide no es brick ni step.</translation>
     </message>
     <message>
         <source>The second record does not hold a ripping thickness, a turn option, a slide kind and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro second no contiene un ancho de las tiras, una opción de giro, un tipo de desplazamiento y una cantidad.</translation>
     </message>
     <message>
         <source>The second record&apos;s turn option &quot;%1&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de giro &quot;%1&quot; del registro second no es 0 ni 1.</translation>
     </message>
     <message>
         <source>The second record&apos;s slide kind &quot;%1&quot; is not none, brick or step.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de desplazamiento &quot;%1&quot; del registro second no es none, brick ni step.</translation>
     </message>
     <message>
         <source>This is not a valid Lamellator save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Este no es un archivo de Lamellator válido</translation>
     </message>
     <message>
         <source>There is not enough memory to read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer el archivo.</translation>
     </message>
     <message>
         <source>The file is not open for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está abierto para lectura.</translation>
     </message>
     <message>
         <source>The file is too large to be a Lamellator save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para ser un archivo de Lamellator.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>The file holds nothing but blanks and line ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo solo contiene espacios en blanco y saltos de línea.</translation>
     </message>
     <message>
         <source>The file ends before its %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de %1.</translation>
     </message>
     <message>
         <source>The file ends within its %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de %1.</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo solo contiene %1 de los %2 ajustes.</translation>
     </message>
     <message>
         <source>The viewing scale &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de vista &quot;%1&quot; no es un número.</translation>
     </message>
     <message>
         <source>The viewing scale %1 is outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de vista %1 está fuera del intervalo de 0 a %2.</translation>
     </message>
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo solo contiene %1 de las %2 opciones de la tabla.</translation>
     </message>
     <message>
         <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor &quot;%2&quot; de %1 no es un número.</translation>
     </message>
     <message>
         <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor %2 de %1 no es 0, 1 ni 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de listones &quot;%1&quot; no es un número.</translation>
     </message>
     <message>
         <source>The layer count %1 is outside -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de listones %1 está fuera del intervalo de -32768 a 32767.</translation>
     </message>
     <message>
         <source>The file lists %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indica %1 para %2.</translation>
     </message>
     <message>
         <source>1 species</source>
-        <translation type="unfinished"></translation>
+        <translation>1 especie</translation>
     </message>
     <message>
         <source>%1 species</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 especies</translation>
     </message>
     <message>
         <source>1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 listón</translation>
     </message>
     <message>
         <source>%1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listones</translation>
     </message>
     <message>
         <source>The file ends within its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de los anchos de los listones.</translation>
     </message>
     <message>
         <source>1 width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ancho</translation>
     </message>
     <message>
         <source>%1 widths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anchos</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>the character &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a line break (CR)</source>
-        <translation type="unfinished"></translation>
+        <translation>un salto de línea (CR)</translation>
     </message>
     <message>
         <source>a line break (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>un salto de línea (LF)</translation>
     </message>
     <message>
         <source>%1 holds %2, which a Lamellator save file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2, que un archivo de Lamellator no puede guardar.</translation>
     </message>
     <message>
         <source>the character &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 holds %2, which the Windows-1252 encoding of a Lamellator save file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2, que la codificación Windows-1252 de un archivo de Lamellator no puede guardar.</translation>
     </message>
     <message>
         <source>There is not enough memory to write the design.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para escribir el diseño.</translation>
     </message>
     <message>
         <source>The flip option %1 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de volteo %1 no es 0, 1 ni 2.</translation>
     </message>
     <message>
         <source>The border option %1 is not 0, 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de bordes %1 no es 0, 1 ni 2.</translation>
     </message>
     <message>
         <source>The design has %1 layers, more than the %2 a Lamellator save file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño tiene %1 listones, más de los %2 que puede guardar un archivo de Lamellator.</translation>
     </message>
     <message>
         <source>The turned strips are not strip numbers in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tiras giradas no son números de tira en orden ascendente.</translation>
     </message>
     <message>
         <source>The second glue-up&apos;s turn option %1 is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de giro %1 del segundo encolado no es 0 ni 1.</translation>
     </message>
     <message>
         <source>A record of the design that this version does not know cannot be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un registro del diseño que esta versión no conoce no se puede volver a escribir.</translation>
     </message>
     <message>
         <source>The design is too large for a Lamellator save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño es demasiado grande para un archivo de Lamellator.</translation>
     </message>
     <message>
         <source>The file is not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está abierto para escritura.</translation>
     </message>
 </context>
 <context>
@@ -1112,73 +1113,74 @@
     <message>
         <source>&amp;Undo</source>
         <extracomment>Edit &gt; Undo; &quot;&amp;&quot; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <extracomment>Edit &gt; Undo with the name of the step it undoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <extracomment>Edit &gt; Redo with the name of the step it redoes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>DocumentController</name>
     <message>
         <source>Lamellator files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Lamellator (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (%1)</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your current design?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar el diseño actual?</translation>
     </message>
     <message>
         <source>No design templates were found in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna plantilla de diseño en:
+%1</translation>
     </message>
     <message>
         <source>Cannot find the design &quot;%1&quot;; it has been taken off the recent designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el diseño &quot;%1&quot;; se ha quitado de los diseños recientes.</translation>
     </message>
     <message>
         <source>Please add at least one layer before you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada al menos un listón antes de guardar</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere salir?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de &quot;%1&quot; antes de cerrar?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before starting a new design?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de &quot;%1&quot; antes de empezar un diseño nuevo?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before opening another design?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de &quot;%1&quot; antes de abrir otro diseño?</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Lamellator did not close properly. Recover the unsaved design &quot;%1&quot; from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellator no se cerró correctamente. ¿Recuperar el diseño sin guardar &quot;%1&quot; desde %2?</translation>
     </message>
 </context>
 <context>
@@ -1186,155 +1188,156 @@
     <message>
         <source>Wood Type of Layer %1</source>
         <extracomment>The name of an undo step: a new wood type chosen or typed for a layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
         <extracomment>The name of an undo step: typing in a layer&apos;s width box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del listón %1</translation>
     </message>
 </context>
 <context>
     <name>Evaluation</name>
     <message>
         <source>The edge-grain picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de veta de canto tendría un ancho negativo.</translation>
     </message>
     <message>
         <source>The end-grain picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de testa tendría un ancho negativo.</translation>
     </message>
     <message>
         <source>The final picture would have a negative width.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen final tendría un ancho negativo.</translation>
     </message>
     <message>
         <source>The edge-grain picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de veta de canto tendría un alto negativo.</translation>
     </message>
     <message>
         <source>The end-grain picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de testa tendría un alto negativo.</translation>
     </message>
     <message>
         <source>The final picture would have a negative height.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen final tendría un alto negativo.</translation>
     </message>
     <message>
         <source>Width = %1</source>
         <extracomment>The width of the end-grain board, as the result texts write it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho = %1</translation>
     </message>
 </context>
 <context>
     <name>Failures</name>
     <message>
         <source>The length</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo</translation>
     </message>
     <message>
         <source>The kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de corte</translation>
     </message>
     <message>
         <source>The ripping thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de las tiras</translation>
     </message>
     <message>
         <source>The thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>El grosor</translation>
     </message>
     <message>
         <source>The end-grain length wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo deseado de la tabla de testa</translation>
     </message>
     <message>
         <source>The width of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho del listón %1</translation>
     </message>
     <message>
         <source>The species of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La especie del listón %1</translation>
     </message>
     <message>
         <source>The shop setting &quot;%1&quot;</source>
         <extracomment>%1 is the setting&apos;s key, as the settings file writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste del taller &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The slide amount</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de desplazamiento</translation>
     </message>
     <message>
         <source>The second ripping thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo ancho de las tiras</translation>
     </message>
     <message>
         <source>The second slide amount</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda cantidad de desplazamiento</translation>
     </message>
     <message>
         <source>The value</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor</translation>
     </message>
     <message>
         <source>The panel width is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho del panel es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The sum of the kerf and the ripping thickness is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma del ancho de corte y el ancho de las tiras es demasiado grande para calcularla.</translation>
     </message>
     <message>
         <source>The number of strips is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de tiras es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The width of the leftover strip is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de la tira sobrante es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The amount wasted from the blade is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desperdicio por la hoja es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The length of the end-grain board is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo de la tabla de testa es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>A width in the materials list is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ancho de la lista de materiales es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The board feet of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pies tablares de la madera son demasiado grandes para calcularlos.</translation>
     </message>
     <message>
         <source>The cost of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El coste de la madera es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The number of second strips is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de segundas tiras es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>The largest slide is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor desplazamiento es demasiado grande para calcularlo.</translation>
     </message>
     <message>
         <source>%1 is not a number.</source>
         <extracomment>%1 is the field, as &quot;The length&quot; or &quot;The width of layer 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número.</translation>
     </message>
     <message>
         <source>The width &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho &quot;%1&quot; no es un número.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no %1.
 %2</source>
         <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la tabla, así que no hay %1.
+%2</translation>
     </message>
     <message>
         <source>The species of layer %1 is not one of the nine species.</source>
