@@ -1341,85 +1341,85 @@
     </message>
     <message>
         <source>The species of layer %1 is not one of the nine species.</source>
-        <translation type="unfinished"></translation>
+        <translation>La especie del listón %1 no es una de las nueve especies.</translation>
     </message>
     <message>
         <source>The kerf and the ripping thickness add up to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de corte y el ancho de las tiras suman 0.</translation>
     </message>
     <message>
         <source>Layer %1 is %2 wide: a strip to rip must be wider than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El listón %1 mide %2 de ancho: una tira que cortar al hilo debe tener un ancho mayor que 0.</translation>
     </message>
     <message>
         <source>The end-grain length wanted must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo deseado de la tabla de testa debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>The width &quot;%1&quot; is not above 0: a strip to rip must be wider than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho &quot;%1&quot; no es mayor que 0: una tira que cortar al hilo debe tener un ancho mayor que 0.</translation>
     </message>
     <message>
         <source>%1 must be a number above 0.</source>
         <extracomment>%1 is the setting, as &quot;The planer width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número mayor que 0.</translation>
     </message>
     <message>
         <source>%1 must be at most %2.</source>
         <extracomment>%1 is the setting, as &quot;The waste&quot;; %2 is the largest value it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser como máximo %2.</translation>
     </message>
     <message>
         <source>The slide amount is below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de desplazamiento es menor que 0.</translation>
     </message>
     <message>
         <source>The second slide amount is below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda cantidad de desplazamiento es menor que 0.</translation>
     </message>
     <message>
         <source>%1 is below 0.</source>
         <extracomment>%1 is the field, as &quot;The length&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es menor que 0.</translation>
     </message>
     <message>
         <source>The second slides take the whole length of the board: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los segundos desplazamientos ocupan todo el largo de la tabla: no queda nada.</translation>
     </message>
     <message>
         <source>The slides take the whole width of the end-grain board: nothing is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desplazamientos ocupan todo el ancho de la tabla de testa: no queda nada.</translation>
     </message>
     <message>
         <source>The second ripping thickness is not above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo ancho de las tiras no es mayor que 0.</translation>
     </message>
     <message>
         <source>The kerf and the second ripping thickness add up to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de corte y el segundo ancho de las tiras suman 0.</translation>
     </message>
     <message>
         <source>The end-grain board is too narrow for one strip of the second ripping thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de testa es demasiado estrecha para una sola tira del segundo ancho de las tiras.</translation>
     </message>
     <message>
         <source>The end-grain board has no length to rip again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de testa no tiene largo que volver a cortar al hilo.</translation>
     </message>
 </context>
 <context>
     <name>FinalBoardWindow</name>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen...</translation>
     </message>
     <message>
         <source>The design has no second glue-up, so it has no final board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño no tiene segundo encolado, así que no tiene tabla final.</translation>
     </message>
 </context>
 <context>
@@ -1427,172 +1427,172 @@
     <message>
         <source>%1, full size (1:1)</source>
         <extracomment>%1 is the board&apos;s name (&quot;Edge-Grain Cutting Board&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, tamaño real (1:1)</translation>
     </message>
     <message>
         <source>Print at actual size, not fitted to the page; tape the pages so that the crosses meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprima a tamaño real, sin ajustar a la página; una las páginas con cinta de modo que coincidan las cruces.</translation>
     </message>
     <message>
         <source>The page is too small for the full-size drawing: its printable area must be at least %1 by %2 inches.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado pequeña para el dibujo a tamaño real: su área imprimible debe medir al menos %1 por %2 pulgadas.</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de veta de canto</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de testa</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
     <message>
         <source>The design has no board of any size, so there is no drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño no tiene ninguna tabla con tamaño, así que no hay dibujo.</translation>
     </message>
     <message>
         <source>The full-size drawing would take more than %1 pages: it is made for boards that a few pages hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo a tamaño real ocuparía más de %1 páginas: está pensado para tablas que quepan en unas pocas páginas.</translation>
     </message>
     <message>
         <source>The boards have more than %1 pieces, too many for a full-size drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas tienen más de %1 piezas, demasiadas para un dibujo a tamaño real.</translation>
     </message>
     <message>
         <source>Page %1 of %2 - %3 - row %4 of %5, column %6 of %7</source>
         <extracomment>%3 is the board&apos;s name (&quot;Edge-Grain Cutting Board&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2 - %3 - fila %4 de %5, columna %6 de %7</translation>
     </message>
     <message>
         <source>The full-size drawing could not be started on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar el dibujo a tamaño real en esta impresora o archivo.</translation>
     </message>
     <message>
         <source>The full-size drawing could not go on to a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo a tamaño real no pudo pasar a una página nueva.</translation>
     </message>
     <message>
         <source>The full-size drawing could not be finished on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar el dibujo a tamaño real en esta impresora o archivo.</translation>
     </message>
     <message>
         <source>This line is 100 mm long: check the printer&apos;s scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea mide 100 mm: compruebe la escala de la impresora.</translation>
     </message>
 </context>
 <context>
     <name>JpegExport</name>
     <message>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen está vacía.</translation>
     </message>
     <message>
         <source>This system has no JPEG image writer (the Qt JPEG plug-in is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no tiene un escritor de imágenes JPEG (falta el complemento JPEG de Qt).</translation>
     </message>
 </context>
 <context>
     <name>LayerController</name>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir listón</translation>
     </message>
     <message>
         <source>Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar último listón</translation>
     </message>
     <message>
         <source>Insert Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar listón %1</translation>
     </message>
     <message>
         <source>Delete Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar listón %1</translation>
     </message>
     <message>
         <source>Move Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover listón %1</translation>
     </message>
 </context>
 <context>
     <name>LayerPatternController</name>
     <message>
         <source>Repeat Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir listones</translation>
     </message>
     <message>
         <source>Mirror Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar listones</translation>
     </message>
     <message>
         <source>Reverse Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir listones</translation>
     </message>
     <message>
         <source>Set All Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar todos los anchos</translation>
     </message>
 </context>
 <context>
     <name>LayerPatterns</name>
     <message>
         <source>The result would have %1 layers; a design holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado tendría %1 listones; un diseño admite como máximo %2.</translation>
     </message>
     <message>
         <source>The first row to repeat (%1) comes after the last (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila que repetir (%1) va después de la última (%2).</translation>
     </message>
     <message>
         <source>Rows %1 to %2 are not all rows of the design, which has %3.</source>
         <extracomment>%3 is the count of layers, as &quot;5 layers&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las filas %1 a %2 no son todas filas del diseño, que tiene %3.</translation>
     </message>
     <message>
         <source>%1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listón</translation>
     </message>
     <message>
         <source>%1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listones</translation>
     </message>
     <message>
         <source>The layers cannot be repeated %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los listones no se pueden repetir %1 veces.</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listón %1</translation>
     </message>
     <message>
         <source>Wood type of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del listón %1</translation>
     </message>
     <message>
         <source>Delete layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar listón %1</translation>
     </message>
     <message>
         <source>Insert a layer before layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar un listón antes del listón %1</translation>
     </message>
     <message>
         <source>Drop place after layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de colocación tras el listón %1</translation>
     </message>
     <message>
         <source>Drag handle of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asa de arrastre del listón %1</translation>
     </message>
 </context>
 <context>
@@ -1600,132 +1600,132 @@
     <message>
         <source>Layers %1 to %2: %3 alternating, %4 wide</source>
         <extracomment>%3 is the species, %4 the widths, each a list as &quot;1, 0.5 and 0.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1 a %2: %3 alternados, de %4 de ancho</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3 in turn, %4 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1 a %2: %3 sucesivamente, de %4 de ancho</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide alternating</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1 a %2: %3, de %4 de ancho alternados</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1 a %2: %3, de %4 de ancho sucesivamente</translation>
     </message>
     <message>
         <source>Layers %1 to %2: %3, %4 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones %1 a %2: %3, de %4 de ancho</translation>
     </message>
 </context>
 <context>
     <name>LayerTable</name>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del listón %1</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones</translation>
     </message>
     <message>
         <source>&amp;Delete Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar listones</translation>
     </message>
     <message>
         <source>D&amp;uplicate Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar listones</translation>
     </message>
     <message>
         <source>Move Layers &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir listones</translation>
     </message>
     <message>
         <source>Move Layers Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar listones</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>The short name of Move Layers Up, on a button under the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The short name of Move Layers Down, on a button under the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
 </context>
 <context>
     <name>LayerTableModel</name>
     <message>
         <source>Layer #</source>
-        <translation type="unfinished"></translation>
+        <translation>Listón n.º</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera</translation>
     </message>
     <message>
         <source>Width (mm)</source>
         <extracomment>The heading of the layers&apos; widths, in inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (mm)</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (in)</translation>
     </message>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera del listón %1</translation>
     </message>
     <message>
         <source>Wood Type of %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera de %1 listones</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del listón %1</translation>
     </message>
     <message>
         <source>Width of %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de %1 listones</translation>
     </message>
     <message>
         <source>Delete Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar listón %1</translation>
     </message>
     <message>
         <source>Delete %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1 listones</translation>
     </message>
     <message>
         <source>Duplicate Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar listón %1</translation>
     </message>
     <message>
         <source>Duplicate %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar %1 listones</translation>
     </message>
     <message>
         <source>Move Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover listón %1</translation>
     </message>
     <message>
         <source>Move %1 Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 listones</translation>
     </message>
 </context>
 <context>
@@ -1734,223 +1734,225 @@
         <source>The lumber list could not be read: %1
 
 The list starts empty; OK keeps the file that could not be read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de madera: %1
+
+La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.</translation>
     </message>
     <message>
         <source>The lumber list that could not be read cannot be kept as %1; the list is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de madera que no se pudo leer no se puede guardar como %1; la lista no se guarda.</translation>
     </message>
 </context>
 <context>
     <name>LumberCsv</name>
     <message>
         <source>a quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no está cerrado</translation>
     </message>
     <message>
         <source>a quoted field is followed by more than a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>a un campo entre comillas le sigue algo más que una coma</translation>
     </message>
     <message>
         <source>a quote stands inside a field that is not quoted</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una comilla dentro de un campo sin comillas</translation>
     </message>
     <message>
         <source>a carriage return stands alone</source>
-        <translation type="unfinished"></translation>
+        <translation>hay un retorno de carro suelto</translation>
     </message>
     <message>
         <source>it has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 campos, no %2</translation>
     </message>
     <message>
         <source>the species is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la especie está vacía</translation>
     </message>
     <message>
         <source>the thickness %1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el grosor %1 no es uno de %2</translation>
     </message>
     <message>
         <source>the surfacing %1 is neither &quot;rough&quot; nor &quot;surfaced&quot;</source>
         <extracomment>&quot;rough&quot; and &quot;surfaced&quot; are the words the file holds: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el cepillado %1 no es ni &quot;rough&quot; ni &quot;surfaced&quot;</translation>
     </message>
     <message>
         <source>the %1 %2 is not a number of inches above 0 and at most %3</source>
         <extracomment>%1 is the column&apos;s name in the file (&quot;width&quot; or &quot;length&quot;, kept as it is), %2 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1 tiene %2, que no es un número de pulgadas mayor que 0 y como máximo %3</translation>
     </message>
     <message>
         <source>the count %1 is not a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>la cantidad %1 no es un número entero de 0 o más</translation>
     </message>
     <message>
         <source>the price %1 is not a number of 0 or more and at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el precio %1 no es un número de 0 o más y como máximo %2</translation>
     </message>
     <message>
         <source>onhand is %1, not 1 or 0</source>
         <extracomment>&quot;onhand&quot; is the name of the column in the file: keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onhand es %1, no 1 ni 0</translation>
     </message>
     <message>
         <source>a row on hand needs its count</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila disponible necesita su cantidad</translation>
     </message>
     <message>
         <source>line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2.</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es texto UTF-8</translation>
     </message>
     <message>
         <source>the header %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el encabezado %1</translation>
     </message>
     <message>
         <source>the header is not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el encabezado no es %1</translation>
     </message>
     <message>
         <source>the line is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea está vacía</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the lumber list&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal.</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB, too large for a lumber list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MiB, demasiado para una lista de madera.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>%1 is the lumber list&apos;s path, %2 the line at fault and why (&quot;line 3: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
     <name>LumberDialog</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Lumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>The boards on hand and at the yard. An empty count is as many as the yard stocks; an empty price is the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas disponibles y las del almacén de maderas. Una cantidad vacía es tantas como tenga el almacén; un precio vacío es el precio de la especie en Ajustes del taller.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>The lumber list cannot be exported as it is. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de madera no se puede exportar tal como está. %1</translation>
     </message>
     <message>
         <source>lumber</source>
         <extracomment>The name offered for an exported lumber list, without its &quot;.csv&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>madera</translation>
     </message>
     <message>
         <source>The lumber list cannot be saved as it is. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de madera no se puede guardar tal como está. %1</translation>
     </message>
 </context>
 <context>
     <name>LumberPlanView</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Size (in)</source>
         <extracomment>A board&apos;s width x length, in inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño (in)</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>A board&apos;s thickness class (4/4, 8/4...) and surfacing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Source</source>
         <extracomment>Where a board comes from: on hand, or to be bought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies tablares</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <extracomment>A board&apos;s width x length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>sin precio</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Planning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificando...</translation>
     </message>
     <message>
         <source>No board of the lumber list takes a strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tabla de la lista de madera recibe una tira.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3</source>
         <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1958,93 +1960,93 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>%1 %2 rough %3 x %4</source>
         <extracomment>A board of the lumber list: species, thickness class as &quot;8/4&quot;, width x length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en bruto %3 x %4</translation>
     </message>
     <message>
         <source>%1 %2 surfaced %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 cepillada %3 x %4</translation>
     </message>
     <message>
         <source>on hand</source>
         <extracomment>Where a board of the plan comes from: the shop&apos;s own stock, or the lumber yard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>buy</source>
-        <translation type="unfinished"></translation>
+        <translation>comprar</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pieza</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 piezas</translation>
     </message>
     <message>
         <source>from piece 1 rip layer %1 (%2 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la pieza 1 corte al hilo el listón %1 (%2 de ancho)</translation>
     </message>
     <message>
         <source>from piece 1 rip layers %1 (%2 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la pieza 1 corte al hilo los listones %1 (%2 de ancho)</translation>
     </message>
     <message>
         <source>from piece %1 layer %2 (%3 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la pieza %1 el listón %2 (%3 de ancho)</translation>
     </message>
     <message>
         <source>from piece %1 layers %2 (%3 wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la pieza %1 los listones %2 (%3 de ancho)</translation>
     </message>
     <message>
         <source>Board %1, %2, %3: crosscut %4 %5 long; %6.</source>
         <extracomment>%2 is the board&apos;s name, %3 &quot;on hand&quot; or &quot;buy&quot;, %4 the pieces as &quot;2 pieces&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1, %2, %3: corte a lo ancho %4 de %5 de largo; %6.</translation>
     </message>
     <message>
         <source>No listed board takes layer %1: %2.</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tabla de la lista admite el listón %1: %2.</translation>
     </message>
     <message>
         <source>No listed board takes layers %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tabla de la lista admite los listones %1: %2.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4 pies tablares, coste %5; piezas: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4 pies tablares, sin precio; piezas: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1 (%2 disponibles, %3 que comprar); %4 pies tablares que comprar; coste %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1 (%2 disponibles, %3 que comprar); %4 pies tablares que comprar; coste desconocido (una tabla no tiene precio)</translation>
     </message>
     <message>
         <source>Layer %1 has no board: %2</source>
         <extracomment>%2 is why, as &quot;too wide for every listed board&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El listón %1 no tiene tabla: %2</translation>
     </message>
     <message>
         <source>Plan: %1</source>
         <extracomment>%1 is how good the plan is, as &quot;proven optimal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plan: %1</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A sum of money that cannot be worked out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tabla: materiales %1, mano de obra %2, acabado %3, margen %4 %; precio de venta %5</translation>
     </message>
 </context>
 <context>
@@ -2052,183 +2054,183 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>Row %1: %2</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Thickness</source>
         <extracomment>A board&apos;s thickness, as a class in quarters of an inch (4/4, 8/4...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Surfacing</source>
         <extracomment>Whether a board is rough or surfaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cepillado</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (in)</translation>
     </message>
     <message>
         <source>Length (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo (in)</translation>
     </message>
     <message>
         <source>Count</source>
         <extracomment>How many boards of this kind there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>On hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Thickness:</source>
         <extracomment>The thickness of the wood the layers are glued up from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The length of the boards the layers are cut from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo:</translation>
     </message>
     <message>
         <source>Blade Kerf:</source>
         <extracomment>The width of the cut the saw blade makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de corte:</translation>
     </message>
     <message>
         <source>Add Additional Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir otro listón</translation>
     </message>
     <message>
         <source>Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar último listón</translation>
     </message>
     <message>
         <source>LET&apos;S MAKE A CUTTIIING BOAAARD!!</source>
         <extracomment>The button that draws the boards; the stretched letters are a cheerful shout</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡¡HAGAMOS UNA TAAABLA DE CORTAAAR!!</translation>
     </message>
     <message>
         <source>Layer #</source>
         <extracomment>Heading of the layer list: the number of a layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Listón n.º</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera</translation>
     </message>
     <message>
         <source>Width</source>
         <extracomment>Heading of the layer list: the width of each layer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Final Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas finales</translation>
     </message>
     <message>
         <source>Length = </source>
         <extracomment>The finished edge-grain board; its figure follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo = </translation>
     </message>
     <message>
         <source>Width = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho = </translation>
     </message>
     <message>
         <source>Thickness = </source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor = </translation>
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de materiales (anchos)</translation>
     </message>
     <message>
         <source>Length =</source>
         <extracomment>The finished end-grain board; its figure follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo =</translation>
     </message>
     <message>
         <source>Thickness =</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor =</translation>
     </message>
     <message>
         <source>Viewing Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de vista:</translation>
     </message>
     <message>
         <source>Enable black borders?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activar bordes negros?</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de veta de canto</translation>
     </message>
     <message>
         <source>Export As .jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como .jpg</translation>
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada listones antes para que pueda hacer su tabla de cortar  :)</translation>
     </message>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número en la(s) casilla(s)</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de testa</translation>
     </message>
     <message>
         <source>End-Grain CB Properties</source>
         <extracomment>CB: cutting board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades tabla de testa</translation>
     </message>
     <message>
         <source>Ripping Thickness:</source>
         <extracomment>How thick the strips are ripped from the glued-up board on the table saw</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de las tiras:</translation>
     </message>
     <message>
         <source>(Fence Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ajuste de la guía)</translation>
     </message>
     <message>
         <source>Flip Every Other Strip?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Voltear una tira de cada dos?</translation>
     </message>
     <message>
         <source>Width of Leftover Strip =</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la tira sobrante =</translation>
     </message>
     <message>
         <source>Show Leftover Strip?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar tira sobrante?</translation>
     </message>
     <message>
         <source>Amount wasted from blade =</source>
-        <translation type="unfinished"></translation>
+        <translation>Desperdicio por la hoja =</translation>
     </message>
     <message>
         <source># of strips able to be cut = </source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de tiras que se pueden cortar = </translation>
     </message>
 </context>
 <context>
@@ -2236,48 +2238,48 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>Thickness</source>
         <extracomment>The name of an undo step (&quot;Undo Thickness&quot;): typing in the Thickness box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>The name of an undo step (&quot;Undo Length&quot;): typing in the Length box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Blade Kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de corte</translation>
     </message>
     <message>
         <source>Ripping Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de las tiras</translation>
     </message>
     <message>
         <source>Flip Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear una tira de cada dos</translation>
     </message>
     <message>
         <source>Black Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes negros</translation>
     </message>
     <message>
         <source>Show Leftover Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tira sobrante</translation>
     </message>
     <message>
         <source>Viewing Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de vista</translation>
     </message>
 </context>
 <context>
     <name>MeasurementConversion</name>
     <message>
         <source>Con&amp;vert Fractions and Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;vertir fracciones y milímetros</translation>
     </message>
     <message>
         <source>Fractions and millimetres can be converted: Tools &gt; Convert Fractions and Millimetres</source>
         <extracomment>Said under a failed box&apos;s cause; the menu item&apos;s name as Tools shows it, without its &quot;&amp;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden convertir fracciones y milímetros: Herramientas &gt; Convertir fracciones y milímetros</translation>
     </message>
 </context>
 <context>
@@ -2285,179 +2287,179 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tooltip: the command and, in brackets, its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ModernWindow</name>
     <message>
         <source>Please put a number in the box(es)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número en la(s) casilla(s)</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
         <extracomment>A menu of the menu bar; &amp; marks the letter of its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listones</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Fit Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar tablas</translation>
     </message>
     <message>
         <source>&amp;Viewing Scale Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la &amp;escala de vista</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cercar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
         <source>Commands</source>
         <extracomment>The name of the toolbar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir listón</translation>
     </message>
     <message>
         <source>&amp;Remove Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar último listón</translation>
     </message>
     <message>
         <source>&amp;Export Edge-Grain Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen de &amp;veta de canto...</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>The short text of the toolbar&apos;s export button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export E&amp;nd-Grain Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen de tes&amp;ta...</translation>
     </message>
     <message>
         <source>Thickness</source>
         <extracomment>The finished board&apos;s thickness: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>The board&apos;s length: a box&apos;s caption and the name of the box&apos;s undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Blade Kerf</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de corte</translation>
     </message>
     <message>
         <source>Ripping Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de las tiras</translation>
     </message>
     <message>
         <source>Flip Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear una tira de cada dos</translation>
     </message>
     <message>
         <source>Black Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes negros</translation>
     </message>
     <message>
         <source>Show Leftover Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tira sobrante</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de veta de canto</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de testa</translation>
     </message>
     <message>
         <source>Materials List (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de materiales (anchos)</translation>
     </message>
     <message>
         <source>Final Board</source>
         <extracomment>The heading of the figures of the board after the second glue-up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
     <message>
         <source>Cut List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cortes</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones</translation>
     </message>
     <message>
         <source>Board Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la tabla</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A buy list&apos;s column heading and that column&apos;s total, e.g. &quot;Cost: 12.50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Add layers first before I can make your cutting board  :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada listones antes para que pueda hacer su tabla de cortar  :)</translation>
     </message>
     <message>
         <source>Viewing Scale: %1%</source>
         <extracomment>%1 is a percentage figure; the % after it is the percent sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escala de vista: %1%</translation>
     </message>
 </context>
 <context>
     <name>OutputController</name>
     <message>
         <source>Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar?</translation>
     </message>
     <message>
         <source>This will print the entire form to your default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Se imprimirá todo el formulario en la impresora predeterminada</translation>
     </message>
     <message>
         <source>full-size drawing to print</source>
         <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dibujo a tamaño real que imprimir</translation>
     </message>
     <message>
         <source>Print Full-Size Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir dibujo a tamaño real</translation>
     </message>
     <message>
         <source>picture to export</source>
         <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>imagen que exportar</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no tiene píxeles a esta escala, así que no hay nada que exportar.</translation>
     </message>
 </context>
 <context>
@@ -2465,34 +2467,34 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>Strip Layout</source>
         <extracomment>The name of an undo step: Board &gt; Strip Layout... was applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de las tiras</translation>
     </message>
     <message>
         <source>Second Glue-Up</source>
         <extracomment>The name of an undo step: Board &gt; Second Glue-Up... was applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segundo encolado</translation>
     </message>
     <message>
         <source>Convert to Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a milímetros</translation>
     </message>
     <message>
         <source>Convert to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a pulgadas</translation>
     </message>
     <message>
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Girar tira %1</translation>
     </message>
     <message>
         <source>picture to export</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>imagen que exportar</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no tiene píxeles a esta escala, así que no hay nada que exportar.</translation>
     </message>
 </context>
 <context>
@@ -2500,127 +2502,127 @@ The list starts empty; OK keeps the file that could not be read as %2.</source>
     <message>
         <source>None</source>
         <extracomment>The slide of the strips: none, every other strip by half (like bricks), each strip a step further.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladrillo</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalón</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No strip is turned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>, ... (%1 strips in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>, ... (%1 tiras en total)</translation>
     </message>
 </context>
 <context>
     <name>PictureExport</name>
     <message>
         <source>The drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar el dibujo.</translation>
     </message>
     <message>
         <source>The drawing could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar el dibujo.</translation>
     </message>
     <message>
         <source>Edge-grain board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de veta de canto</translation>
     </message>
     <message>
         <source>End-grain board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de testa</translation>
     </message>
     <message>
         <source>Final board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source>%1 strip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira</translation>
     </message>
     <message>
         <source>%1 strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiras</translation>
     </message>
     <message>
         <source>No length can be suggested: the end-grain length wanted is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede proponer un largo: el largo deseado de la tabla de testa es demasiado grande.</translation>
     </message>
     <message>
         <source>No length can be suggested: the kerf and the ripping thickness need to add up to more than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede proponer un largo: el ancho de corte y el ancho de las tiras deben sumar más de 0.</translation>
     </message>
     <message>
         <source>The %1 panel fits the %2 planer.</source>
         <extracomment>%1 and %2 are widths with their unit, as &quot;8.75 in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El panel de %1 cabe en la cepilladora de %2.</translation>
     </message>
     <message>
         <source>Glue up in %1 panels: layers %2 and %3; plane each, then join them.</source>
         <extracomment>%2 and %3 are panels as &quot;1-3 (6 in)&quot;: their layers and their width</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encole en %1 paneles: listones %2 y %3; cepille cada uno y después únalos.</translation>
     </message>
     <message>
         <source>Layer %1 (%2) is wider than the %3 planer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El listón %1 (%2) es más ancho que la cepilladora de %3.</translation>
     </message>
     <message>
         <source>The split needs every width above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La división necesita todos los anchos mayores que 0.</translation>
     </message>
     <message>
         <source>There are no layers to plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay listones que cepillar.</translation>
     </message>
     <message>
         <source>The split needs a planer width above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La división necesita un ancho de cepillado mayor que 0.</translation>
     </message>
     <message>
         <source>No length can be suggested: the thickness needs to be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede proponer un largo: el grosor debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>For an end-grain board at least %1 long: %2 from a panel at least %3 long.</source>
         <extracomment>%2 is the count of strips, as &quot;12 strips&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para una tabla de testa de al menos %1 de largo: %2 de un panel de al menos %3 de largo.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; an odd number of strips makes the board the same from both ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el volteo activado, %1 tiras hacen que los dos extremos sean distintos; un número impar de tiras deja la tabla igual desde ambos extremos.</translation>
     </message>
     <message>
         <source>With flip on, %1 strips make the two ends differ; %2 (length %3) or %4 (length %5) make the board the same from both ends.</source>
         <extracomment>%2 and %4 are counts of strips, as &quot;11 strips&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con el volteo activado, %1 tiras hacen que los dos extremos sean distintos; %2 (largo %3) o %4 (largo %5) dejan la tabla igual desde ambos extremos.</translation>
     </message>
     <message>
         <source>The board is the same from both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla es igual vista desde ambas caras.</translation>
     </message>
     <message>
         <source>Layer %1 (%2, %3) faces layer %4 (%5, %6): the board is not the same from both sides.</source>
         <extracomment>%2 and %5 are species, %3 and %6 widths</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El listón %1 (%2, %3) está enfrentado al listón %4 (%5, %6): la tabla no es igual vista desde ambas caras.</translation>
     </message>
     <message>
         <source>Flattening takes %1 off: set the fence to the finished thickness wanted plus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aplanado quita %1: ponga la guía al grosor final deseado más %1.</translation>
     </message>
 </context>
 <context>
