@@ -2629,16 +2629,16 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <name>PlanController</name>
     <message>
         <source>End-grain length &amp;wanted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo &amp;deseado de la tabla de testa:</translation>
     </message>
     <message>
         <source>&amp;Use This Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar este largo</translation>
     </message>
     <message>
         <source>Use This Length</source>
         <extracomment>The name of an undo step: the length the plan suggests was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usar este largo</translation>
     </message>
 </context>
 <context>
@@ -2646,51 +2646,51 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <source>the print system could not write it</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no pudo escribirlo</translation>
     </message>
     <message>
         <source>the printer reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora informa de un error</translation>
     </message>
     <message>
         <source>the print system did not accept the job</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no aceptó el trabajo</translation>
     </message>
     <message>
         <source>There is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que imprimir.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; no está disponible.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped or reports an error, so nothing was printed. Check it in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; está detenida o informa de un error, así que no se imprimió nada. Revísela en los ajustes de impresoras del sistema.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>There is no default printer. Choose one in the system&apos;s printer settings, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada. Elija una en los ajustes de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión: %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión.</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2698,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>&amp;Recover</source>
         <extracomment>The button that opens the unsaved design kept when the program last ended unexpectedly</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recuperar</translation>
     </message>
 </context>
 <context>
@@ -2706,138 +2706,138 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>&amp;Clear</source>
         <extracomment>File &gt; Open Recent &gt; Clear: empties the list of recent designs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>The recovery folder %1 is a symbolic link: unsaved designs will not be kept for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de recuperación %1 es un enlace simbólico: los diseños sin guardar no se conservarán para recuperarlos.</translation>
     </message>
     <message>
         <source>The recovery folder %1 belongs to another user: unsaved designs will not be kept for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de recuperación %1 pertenece a otro usuario: los diseños sin guardar no se conservarán para recuperarlos.</translation>
     </message>
     <message>
         <source>The recovery copy %1 cannot be read, and is kept to be tried again at the next start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de recuperación %1 no se puede leer y se conserva para intentarlo de nuevo en el próximo inicio: %2</translation>
     </message>
 </context>
 <context>
     <name>RepeatLayersDialog</name>
     <message>
         <source>Repeat Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir listones</translation>
     </message>
     <message>
         <source>&amp;From row:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde la fila:</translation>
     </message>
     <message>
         <source>&amp;To row:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta la fila:</translation>
     </message>
     <message>
         <source>&amp;Times more:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veces más:</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>Cannot write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is the design&apos;s own file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: es el propio archivo del diseño.</translation>
     </message>
     <message>
         <source>Cannot write file %1: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: no es un archivo normal.</translation>
     </message>
     <message>
         <source>The folder %1 cannot take a new file (%2); saving writes the new file beside the old one and then renames it</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no admite un archivo nuevo (%2); al guardar se escribe el archivo nuevo junto al antiguo y después se le cambia el nombre</translation>
     </message>
     <message>
         <source>There is not enough memory to make its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para crear su contenido.</translation>
     </message>
 </context>
 <context>
     <name>SecondGlueUpDialog</name>
     <message>
         <source>Second Glue-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo encolado</translation>
     </message>
     <message>
         <source>&amp;Glue Up a Second Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encolar una segunda vez</translation>
     </message>
     <message>
         <source>Second &amp;Ripping Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo &amp;ancho de las tiras:</translation>
     </message>
     <message>
         <source>&amp;Turn Every Other Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar una tira de cada dos</translation>
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desplazamiento:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cantidad:</translation>
     </message>
 </context>
 <context>
     <name>SetAllWidthsDialog</name>
     <message>
         <source>Set All Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar todos los anchos</translation>
     </message>
     <message>
         <source>&amp;Width of every layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho de todos los listones:</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 is not a regular file: it is neither read nor written, and the settings are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 no es un archivo normal: no se lee ni se escribe, y se usan los ajustes por defecto.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MB: it is neither read nor written, and the settings are the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 ocupa más de 1 MB: no se lee ni se escribe, y se usan los ajustes por defecto.</translation>
     </message>
     <message>
         <source>The settings could not be saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes. %1</translation>
     </message>
     <message>
         <source>the disk is full or the file size limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno o se ha alcanzado el límite de tamaño de archivo</translation>
     </message>
     <message>
         <source>the draft could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volver a leer el borrador</translation>
     </message>
     <message>
         <source>The settings file %1 has the species &quot;%2&quot;: %3 It is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 tiene la especie &quot;%2&quot;: %3 Se omite.</translation>
     </message>
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is %5 instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 tiene %2=&quot;%3&quot;: %4 Se usa %5 en su lugar.</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>sin precio</translation>
     </message>
 </context>
 <context>
@@ -2845,702 +2845,702 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>shop sheet to print</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoja de taller que imprimir</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Print Shop Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de taller</translation>
     </message>
     <message>
         <source>shop sheet to export</source>
         <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoja de taller que exportar</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>%1 shop sheet</source>
         <extracomment>The name offered for the exported sheet; %1 is the design&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de taller %1</translation>
     </message>
 </context>
 <context>
     <name>ShopSettings</name>
     <message>
         <source>The thickness allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobremedida de grosor</translation>
     </message>
     <message>
         <source>The length allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobremedida de largo</translation>
     </message>
     <message>
         <source>The waste</source>
-        <translation type="unfinished"></translation>
+        <translation>El desperdicio</translation>
     </message>
     <message>
         <source>The planer width</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de cepillado</translation>
     </message>
     <message>
         <source>The flattening allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobremedida de aplanado</translation>
     </message>
     <message>
         <source>The edge allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobremedida de canto</translation>
     </message>
     <message>
         <source>The rip allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>La sobremedida de corte al hilo</translation>
     </message>
     <message>
         <source>The number of boards to make</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de tablas que hacer</translation>
     </message>
     <message>
         <source>The labour hours per board</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de horas de mano de obra por tabla</translation>
     </message>
     <message>
         <source>The hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarifa por hora</translation>
     </message>
     <message>
         <source>The finish and supplies per board</source>
-        <translation type="unfinished"></translation>
+        <translation>El coste de acabado y consumibles por tabla</translation>
     </message>
     <message>
         <source>The margin</source>
-        <translation type="unfinished"></translation>
+        <translation>El margen</translation>
     </message>
     <message>
         <source>The library setting</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de la biblioteca</translation>
     </message>
     <message>
         <source>The fractions setting</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de fracciones</translation>
     </message>
     <message>
         <source>The fraction denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>El denominador de las fracciones</translation>
     </message>
     <message>
         <source>The price of %1</source>
         <extracomment>%1 is a species</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El precio de %1</translation>
     </message>
     <message>
         <source>There is no shop setting &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el ajuste del taller &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 must be 0 or 1.</source>
         <extracomment>%1 is the setting, as &quot;The library setting&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser 0 o 1.</translation>
     </message>
     <message>
         <source>%1 must be 16, 32 or 64.</source>
         <extracomment>%1 is the setting, as &quot;The fraction denominator&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser 16, 32 o 64.</translation>
     </message>
     <message>
         <source>%1 must be a whole number of 1 or more.</source>
         <extracomment>%1 is the setting, as &quot;The number of boards to make&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero de 1 o más.</translation>
     </message>
     <message>
         <source>%1 must be a number of 0 or more.</source>
         <extracomment>%1 is the setting, as &quot;The waste&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número de 0 o más.</translation>
     </message>
 </context>
 <context>
     <name>ShopSettingsDialog</name>
     <message>
         <source>&amp;Thickness allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremedida de &amp;grosor (in):</translation>
     </message>
     <message>
         <source>&amp;Length allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremedida de &amp;largo (in):</translation>
     </message>
     <message>
         <source>&amp;Waste (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desperdicio (%):</translation>
     </message>
     <message>
         <source>&amp;Planer width (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de &amp;cepillado (in):</translation>
     </message>
     <message>
         <source>&amp;Flattening allowance (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremedida de &amp;aplanado (in):</translation>
     </message>
     <message>
         <source>&amp;Edge allowance per board (in):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobremedida de ca&amp;nto por tabla (in):</translation>
     </message>
     <message>
         <source>R&amp;ip allowance per strip (in):</source>
         <extracomment>The wood lost to ripping each strip from its board (sawing along the grain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobremedida de corte al &amp;hilo por tira (in):</translation>
     </message>
     <message>
         <source>&amp;Boards to make:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablas que hacer:</translation>
     </message>
     <message>
         <source>Labour &amp;hours per board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho&amp;ras de mano de obra por tabla:</translation>
     </message>
     <message>
         <source>H&amp;ourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa por h&amp;ora:</translation>
     </message>
     <message>
         <source>Finish and &amp;supplies per board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabado y cons&amp;umibles por tabla:</translation>
     </message>
     <message>
         <source>&amp;Margin (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen (%):</translation>
     </message>
     <message>
         <source>Shop Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del taller</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>Lumber and price per board</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera y precio por tabla</translation>
     </message>
     <message>
         <source>Price per board foot (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por pie tablar (vacío si no hay)</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>The label of a species&apos; price box; %1 is the species&apos; name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Show inches as &amp;fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las pulgadas como &amp;fracciones</translation>
     </message>
     <message>
         <source>Fractions to the &amp;nearest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracciones a&amp;proximadas a:</translation>
     </message>
 </context>
 <context>
     <name>ShopSheet</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>The shop sheet could not be started on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar la hoja de taller en esta impresora o archivo.</translation>
     </message>
     <message>
         <source>Edge-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de veta de canto</translation>
     </message>
     <message>
         <source>End-Grain Cutting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cortar de testa</translation>
     </message>
     <message>
         <source>Finished thickness = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor final = %1</translation>
     </message>
     <message>
         <source>Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla final</translation>
     </message>
     <message>
         <source>Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones</translation>
     </message>
     <message>
         <source>Layer #</source>
-        <translation type="unfinished"></translation>
+        <translation>Listón n.º</translation>
     </message>
     <message>
         <source>Wood Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de madera</translation>
     </message>
     <message>
         <source>Width (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (in)</translation>
     </message>
     <message>
         <source>Buy List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de compra</translation>
     </message>
     <message>
         <source>Stock allows %1 in on the thickness and %2 in on the length; board feet include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>La madera lleva %1 in de sobremedida en el grosor y %2 in en el largo; los pies tablares incluyen un %3 % de desperdicio.</translation>
     </message>
     <message>
         <source>Checks</source>
         <extracomment>the heading of the board&apos;s checks (glue lines, thin strips...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Cutting Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes de corte</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4 board feet, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its board feet, %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4 pies tablares, %5</translation>
     </message>
     <message>
         <source>cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coste %1</translation>
     </message>
     <message>
         <source>no price</source>
-        <translation type="unfinished"></translation>
+        <translation>sin precio</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>The shop sheet could not be finished on this printer or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la hoja de taller en esta impresora o archivo.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesDialog</name>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Especies</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Add Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir especie</translation>
     </message>
     <message>
         <source>Edit Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar especie</translation>
     </message>
     <message>
         <source>Remove the species &quot;%1&quot; from your own species?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la especie &quot;%1&quot; de sus especies propias?</translation>
     </message>
 </context>
 <context>
     <name>SpeciesEditor</name>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color:</translation>
     </message>
     <message>
         <source>&amp;Janka hardness (lbf):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza &amp;Janka (lbf):</translation>
     </message>
     <message>
         <source>&amp;Density (kg/m³):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidad (kg/m³):</translation>
     </message>
     <message>
         <source>Open &amp;pores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poros abiertos</translation>
     </message>
     <message>
         <source>&amp;Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceitosa</translation>
     </message>
     <message>
         <source>&amp;Irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Irritante</translation>
     </message>
     <message>
         <source>No&amp;te:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;ta:</translation>
     </message>
     <message>
         <source>P&amp;rice per board foot:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;recio por pie tablar:</translation>
     </message>
     <message>
         <source>Colour of the Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la especie</translation>
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza Janka &quot;%1&quot; no es un número; deje la casilla vacía si no se conoce.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad &quot;%1&quot; no es un número; deje la casilla vacía si no se conoce.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; is not a number; leave the box empty where it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio &quot;%1&quot; no es un número; deje la casilla vacía si no se conoce.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesFactsView</name>
     <message>
         <source>Further Materials (Widths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros materiales (anchos)</translation>
     </message>
     <message>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The table of the board&apos;s checks: the kind of check, the layers it concerns, what it found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listones</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
 </context>
 <context>
     <name>SpeciesLibrary</name>
     <message>
         <source>Brown when cut, turns purple in light and darker brown with age; dulls blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón al cortarla, se vuelve púrpura con la luz y de un marrón más oscuro con los años; desafila las hojas.</translation>
     </message>
     <message>
         <source>Hard (sugar) maple: the classic board wood, hard and closed-pored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arce duro (sugar maple): la madera clásica para tablas, dura y de poro cerrado.</translation>
     </message>
     <message>
         <source>Black cherry: darkens from pink to reddish brown with light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerezo americano (black cherry): oscurece de rosado a marrón rojizo con la luz.</translation>
     </message>
     <message>
         <source>Black walnut: a rare sensitizer; its dust is best not breathed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogal negro: un sensibilizante poco frecuente; mejor no respirar su polvo.</translation>
     </message>
     <message>
         <source>Genuine (Honduran) mahogany: soft for an end-grain face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caoba auténtica (de Honduras): blanda para una cara de testa.</translation>
     </message>
     <message>
         <source>Bright yellow, mellowing with age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo vivo, que se suaviza con los años.</translation>
     </message>
     <message>
         <source>Its pores are plugged with tyloses, so unlike red oak it holds water out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus poros están obstruidos por tilosis, así que, a diferencia del roble rojo, no deja pasar el agua.</translation>
     </message>
     <message>
         <source>Heavy and hard; dust may irritate the skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesada y dura; su polvo puede irritar la piel.</translation>
     </message>
     <message>
         <source>Brazilian cherry: very hard, darkens with light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerezo brasileño: madera muy dura que oscurece con la luz.</translation>
     </message>
     <message>
         <source>Figures of Australian blackwood; boards sold as acacia vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras de la acacia negra australiana (blackwood); las tablas que se venden como acacia varían.</translation>
     </message>
     <message>
         <source>White ash: ring-porous, with open pores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresno blanco: de porosidad en anillo, con poros abiertos.</translation>
     </message>
     <message>
         <source>A grass, sold as glued-up board; figures vary with the make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una gramínea que se vende en tablero encolado; las cifras varían según el fabricante.</translation>
     </message>
     <message>
         <source>Very soft: a carving wood, not a cutting face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy blanda: una madera para tallar, no para una superficie de corte.</translation>
     </message>
     <message>
         <source>American beech: moves much with moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haya americana: se mueve mucho con la humedad.</translation>
     </message>
     <message>
         <source>Yellow birch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abedul amarillo.</translation>
     </message>
     <message>
         <source>Its pores are plugged with tyloses; very durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus poros están obstruidos por tilosis; muy duradera.</translation>
     </message>
     <message>
         <source>Satine: very hard and heavy; tough on blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satiné: muy dura y pesada; castiga las hojas.</translation>
     </message>
     <message>
         <source>Yellow to orange with darker streaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>De amarillo a naranja, con vetas más oscuras.</translation>
     </message>
     <message>
         <source>Oily and a strong sensitizer; wipe it with a solvent before gluing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitosa y fuertemente sensibilizante; límpiela con un disolvente antes de encolar.</translation>
     </message>
     <message>
         <source>Shagbark hickory: very tough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hickory (shagbark): muy tenaz.</translation>
     </message>
     <message>
         <source>Olea europaea: wild figure; dust may irritate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olea europaea: veteado caprichoso; su polvo puede irritar.</translation>
     </message>
     <message>
         <source>Bright yellow that turns brown with age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo vivo que se vuelve marrón con los años.</translation>
     </message>
     <message>
         <source>African padauk: orange-red, darkens to brown; its dust stains and irritates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Padauk africano: rojo anaranjado, oscurece a marrón; su polvo mancha e irrita.</translation>
     </message>
     <message>
         <source>Open pores run through it: a poor end-grain food surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La atraviesan poros abiertos: una mala superficie de testa para alimentos.</translation>
     </message>
     <message>
         <source>Interlocked grain that tears out when planed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra entrelazada que repela al cepillar.</translation>
     </message>
     <message>
         <source>Red maple: softer than hard maple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arce rojo: más blando que el arce duro.</translation>
     </message>
     <message>
         <source>Oily and full of silica; wipe it with a solvent before gluing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitosa y cargada de sílice; límpiela con un disolvente antes de encolar.</translation>
     </message>
     <message>
         <source>Splinters easily; its splinters fester.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se astilla con facilidad; sus astillas se infectan.</translation>
     </message>
     <message>
         <source>Striped; open pores and interlocked grain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veteado a rayas; poros abiertos y fibra entrelazada.</translation>
     </message>
     <message>
         <source>A species has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una especie no tiene nombre.</translation>
     </message>
     <message>
         <source>The species &quot;%1&quot; has no colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>La especie &quot;%1&quot; no tiene color.</translation>
     </message>
     <message>
         <source>The colour &quot;%1&quot; of the species &quot;%2&quot; is not six hex digits (RRGGBB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El color &quot;%1&quot; de la especie &quot;%2&quot; no son seis dígitos hexadecimales (RRGGBB).</translation>
     </message>
     <message>
         <source>The Janka hardness &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza Janka &quot;%1&quot; de la especie &quot;%2&quot; no es un número de 0 o más.</translation>
     </message>
     <message>
         <source>The density &quot;%1&quot; of the species &quot;%2&quot; is not a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad &quot;%1&quot; de la especie &quot;%2&quot; no es un número de 0 o más.</translation>
     </message>
     <message>
         <source>The open pores option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de poros abiertos &quot;%1&quot; de la especie &quot;%2&quot; no es 0 ni 1.</translation>
     </message>
     <message>
         <source>The oily option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de aceitosa &quot;%1&quot; de la especie &quot;%2&quot; no es 0 ni 1.</translation>
     </message>
     <message>
         <source>The irritant option &quot;%1&quot; of the species &quot;%2&quot; is not 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de irritante &quot;%1&quot; de la especie &quot;%2&quot; no es 0 ni 1.</translation>
     </message>
     <message>
         <source>The price &quot;%1&quot; of the species &quot;%2&quot; is not a number from 0 to 1000000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio &quot;%1&quot; de la especie &quot;%2&quot; no es un número de 0 a 1000000.</translation>
     </message>
     <message>
         <source>A species needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una especie necesita un nombre.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; begins or ends with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre &quot;%1&quot; empieza o termina con un espacio.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a character (` | or a line break) that a design file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre &quot;%1&quot; contiene un carácter (` | o un salto de línea) que un archivo de diseño no puede guardar.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a species of the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es el nombre de una especie de la biblioteca.</translation>
     </message>
     <message>
         <source>The Janka hardness must be a number from 0 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza Janka debe ser un número de 0 a 100000.</translation>
     </message>
     <message>
         <source>The density must be a number from 0 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad debe ser un número de 0 a 100000.</translation>
     </message>
     <message>
         <source>The price must be a number from 0 to 1000000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio debe ser un número de 0 a 1000000.</translation>
     </message>
     <message>
         <source>The colour is not a colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color no es un color.</translation>
     </message>
     <message>
         <source>The note holds a character (` | or a line break) that a design file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota contiene un carácter (` | o un salto de línea) que un archivo de diseño no puede guardar.</translation>
     </message>
     <message>
         <source>There is a species &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una especie &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no species &quot;%1&quot; of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna especie propia &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SpeciesTableModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yours</source>
         <extracomment>Whose species a row is: the user&apos;s own, or one of the library&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suya</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Janka (lbf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Janka (lbf)</translation>
     </message>
     <message>
         <source>Density (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad (kg/m³)</translation>
     </message>
     <message>
         <source>Open pores</source>
-        <translation type="unfinished"></translation>
+        <translation>Poros abiertos</translation>
     </message>
     <message>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitosa</translation>
     </message>
     <message>
         <source>Irritant</source>
-        <translation type="unfinished"></translation>
+        <translation>Irritante</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Price per board foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por pie tablar</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
 </context>
 <context>
     <name>StripLayoutDialog</name>
     <message>
         <source>Strip Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de las tiras</translation>
     </message>
     <message>
         <source>Turned strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiras giradas:</translation>
     </message>
     <message>
         <source>&amp;Clear Turned Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar tiras giradas</translation>
     </message>
     <message>
         <source>&amp;Slide:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desplazamiento:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cantidad:</translation>
     </message>
 </context>
 <context>
     <name>TemplateGallery</name>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde plantilla</translation>
     </message>
 </context>
 <context>
@@ -3548,65 +3548,66 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>A new limit applies from the next New or Open.
 Steps kept for Undo (0 keeps every step):</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo límite se aplica a partir del próximo Nuevo o Abrir.
+Pasos que se guardan para Deshacer (0 guarda todos):</translation>
     </message>
     <message>
         <source>Steps kept for Undo (0 keeps every step):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos que se guardan para Deshacer (0 guarda todos):</translation>
     </message>
     <message>
         <source>Undo Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de deshacer</translation>
     </message>
     <message>
         <source>The undo limit must be a whole number of steps, 0 or more: &quot;%1&quot; is not.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite de deshacer debe ser un número entero de pasos, 0 o más: &quot;%1&quot; no lo es.</translation>
     </message>
 </context>
 <context>
     <name>UnitsDialog</name>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Measurements in</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas en</translation>
     </message>
     <message>
         <source>&amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulgadas</translation>
     </message>
     <message>
         <source>&amp;Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Milímetros</translation>
     </message>
     <message>
         <source>Millimetres to inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros a pulgadas</translation>
     </message>
     <message>
         <source>Nearest 1/&amp;64 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Al 1/&amp;64 in más próximo</translation>
     </message>
     <message>
         <source>&amp;4 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 decimales</translation>
     </message>
 </context>
 <context>
     <name>View3dController</name>
     <message>
         <source>PNG files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (%1)</translation>
     </message>
     <message>
         <source>There is not enough memory to draw the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para dibujar la imagen.</translation>
     </message>
 </context>
 <context>
@@ -3614,15 +3615,15 @@ Steps kept for Undo (0 keeps every step):</source>
     <message>
         <source>&amp;Reset</source>
         <extracomment>Turns the board back to the view it opened with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen...</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
@@ -3630,167 +3631,167 @@ Steps kept for Undo (0 keeps every step):</source>
     <message>
         <source>&amp;File</source>
         <extracomment>A menu of the menu bar; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo...</translation>
     </message>
     <message>
         <source>New Metric &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo diseño &amp;métrico</translation>
     </message>
     <message>
         <source>New from Te&amp;mplate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde &amp;plantilla...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print &amp;Full-Size Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;dibujo a tamaño real...</translation>
     </message>
     <message>
         <source>Print S&amp;hop Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;hoja de taller...</translation>
     </message>
     <message>
         <source>Expor&amp;t Shop Sheet as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar hoja de taller como PDF...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Límite de deshacer...</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listones</translation>
     </message>
     <message>
         <source>&amp;Repeat Layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir listones...</translation>
     </message>
     <message>
         <source>&amp;Mirror Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;flejar listones</translation>
     </message>
     <message>
         <source>Re&amp;verse Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invertir listones</translation>
     </message>
     <message>
         <source>Set All &amp;Widths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar todos los an&amp;chos...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposición</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
         <extracomment>View &gt; Layout: the window as it has always looked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clásica</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
         <extracomment>View &gt; Layout: the window with a toolbar, docks and a layer table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderna</translation>
     </message>
     <message>
         <source>&amp;Wood Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de &amp;madera</translation>
     </message>
     <message>
         <source>&amp;Oiled Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabado al ace&amp;ite</translation>
     </message>
     <message>
         <source>Fit Boards to &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tablas a la &amp;ventana</translation>
     </message>
     <message>
         <source>&amp;Board</source>
         <extracomment>The menu of the finished cutting board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>&amp;Strip Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposición de las tiras...</translation>
     </message>
     <message>
         <source>Second &amp;Glue-Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segundo encolado...</translation>
     </message>
     <message>
         <source>&amp;Final Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla &amp;final</translation>
     </message>
     <message>
         <source>&amp;3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;3D</translation>
     </message>
     <message>
         <source>&amp;Units...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidades...</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Cut List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de cortes...</translation>
     </message>
     <message>
         <source>&amp;Shop Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes del taller...</translation>
     </message>
     <message>
         <source>L&amp;umber...</source>
         <extracomment>Tools &gt; Lumber...: the boards of rough lumber the user has in stock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;dera...</translation>
     </message>
     <message>
         <source>S&amp;pecies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Especies...</translation>
     </message>
     <message>
         <source>Offer the whole species &amp;library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer toda la &amp;biblioteca de especies</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de</translation>
     </message>
 </context>
 </TS>
