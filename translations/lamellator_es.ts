@@ -1188,7 +1188,7 @@
     <message>
         <source>Wood Type of Layer %1</source>
         <extracomment>The name of an undo step: a new wood type chosen or typed for a layer</extracomment>
-        <translation>Tipo de madera del listón %1</translation>
+        <translation>Especie de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>Wood type of layer %1</source>
-        <translation>Tipo de madera del listón %1</translation>
+        <translation>Especie de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of layer %1</source>
@@ -1623,7 +1623,7 @@
     <name>LayerTable</name>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation>Tipo de madera del listón %1</translation>
+        <translation>Especie de madera del listón %1</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>Wood Type</source>
-        <translation>Tipo de madera</translation>
+        <translation>Especie de madera</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -1689,11 +1689,11 @@
     </message>
     <message>
         <source>Wood Type of Layer %1</source>
-        <translation>Tipo de madera del listón %1</translation>
+        <translation>Especie de madera del listón %1</translation>
     </message>
     <message>
         <source>Wood Type of %1 Layers</source>
-        <translation>Tipo de madera de %1 listones</translation>
+        <translation>Especie de madera de %1 listones</translation>
     </message>
     <message>
         <source>Width of Layer %1</source>
@@ -2133,7 +2133,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Wood Type</source>
-        <translation>Tipo de madera</translation>
+        <translation>Especie de madera</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2210,7 +2210,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>(Fence Setting)</source>
-        <translation>(Ajuste de la guía)</translation>
+        <translation>(Posición de la guía)</translation>
     </message>
     <message>
         <source>Flip Every Other Strip?</source>
@@ -3087,7 +3087,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Wood Type</source>
-        <translation>Tipo de madera</translation>
+        <translation>Especie de madera</translation>
     </message>
     <message>
         <source>Width (in)</source>
@@ -3466,7 +3466,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>Yours</source>
         <extracomment>Whose species a row is: the user&apos;s own, or one of the library&apos;s.</extracomment>
-        <translation>Suya</translation>
+        <translation>Propia</translation>
     </message>
     <message>
         <source>Library</source>
