@@ -365,15 +365,6 @@
         <translation>Verteilt die Streifen der Zuschnittliste auf die Bretter der Holzliste &lt;csv&gt; (mit --cut-list als text oder json).</translation>
     </message>
     <message>
-        <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
-        <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation>Setzt eine Werkstatt-Einstellung nur für diesen Lauf: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 oder 1: Zollmaße als Brüche), fractiondenominator (16, 32 oder 64) oder library (0 oder 1: die ganze Holzarten-Bibliothek anbieten, auch mit --report und den Exporten) (wiederholbar).</translation>
-    </message>
-    <message>
-        <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation>Plant ein Hirnholzbrett von mindestens &lt;inches&gt; Länge: die nötigen Streifen und die Plattenlänge (mit --cut-list als text oder json, oder --export-sheet).</translation>
-    </message>
-    <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
         <translation>Öffnet für diesen Lauf das klassische oder das moderne Fenster statt des in den Einstellungen gespeicherten.</translation>
     </message>
@@ -528,6 +519,15 @@
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format ist text, csv oder json, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
+        <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -702,10 +702,6 @@
         <translation>Gewicht: %1 kg (%2 lb)</translation>
     </message>
     <message>
-        <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation>Fertiges Brett: %1 x %2 x %3 in (Länge x Breite x Dicke)</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Holzart</translation>
     </message>
@@ -713,14 +709,6 @@
         <source>Strips</source>
         <extracomment>The heading of the column of strip counts</extracomment>
         <translation>Streifen</translation>
-    </message>
-    <message>
-        <source>Widths (in)</source>
-        <translation>Breiten (in)</translation>
-    </message>
-    <message>
-        <source>Stock (thickness x width x length, in)</source>
-        <translation>Rohholz (Dicke x Breite x Länge, in)</translation>
     </message>
     <message>
         <source>Board feet</source>
@@ -762,6 +750,30 @@
         <source>Plan</source>
         <extracomment>The heading of the plan&apos;s advice</extracomment>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 l (%2 m³)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock (thickness x width x length, %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Litres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic metres</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1119,14 @@
         <source>The file is not open for writing.</source>
         <translation>Die Datei ist nicht zum Schreiben geöffnet.</translation>
     </message>
+    <message>
+        <source>The units record does not hold one unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignHistory</name>
@@ -1405,6 +1425,10 @@
     <message>
         <source>The end-grain board has no length to rip again.</source>
         <translation>Das Hirnholzbrett hat keine Länge, die sich erneut auftrennen ließe.</translation>
+    </message>
+    <message>
+        <source>The volume of the stock is too large to compute.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1753,17 @@
     </message>
 </context>
 <context>
+    <name>LengthUnit</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished">mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished">in</translation>
+    </message>
+</context>
+<context>
     <name>LumberController</name>
     <message>
         <source>The lumber list could not be read: %1
@@ -1846,6 +1881,10 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumberDialog</name>
@@ -1954,6 +1993,14 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
         <translation>Brett %1: %2, %3</translation>
     </message>
+    <message>
+        <source>Size (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Litres</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumberReport</name>
@@ -2014,14 +2061,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <translation>Kein Brett der Liste nimmt die Lamellen %1 auf: %2.</translation>
     </message>
     <message>
-        <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
-        <translation>Brett %1: %2, %3, %4 Board Feet, Kosten %5; Stücke: %6</translation>
-    </message>
-    <message>
-        <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
-        <translation>Brett %1: %2, %3, %4 Board Feet, kein Preis; Stücke: %5</translation>
-    </message>
-    <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
         <translation>Bretter: %1 (%2 vorrätig, %3 zu kaufen); %4 Board Feet zu kaufen; Kosten %5</translation>
     </message>
@@ -2047,6 +2086,28 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
         <translation>Je Brett: Material %1, Arbeit %2, Oberfläche %3, Marge %4 %; Verkaufspreis %5</translation>
+    </message>
+    <message>
+        <source>%1 board feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
+        <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
+        <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2151,14 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>On hand</source>
         <translation>Vorrätig</translation>
+    </message>
+    <message>
+        <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2961,6 +3030,10 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <extracomment>%1 is the setting, as &quot;The waste&quot;</extracomment>
         <translation>%1 muss eine Zahl von 0 oder mehr sein.</translation>
     </message>
+    <message>
+        <source>The price per cubic metre of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShopSettingsDialog</name>
@@ -3042,6 +3115,10 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <source>Fractions to the &amp;nearest:</source>
         <translation>Brüche ge&amp;rundet auf:</translation>
     </message>
+    <message>
+        <source>Price per cubic metre (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShopSheet</name>
@@ -3090,10 +3167,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <translation>Holzart</translation>
     </message>
     <message>
-        <source>Width (in)</source>
-        <translation>Breite (in)</translation>
-    </message>
-    <message>
         <source>Buy List</source>
         <translation>Einkaufsliste</translation>
     </message>
@@ -3123,11 +3196,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <translation>Zuschnittpläne</translation>
     </message>
     <message>
-        <source>Board %1: %2, %3, %4 board feet, %5</source>
-        <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its board feet, %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation>Brett %1: %2, %3, %4 Board Feet, %5</translation>
-    </message>
-    <message>
         <source>cost %1</source>
         <translation>Kosten %1</translation>
     </message>
@@ -3142,6 +3210,19 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>The shop sheet could not be finished on this printer or file.</source>
         <translation>Das Werkstattblatt konnte auf diesem Drucker oder in dieser Datei nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Width (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, %5</source>
+        <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

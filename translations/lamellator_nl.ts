@@ -365,15 +365,6 @@
         <translation>De stroken van de zaaglijst indelen op de planken van de houtlijst &lt;csv&gt; (met --cut-list als text of json).</translation>
     </message>
     <message>
-        <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
-        <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation>Een werkplaatsinstelling alleen voor deze keer instellen: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, fractions (0 of 1: inchmaten als breuken), fractiondenominator (16, 32 of 64) of library (0 of 1: de hele houtsoortenbibliotheek aanbieden, ook met --report en de exports) (herhaalbaar).</translation>
-    </message>
-    <message>
-        <source>Plan an end-grain board at least &lt;inches&gt; long: the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation>Een kopshoutplank van minstens &lt;inches&gt; lang plannen: de stroken en de paneellengte die daarvoor nodig zijn (met --cut-list als text of json, of --export-sheet).</translation>
-    </message>
-    <message>
         <source>Open the classic or the modern window for this run instead of the one the settings hold.</source>
         <translation>Voor deze keer het klassieke of het moderne venster openen in plaats van het venster uit de instellingen.</translation>
     </message>
@@ -528,6 +519,15 @@
     <message>
         <source>--format is text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format is text, csv of json, niet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
+        <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -702,10 +702,6 @@
         <translation>Gewicht: %1 kg (%2 lb)</translation>
     </message>
     <message>
-        <source>Finished board: %1 x %2 x %3 in (length x width x thickness)</source>
-        <translation>Afgewerkte plank: %1 x %2 x %3 in (lengte x breedte x dikte)</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Houtsoort</translation>
     </message>
@@ -713,14 +709,6 @@
         <source>Strips</source>
         <extracomment>The heading of the column of strip counts</extracomment>
         <translation>Stroken</translation>
-    </message>
-    <message>
-        <source>Widths (in)</source>
-        <translation>Breedtes (in)</translation>
-    </message>
-    <message>
-        <source>Stock (thickness x width x length, in)</source>
-        <translation>Hout (dikte x breedte x lengte, in)</translation>
     </message>
     <message>
         <source>Board feet</source>
@@ -762,6 +750,30 @@
         <source>Plan</source>
         <extracomment>The heading of the plan&apos;s advice</extracomment>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 l (%2 m³)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock (thickness x width x length, %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Litres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic metres</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1119,14 @@
         <source>The file is not open for writing.</source>
         <translation>Het bestand is niet geopend om te schrijven.</translation>
     </message>
+    <message>
+        <source>The units record does not hold one unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignHistory</name>
@@ -1405,6 +1425,10 @@
     <message>
         <source>The end-grain board has no length to rip again.</source>
         <translation>De kopshoutplank heeft geen lengte om opnieuw te schulpen.</translation>
+    </message>
+    <message>
+        <source>The volume of the stock is too large to compute.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1753,17 @@
     </message>
 </context>
 <context>
+    <name>LengthUnit</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished">mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished">in</translation>
+    </message>
+</context>
+<context>
     <name>LumberController</name>
     <message>
         <source>The lumber list could not be read: %1
@@ -1846,6 +1881,10 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <source>the folder cannot be made</source>
         <translation>de map kan niet worden aangemaakt</translation>
     </message>
+    <message>
+        <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumberDialog</name>
@@ -1954,6 +1993,14 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <extracomment>A board&apos;s drawing: its number, its name and where it comes from.</extracomment>
         <translation>Plank %1: %2, %3</translation>
     </message>
+    <message>
+        <source>Size (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Litres</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumberReport</name>
@@ -2014,14 +2061,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <translation>Geen plank van de lijst past voor lamellen %1: %2.</translation>
     </message>
     <message>
-        <source>Board %1: %2, %3, %4 board feet, cost %5; pieces: %6</source>
-        <translation>Plank %1: %2, %3, %4 board feet, kosten %5; stukken: %6</translation>
-    </message>
-    <message>
-        <source>Board %1: %2, %3, %4 board feet, no price; pieces: %5</source>
-        <translation>Plank %1: %2, %3, %4 board feet, geen prijs; stukken: %5</translation>
-    </message>
-    <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 board feet to buy; cost %5</source>
         <translation>Planken: %1 (%2 op voorraad, %3 te kopen); %4 board feet te kopen; kosten %5</translation>
     </message>
@@ -2047,6 +2086,28 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>Per board: materials %1, labour %2, finish %3, margin %4 %; asking price %5</source>
         <translation>Per plank: materiaal %1, arbeid %2, afwerking %3, marge %4 %; vraagprijs %5</translation>
+    </message>
+    <message>
+        <source>%1 board feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
+        <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
+        <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2151,14 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>On hand</source>
         <translation>Op voorraad</translation>
+    </message>
+    <message>
+        <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2961,6 +3030,10 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <extracomment>%1 is the setting, as &quot;The waste&quot;</extracomment>
         <translation>%1 moet een getal van 0 of meer zijn.</translation>
     </message>
+    <message>
+        <source>The price per cubic metre of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShopSettingsDialog</name>
@@ -3042,6 +3115,10 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <source>Fractions to the &amp;nearest:</source>
         <translation>Breuken afronden &amp;op:</translation>
     </message>
+    <message>
+        <source>Price per cubic metre (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShopSheet</name>
@@ -3090,10 +3167,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <translation>Houtsoort</translation>
     </message>
     <message>
-        <source>Width (in)</source>
-        <translation>Breedte (in)</translation>
-    </message>
-    <message>
         <source>Buy List</source>
         <translation>Inkooplijst</translation>
     </message>
@@ -3123,11 +3196,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <translation>Zaagplannen</translation>
     </message>
     <message>
-        <source>Board %1: %2, %3, %4 board feet, %5</source>
-        <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its board feet, %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation>Plank %1: %2, %3, %4 board feet, %5</translation>
-    </message>
-    <message>
         <source>cost %1</source>
         <translation>kosten %1</translation>
     </message>
@@ -3142,6 +3210,19 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>The shop sheet could not be finished on this printer or file.</source>
         <translation>Het werkplaatsblad kon op deze printer of in dit bestand niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>Width (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3, %4, %5</source>
+        <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

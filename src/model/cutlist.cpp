@@ -459,8 +459,8 @@ QStringList buyListCells(const CutListRow& row, int fractions, LengthUnit unit)
 
 QStringList buyListTotals(const CutList& list)
 {
-    //: The row of the buy list's totals
     const bool metric = list.unit == LengthUnit::Millimetres;
+    //: The row of the buy list's totals
     QStringList cells {QCoreApplication::translate("CutList", "Total"),
                        QString(),
                        QString(),

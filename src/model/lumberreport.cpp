@@ -170,9 +170,9 @@ QStringList lumberLines(const CuttingPlan& plan, const BoardPrice& price)
     const QString onHand = QString::number(plan.boards.size() - bought);
     const QString toBuy = QString::number(bought);
     if (unit == LengthUnit::Millimetres) {
-        //: %4 is the volume to buy, as "5.90 l (0.0059 m³)"
         const QString volume = metricVolumeText(plan.totalBoardFeet);
         if (plan.totalCost)
+            //: %4 is the volume to buy, as "5.90 l (0.0059 m³)"
             lines << QCoreApplication::translate("LumberReport",
                                                  "Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5")
                          .arg(boards, onHand, toBuy, volume, roundToTwoDecimals(*plan.totalCost));
