@@ -203,7 +203,7 @@ ShopSheet ShopController::shopSheet() const
     return sheet;
 }
 
-bool ShopController::sheetComputes(const QString& what)
+bool ShopController::sheetComputes(NotDrawn what)
 {
     m_document.commitTyping();
     if (m_document.regenerate())
@@ -221,8 +221,7 @@ void ShopController::setPreviewStep(PreviewStep step)
 
 void ShopController::printShopSheet()
 {
-    //: Ends "The board could not be drawn, so there is no %1."
-    if (!sheetComputes(tr("shop sheet to print")))
+    if (!sheetComputes(NotDrawn::ShopSheetToPrint))
         return;
     const ShopSheet sheet = shopSheet();
     // Computed once: the preview paints on every zoom and page turn.
@@ -240,8 +239,7 @@ void ShopController::printShopSheet()
 
 void ShopController::exportShopSheet()
 {
-    //: Ends "The board could not be drawn, so there is no %1."
-    if (!sheetComputes(tr("shop sheet to export")))
+    if (!sheetComputes(NotDrawn::ShopSheetToExport))
         return;
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(controlnames::shopSheetDialog);
