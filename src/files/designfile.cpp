@@ -297,6 +297,12 @@ QString rejectedFileMessage()
     return QCoreApplication::translate("DesignFile", "This is not a valid Lamellator save file");
 }
 
+QString designName(const QString& fileTitle)
+{
+    //: The name of a design that has no file yet
+    return fileTitle.isEmpty() ? QCoreApplication::translate("DesignFile", "Untitled") : fileTitle;
+}
+
 DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 {
     m_design = Design {};

@@ -18,7 +18,9 @@
 #include <functional>
 #include <numeric>
 
+#include "files/designfile.h"
 #include "files/safesave.h"
+#include "model/boardchecks.h"
 #include "model/conversions.h"
 #include "model/layerruns.h"
 #include "model/lumberreport.h"
@@ -29,7 +31,7 @@ namespace {
 
 QString titleOf(const ShopSheet& sheet)
 {
-    return sheet.title.isEmpty() ? QCoreApplication::translate("ShopSheet", "Untitled") : sheet.title;
+    return designName(sheet.title);
 }
 
 struct Table
@@ -421,7 +423,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
                            QCoreApplication::translate("ShopSheet", "Check")};
         checks.wrapColumn = 2;
         for (const BoardCheck& check : content.list.checks)
-            checks.rows.append({check.kind, checkLayersText(check), check.text});
+            checks.rows.append({boardCheckKindText(check.kind), checkLayersText(check), check.text});
         page.table(checks);
     }
 

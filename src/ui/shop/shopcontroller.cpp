@@ -227,7 +227,7 @@ void ShopController::printShopSheet()
     // Computed once: the preview paints on every zoom and page turn.
     const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.title.isEmpty() ? tr("Untitled") : sheet.title);
+    printer.setDocName(DesignDocument::nameOf(sheet.title));
     // The preview and the print itself both paint through here.
     previewPrint(
         printer, windowInUse(m_window), m_prompter, QStringLiteral("shopsheetpreview"), tr("Print Shop Sheet"),
@@ -249,8 +249,9 @@ void ShopController::exportShopSheet()
     const QFileInfo design(designPath);
     request.directory = designPath.isEmpty() ? QDir::currentPath() : design.absolutePath();
     //: The name offered for the exported sheet; %1 is the design's name.
-    request.suggestedName = tr("%1 shop sheet").arg(designPath.isEmpty() ? tr("Untitled") : design.completeBaseName())
-                            + QStringLiteral(".pdf");
+    request.suggestedName =
+        tr("%1 shop sheet").arg(DesignDocument::nameOf(designPath.isEmpty() ? QString() : design.completeBaseName()))
+        + QStringLiteral(".pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
     QString path = m_prompter.saveFileName(m_window, request);
