@@ -1,5 +1,9 @@
 # Shared by the scripts that take the README's pictures; sourced, not run.
 
+# The pictures show the program's own English texts and number forms
+# whatever the developer's desktop language is.
+export LC_ALL=C.UTF-8 LANGUAGE=
+
 # Sets $program to PROGRAM, or to build/src/app/lamellator, built when missing.
 choose_program() {
     program=${1:-build/src/app/lamellator}

@@ -122,7 +122,7 @@ echo "-- running the installed program"
 example=/usr/share/lamellator/examples/classic-stripe.lmt
 status=0
 # A report needs no display: prove it by taking the display away.
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/lamellator --report "$example" >"$work/report.txt" 2>&1 || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 LANGUAGE= /usr/bin/lamellator --report "$example" >"$work/report.txt" 2>&1 || status=$?
 cat "$work/report.txt"
 lines=$(wc -l <"$work/report.txt")
 [[ $status -eq 0 ]] || fail "lamellator --report $example exited with $status"
@@ -132,7 +132,7 @@ lines=$(wc -l <"$work/report.txt")
 # report has the final board's six lines after the first nine.
 template=/usr/share/lamellator/templates/checkerboard-of-checkerboards.lmt
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/lamellator --report "$template" >"$work/template.txt" 2>&1 || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 LANGUAGE= /usr/bin/lamellator --report "$template" >"$work/template.txt" 2>&1 || status=$?
 cat "$work/template.txt"
 [[ $status -eq 0 ]] || fail "lamellator --report $template exited with $status"
 [[ $(wc -l <"$work/template.txt") -ge 15 ]] || fail "lamellator --report $template printed no final board"

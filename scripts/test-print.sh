@@ -141,7 +141,8 @@ cmake --build "$build" --target test_print_cups
 say "printing"
 set +e
 # On the desktop-sized screen of the other widget tests, so the window prints whole.
-LAMELLATOR_PRINT_OUTPUT="$pdfs/out" LAMELLATOR_PRINT_QUEUE="$queue" \
+# In English, as under CTest, so the texts it reads are the program's own.
+LC_ALL=C.UTF-8 LANGUAGE= LAMELLATOR_PRINT_OUTPUT="$pdfs/out" LAMELLATOR_PRINT_QUEUE="$queue" \
     QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/data/desktopscreen.json" \
     "$build/tests/ui/test_print_cups" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}

@@ -109,9 +109,12 @@ void printFailure(const Failure& failure)
     }
 }
 
+// What goes to standard output, for the message when it cannot.
+enum class Written { Report, Help, Version };
+
 // Standard output is written straight to its descriptor and every write
 // checked, so that a full device or a closed pipe is told, not lost.
-bool writeStandardOutput(const QByteArray& bytes, const QString& what = {})
+bool writeStandardOutput(const QByteArray& bytes, Written what = Written::Report)
 {
     QFile output;
     QString cause;
@@ -122,9 +125,20 @@ bool writeStandardOutput(const QByteArray& bytes, const QString& what = {})
     if (cause.isEmpty()) {
         cause = output.errorString();
     }
-    //: %1 is what is written: "the report", "the help" or "the version"; %2 the system's cause
-    tell(QCoreApplication::translate("CommandLine", "Cannot write %1 to standard output: %2.")
-             .arg(what.isEmpty() ? QCoreApplication::translate("CommandLine", "the report") : what, cause));
+    switch (what) {
+    case Written::Help:
+        //: %1 is the system's cause
+        tell(QCoreApplication::translate("CommandLine", "Cannot write the help to standard output: %1.").arg(cause));
+        break;
+    case Written::Version:
+        //: %1 is the system's cause
+        tell(QCoreApplication::translate("CommandLine", "Cannot write the version to standard output: %1.").arg(cause));
+        break;
+    case Written::Report:
+        //: %1 is the system's cause
+        tell(QCoreApplication::translate("CommandLine", "Cannot write the report to standard output: %1.").arg(cause));
+        break;
+    }
     return false;
 }
 
@@ -491,10 +505,7 @@ int runWithoutWindow(const QCoreApplication& app)
     // Written and checked here, so that output that cannot be written ends
     // in exit status 2 as a report does.
     case Command::Help:
-        return writeStandardOutput(commandLineHelpText().toLocal8Bit(),
-                                   QCoreApplication::translate("CommandLine", "the help"))
-                   ? exitOk
-                   : exitFile;
+        return writeStandardOutput(commandLineHelpText().toLocal8Bit(), Written::Help) ? exitOk : exitFile;
     case Command::HelpAll:
         showCommandLineHelpAll(app.arguments()); // ends the program
         return exitOk;
@@ -502,7 +513,7 @@ int runWithoutWindow(const QCoreApplication& app)
         return writeStandardOutput(
                    (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n')
                        .toLocal8Bit(),
-                   QCoreApplication::translate("CommandLine", "the version"))
+                   Written::Version)
                    ? exitOk
                    : exitFile;
     case Command::Sheet:

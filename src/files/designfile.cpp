@@ -317,6 +317,12 @@ QString rejectedFileMessage()
     return QCoreApplication::translate("DesignFile", "This is not a valid Lamellator save file");
 }
 
+QString designName(const QString& fileTitle)
+{
+    //: The name of a design that has no file yet
+    return fileTitle.isEmpty() ? QCoreApplication::translate("DesignFile", "Untitled") : fileTitle;
+}
+
 DesignFileReader::Outcome DesignFileReader::fail(const QString& reason)
 {
     m_design = Design {};
@@ -392,23 +398,28 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         return Outcome::Rejected;
     }
     if (records.size() < recordCount) {
-        static const char* const names[recordCount] = {
-            nullptr,
-            QT_TRANSLATE_NOOP("DesignFile", "settings"),
-            QT_TRANSLATE_NOOP("DesignFile", "board options"),
-            QT_TRANSLATE_NOOP("DesignFile", "layer count"),
-            QT_TRANSLATE_NOOP("DesignFile", "layer species"),
-            QT_TRANSLATE_NOOP("DesignFile", "layer widths"),
+        // Whole sentences for each record, so that translators can inflect its name.
+        static const struct
+        {
+            const char* before;
+            const char* within;
+        } endings[recordCount] = {
+            {nullptr, nullptr},
+            {QT_TRANSLATE_NOOP("DesignFile", "The file ends before its settings."),
+             QT_TRANSLATE_NOOP("DesignFile", "The file ends within its settings.")},
+            {QT_TRANSLATE_NOOP("DesignFile", "The file ends before its board options."),
+             QT_TRANSLATE_NOOP("DesignFile", "The file ends within its board options.")},
+            {QT_TRANSLATE_NOOP("DesignFile", "The file ends before its layer count."),
+             QT_TRANSLATE_NOOP("DesignFile", "The file ends within its layer count.")},
+            {QT_TRANSLATE_NOOP("DesignFile", "The file ends before its layer species."),
+             QT_TRANSLATE_NOOP("DesignFile", "The file ends within its layer species.")},
+            {QT_TRANSLATE_NOOP("DesignFile", "The file ends before its layer widths."),
+             QT_TRANSLATE_NOOP("DesignFile", "The file ends within its layer widths.")},
         };
         if (records.isEmpty())
-            return fail(QCoreApplication::translate("DesignFile", "The file ends before its %1.")
-                            .arg(QCoreApplication::translate("DesignFile", names[1])));
-        const char* const name = names[records.size()];
-        if (rest.isEmpty())
-            return fail(QCoreApplication::translate("DesignFile", "The file ends before its %1.")
-                            .arg(QCoreApplication::translate("DesignFile", name)));
-        return fail(QCoreApplication::translate("DesignFile", "The file ends within its %1.")
-                        .arg(QCoreApplication::translate("DesignFile", name)));
+            return fail(QCoreApplication::translate("DesignFile", endings[1].before));
+        const auto& ending = endings[records.size()];
+        return fail(QCoreApplication::translate("DesignFile", rest.isEmpty() ? ending.before : ending.within));
     }
 
     Design design;
@@ -443,23 +454,25 @@ DesignFileReader::Outcome DesignFileReader::readDevice(QIODevice* device)
         return fail(QCoreApplication::translate("DesignFile", "The file holds only %1 of the %2 board options.")
                         .arg(options.size())
                         .arg(optionsCount));
+    // Whole sentences for each option, so that translators can inflect its name.
     const struct
     {
-        const char* name;
+        const char* notNumber;
+        const char* outOfRange;
         int* value;
     } checks[optionsCount] = {
-        {QT_TRANSLATE_NOOP("DesignFile", "flip option"), &design.flipEveryOtherStrip},
-        {QT_TRANSLATE_NOOP("DesignFile", "border option"), &design.blackBorders},
+        {QT_TRANSLATE_NOOP("DesignFile", "The flip option \"%1\" is not a number."),
+         QT_TRANSLATE_NOOP("DesignFile", "The flip option %1 is not 0, 1 or 2."), &design.flipEveryOtherStrip},
+        {QT_TRANSLATE_NOOP("DesignFile", "The border option \"%1\" is not a number."),
+         QT_TRANSLATE_NOOP("DesignFile", "The border option %1 is not 0, 1 or 2."), &design.blackBorders},
     };
     for (int i = 0; i < optionsCount; ++i) {
         const QString text = decodeWindows1252(options[i]);
         qint32 value = -1;
         if (readInteger(text, value) == IntegerProblem::NotNumber)
-            return fail(QCoreApplication::translate("DesignFile", "The %1 \"%2\" is not a number.")
-                            .arg(QCoreApplication::translate("DesignFile", checks[i].name), shown(text)));
+            return fail(QCoreApplication::translate("DesignFile", checks[i].notNumber).arg(shown(text)));
         if (value < 0 || value > optionMaximum)
-            return fail(QCoreApplication::translate("DesignFile", "The %1 %2 is not 0, 1 or 2.")
-                            .arg(QCoreApplication::translate("DesignFile", checks[i].name), shown(text)));
+            return fail(QCoreApplication::translate("DesignFile", checks[i].outOfRange).arg(shown(text)));
         *checks[i].value = value;
     }
     design.showLeftoverStrip = 0;

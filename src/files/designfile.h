@@ -42,6 +42,10 @@ private:
 // The text of the message shown for a rejected file.
 QString rejectedFileMessage();
 
+// The name a design goes by in captions, questions, print jobs and the
+// shop sheet: its file's title, or "Untitled" when it has no file.
+QString designName(const QString& fileTitle);
+
 // "Cannot read file PATH:\nIt is not a regular file." for a path that is a
 // FIFO, a device or a folder, which the window must not open (a FIFO would
 // hold it until something writes); empty for any other path.

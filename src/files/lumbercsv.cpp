@@ -218,6 +218,7 @@ LumberCsvReading readLumberCsv(const QByteArray& bytes)
     const auto fail = [&](int line, const QString& why) {
         reading.rows.clear();
         reading.errorLine = line;
+        reading.cause = why;
         reading.error = QCoreApplication::translate("LumberCsv", "line %1: %2.").arg(line).arg(why);
         return reading;
     };

@@ -25,6 +25,11 @@ struct LumberCsvReading
     LumberList rows;
     int errorLine = 0; // 1-based, 0 when read
     QString error;     // "line 3: the thickness \"7/4\" is not one of 4/4, ..."; empty when read
+    // The fault of the line alone, for a caller that names the place in its
+    // own words: "the thickness \"7/4\" is not one of 4/4, ..." without the
+    // line and the closing stop. Empty when read, or when the fault is the
+    // file's own (errorLine 0: not there, not a regular file, too large).
+    QString cause;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -294,10 +294,16 @@ ShopSettings SettingsStore::shopSettings()
             continue;
         }
         const QString used = settingText(shop, key);
-        //: %2 is the setting's key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used
-        bad << QCoreApplication::translate("SettingsStore", "The settings file %1 has %2=\"%3\": %4 It is %5 instead.")
-                   .arg(nativePath(), key, text, changed.failure().cause,
-                        used.isEmpty() ? QCoreApplication::translate("SettingsStore", "no price") : used);
+        if (used.isEmpty())
+            //: %2 is the setting's key in the file (kept as it is), %3 its value, %4 why it is wrong
+            bad << QCoreApplication::translate("SettingsStore",
+                                               "The settings file %1 has %2=\"%3\": %4 It is no price instead.")
+                       .arg(nativePath(), key, text, changed.failure().cause);
+        else
+            //: %2 is the setting's key in the file (kept as it is), %3 its value, %4 why it is wrong, %5 what is used
+            bad << QCoreApplication::translate("SettingsStore",
+                                               "The settings file %1 has %2=\"%3\": %4 It is %5 instead.")
+                       .arg(nativePath(), key, text, changed.failure().cause, used);
     }
     if (!bad.isEmpty())
         tellOnce(bad);

@@ -36,8 +36,10 @@ struct StepFigures
     double stockLength = 0;
 };
 
-// "strip 4", "strips 2, 5 and 7": the listed strips the board has.
-QString turnedStripsText(const QList<int>& turnedStrips, double strips)
+// "Turn strip 4 end for end.", "Also turn strips 2, 5 and 7 end for end.":
+// the step for the listed strips the board has, none without one. `also`
+// when every other strip is turned already.
+QString turnedStripsStep(const QList<int>& turnedStrips, double strips, bool also)
 {
     QStringList numbers;
     for (const int k : turnedStrips) {
@@ -47,8 +49,13 @@ QString turnedStripsText(const QList<int>& turnedStrips, double strips)
     if (numbers.isEmpty())
         return {};
     if (numbers.size() == 1)
-        return QCoreApplication::translate("CutList", "strip %1").arg(numbers.first());
-    return QCoreApplication::translate("CutList", "strips %1").arg(listedText(numbers));
+        return (also ? QCoreApplication::translate("CutList", "Also turn strip %1 end for end.")
+                     : QCoreApplication::translate("CutList", "Turn strip %1 end for end."))
+            .arg(numbers.first());
+    //: %1 is the strips' numbers, as "2, 5 and 7"
+    return (also ? QCoreApplication::translate("CutList", "Also turn strips %1 end for end.")
+                 : QCoreApplication::translate("CutList", "Turn strips %1 end for end."))
+        .arg(listedText(numbers));
 }
 
 // The sliding of strips before a glue-up, the trim that evens the board
@@ -183,11 +190,8 @@ QStringList cutSteps(const StepFigures& f, const QList<CutListRow>& rows)
             steps << QCoreApplication::translate("CutList", "Turn every other strip end for end.");
     }
     const EndGrainBoard& board = run.endGrain;
-    if (const QString turned = turnedStripsText(board.turnedStrips, f.exact.strips); !turned.isEmpty())
-        //: %1 is the strips, as "strip 4" or "strips 2, 5 and 7"
-        steps << (run.flip ? QCoreApplication::translate("CutList", "Also turn %1 end for end.")
-                           : QCoreApplication::translate("CutList", "Turn %1 end for end."))
-                     .arg(turned);
+    if (const QString turned = turnedStripsStep(board.turnedStrips, f.exact.strips, run.flip); !turned.isEmpty())
+        steps << turned;
     const double endGrainLength = run.thickness * f.exact.strips;
     const QString thick = inches(run.measurements.ripThickness);
     if (board.slid())

@@ -91,12 +91,29 @@ Failure allWidthsNotNumberFailure(const QString& width)
     return {FieldId(), QCoreApplication::translate("Failures", "The width \"%1\" is not a number.").arg(width)};
 }
 
-QString notDrawnMessage(const QString& nothing, const Failure& failure)
+QString notDrawnMessage(NotDrawn nothing, const Failure& failure)
 {
-    //: %1 is what goes missing, as "picture to export"; %2 is the cause, on a line of its own
-    return QCoreApplication::translate("Failures", "The board could not be drawn, so there is no %1.\n%2")
-        .arg(nothing, failure.cause)
-        .trimmed();
+    QString sentence;
+    switch (nothing) {
+    case NotDrawn::PictureToExport:
+        sentence = QCoreApplication::translate("Failures", "The board could not be drawn, so there is no picture to "
+                                                           "export.");
+        break;
+    case NotDrawn::FullSizeDrawingToPrint:
+        sentence = QCoreApplication::translate("Failures", "The board could not be drawn, so there is no full-size "
+                                                           "drawing to print.");
+        break;
+    case NotDrawn::ShopSheetToPrint:
+        sentence = QCoreApplication::translate("Failures", "The board could not be drawn, so there is no shop sheet "
+                                                           "to print.");
+        break;
+    case NotDrawn::ShopSheetToExport:
+        sentence = QCoreApplication::translate("Failures", "The board could not be drawn, so there is no shop sheet "
+                                                           "to export.");
+        break;
+    }
+    // The cause is a sentence of its own, on its own line.
+    return (sentence + QLatin1Char('\n') + failure.cause).trimmed();
 }
 
 Failure unknownSpeciesFailure(int position)

@@ -34,10 +34,17 @@ enum class Figure {
 // Set All Widths given a text that is no number: "The width "wide" is not
 // a number.", blamed on no field, as the text is the dialog's.
 [[nodiscard]] Failure allWidthsNotNumberFailure(const QString& width);
-// What a command that puts the board out says when it cannot be drawn:
-// "The board could not be drawn, so there is no picture to export." and
-// the run's cause on a line of its own. `nothing` is what goes missing.
-[[nodiscard]] QString notDrawnMessage(const QString& nothing, const Failure& failure);
+// What a command that puts the board out goes without when the board
+// cannot be drawn.
+enum class NotDrawn {
+    PictureToExport,
+    FullSizeDrawingToPrint,
+    ShopSheetToPrint,
+    ShopSheetToExport,
+};
+// What such a command says: "The board could not be drawn, so there is no
+// picture to export." and the run's cause on a line of its own.
+[[nodiscard]] QString notDrawnMessage(NotDrawn nothing, const Failure& failure);
 // A layer whose species is none of the nine, blamed on its species.
 [[nodiscard]] Failure unknownSpeciesFailure(int position);
 // Kerf and ripping thickness adding up to 0, blamed on the ripping thickness.

@@ -18,7 +18,9 @@
 #include <functional>
 #include <numeric>
 
+#include "files/designfile.h"
 #include "files/safesave.h"
+#include "model/boardchecks.h"
 #include "model/conversions.h"
 #include "model/lengthunit.h"
 #include "model/layerruns.h"
@@ -30,7 +32,7 @@ namespace {
 
 QString titleOf(const ShopSheet& sheet)
 {
-    return sheet.title.isEmpty() ? QCoreApplication::translate("ShopSheet", "Untitled") : sheet.title;
+    return designName(sheet.title);
 }
 
 struct Table
@@ -422,7 +424,7 @@ Result<Done> paintPages(QPagedPaintDevice& device, const ShopSheet& sheet, const
                            QCoreApplication::translate("ShopSheet", "Check")};
         checks.wrapColumn = 2;
         for (const BoardCheck& check : content.list.checks)
-            checks.rows.append({check.kind, checkLayersText(check), check.text});
+            checks.rows.append({boardCheckKindText(check.kind), checkLayersText(check), check.text});
         page.table(checks);
     }
 

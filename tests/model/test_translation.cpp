@@ -8,6 +8,7 @@
 #include "model/cutlist.h"
 #include "model/cuttingplan.h"
 #include "model/evaluation.h"
+#include "model/failures.h"
 #include "model/layerpatterns.h"
 #include "model/layerruns.h"
 #include "model/lumberreport.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void sentencesAreOneText();
     void failuresAreOneText_data();
     void failuresAreOneText();
+    void notDrawnIsOneSentence_data();
+    void notDrawnIsOneSentence();
     void storedAndMachineTextsStayEnglish();
 
 private:
@@ -259,6 +262,31 @@ void TestTranslation::failuresAreOneText()
     const Result<Evaluation> run = evaluate(design);
     QVERIFY(!run.ok());
     QVERIFY2(isOneText(run.failure().cause), qPrintable(run.failure().cause));
+}
+
+void TestTranslation::notDrawnIsOneSentence_data()
+{
+    QTest::addColumn<int>("nothing");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("picture") << int(NotDrawn::PictureToExport)
+                             << "The board could not be drawn, so there is no picture to export.";
+    QTest::newRow("full-size drawing") << int(NotDrawn::FullSizeDrawingToPrint)
+                                       << "The board could not be drawn, so there is no full-size drawing to print.";
+    QTest::newRow("sheet to print") << int(NotDrawn::ShopSheetToPrint)
+                                    << "The board could not be drawn, so there is no shop sheet to print.";
+    QTest::newRow("sheet to export") << int(NotDrawn::ShopSheetToExport)
+                                     << "The board could not be drawn, so there is no shop sheet to export.";
+}
+
+// What goes missing is part of the sentence, not a piece put into it; the
+// run's cause follows on a line of its own.
+void TestTranslation::notDrawnIsOneSentence()
+{
+    QFETCH(int, nothing);
+    QFETCH(QString, sentence);
+    const Failure failure = notNumberFailure(FieldId::kerf());
+    QCOMPARE(notDrawnMessage(NotDrawn(nothing), failure), QStringLiteral("[[%1]]\n%2").arg(sentence, failure.cause));
+    QCOMPARE(notDrawnMessage(NotDrawn(nothing), Failure {}), QStringLiteral("[[%1]]").arg(sentence));
 }
 
 void TestTranslation::storedAndMachineTextsStayEnglish()

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <utility>
 
 #include "../support/pdftext.h"
 #include "model/catalogue.h"
@@ -58,6 +61,24 @@ QImage renderFirstPage(const QString& pdf, const QString& prefix)
     return QImage(prefix + QStringLiteral(".png"));
 }
 
+// Marks the texts of the given contexts only, so that the rest of the sheet
+// reads as always.
+class ContextTranslator : public QTranslator
+{
+public:
+    explicit ContextTranslator(QStringList contexts) : m_contexts(std::move(contexts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        if (!m_contexts.contains(QLatin1String(context)))
+            return QString();
+        return QStringLiteral("[[%1]]").arg(QString::fromUtf8(source));
+    }
+
+private:
+    QStringList m_contexts;
+};
+
 } // namespace
 
 class TestShopSheet : public QObject
@@ -82,6 +103,7 @@ private Q_SLOTS:
     void paintingThatCannotStart();
     void cuttingDiagramsPage();
     void metricDesignSheet();
+    void checksAndTitleInTheLanguageLoaded();
 
 private:
     QString write(const ShopSheet& sheet, const QString& name);
@@ -441,6 +463,25 @@ void TestShopSheet::metricDesignSheet()
     const QString caption =
         QStringLiteral("Board 2: Maple 52mm rough 150 x 1500, buy, 11.70 l (0.0117 m³), cost 11.70");
     QVERIFY2(text.contains(caption), qPrintable(text));
+}
+
+// The checks' kinds and the name of a design without a file are the
+// translated ones; the kind itself stays the word JSON writes.
+void TestShopSheet::checksAndTitleInTheLanguageLoaded()
+{
+    ShopSheet sheet = twoSpecies();
+    sheet.title.clear();
+    sheet.design.layers = {{QStringLiteral("Basswood"), QStringLiteral("1")},
+                           {QStringLiteral("Bloodwood"), QStringLiteral("1")}};
+    sheet.settings.library = true;
+    ContextTranslator translator({QStringLiteral("BoardChecks"), QStringLiteral("DesignFile")});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString path = write(sheet, QStringLiteral("translated.pdf"));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(!path.isEmpty());
+    const QString text = pdfText(path);
+    QVERIFY2(text.startsWith(QStringLiteral("[[Untitled]]")), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(QStringLiteral("[[hardness]]")), qPrintable(text));
 }
 
 QTEST_MAIN(TestShopSheet)

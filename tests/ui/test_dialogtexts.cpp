@@ -19,10 +19,12 @@
 #include <memory>
 
 #include "files/settingsstore.h"
+#include "support/presetprompter.h"
 #include "support/testdesigns.h"
 #include "support/windowfixture.h"
 #include "ui/lumber/lumbercontroller.h"
 #include "ui/lumber/lumberdialog.h"
+#include "ui/lumber/lumbertablemodel.h"
 #include "ui/modern/layoutswitch.h"
 #include "ui/modern/modernwindow.h"
 #include "ui/pattern/finalboardwindow.h"
@@ -145,6 +147,7 @@ private Q_SLOTS:
 
     void everyCaptionIsTranslated_data();
     void everyCaptionIsTranslated();
+    void lumberFaultsKeepTheReadersCause();
 
 private:
     MarkingTranslator m_marking;
@@ -212,6 +215,28 @@ void TestDialogTexts::everyCaptionIsTranslated()
     const QStringList all = captions(shown, leftOutNames);
     QVERIFY2(all.size() >= 3, qPrintable(all.join(QLatin1Char('\n'))));
     QCOMPARE(unmarked(all).join(QLatin1Char('\n')), QString());
+}
+
+// The lumber table tells the CSV reader's fault in its own words, however
+// the reader's place ("line 3: ") is worded in the language loaded.
+void TestDialogTexts::lumberFaultsKeepTheReadersCause()
+{
+    const LumberRow maple {
+        QStringLiteral("Maple"), ThicknessClass::Q8, Surfacing::Rough, 4, 48, std::nullopt, 5.0, false};
+    PresetPrompter prompter;
+    LumberDialog dialog({maple}, {QStringLiteral("Maple")}, prompter);
+    LumberTableModel* model = dialog.model();
+    const QString cause = QStringLiteral("\u00abthe %1 %2 is not a number of inches above 0 and at most %3\u00bb")
+                              .arg(QStringLiteral("width"), QStringLiteral("\"0\""), QStringLiteral("10000"));
+
+    QVERIFY(!model->setData(model->index(0, LumberTableModel::Width), QStringLiteral("0"), Qt::EditRole));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lumbermessage"))->text(), cause + QLatin1Char('.'));
+
+    LumberRow narrow = maple;
+    narrow.width = 0;
+    model->setRows({maple, narrow});
+    QCOMPARE(model->fault(), QStringLiteral("\u00abRow 2: %1.\u00bb").arg(cause));
+    PRESETPROMPTER_VERIFY(prompter);
 }
 
 QTEST_MAIN(TestDialogTexts)

@@ -1,5 +1,6 @@
 #include "ui/document/designdocument.h"
 
+#include "files/designfile.h"
 #include "files/storedfields.h"
 #include "render/guardedregenerate.h"
 #include "ui/editing/designhistory.h"
@@ -159,7 +160,7 @@ void DesignDocument::setFile(const QString& title, const QString& path)
 
 QString DesignDocument::nameOf(const QString& fileTitle)
 {
-    return fileTitle.isEmpty() ? tr("Untitled") : fileTitle;
+    return designName(fileTitle);
 }
 
 void DesignDocument::approveLeaving()

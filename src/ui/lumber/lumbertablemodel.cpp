@@ -1,7 +1,6 @@
 #include "ui/lumber/lumbertablemodel.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -52,13 +51,10 @@ LumberCsvReading readFields(const QList<QStringList>& rows)
 // "line 3: the width ..." of the reader as a row of the table: "Row 2: the width ...".
 QString rowFault(const LumberCsvReading& reading)
 {
-    QString text = reading.error;
-    static const QRegularExpression line(QStringLiteral("^line \\d+: "));
-    text.remove(line);
     //: A fault of one row of the lumber table; %2 is what is wrong with it.
-    return reading.errorLine > 1
-               ? QCoreApplication::translate("LumberTableModel", "Row %1: %2").arg(reading.errorLine - 1).arg(text)
-               : text;
+    return reading.errorLine > 1 ? QCoreApplication::translate("LumberTableModel", "Row %1: %2.")
+                                       .arg(QString::number(reading.errorLine - 1), reading.cause)
+                                 : reading.cause + QLatin1Char('.');
 }
 
 } // namespace
@@ -173,9 +169,7 @@ bool LumberTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     const LumberCsvReading reading = readFields({fields});
     if (!reading.ok()) {
-        QString why = reading.error;
-        static const QRegularExpression line(QStringLiteral("^line \\d+: "));
-        why.remove(line);
+        QString why = reading.cause;
         if (!why.isEmpty())
             why[0] = why[0].toUpper();
         Q_EMIT refused(why + QLatin1Char('.'));

@@ -64,8 +64,7 @@ void OutputController::printFullSizeDrawing()
     m_document.commitTyping();
     if (!m_document.regenerate()) {
         m_prompter.ask(m_window, QStringLiteral("Lamellator"),
-                       //: Completes "The board could not be drawn, so there is no %1."
-                       notDrawnMessage(tr("full-size drawing to print"), m_document.lastFailure()),
+                       notDrawnMessage(NotDrawn::FullSizeDrawingToPrint, m_document.lastFailure()),
                        Prompter::Buttons::Ok, Prompter::Icon::Warning);
         return;
     }
@@ -104,8 +103,7 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     // being edited counts as it reads.
     m_document.commitTyping();
     if (!m_document.regenerate()) {
-        //: Completes "The board could not be drawn, so there is no %1."
-        tell(notDrawnMessage(tr("picture to export"), m_document.lastFailure()));
+        tell(notDrawnMessage(NotDrawn::PictureToExport, m_document.lastFailure()));
         return;
     }
     // Exports keep 15 twips a pixel whatever the screen's pixel ratio; the
@@ -115,7 +113,7 @@ void OutputController::exportPicture(const QString& dialogName, QImage Regenerat
     const bool edge = picture == &Regeneration::edgeGrain;
     const QSizeF size = edge ? run.edgeGrainRect.size() : run.endGrainRect.size();
     if (image.isNull() && !canvasPixels(size).isEmpty()) {
-        tell(notDrawnMessage(tr("picture to export"), Failure {FieldId(), outOfMemoryCause}));
+        tell(notDrawnMessage(NotDrawn::PictureToExport, Failure {FieldId(), outOfMemoryCause}));
         return;
     }
     // A length just below zero leaves a canvas without a single pixel: say

@@ -41,31 +41,96 @@ QString targetName(const QPrinter& printer)
     return printer.printerName();
 }
 
-// Why an output file could not be written, in the words of the file system.
-QString fileReason(const QString& path)
+// Why the print system gave up on its target.
+struct Reason
+{
+    enum class Kind {
+        FolderMissing, // detail: the folder
+        FileError,     // detail: the file system's own words
+        NotWritable,
+        PrinterError,
+        NotAccepted,
+    };
+    Kind kind = Kind::NotAccepted;
+    QString detail;
+};
+
+// Why an output file could not be written.
+Reason fileReason(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        //: Why printing to a file failed; ends "Could not start printing on ...: %2."
-        return QCoreApplication::translate("Printing", "the folder %1 does not exist")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
+        return {Reason::Kind::FolderMissing, QDir::toNativeSeparators(info.absolutePath())};
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
+        return {Reason::Kind::FileError, file.errorString()};
     file.close();
     if (!existed)
         file.remove();
-    return QCoreApplication::translate("Printing", "the print system could not write it");
+    return {Reason::Kind::NotWritable, {}};
 }
 
-QString reason(const QPrinter& printer)
+Reason reason(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
         return fileReason(printer.outputFileName());
     if (printer.printerState() == QPrinter::Error)
-        return QCoreApplication::translate("Printing", "the printer reports an error");
-    return QCoreApplication::translate("Printing", "the print system did not accept the job");
+        return {Reason::Kind::PrinterError, {}};
+    return {Reason::Kind::NotAccepted, {}};
+}
+
+// Each reason in a whole sentence, so that translators can order the words.
+QString notStartedMessage(const QString& name, const Reason& why)
+{
+    switch (why.kind) {
+    case Reason::Kind::FolderMissing:
+        //: %1 is the printer or the output file, %2 the folder
+        return QCoreApplication::translate("Printing", "Could not start printing on \"%1\": the folder %2 does not "
+                                                       "exist.")
+            .arg(name, why.detail);
+    case Reason::Kind::FileError:
+        //: %1 is the printer or the output file, %2 the file system's reason
+        return QCoreApplication::translate("Printing", "Could not start printing on \"%1\": %2.").arg(name, why.detail);
+    case Reason::Kind::NotWritable:
+        return QCoreApplication::translate("Printing", "Could not start printing on \"%1\": the print system could "
+                                                       "not write it.")
+            .arg(name);
+    case Reason::Kind::PrinterError:
+        return QCoreApplication::translate("Printing", "Could not start printing on \"%1\": the printer reports an "
+                                                       "error.")
+            .arg(name);
+    case Reason::Kind::NotAccepted:
+        break;
+    }
+    return QCoreApplication::translate("Printing", "Could not start printing on \"%1\": the print system did not "
+                                                   "accept the job.")
+        .arg(name);
+}
+
+QString failedMessage(const QString& name, const Reason& why)
+{
+    switch (why.kind) {
+    case Reason::Kind::FolderMissing:
+        //: %1 is the printer or the output file, %2 the folder
+        return QCoreApplication::translate("Printing", "Printing on \"%1\" failed: the folder %2 does not exist.")
+            .arg(name, why.detail);
+    case Reason::Kind::FileError:
+        //: %1 is the printer or the output file, %2 the file system's reason
+        return QCoreApplication::translate("Printing", "Printing on \"%1\" failed: %2.").arg(name, why.detail);
+    case Reason::Kind::NotWritable:
+        return QCoreApplication::translate("Printing", "Printing on \"%1\" failed: the print system could not write "
+                                                       "it.")
+            .arg(name);
+    case Reason::Kind::PrinterError:
+        return QCoreApplication::translate("Printing", "Printing on \"%1\" failed: the printer reports an error.")
+            .arg(name);
+    case Reason::Kind::NotAccepted:
+        break;
+    }
+    return QCoreApplication::translate("Printing", "Printing on \"%1\" failed: the print system did not accept the "
+                                                   "job.")
+        .arg(name);
 }
 
 // Composite controls colour their inner parts through the palette they pass
@@ -170,8 +235,7 @@ bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        report(errorString, QCoreApplication::translate("Printing", "Could not start printing on \"%1\": %2.")
-                                .arg(name, reason(printer)));
+        report(errorString, notStartedMessage(name, reason(printer)));
         return false;
     }
     // The painter's device is the printable area. The image is scaled up or
@@ -184,8 +248,7 @@ bool printImage(const QImage& image, QPrinter& printer, QString* errorString)
     painter.drawImage(target, image);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error) {
-        report(errorString,
-               QCoreApplication::translate("Printing", "Printing on \"%1\" failed: %2.").arg(name, reason(printer)));
+        report(errorString, failedMessage(name, reason(printer)));
         return false;
     }
     return true;

@@ -143,8 +143,7 @@ void PatternController::exportFinalBoard()
     // What goes out is what the boxes hold, drawn by a run that completed.
     m_document.commitTyping();
     if (!m_document.regenerate()) {
-        //: Ends "The board could not be drawn, so there is no %1."
-        tell(notDrawnMessage(tr("picture to export"), m_document.lastFailure()));
+        tell(notDrawnMessage(NotDrawn::PictureToExport, m_document.lastFailure()));
         return;
     }
     const Regeneration& run = *m_document.lastRegeneration();
@@ -175,7 +174,7 @@ void PatternController::exportFinalBoard()
         BoardCanvas canvas;
         drawFinal(evaluation, canvas);
         if (canvas.snapshot().isNull()) {
-            tell(notDrawnMessage(tr("picture to export"), Failure {FieldId(), outOfMemoryCause}));
+            tell(notDrawnMessage(NotDrawn::PictureToExport, Failure {FieldId(), outOfMemoryCause}));
             return;
         }
         written = writePicture(

@@ -203,7 +203,7 @@ ShopSheet ShopController::shopSheet() const
     return sheet;
 }
 
-bool ShopController::sheetComputes(const QString& what)
+bool ShopController::sheetComputes(NotDrawn what)
 {
     m_document.commitTyping();
     if (m_document.regenerate())
@@ -221,14 +221,13 @@ void ShopController::setPreviewStep(PreviewStep step)
 
 void ShopController::printShopSheet()
 {
-    //: Ends "The board could not be drawn, so there is no %1."
-    if (!sheetComputes(tr("shop sheet to print")))
+    if (!sheetComputes(NotDrawn::ShopSheetToPrint))
         return;
     const ShopSheet sheet = shopSheet();
     // Computed once: the preview paints on every zoom and page turn.
     const Result<SheetContent> content = sheetContent(sheet);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.title.isEmpty() ? tr("Untitled") : sheet.title);
+    printer.setDocName(DesignDocument::nameOf(sheet.title));
     // The preview and the print itself both paint through here.
     previewPrint(
         printer, windowInUse(m_window), m_prompter, QStringLiteral("shopsheetpreview"), tr("Print Shop Sheet"),
@@ -240,8 +239,7 @@ void ShopController::printShopSheet()
 
 void ShopController::exportShopSheet()
 {
-    //: Ends "The board could not be drawn, so there is no %1."
-    if (!sheetComputes(tr("shop sheet to export")))
+    if (!sheetComputes(NotDrawn::ShopSheetToExport))
         return;
     Prompter::FileRequest request;
     request.dialogName = QLatin1String(controlnames::shopSheetDialog);
@@ -251,8 +249,9 @@ void ShopController::exportShopSheet()
     const QFileInfo design(designPath);
     request.directory = designPath.isEmpty() ? QDir::currentPath() : design.absolutePath();
     //: The name offered for the exported sheet; %1 is the design's name.
-    request.suggestedName = tr("%1 shop sheet").arg(designPath.isEmpty() ? tr("Untitled") : design.completeBaseName())
-                            + QStringLiteral(".pdf");
+    request.suggestedName =
+        tr("%1 shop sheet").arg(DesignDocument::nameOf(designPath.isEmpty() ? QString() : design.completeBaseName()))
+        + QStringLiteral(".pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
     QString path = m_prompter.saveFileName(m_window, request);

@@ -10,6 +10,7 @@
 #include "model/cutlist.h"
 #include "model/design.h"
 #include "model/evaluation.h"
+#include "model/failures.h"
 #include "model/lumber.h"
 #include "model/result.h"
 #include "model/shopsettings.h"
@@ -100,7 +101,7 @@ private:
     QStringList planLinesOf(const Design& design, const Evaluation& run) const;
     void planLumber(const Evaluation& run, LengthUnit unit); // the window's boards for this run
     // Regenerates; when the run fails, tells why there is no `what` ("shop sheet to print").
-    bool sheetComputes(const QString& what);
+    bool sheetComputes(NotDrawn what);
 
     DesignDocument& m_document;
     Prompter& m_prompter;
