@@ -523,11 +523,11 @@
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt eine Werkstatt-Einstellung nur für diesen Lauf: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (je Kubikmeter, für Millimeter-Entwürfe), fractions (0 oder 1: Zoll-Maße als Brüche), fractiondenominator (16, 32 oder 64) oder library (0 oder 1: die ganze Holzartenbibliothek anbieten, auch mit --report und den Exporten) (mehrfach möglich).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plant ein Hirnholzbrett von mindestens &lt;inches&gt; Länge (Millimeter bei einem Millimeter-Entwurf): die Streifen und die nötige Plattenlänge (mit --cut-list als text oder json, oder --export-sheet).</translation>
     </message>
 </context>
 <context>
@@ -753,27 +753,27 @@
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiges Brett: %1 x %2 x %3 %4 (Länge x Breite x Dicke)</translation>
     </message>
     <message>
         <source>%1 l (%2 m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l (%2 m³)</translation>
     </message>
     <message>
         <source>Widths (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten (%1)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohholz (Dicke x Breite x Länge, %1)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Cubic metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter</translation>
     </message>
 </context>
 <context>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>The units record does not hold one unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einheiten-Datensatz enthält nicht genau eine Einheit.</translation>
     </message>
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maße der Datei sind in „%1“ angegeben, einer Einheit, die diese Version nicht kennt; sie liest Zoll (in) und Millimeter (mm).</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>The volume of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Volumen des Rohholzes ist zu groß zum Berechnen.</translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@
     <name>LengthUnit</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished">in</translation>
+        <translation>in</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1883,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %2 in „%1“ ist keine Zahl in Millimetern über 0 und höchstens %3</translation>
     </message>
 </context>
 <context>
@@ -1995,11 +1995,11 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß (mm)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
 </context>
 <context>
@@ -2089,25 +2089,25 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>%1 board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Board Feet</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
         <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4, Kosten %5; Teile: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4, kein Preis; Teile: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
         <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bretter: %1 (%2 vorrätig, %3 zu kaufen); %4 zu kaufen; Kosten %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretter: %1 (%2 vorrätig, %3 zu kaufen); %4 zu kaufen; Kosten unbekannt (ein Brett hat keinen Preis)</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zoll, oder in Millimetern in einer Zeile mit einer Dickenklasse in mm (26mm bis 80mm).</translation>
     </message>
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Board Foot, oder je Kubikmeter in einer Zeile mit einer Dickenklasse in mm; leer für den Preis der Holzart aus den Werkstatt-Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -3032,7 +3032,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>The price per cubic metre of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis je Kubikmeter von %1</translation>
     </message>
 </context>
 <context>
@@ -3117,7 +3117,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Price per cubic metre (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis je Kubikmeter (leer: kein Preis)</translation>
     </message>
 </context>
 <context>
@@ -3213,16 +3213,16 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Width (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (%1)</translation>
     </message>
     <message>
         <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe beim Rohholz: %1 mm auf die Dicke und %2 mm auf die Länge; die Liter enthalten %3 % Verschnitt.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett %1: %2, %3, %4, %5</translation>
     </message>
 </context>
 <context>

@@ -523,11 +523,11 @@
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fija un ajuste del taller solo para esta ejecución: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (por metro cúbico, para diseños en milímetros), fractions (0 o 1: medidas en pulgadas como fracciones), fractiondenominator (16, 32 o 64) o library (0 o 1: ofrecer toda la biblioteca de especies, también con --report y las exportaciones) (repetible).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica una tabla de testa de al menos &lt;inches&gt; de largo (milímetros en un diseño en milímetros): las tiras y el largo de panel que necesita (con --cut-list en text o json, o --export-sheet).</translation>
     </message>
 </context>
 <context>
@@ -753,27 +753,27 @@
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla terminada: %1 x %2 x %3 %4 (largo x ancho x grosor)</translation>
     </message>
     <message>
         <source>%1 l (%2 m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l (%2 m³)</translation>
     </message>
     <message>
         <source>Widths (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchos (%1)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera (grosor x ancho x largo, %1)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
     <message>
         <source>Cubic metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cúbicos</translation>
     </message>
 </context>
 <context>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>The units record does not hold one unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de unidades no contiene una sola unidad.</translation>
     </message>
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las medidas del archivo están en &quot;%1&quot;, una unidad que esta versión no conoce; lee pulgadas (in) y milímetros (mm).</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>The volume of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El volumen de la madera es demasiado grande para calcularlo.</translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@
     <name>LengthUnit</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished">in</translation>
+        <translation>in</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1883,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1 tiene %2, que no es un número de milímetros mayor que 0 y como máximo %3</translation>
     </message>
 </context>
 <context>
@@ -1995,11 +1995,11 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño (mm)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
 </context>
 <context>
@@ -2089,25 +2089,25 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>%1 board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pies tablares</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
         <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4, coste %5; piezas: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4, sin precio; piezas: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
         <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1 (%2 disponibles, %3 que comprar); %4 que comprar; coste %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1 (%2 disponibles, %3 que comprar); %4 que comprar; coste desconocido (una tabla no tiene precio)</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>En pulgadas, o en milímetros en una fila de una clase de grosor en mm (26mm a 80mm).</translation>
     </message>
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por pie tablar, o por metro cúbico en una fila de una clase de grosor en mm; vacío para el precio de la especie en Ajustes del taller.</translation>
     </message>
 </context>
 <context>
@@ -3032,7 +3032,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>The price per cubic metre of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio por metro cúbico de %1</translation>
     </message>
 </context>
 <context>
@@ -3117,7 +3117,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Price per cubic metre (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio por metro cúbico (vacío si no hay)</translation>
     </message>
 </context>
 <context>
@@ -3213,16 +3213,16 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Width (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (%1)</translation>
     </message>
     <message>
         <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>La madera lleva %1 mm de sobremedida en el grosor y %2 mm en el largo; los litros incluyen un %3 % de desperdicio.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabla %1: %2, %3, %4, %5</translation>
     </message>
 </context>
 <context>

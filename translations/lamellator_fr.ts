@@ -523,11 +523,11 @@
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définit un réglage de l&apos;atelier pour cette exécution seulement&#xa0;: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (au mètre cube, pour les projets en millimètres), fractions (0 ou 1&#xa0;: cotes en pouces sous forme de fractions), fractiondenominator (16, 32 ou 64) ou library (0 ou 1&#xa0;: proposer toute la bibliothèque d&apos;essences, aussi avec --report et les exports) (répétable).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifie une planche en bois de bout d&apos;au moins &lt;inches&gt; de long (en millimètres pour un projet en millimètres)&#xa0;: les bandes et la longueur de panneau nécessaire (avec --cut-list en text ou json, ou --export-sheet).</translation>
     </message>
 </context>
 <context>
@@ -753,27 +753,27 @@
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche finie&#xa0;: %1 x %2 x %3 %4 (longueur x largeur x épaisseur)</translation>
     </message>
     <message>
         <source>%1 l (%2 m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l (%2 m³)</translation>
     </message>
     <message>
         <source>Widths (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeurs (%1)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois brut (épaisseur x largeur x longueur, %1)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Cubic metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres cubes</translation>
     </message>
 </context>
 <context>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>The units record does not hold one unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement des unités ne contient pas une seule unité.</translation>
     </message>
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures du fichier sont en «&#xa0;%1&#xa0;», une unité que cette version ne connaît pas&#xa0;; elle lit les pouces (in) et les millimètres (mm).</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>The volume of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume du bois brut est trop grand pour être calculé.</translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@
     <name>LengthUnit</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished">in</translation>
+        <translation>in</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1883,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur %2 de la colonne %1 n&apos;est pas un nombre de millimètres supérieur à 0 et d&apos;au plus %3</translation>
     </message>
 </context>
 <context>
@@ -1995,11 +1995,11 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions (mm)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
 </context>
 <context>
@@ -2089,25 +2089,25 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>%1 board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pieds-planche</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
         <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4, coût %5&#xa0;; pièces&#xa0;: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4, pas de prix&#xa0;; pièces&#xa0;: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
         <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planches&#xa0;: %1 (%2 en stock, %3 à acheter)&#xa0;; %4 à acheter&#xa0;; coût %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches&#xa0;: %1 (%2 en stock, %3 à acheter)&#xa0;; %4 à acheter&#xa0;; coût inconnu (une planche n&apos;a pas de prix)</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>En pouces, ou en millimètres dans une ligne d&apos;une classe d&apos;épaisseur en mm (26mm à 80mm).</translation>
     </message>
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au pied-planche, ou au mètre cube dans une ligne d&apos;une classe d&apos;épaisseur en mm&#xa0;; vide pour le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
     </message>
 </context>
 <context>
@@ -3032,7 +3032,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>The price per cubic metre of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix au mètre cube de %1</translation>
     </message>
 </context>
 <context>
@@ -3117,7 +3117,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Price per cubic metre (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix au mètre cube (vide pour aucun)</translation>
     </message>
 </context>
 <context>
@@ -3213,16 +3213,16 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Width (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (%1)</translation>
     </message>
     <message>
         <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bois brut prévoit une surcote de %1 mm sur l&apos;épaisseur et de %2 mm sur la longueur&#xa0;; les litres comprennent %3&#xa0;% de perte.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planche %1&#xa0;: %2, %3, %4, %5</translation>
     </message>
 </context>
 <context>

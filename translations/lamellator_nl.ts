@@ -523,11 +523,11 @@
     <message>
         <source>Set a shop setting for this run only: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per cubic metre, for millimetre designs), fractions (0 or 1: inch figures as fractions), fractiondenominator (16, 32 or 64) or library (0 or 1: offer the whole species library, also with --report and the exports) (repeatable).</source>
         <extracomment>the keys (thicknessallowance, price.SPECIES, ...) and their values stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een werkplaatsinstelling alleen voor deze keer instellen: thicknessallowance, lengthallowance, waste, planerwidth, flattenallowance, edgeallowance, ripallowance, boards, labourhours, hourlyrate, finish, margin, price.SPECIES, pricem3.SPECIES (per kubieke meter, voor millimeterontwerpen), fractions (0 of 1: inchmaten als breuken), fractiondenominator (16, 32 of 64) of library (0 of 1: de hele houtsoortenbibliotheek aanbieden, ook met --report en de exports) (herhaalbaar).</translation>
     </message>
     <message>
         <source>Plan an end-grain board at least &lt;inches&gt; long (millimetres for a millimetre design): the strips and the panel length it needs (with --cut-list in text or json, or --export-sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kopshoutplank van minstens &lt;inches&gt; lang plannen (millimeters bij een millimeterontwerp): de stroken en de paneellengte die daarvoor nodig is (met --cut-list in text of json, of --export-sheet).</translation>
     </message>
 </context>
 <context>
@@ -753,27 +753,27 @@
     </message>
     <message>
         <source>Finished board: %1 x %2 x %3 %4 (length x width x thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte plank: %1 x %2 x %3 %4 (lengte x breedte x dikte)</translation>
     </message>
     <message>
         <source>%1 l (%2 m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l (%2 m³)</translation>
     </message>
     <message>
         <source>Widths (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedtes (%1)</translation>
     </message>
     <message>
         <source>Stock (thickness x width x length, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hout (dikte x breedte x lengte, %1)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Cubic metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubieke meter</translation>
     </message>
 </context>
 <context>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>The units record does not hold one unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eenhedenrecord bevat niet precies één eenheid.</translation>
     </message>
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>De maten van het bestand zijn in &quot;%1&quot;, een eenheid die deze versie niet kent; ze leest inches (in) en millimeters (mm).</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>The volume of the stock is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume van het hout is te groot om te berekenen.</translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@
     <name>LengthUnit</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished">in</translation>
+        <translation>in</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1883,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>the %1 %2 is not a number of millimetres above 0 and at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarde %2 in de kolom %1 is geen aantal millimeters groter dan 0 en hoogstens %3</translation>
     </message>
 </context>
 <context>
@@ -1995,11 +1995,11 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maat (mm)</translation>
     </message>
     <message>
         <source>Litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
 </context>
 <context>
@@ -2089,25 +2089,25 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>%1 board feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 board feet</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, cost %5; pieces: %6</source>
         <extracomment>%4 is the board&apos;s volume, as &quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plank %1: %2, %3, %4, kosten %5; stukken: %6</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, no price; pieces: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Plank %1: %2, %3, %4, geen prijs; stukken: %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost %5</source>
         <extracomment>%4 is the volume to buy, as &quot;5.90 l (0.0059 m³)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planken: %1 (%2 op voorraad, %3 te kopen); %4 te kopen; kosten %5</translation>
     </message>
     <message>
         <source>Boards: %1 (%2 on hand, %3 to buy); %4 to buy; cost unknown (a board has no price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planken: %1 (%2 op voorraad, %3 te kopen); %4 te kopen; kosten onbekend (een plank heeft geen prijs)</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>In inches, or in millimetres in a row of a class in mm (26mm to 80mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>In inches, of in millimeters in een rij met een dikteklasse in mm (26mm tot 80mm).</translation>
     </message>
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per board foot, of per kubieke meter in een rij met een dikteklasse in mm; leeg voor de prijs van de houtsoort uit de werkplaatsinstellingen.</translation>
     </message>
 </context>
 <context>
@@ -3032,7 +3032,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>The price per cubic metre of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs per kubieke meter van %1</translation>
     </message>
 </context>
 <context>
@@ -3117,7 +3117,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Price per cubic metre (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per kubieke meter (leeg: geen prijs)</translation>
     </message>
 </context>
 <context>
@@ -3213,16 +3213,16 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Width (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte (%1)</translation>
     </message>
     <message>
         <source>Stock allows %1 mm on the thickness and %2 mm on the length; litres include %3 % waste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hout is berekend met %1 mm toeslag op de dikte en %2 mm op de lengte; de liters omvatten %3 % afval.</translation>
     </message>
     <message>
         <source>Board %1: %2, %3, %4, %5</source>
         <extracomment>%1 the board&apos;s number, %2 its name, %3 where it is from, %4 its volume (&quot;2.50 board feet&quot; or &quot;5.90 l (0.0059 m³)&quot;), %5 its cost (&quot;cost 12.50&quot;) or &quot;no price&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plank %1: %2, %3, %4, %5</translation>
     </message>
 </context>
 <context>
