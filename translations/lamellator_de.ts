@@ -287,26 +287,24 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Cannot write %1 to standard output: %2.</source>
-        <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation>Fehler beim Schreiben auf die Standardausgabe (%1): %2.</translation>
-    </message>
-    <message>
-        <source>the report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
         <translation>Holz</translation>
     </message>
     <message>
-        <source>the help</source>
-        <translation>Hilfe</translation>
+        <source>Cannot write the help to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the version</source>
-        <translation>Version</translation>
+        <source>Cannot write the version to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the report to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -579,14 +577,6 @@
         <translation>%1 Streifen</translation>
     </message>
     <message>
-        <source>strip %1</source>
-        <translation>Streifen %1</translation>
-    </message>
-    <message>
-        <source>strips %1</source>
-        <translation>Streifen %1</translation>
-    </message>
-    <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
         <translation>Jeden zweiten Streifen um %1 der Länge nach versetzen, verleimen, dann %2 von den Längskanten abschneiden; das Hirnholzbrett ist %3 lang, %4 breit und %5 dick.</translation>
     </message>
@@ -655,15 +645,6 @@
     <message>
         <source>Turn every other strip end for end.</source>
         <translation>Jeden zweiten Streifen um 180° drehen, sodass die Enden tauschen.</translation>
-    </message>
-    <message>
-        <source>Also turn %1 end for end.</source>
-        <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation>Außerdem %1 um 180° drehen.</translation>
-    </message>
-    <message>
-        <source>Turn %1 end for end.</source>
-        <translation>%1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
@@ -775,6 +756,23 @@
         <source>Cubic metres</source>
         <translation>Kubikmeter</translation>
     </message>
+    <message>
+        <source>Also turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also turn strips %1 end for end.</source>
+        <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strips %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CutListWindow</name>
@@ -857,42 +855,7 @@
     </message>
 </context>
 <context>
-    <name>DesignDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-</context>
-<context>
     <name>DesignFile</name>
-    <message>
-        <source>settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>board options</source>
-        <translation>Brettoptionen</translation>
-    </message>
-    <message>
-        <source>layer count</source>
-        <translation>Lamellenanzahl</translation>
-    </message>
-    <message>
-        <source>layer species</source>
-        <translation>Holzarten der Lamellen</translation>
-    </message>
-    <message>
-        <source>layer widths</source>
-        <translation>Lamellenbreiten</translation>
-    </message>
-    <message>
-        <source>flip option</source>
-        <translation>Wendeoption</translation>
-    </message>
-    <message>
-        <source>border option</source>
-        <translation>Randoption</translation>
-    </message>
     <message>
         <source>The file holds more than one %1 record.</source>
         <translation>Die Datei enthält mehr als einen Datensatz „%1“.</translation>
@@ -978,14 +941,6 @@
         <translation>Die Datei enthält nichts als Leerzeichen und Zeilenenden.</translation>
     </message>
     <message>
-        <source>The file ends before its %1.</source>
-        <translation>Die Datei endet vor dem Abschnitt „%1“.</translation>
-    </message>
-    <message>
-        <source>The file ends within its %1.</source>
-        <translation>Die Datei endet mitten im Abschnitt „%1“.</translation>
-    </message>
-    <message>
         <source>The file holds only %1 of the %2 settings.</source>
         <translation>Die Datei enthält nur %1 der %2 Einstellungen.</translation>
     </message>
@@ -1000,14 +955,6 @@
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
         <translation>Die Datei enthält nur %1 der %2 Brettoptionen.</translation>
-    </message>
-    <message>
-        <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation>Der Wert „%2“ für %1 ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation>Der Wert %2 für %1 ist nicht 0, 1 oder 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
@@ -1126,6 +1073,55 @@
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
         <translation>Die Maße der Datei sind in „%1“ angegeben, einer Einheit, die diese Version nicht kennt; sie liest Zoll (in) und Millimeter (mm).</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a design that has no file yet</extracomment>
+        <translation type="unfinished">Unbenannt</translation>
+    </message>
+    <message>
+        <source>The file ends before its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer widths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flip option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1353,13 +1349,6 @@
         <translation>Die Breite „%1“ ist keine Zahl.</translation>
     </message>
     <message>
-        <source>The board could not be drawn, so there is no %1.
-%2</source>
-        <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt %1.
-%2</translation>
-    </message>
-    <message>
         <source>The species of layer %1 is not one of the nine species.</source>
         <translation>Die Holzart von Lamelle %1 ist keine der neun Holzarten.</translation>
     </message>
@@ -1429,6 +1418,22 @@
     <message>
         <source>The volume of the stock is too large to compute.</source>
         <translation>Das Volumen des Rohholzes ist zu groß zum Berechnen.</translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no picture to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no full-size drawing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to export.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2113,11 +2118,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
 <context>
     <name>LumberTableModel</name>
     <message>
-        <source>Row %1: %2</source>
-        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Holzart</translation>
     </message>
@@ -2159,6 +2159,11 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
         <translation>Je Board Foot, oder je Kubikmeter in einer Zeile mit einer Dickenklasse in mm; leer für den Preis der Holzart aus den Werkstatt-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
+        <translation type="unfinished">Zeile %1: %2. {1:?}</translation>
     </message>
 </context>
 <context>
@@ -2513,18 +2518,8 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <translation>Damit wird das gesamte Formular auf Ihrem Standarddrucker gedruckt</translation>
     </message>
     <message>
-        <source>full-size drawing to print</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>der Druck der Zeichnung in Originalgröße</translation>
-    </message>
-    <message>
         <source>Print Full-Size Drawing</source>
         <translation>Zeichnung in Originalgröße drucken</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>der Export des Bildes</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2555,11 +2550,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
         <translation>Streifen %1 drehen</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>der Export des Bildes</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2713,23 +2703,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
 <context>
     <name>Printing</name>
     <message>
-        <source>the folder %1 does not exist</source>
-        <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation>der Ordner %1 existiert nicht</translation>
-    </message>
-    <message>
-        <source>the print system could not write it</source>
-        <translation>das Drucksystem konnte sie nicht schreiben</translation>
-    </message>
-    <message>
-        <source>the printer reports an error</source>
-        <translation>der Drucker meldet einen Fehler</translation>
-    </message>
-    <message>
-        <source>the print system did not accept the job</source>
-        <translation>das Drucksystem hat den Auftrag nicht angenommen</translation>
-    </message>
-    <message>
         <source>There is nothing to print.</source>
         <translation>Es gibt nichts zu drucken.</translation>
     </message>
@@ -2743,10 +2716,12 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Der Druck auf „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Der Druck auf „%1“ ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
@@ -2760,6 +2735,40 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Printing failed.</source>
         <translation>Drucken fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2905,29 +2914,16 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
         <translation>Die Einstellungsdatei %1 hat %2=&quot;%3&quot;: %4 Stattdessen gilt %5.</translation>
     </message>
     <message>
-        <source>no price</source>
-        <translation>kein Preis</translation>
+        <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
+        <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShopController</name>
     <message>
-        <source>shop sheet to print</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>der Druck des Werkstattblatts</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
         <source>Print Shop Sheet</source>
         <translation>Werkstattblatt drucken</translation>
-    </message>
-    <message>
-        <source>shop sheet to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>der Export des Werkstattblatts</translation>
     </message>
     <message>
         <source>All files</source>
@@ -3122,10 +3118,6 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
 </context>
 <context>
     <name>ShopSheet</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>

@@ -287,26 +287,24 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Cannot write %1 to standard output: %2.</source>
-        <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation>No se puede escribir %1 en la salida estándar: %2.</translation>
-    </message>
-    <message>
-        <source>the report</source>
-        <translation>el informe</translation>
-    </message>
-    <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
         <translation>Madera</translation>
     </message>
     <message>
-        <source>the help</source>
-        <translation>la ayuda</translation>
+        <source>Cannot write the help to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the version</source>
-        <translation>la versión</translation>
+        <source>Cannot write the version to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the report to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -579,14 +577,6 @@
         <translation>%1 tiras</translation>
     </message>
     <message>
-        <source>strip %1</source>
-        <translation>tira %1</translation>
-    </message>
-    <message>
-        <source>strips %1</source>
-        <translation>tiras %1</translation>
-    </message>
-    <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
         <translation>Desplace una tira de cada dos %1 a lo largo, encole y después recorte %2 de los cantos largos; la tabla de testa mide %3 de largo, %4 de ancho y %5 de grosor.</translation>
     </message>
@@ -655,15 +645,6 @@
     <message>
         <source>Turn every other strip end for end.</source>
         <translation>Gire una tira de cada dos de extremo a extremo.</translation>
-    </message>
-    <message>
-        <source>Also turn %1 end for end.</source>
-        <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation>Gire también de extremo a extremo: %1.</translation>
-    </message>
-    <message>
-        <source>Turn %1 end for end.</source>
-        <translation>Gire de extremo a extremo: %1.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
@@ -775,6 +756,23 @@
         <source>Cubic metres</source>
         <translation>Metros cúbicos</translation>
     </message>
+    <message>
+        <source>Also turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also turn strips %1 end for end.</source>
+        <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strips %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CutListWindow</name>
@@ -857,42 +855,7 @@
     </message>
 </context>
 <context>
-    <name>DesignDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-</context>
-<context>
     <name>DesignFile</name>
-    <message>
-        <source>settings</source>
-        <translation>los ajustes</translation>
-    </message>
-    <message>
-        <source>board options</source>
-        <translation>las opciones de la tabla</translation>
-    </message>
-    <message>
-        <source>layer count</source>
-        <translation>la cantidad de listones</translation>
-    </message>
-    <message>
-        <source>layer species</source>
-        <translation>las especies de los listones</translation>
-    </message>
-    <message>
-        <source>layer widths</source>
-        <translation>los anchos de los listones</translation>
-    </message>
-    <message>
-        <source>flip option</source>
-        <translation>la opción de volteo</translation>
-    </message>
-    <message>
-        <source>border option</source>
-        <translation>la opción de bordes</translation>
-    </message>
     <message>
         <source>The file holds more than one %1 record.</source>
         <translation>El archivo contiene más de un registro %1.</translation>
@@ -978,14 +941,6 @@
         <translation>El archivo solo contiene espacios en blanco y saltos de línea.</translation>
     </message>
     <message>
-        <source>The file ends before its %1.</source>
-        <translation>El archivo termina antes de %1.</translation>
-    </message>
-    <message>
-        <source>The file ends within its %1.</source>
-        <translation>El archivo termina en medio de %1.</translation>
-    </message>
-    <message>
         <source>The file holds only %1 of the %2 settings.</source>
         <translation>El archivo solo contiene %1 de los %2 ajustes.</translation>
     </message>
@@ -1000,14 +955,6 @@
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
         <translation>El archivo solo contiene %1 de las %2 opciones de la tabla.</translation>
-    </message>
-    <message>
-        <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation>El valor &quot;%2&quot; de %1 no es un número.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation>El valor %2 de %1 no es 0, 1 ni 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
@@ -1126,6 +1073,55 @@
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
         <translation>Las medidas del archivo están en &quot;%1&quot;, una unidad que esta versión no conoce; lee pulgadas (in) y milímetros (mm).</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a design that has no file yet</extracomment>
+        <translation type="unfinished">Sin título</translation>
+    </message>
+    <message>
+        <source>The file ends before its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer widths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flip option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1353,13 +1349,6 @@
         <translation>El ancho &quot;%1&quot; no es un número.</translation>
     </message>
     <message>
-        <source>The board could not be drawn, so there is no %1.
-%2</source>
-        <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation>No se pudo dibujar la tabla, así que no hay %1.
-%2</translation>
-    </message>
-    <message>
         <source>The species of layer %1 is not one of the nine species.</source>
         <translation>La especie del listón %1 no es una de las nueve especies.</translation>
     </message>
@@ -1429,6 +1418,22 @@
     <message>
         <source>The volume of the stock is too large to compute.</source>
         <translation>El volumen de la madera es demasiado grande para calcularlo.</translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no picture to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no full-size drawing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to export.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2113,11 +2118,6 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
 <context>
     <name>LumberTableModel</name>
     <message>
-        <source>Row %1: %2</source>
-        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation>Fila %1: %2</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Especie</translation>
     </message>
@@ -2159,6 +2159,11 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
         <translation>Por pie tablar, o por metro cúbico en una fila de una clase de grosor en mm; vacío para el precio de la especie en Ajustes del taller.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
+        <translation type="unfinished">Fila %1: %2. {1:?}</translation>
     </message>
 </context>
 <context>
@@ -2513,18 +2518,8 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
         <translation>Se imprimirá todo el formulario en la impresora predeterminada</translation>
     </message>
     <message>
-        <source>full-size drawing to print</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>dibujo a tamaño real que imprimir</translation>
-    </message>
-    <message>
         <source>Print Full-Size Drawing</source>
         <translation>Imprimir dibujo a tamaño real</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>imagen que exportar</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2555,11 +2550,6 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
         <translation>Girar tira %1</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>imagen que exportar</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2713,23 +2703,6 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
 <context>
     <name>Printing</name>
     <message>
-        <source>the folder %1 does not exist</source>
-        <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation>la carpeta %1 no existe</translation>
-    </message>
-    <message>
-        <source>the print system could not write it</source>
-        <translation>el sistema de impresión no pudo escribirlo</translation>
-    </message>
-    <message>
-        <source>the printer reports an error</source>
-        <translation>la impresora informa de un error</translation>
-    </message>
-    <message>
-        <source>the print system did not accept the job</source>
-        <translation>el sistema de impresión no aceptó el trabajo</translation>
-    </message>
-    <message>
         <source>There is nothing to print.</source>
         <translation>No hay nada que imprimir.</translation>
     </message>
@@ -2743,10 +2716,12 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>No se pudo empezar a imprimir en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Falló la impresión en &quot;%1&quot;: %2.</translation>
     </message>
     <message>
@@ -2760,6 +2735,40 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>Printing failed.</source>
         <translation>Falló la impresión.</translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2905,29 +2914,16 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
         <translation>El archivo de ajustes %1 tiene %2=&quot;%3&quot;: %4 Se usa %5 en su lugar.</translation>
     </message>
     <message>
-        <source>no price</source>
-        <translation>sin precio</translation>
+        <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
+        <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShopController</name>
     <message>
-        <source>shop sheet to print</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>hoja de taller que imprimir</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
         <source>Print Shop Sheet</source>
         <translation>Imprimir hoja de taller</translation>
-    </message>
-    <message>
-        <source>shop sheet to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>hoja de taller que exportar</translation>
     </message>
     <message>
         <source>All files</source>
@@ -3122,10 +3118,6 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
 </context>
 <context>
     <name>ShopSheet</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>

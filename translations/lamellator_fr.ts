@@ -287,26 +287,24 @@
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Cannot write %1 to standard output: %2.</source>
-        <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation>Impossible d&apos;écrire %1 sur la sortie standard&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>the report</source>
-        <translation>le rapport</translation>
-    </message>
-    <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
         <translation>Bois</translation>
     </message>
     <message>
-        <source>the help</source>
-        <translation>l&apos;aide</translation>
+        <source>Cannot write the help to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the version</source>
-        <translation>la version</translation>
+        <source>Cannot write the version to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the report to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -579,14 +577,6 @@
         <translation>%1 bandes</translation>
     </message>
     <message>
-        <source>strip %1</source>
-        <translation>la bande %1</translation>
-    </message>
-    <message>
-        <source>strips %1</source>
-        <translation>les bandes %1</translation>
-    </message>
-    <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
         <translation>Décaler une bande sur deux de %1 dans sa longueur, coller, puis retirer %2 sur les longs chants&#xa0;; la planche en bois de bout mesure %3 de long, %4 de large et %5 d&apos;épaisseur.</translation>
     </message>
@@ -655,15 +645,6 @@
     <message>
         <source>Turn every other strip end for end.</source>
         <translation>Faire pivoter une bande sur deux bout pour bout.</translation>
-    </message>
-    <message>
-        <source>Also turn %1 end for end.</source>
-        <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation>Faire aussi pivoter %1 bout pour bout.</translation>
-    </message>
-    <message>
-        <source>Turn %1 end for end.</source>
-        <translation>Faire pivoter %1 bout pour bout.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
@@ -775,6 +756,23 @@
         <source>Cubic metres</source>
         <translation>Mètres cubes</translation>
     </message>
+    <message>
+        <source>Also turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also turn strips %1 end for end.</source>
+        <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strips %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CutListWindow</name>
@@ -857,42 +855,7 @@
     </message>
 </context>
 <context>
-    <name>DesignDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-</context>
-<context>
     <name>DesignFile</name>
-    <message>
-        <source>settings</source>
-        <translation>réglages</translation>
-    </message>
-    <message>
-        <source>board options</source>
-        <translation>options de la planche</translation>
-    </message>
-    <message>
-        <source>layer count</source>
-        <translation>nombre de lamelles</translation>
-    </message>
-    <message>
-        <source>layer species</source>
-        <translation>essences des lamelles</translation>
-    </message>
-    <message>
-        <source>layer widths</source>
-        <translation>largeurs des lamelles</translation>
-    </message>
-    <message>
-        <source>flip option</source>
-        <translation>option de retournement</translation>
-    </message>
-    <message>
-        <source>border option</source>
-        <translation>option de bordure</translation>
-    </message>
     <message>
         <source>The file holds more than one %1 record.</source>
         <translation>Le fichier contient plus d&apos;un enregistrement «&#xa0;%1&#xa0;».</translation>
@@ -978,14 +941,6 @@
         <translation>Le fichier ne contient que des blancs et des fins de ligne.</translation>
     </message>
     <message>
-        <source>The file ends before its %1.</source>
-        <translation>Le fichier se termine avant la partie «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The file ends within its %1.</source>
-        <translation>Le fichier se termine au milieu de la partie «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>The file holds only %1 of the %2 settings.</source>
         <translation>Le fichier ne contient que %1 des %2 réglages.</translation>
     </message>
@@ -1000,14 +955,6 @@
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
         <translation>Le fichier ne contient que %1 des %2 options de la planche.</translation>
-    </message>
-    <message>
-        <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation>La valeur «&#xa0;%2&#xa0;» (%1) n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation>La valeur %2 (%1) n&apos;est pas 0, 1 ou 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
@@ -1126,6 +1073,55 @@
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
         <translation>Les mesures du fichier sont en «&#xa0;%1&#xa0;», une unité que cette version ne connaît pas&#xa0;; elle lit les pouces (in) et les millimètres (mm).</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a design that has no file yet</extracomment>
+        <translation type="unfinished">Sans titre</translation>
+    </message>
+    <message>
+        <source>The file ends before its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer widths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flip option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1353,13 +1349,6 @@
         <translation>La largeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <source>The board could not be drawn, so there is no %1.
-%2</source>
-        <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc %1.
-%2</translation>
-    </message>
-    <message>
         <source>The species of layer %1 is not one of the nine species.</source>
         <translation>L&apos;essence de la lamelle %1 n&apos;est pas l&apos;une des neuf essences.</translation>
     </message>
@@ -1429,6 +1418,22 @@
     <message>
         <source>The volume of the stock is too large to compute.</source>
         <translation>Le volume du bois brut est trop grand pour être calculé.</translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no picture to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no full-size drawing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to export.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2113,11 +2118,6 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
 <context>
     <name>LumberTableModel</name>
     <message>
-        <source>Row %1: %2</source>
-        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation>Ligne %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Essence</translation>
     </message>
@@ -2159,6 +2159,11 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
         <translation>Au pied-planche, ou au mètre cube dans une ligne d&apos;une classe d&apos;épaisseur en mm&#xa0;; vide pour le prix de l&apos;essence dans les Réglages de l&apos;atelier.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
+        <translation type="unfinished">Ligne %1&#xa0;: %2. {1:?}</translation>
     </message>
 </context>
 <context>
@@ -2513,18 +2518,8 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
         <translation>Cela va imprimer tout le formulaire sur votre imprimante par défaut</translation>
     </message>
     <message>
-        <source>full-size drawing to print</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>le dessin grandeur nature à imprimer</translation>
-    </message>
-    <message>
         <source>Print Full-Size Drawing</source>
         <translation>Imprimer le dessin grandeur nature</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>l&apos;image à exporter</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2555,11 +2550,6 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
         <translation>Pivoter la bande %1</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>l&apos;image à exporter</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2713,23 +2703,6 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
 <context>
     <name>Printing</name>
     <message>
-        <source>the folder %1 does not exist</source>
-        <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation>le dossier %1 n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>the print system could not write it</source>
-        <translation>le système d&apos;impression n&apos;a pas pu l&apos;écrire</translation>
-    </message>
-    <message>
-        <source>the printer reports an error</source>
-        <translation>l&apos;imprimante signale une erreur</translation>
-    </message>
-    <message>
-        <source>the print system did not accept the job</source>
-        <translation>le système d&apos;impression n&apos;a pas accepté la tâche</translation>
-    </message>
-    <message>
         <source>There is nothing to print.</source>
         <translation>Il n&apos;y a rien à imprimer.</translation>
     </message>
@@ -2743,10 +2716,12 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</translation>
     </message>
     <message>
@@ -2760,6 +2735,40 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>Printing failed.</source>
         <translation>L&apos;impression a échoué.</translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2905,29 +2914,16 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
         <translation>Le fichier de réglages %1 contient %2=&quot;%3&quot;&#xa0;: %4 La valeur %5 est utilisée à la place.</translation>
     </message>
     <message>
-        <source>no price</source>
-        <translation>pas de prix</translation>
+        <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
+        <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShopController</name>
     <message>
-        <source>shop sheet to print</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>la fiche d&apos;atelier à imprimer</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-    <message>
         <source>Print Shop Sheet</source>
         <translation>Imprimer la fiche d&apos;atelier</translation>
-    </message>
-    <message>
-        <source>shop sheet to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>la fiche d&apos;atelier à exporter</translation>
     </message>
     <message>
         <source>All files</source>
@@ -3122,10 +3118,6 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
 </context>
 <context>
     <name>ShopSheet</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>

@@ -287,26 +287,24 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Cannot write %1 to standard output: %2.</source>
-        <extracomment>%1 is what is written: &quot;the report&quot;, &quot;the help&quot; or &quot;the version&quot;; %2 the system&apos;s cause</extracomment>
-        <translation>Kan %1 niet naar de standaarduitvoer schrijven: %2.</translation>
-    </message>
-    <message>
-        <source>the report</source>
-        <translation>het rapport</translation>
-    </message>
-    <message>
         <source>Lumber</source>
         <extracomment>the heading of the lumber plan after the cut list</extracomment>
         <translation>Hout</translation>
     </message>
     <message>
-        <source>the help</source>
-        <translation>de hulptekst</translation>
+        <source>Cannot write the help to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the version</source>
-        <translation>de versie</translation>
+        <source>Cannot write the version to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the report to standard output: %1.</source>
+        <extracomment>%1 is the system&apos;s cause</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -579,14 +577,6 @@
         <translation>%1 stroken</translation>
     </message>
     <message>
-        <source>strip %1</source>
-        <translation>strook %1</translation>
-    </message>
-    <message>
-        <source>strips %1</source>
-        <translation>stroken %1</translation>
-    </message>
-    <message>
         <source>Slide every other strip %1 along its length, glue, then trim %2 off the long edges; the end-grain board is %3 long, %4 wide and %5 thick.</source>
         <translation>Verschuif elke tweede strook %1 in de lengte, lijm ze, en zaag dan %2 van de lange kanten af; de kopshoutplank is %3 lang, %4 breed en %5 dik.</translation>
     </message>
@@ -655,15 +645,6 @@
     <message>
         <source>Turn every other strip end for end.</source>
         <translation>Draai elke tweede strook kop-staart om.</translation>
-    </message>
-    <message>
-        <source>Also turn %1 end for end.</source>
-        <extracomment>%1 is the strips, as &quot;strip 4&quot; or &quot;strips 2, 5 and 7&quot;</extracomment>
-        <translation>Draai ook %1 kop-staart om.</translation>
-    </message>
-    <message>
-        <source>Turn %1 end for end.</source>
-        <translation>Draai %1 kop-staart om.</translation>
     </message>
     <message>
         <source>Glue the strips into the end-grain board, %1 long, %2 wide and %3 thick.</source>
@@ -775,6 +756,23 @@
         <source>Cubic metres</source>
         <translation>Kubieke meter</translation>
     </message>
+    <message>
+        <source>Also turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strip %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also turn strips %1 end for end.</source>
+        <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn strips %1 end for end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CutListWindow</name>
@@ -857,42 +855,7 @@
     </message>
 </context>
 <context>
-    <name>DesignDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Naamloos</translation>
-    </message>
-</context>
-<context>
     <name>DesignFile</name>
-    <message>
-        <source>settings</source>
-        <translation>de instellingen</translation>
-    </message>
-    <message>
-        <source>board options</source>
-        <translation>de plankopties</translation>
-    </message>
-    <message>
-        <source>layer count</source>
-        <translation>het aantal lamellen</translation>
-    </message>
-    <message>
-        <source>layer species</source>
-        <translation>de houtsoorten van de lamellen</translation>
-    </message>
-    <message>
-        <source>layer widths</source>
-        <translation>de breedtes van de lamellen</translation>
-    </message>
-    <message>
-        <source>flip option</source>
-        <translation>de keeroptie</translation>
-    </message>
-    <message>
-        <source>border option</source>
-        <translation>de randoptie</translation>
-    </message>
     <message>
         <source>The file holds more than one %1 record.</source>
         <translation>Het bestand bevat meer dan één record voor %1.</translation>
@@ -978,14 +941,6 @@
         <translation>Het bestand bevat alleen spaties en regeleinden.</translation>
     </message>
     <message>
-        <source>The file ends before its %1.</source>
-        <translation>Het bestand eindigt vóór %1.</translation>
-    </message>
-    <message>
-        <source>The file ends within its %1.</source>
-        <translation>Het bestand eindigt midden in %1.</translation>
-    </message>
-    <message>
         <source>The file holds only %1 of the %2 settings.</source>
         <translation>Het bestand bevat slechts %1 van de %2 instellingen.</translation>
     </message>
@@ -1000,14 +955,6 @@
     <message>
         <source>The file holds only %1 of the %2 board options.</source>
         <translation>Het bestand bevat slechts %1 van de %2 plankopties.</translation>
-    </message>
-    <message>
-        <source>The %1 &quot;%2&quot; is not a number.</source>
-        <translation>De waarde &quot;%2&quot; voor %1 is geen getal.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 is not 0, 1 or 2.</source>
-        <translation>De waarde %2 voor %1 is niet 0, 1 of 2.</translation>
     </message>
     <message>
         <source>The layer count &quot;%1&quot; is not a number.</source>
@@ -1126,6 +1073,55 @@
     <message>
         <source>The file&apos;s measurements are in &quot;%1&quot;, a unit this version does not know; it reads inches (in) and millimetres (mm).</source>
         <translation>De maten van het bestand zijn in &quot;%1&quot;, een eenheid die deze versie niet kent; ze leest inches (in) en millimeters (mm).</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a design that has no file yet</extracomment>
+        <translation type="unfinished">Naamloos</translation>
+    </message>
+    <message>
+        <source>The file ends before its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its board options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends within its layer species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its layer widths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flip option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border option &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1353,13 +1349,6 @@
         <translation>De breedte &quot;%1&quot; is geen getal.</translation>
     </message>
     <message>
-        <source>The board could not be drawn, so there is no %1.
-%2</source>
-        <extracomment>%1 is what goes missing, as &quot;picture to export&quot;; %2 is the cause, on a line of its own</extracomment>
-        <translation>De plank kon niet worden getekend, dus er is geen %1.
-%2</translation>
-    </message>
-    <message>
         <source>The species of layer %1 is not one of the nine species.</source>
         <translation>De houtsoort van lamel %1 is niet een van de negen houtsoorten.</translation>
     </message>
@@ -1429,6 +1418,22 @@
     <message>
         <source>The volume of the stock is too large to compute.</source>
         <translation>Het volume van het hout is te groot om te berekenen.</translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no picture to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no full-size drawing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board could not be drawn, so there is no shop sheet to export.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2113,11 +2118,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
 <context>
     <name>LumberTableModel</name>
     <message>
-        <source>Row %1: %2</source>
-        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation>Rij %1: %2</translation>
-    </message>
-    <message>
         <source>Species</source>
         <translation>Houtsoort</translation>
     </message>
@@ -2159,6 +2159,11 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>Per board foot, or per cubic metre in a row of a class in mm; empty for the species&apos; price of Shop Settings.</source>
         <translation>Per board foot, of per kubieke meter in een rij met een dikteklasse in mm; leeg voor de prijs van de houtsoort uit de werkplaatsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
+        <translation type="unfinished">Rij %1: %2. {1:?}</translation>
     </message>
 </context>
 <context>
@@ -2513,18 +2518,8 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <translation>Hiermee wordt het hele formulier op uw standaardprinter afgedrukt</translation>
     </message>
     <message>
-        <source>full-size drawing to print</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>tekening op ware grootte om af te drukken</translation>
-    </message>
-    <message>
         <source>Print Full-Size Drawing</source>
         <translation>Tekening op ware grootte afdrukken</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Completes &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>afbeelding om te exporteren</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2555,11 +2550,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <source>Turn Strip %1</source>
         <extracomment>The name of an undo step: an end-grain strip was turned end for end.</extracomment>
         <translation>Strook %1 draaien</translation>
-    </message>
-    <message>
-        <source>picture to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>afbeelding om te exporteren</translation>
     </message>
     <message>
         <source>The picture has no pixels at this scale, so there is nothing to export.</source>
@@ -2713,23 +2703,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
 <context>
     <name>Printing</name>
     <message>
-        <source>the folder %1 does not exist</source>
-        <extracomment>Why printing to a file failed; ends &quot;Could not start printing on ...: %2.&quot;</extracomment>
-        <translation>de map %1 bestaat niet</translation>
-    </message>
-    <message>
-        <source>the print system could not write it</source>
-        <translation>het afdruksysteem kon het niet schrijven</translation>
-    </message>
-    <message>
-        <source>the printer reports an error</source>
-        <translation>de printer meldt een fout</translation>
-    </message>
-    <message>
-        <source>the print system did not accept the job</source>
-        <translation>het afdruksysteem heeft de opdracht niet aangenomen</translation>
-    </message>
-    <message>
         <source>There is nothing to print.</source>
         <translation>Er is niets om af te drukken.</translation>
     </message>
@@ -2743,10 +2716,12 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Kan het afdrukken op &quot;%1&quot; niet starten: %2.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the printer or the output file, %2 the file system&apos;s reason</extracomment>
         <translation>Afdrukken op &quot;%1&quot; is mislukt: %2.</translation>
     </message>
     <message>
@@ -2760,6 +2735,40 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>Printing failed.</source>
         <translation>Afdrukken mislukt.</translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
+        <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2905,29 +2914,16 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
         <translation>Het instellingenbestand %1 heeft %2=&quot;%3&quot;: %4 In plaats daarvan geldt %5.</translation>
     </message>
     <message>
-        <source>no price</source>
-        <translation>geen prijs</translation>
+        <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
+        <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShopController</name>
     <message>
-        <source>shop sheet to print</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>werkplaatsblad om af te drukken</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Naamloos</translation>
-    </message>
-    <message>
         <source>Print Shop Sheet</source>
         <translation>Werkplaatsblad afdrukken</translation>
-    </message>
-    <message>
-        <source>shop sheet to export</source>
-        <extracomment>Ends &quot;The board could not be drawn, so there is no %1.&quot;</extracomment>
-        <translation>werkplaatsblad om te exporteren</translation>
     </message>
     <message>
         <source>All files</source>
@@ -3122,10 +3118,6 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
 </context>
 <context>
     <name>ShopSheet</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Naamloos</translation>
-    </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
