@@ -444,23 +444,29 @@ void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
         out[x] = out[x] == colour ? in[x] : out[x];
 }
 
-// Where `out` shows either colour, the pixel of `in`; elsewhere it stays.
-void takeWhereColours(QRgb* out, const QRgb* in, int count, QRgb colour, QRgb other)
+// The places from `from` to `to` where the row shows neither colour.
+void notEither(const QRgb* row, int from, int to, QRgb colour, QRgb other, std::vector<int>& places)
 {
-    int x = 0;
+    places.clear();
+    int x = from;
 #ifdef __SSE2__
     const __m128i key = _mm_set1_epi32(int(colour));
     const __m128i otherKey = _mm_set1_epi32(int(other));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i mask = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    for (; x + 4 <= to; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
+        if (_mm_movemask_epi8(either) == 0xffff)
+            continue;
+        for (int i = x; i < x + 4; ++i) {
+            if (row[i] != colour && row[i] != other)
+                places.push_back(i);
+        }
     }
 #endif
-    for (; x < count; ++x)
-        out[x] = out[x] == colour || out[x] == other ? in[x] : out[x];
+    for (; x < to; ++x) {
+        if (row[x] != colour && row[x] != other)
+            places.push_back(x);
+    }
 }
 
 // The wave of the edge grain in 256ths of a ring at each pixel column of
@@ -841,11 +847,80 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
     return made;
 }
 
-void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+// The end grain, shaded a row at a time as the flat picture is drawn, so
+// that each row of the image is written once: each strip's wood as its
+// turn and slide place it, where the flat row has the wood's colour
+// (outlines and the leftover box stay).
+class EndGrainShading : public FlatRowTaker
 {
+public:
+    EndGrainShading(const Evaluation& run, double ratio, const Shade& shade)
+        : m_run(run), m_ratio(ratio), m_shade(shade)
+    {}
+
+    void begin(QPoint origin, QSize size) override;
+    void takeRow(int row, const QRgb* flat, bool same, QRgb* out) override;
+
+private:
+    // Pixel columns of one strip side by side, and the place across the
+    // strip of the first.
+    struct Span
+    {
+        int start = 0;
+        int length = 0;
+        qint64 strip = 0;
+        int column = 0;
+    };
+
+    const QRgb* shadedFor(std::size_t group, int q, QRgb colour);
+    void shadeInto(QRgb* into, int q, QRgb colour);
+    void shadeSpan(QRgb* out, std::size_t s, int row);
+
+    const Evaluation& m_run;
+    double m_ratio;
+    Shade m_shade;
+    bool m_ready = false;
+    int m_width = 0;
+    int m_lowest = 0;
+    std::size_t m_columns = 0;
+    std::vector<Span> m_spans;
+    std::shared_ptr<KeptTexture> m_kept;
+    std::optional<StripTexture> m_own;
+    std::unique_lock<std::mutex> m_inUse;
+    StripTexture* m_texture = nullptr;
+    std::optional<ShadeTables> m_colours;
+    bool m_keepShaded = false;
+    // A strip's turn and slide decide which row of the strip each picture
+    // row shows: one map per turn and slide in view.
+    std::vector<std::vector<int>> m_groupRows;
+    std::vector<std::size_t> m_spanGroup;
+    std::vector<QRgb> m_shadedPixels;
+    std::vector<QRgb> m_groupColour;
+    std::vector<const QRgb*> m_groupShaded;
+    QRgb* m_scratch = nullptr;
+    // The spans from m_repeatFrom to m_repeatTo repeat two by two.
+    std::size_t m_repeatFrom = 1;
+    std::size_t m_repeatTo = 1;
+    int m_repeatStart = 0;
+    int m_repeatLength = 0;
+    std::vector<QRgb> m_laidOut;
+    // What the flat row shows, worked out again only when it changes: each
+    // span's wood colour, and where the repeated spans show neither of theirs.
+    bool m_flatKnown = false;
+    std::vector<QRgb> m_spanColours;
+    QRgb m_firstColour = 0;
+    QRgb m_secondColour = 0;
+    std::vector<int> m_notWood;
+};
+
+void EndGrainShading::begin(QPoint origin, QSize size)
+{
+    const Evaluation& run = m_run;
+    const double ratio = m_ratio;
     const EndGrainBoard& board = run.endGrain;
     const double ppi = run.scale * ratio / twipsPerPixel;
     const double columnTwips = run.thickness * run.scale;
+    m_width = size.width();
     if (!(ppi > 0) || !(columnTwips > 0) || !std::isfinite(columnTwips) || !(board.strips >= 1)
         || board.bounds.size() < 2)
         return;
@@ -854,15 +929,8 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     const int farEdge = BoardCanvas::toPixel(double(count) * columnTwips, ratio);
 
     // Each pixel column's strip and its place across it, as runs.
-    struct Span
-    {
-        int start = 0;
-        int length = 0;
-        qint64 strip = 0;
-        int column = 0; // across the strip at the span's start
-    };
-    std::vector<Span> spans;
-    const int width = image.width();
+    std::vector<Span>& spans = m_spans;
+    const int width = m_width;
     int lowest = 0;
     int highest = -1;
     qint64 k = 1;
@@ -894,30 +962,24 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     // one is made for the columns in view.
     const int stripColumns = BoardCanvas::toPixel(columnTwips, ratio) + 2;
     const int textureRows = int(std::ceil(board.width * ppi)) + 1;
-    std::shared_ptr<KeptTexture> kept;
-    std::optional<StripTexture> own;
-    std::unique_lock<std::mutex> inUse;
     if (highest < stripColumns && qint64(stripColumns) * textureRows <= keptTextureBytes) {
-        kept = keptTexture(run, ppi, ratio, shade, stripColumns);
-        inUse = std::unique_lock(kept->use);
+        m_kept = keptTexture(run, ppi, ratio, m_shade, stripColumns);
+        m_inUse = std::unique_lock(m_kept->use);
         lowest = 0;
     } else {
-        own.emplace(run, *keptGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+        m_own.emplace(run, *keptGrains(run, ppi, m_shade), ppi, lowest, highest - lowest + 1);
     }
-    StripTexture& texture = kept ? kept->texture : *own;
-    // A strip's turn and slide decide which row of the strip each picture
-    // row shows: one map per turn and slide in view.
-    const int height = image.height();
+    m_texture = m_kept ? &m_kept->texture : &*m_own;
+    StripTexture& texture = *m_texture;
+    const int height = size.height();
     std::map<std::pair<bool, double>, std::size_t> groupOf;
-    std::vector<std::vector<int>> groupRows;
-    std::vector<std::size_t> spanGroup;
-    spanGroup.reserve(spans.size());
+    m_spanGroup.reserve(spans.size());
     for (const Span& span : spans) {
         const bool turned = stripTurned(board.flip, board.turnedStrips, span.strip);
         const double offset = board.largestSlide - slideOf(board.slide, board.amount, span.strip);
-        const auto [at, added] = groupOf.try_emplace({turned, offset}, groupRows.size());
+        const auto [at, added] = groupOf.try_emplace({turned, offset}, m_groupRows.size());
         if (added) {
-            std::vector<int>& rows = groupRows.emplace_back(std::size_t(height));
+            std::vector<int>& rows = m_groupRows.emplace_back(std::size_t(height));
             for (int r = 0; r < height; ++r) {
                 const double y = (origin.y() + r + 0.5) / ppi;
                 double p = y + offset;
@@ -928,110 +990,144 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
                                            : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
             }
         }
-        spanGroup.push_back(at->second);
+        m_spanGroup.push_back(at->second);
     }
-    ShadeTables colours(shade, texture.layerCount());
+    m_colours.emplace(m_shade, texture.layerCount());
+    m_spanColours.resize(spans.size());
     // Strips of one turn and slide show the same wood in a row: it is shaded
     // once a row over the columns in view, and every span showing it takes
-    // those shades where the flat picture has the wood's colour (outlines
-    // and the leftover box stay).
-    const auto columns = std::size_t(highest - lowest + 1);
-    std::vector<QRgb> shadedPixels((groupRows.size() + 1) * columns);
-    std::vector<QRgb> groupColour(groupRows.size());
-    auto shadeInto = [&](QRgb* into, int q, QRgb colour) {
-        const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
-        const qint8* t = texture.row(q);
-        for (std::size_t c = 0; c < columns; ++c)
-            into[c] = shades[std::size_t(t[c] + 128)];
-    };
-    QRgb* const scratch = shadedPixels.data() + groupRows.size() * columns;
-    std::vector<const QRgb*> groupShaded(groupRows.size());
+    // those shades.
+    m_lowest = lowest;
+    m_columns = std::size_t(highest - lowest + 1);
+    const std::size_t groups = m_groupRows.size();
+    m_shadedPixels.resize((groups + 1) * m_columns);
+    m_groupColour.resize(groups);
+    m_groupShaded.resize(groups);
+    m_scratch = m_shadedPixels.data() + groups * m_columns;
     // The shaded rows are kept with the texture while they are few enough.
-    const bool keepShaded = kept && qint64(columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
-    // The shades of group g's place q in a row, once a row.
-    auto shadedFor = [&](std::size_t g, int q, QRgb colour) -> const QRgb* {
-        if (!groupColour[g]) {
-            groupColour[g] = colour;
-            const QRgb* shaded = keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
-            if (!shaded && keepShaded)
-                shaded = texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour));
-            if (!shaded) {
-                QRgb* own = shadedPixels.data() + g * columns;
-                shadeInto(own, q, colour);
-                shaded = own;
-            }
-            groupShaded[g] = shaded;
-        } else if (groupColour[g] != colour) {
-            shadeInto(scratch, q, colour);
-            return scratch;
-        }
-        return groupShaded[g];
-    };
-    auto shadeSpan = [&](QRgb* line, std::size_t s, int r) {
-        const Span& span = spans[s];
-        const std::size_t g = spanGroup[s];
-        const int q = groupRows[g][std::size_t(r)];
-        if (q < 0)
-            return;
-        QRgb* out = line + span.start;
-        const QRgb colour = woodColourOf(out, 0, span.length);
-        if (colour)
-            takeWhereColour(out, shadedFor(g, q, colour) + (span.column - lowest), span.length, colour);
-    };
+    m_keepShaded = m_kept && qint64(m_columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
     // Most of a row is two strips, plain and turned, again and again: those
     // spans repeat in every row, so the row's wood is laid out for one pair
-    // and taken pair by pair.
-    std::size_t repeatFrom = 1;
-    std::size_t repeatTo = repeatFrom;
+    // and copied pair by pair.
     if (spans.size() >= 5) {
-        const int period = spans[repeatFrom].length + spans[repeatFrom + 1].length;
-        repeatTo = repeatFrom + 2;
-        while (repeatTo < spans.size()) {
-            const Span& at = spans[repeatTo];
-            const Span& before = spans[repeatTo - 2];
+        const int period = spans[m_repeatFrom].length + spans[m_repeatFrom + 1].length;
+        m_repeatTo = m_repeatFrom + 2;
+        while (m_repeatTo < spans.size()) {
+            const Span& at = spans[m_repeatTo];
+            const Span& before = spans[m_repeatTo - 2];
             if (at.length != before.length || at.column != before.column || at.start != before.start + period
-                || spanGroup[repeatTo] != spanGroup[repeatTo - 2])
+                || m_spanGroup[m_repeatTo] != m_spanGroup[m_repeatTo - 2])
                 break;
-            ++repeatTo;
+            ++m_repeatTo;
         }
-        if (repeatTo - repeatFrom < 4)
-            repeatTo = repeatFrom;
+        if (m_repeatTo - m_repeatFrom < 4)
+            m_repeatTo = m_repeatFrom;
     }
-    const int repeatStart = repeatTo > repeatFrom ? spans[repeatFrom].start : 0;
-    const int repeatLength =
-        repeatTo > repeatFrom ? spans[repeatTo - 1].start + spans[repeatTo - 1].length - repeatStart : 0;
-    std::vector<QRgb> laidOut(
-        repeatTo > repeatFrom ? std::size_t(spans[repeatFrom].length + spans[repeatFrom + 1].length) : 0, 0);
-    for (int r = 0; r < height; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        std::fill(groupColour.begin(), groupColour.end(), 0);
-        bool repeated = false;
-        if (repeatTo > repeatFrom) {
-            const Span& first = spans[repeatFrom];
-            const Span& second = spans[repeatFrom + 1];
-            const int q0 = groupRows[spanGroup[repeatFrom]][std::size_t(r)];
-            const int q1 = groupRows[spanGroup[repeatFrom + 1]][std::size_t(r)];
-            const QRgb c0 = q0 < 0 ? 0 : woodColourOf(line + first.start, 0, first.length);
-            const QRgb c1 = q1 < 0 ? 0 : woodColourOf(line + second.start, 0, second.length);
-            if (c0 && c1) {
-                const QRgb* s0 = shadedFor(spanGroup[repeatFrom], q0, c0) + (first.column - lowest);
-                std::copy(s0, s0 + first.length, laidOut.begin());
-                const QRgb* s1 = shadedFor(spanGroup[repeatFrom + 1], q1, c1) + (second.column - lowest);
-                std::copy(s1, s1 + second.length, laidOut.begin() + first.length);
-                const int period = first.length + second.length;
-                for (int done = 0; done < repeatLength; done += period)
-                    takeWhereColours(line + repeatStart + done, laidOut.data(), std::min(period, repeatLength - done),
-                                     c0, c1);
-                repeated = true;
-            }
+    if (m_repeatTo > m_repeatFrom) {
+        m_repeatStart = spans[m_repeatFrom].start;
+        m_repeatLength = spans[m_repeatTo - 1].start + spans[m_repeatTo - 1].length - m_repeatStart;
+        m_laidOut.resize(std::size_t(spans[m_repeatFrom].length + spans[m_repeatFrom + 1].length));
+    }
+    m_ready = true;
+}
+
+void EndGrainShading::shadeInto(QRgb* into, int q, QRgb colour)
+{
+    const auto& shades = m_colours->grain(std::size_t(m_texture->layerOf(q)), colour);
+    const qint8* t = m_texture->row(q);
+    for (std::size_t c = 0; c < m_columns; ++c)
+        into[c] = shades[std::size_t(t[c] + 128)];
+}
+
+// The shades of group g's place q in a row, made once a row.
+const QRgb* EndGrainShading::shadedFor(std::size_t group, int q, QRgb colour)
+{
+    if (!m_groupColour[group]) {
+        m_groupColour[group] = colour;
+        StripTexture& texture = *m_texture;
+        const QRgb* shaded = m_keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
+        if (!shaded && m_keepShaded)
+            shaded = texture.shadedRow(q, colour, m_colours->grain(std::size_t(texture.layerOf(q)), colour));
+        if (!shaded) {
+            QRgb* own = m_shadedPixels.data() + group * m_columns;
+            shadeInto(own, q, colour);
+            shaded = own;
         }
-        for (std::size_t s = 0; s < spans.size(); ++s) {
-            if (repeated && s == repeatFrom) {
-                s = repeatTo - 1;
-                continue;
-            }
-            shadeSpan(line, s, r);
+        m_groupShaded[group] = shaded;
+    } else if (m_groupColour[group] != colour) {
+        shadeInto(m_scratch, q, colour);
+        return m_scratch;
+    }
+    return m_groupShaded[group];
+}
+
+// Span s of the row, which `out` holds as the flat look draws it.
+void EndGrainShading::shadeSpan(QRgb* out, std::size_t s, int row)
+{
+    const Span& span = m_spans[s];
+    const std::size_t g = m_spanGroup[s];
+    const int q = m_groupRows[g][std::size_t(row)];
+    if (q < 0)
+        return;
+    QRgb* at = out + span.start;
+    const QRgb colour = m_spanColours[s];
+    if (colour)
+        takeWhereColour(at, shadedFor(g, q, colour) + (span.column - m_lowest), span.length, colour);
+}
+
+void EndGrainShading::takeRow(int row, const QRgb* flat, bool same, QRgb* out)
+{
+    const auto width = std::size_t(m_width);
+    if (!m_ready) {
+        std::memcpy(out, flat, width * sizeof(QRgb));
+        return;
+    }
+    std::fill(m_groupColour.begin(), m_groupColour.end(), 0);
+    if (!same || !m_flatKnown) {
+        m_flatKnown = true;
+        for (std::size_t s = 0; s < m_spans.size(); ++s)
+            m_spanColours[s] = woodColourOf(flat + m_spans[s].start, 0, m_spans[s].length);
+        if (m_repeatTo > m_repeatFrom) {
+            m_firstColour = m_spanColours[m_repeatFrom];
+            m_secondColour = m_spanColours[m_repeatFrom + 1];
+            if (m_firstColour && m_secondColour)
+                notEither(flat, m_repeatStart, m_repeatStart + m_repeatLength, m_firstColour, m_secondColour,
+                          m_notWood);
         }
+    }
+    bool repeated = false;
+    if (m_repeatTo > m_repeatFrom) {
+        const Span& first = m_spans[m_repeatFrom];
+        const Span& second = m_spans[m_repeatFrom + 1];
+        const int q0 = m_groupRows[m_spanGroup[m_repeatFrom]][std::size_t(row)];
+        const int q1 = m_groupRows[m_spanGroup[m_repeatFrom + 1]][std::size_t(row)];
+        if (q0 >= 0 && q1 >= 0 && m_firstColour && m_secondColour) {
+            const QRgb* s0 = shadedFor(m_spanGroup[m_repeatFrom], q0, m_firstColour) + (first.column - m_lowest);
+            std::copy(s0, s0 + first.length, m_laidOut.begin());
+            const QRgb* s1 = shadedFor(m_spanGroup[m_repeatFrom + 1], q1, m_secondColour) + (second.column - m_lowest);
+            std::copy(s1, s1 + second.length, m_laidOut.begin() + first.length);
+            const int period = first.length + second.length;
+            // The pair once, then what is laid out so far again, doubling.
+            QRgb* const into = out + m_repeatStart;
+            std::memcpy(into, m_laidOut.data(), std::size_t(std::min(period, m_repeatLength)) * sizeof(QRgb));
+            for (int done = period; done < m_repeatLength; done *= 2)
+                std::memcpy(into + done, into, std::size_t(std::min(done, m_repeatLength - done)) * sizeof(QRgb));
+            for (const int x : m_notWood)
+                out[x] = flat[x];
+            const auto end = std::size_t(m_repeatStart + m_repeatLength);
+            std::memcpy(out, flat, std::size_t(m_repeatStart) * sizeof(QRgb));
+            std::memcpy(out + end, flat + end, (width - end) * sizeof(QRgb));
+            repeated = true;
+        }
+    }
+    if (!repeated)
+        std::memcpy(out, flat, width * sizeof(QRgb));
+    for (std::size_t s = 0; s < m_spans.size(); ++s) {
+        if (repeated && s == m_repeatFrom) {
+            s = m_repeatTo - 1;
+            continue;
+        }
+        shadeSpan(out, s, row);
     }
 }
 
@@ -1205,6 +1301,10 @@ WoodFigure woodFigure(const QString& species, qint32 colour)
 
 QImage drawBoardRegion(const Evaluation& run, BoardView view, const QRect& region, double ratio, BoardLook look)
 {
+    if (view == BoardView::EndGrain && look != BoardLook::Flat && !run.layers.empty()) {
+        EndGrainShading shading(run, ratio, shadeOf(look));
+        return drawEndGrainRegion(run, region, ratio, shading);
+    }
     QImage image = flatRegion(run, view, region, ratio);
     if (look == BoardLook::Flat || image.isNull() || run.layers.empty())
         return image;
@@ -1216,7 +1316,6 @@ QImage drawBoardRegion(const Evaluation& run, BoardView view, const QRect& regio
         shadeEdgeGrain(run, image, region.topLeft(), ratio, shade);
         break;
     case BoardView::EndGrain:
-        shadeEndGrain(run, image, region.topLeft(), ratio, shade);
         break;
     case BoardView::Final:
         shadeFinal(run, image, region.topLeft(), ratio, shade);
