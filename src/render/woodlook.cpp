@@ -193,20 +193,65 @@ Shade shadeOf(BoardLook look)
     return shade;
 }
 
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    std::vector<QString> species;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    key.species.reserve(run.species.size());
+    for (const auto& each : run.species)
+        key.species.push_back(each.name);
+    return key;
+}
+
 constexpr float minRingPixels = 3.5F; // finer rings would show as noise, not grain
 
-std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch, const Shade& shade)
+// The layers' grains; a layer whose place, species and colour are those it
+// had in `before` (the key and grains of another board at the same
+// fineness, finish and thickness) takes its grain over.
+std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch, const Shade& shade,
+                                    const TextureKey& key,
+                                    const std::pair<TextureKey, std::shared_ptr<const std::vector<LayerGrain>>>* before)
 {
     std::vector<LayerGrain> grains;
     grains.reserve(run.layers.size());
     std::map<int, WoodFigure> figures; // one look-up per species, not per layer
     const std::vector<double>& bounds = run.endGrain.bounds;
     const double across = std::max(run.thickness, 0.0);
+    const bool comparable = before && before->first.thickness == key.thickness && before->first.ppi == key.ppi
+                            && before->first.gain == key.gain;
     for (std::size_t i = 0; i < run.layers.size(); ++i) {
         const LayerValues& layer = run.layers[i];
         const QString name = layer.species >= 0 && std::size_t(layer.species) < run.species.size()
                                  ? run.species[std::size_t(layer.species)].name
                                  : QString();
+        if (comparable && i + 1 < bounds.size()) {
+            const TextureKey& was = before->first;
+            const std::pair<int, qint32>& wasLayer = i < was.layers.size() ? was.layers[i] : std::pair {-1, 0};
+            if (i + 1 < was.bounds.size() && was.bounds[i] == bounds[i] && was.bounds[i + 1] == bounds[i + 1]
+                && wasLayer.second == layer.colour && wasLayer.first >= 0
+                && std::size_t(wasLayer.first) < was.species.size() && was.species[std::size_t(wasLayer.first)] == name
+                && i < before->second->size()) {
+                grains.push_back((*before->second)[i]);
+                continue;
+            }
+        }
         const auto [at, added] = figures.try_emplace(layer.species);
         if (added)
             at->second = woodFigure(name, layer.colour);
@@ -243,33 +288,6 @@ std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch,
     return grains;
 }
 
-// What decides a strip's texture: the layers' places, species and colours,
-// the strip, the fineness and the finish.
-struct TextureKey
-{
-    std::vector<double> bounds;
-    std::vector<std::pair<int, qint32>> layers;
-    std::vector<QString> species;
-    double thickness = 0;
-    double ppi = 0;
-    double ratio = 0;
-    float gain = 0;
-
-    bool operator==(const TextureKey&) const = default;
-};
-
-TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
-{
-    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
-    key.layers.reserve(run.layers.size());
-    for (const LayerValues& layer : run.layers)
-        key.layers.emplace_back(layer.species, layer.colour);
-    key.species.reserve(run.species.size());
-    for (const auto& each : run.species)
-        key.species.push_back(each.name);
-    return key;
-}
-
 // The layers' grains of the two boards last drawn: the window draws the
 // same board again and again.
 std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run, double ppi, const Shade& shade)
@@ -284,7 +302,8 @@ std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run,
             return kept.front().second;
         }
     }
-    auto made = std::make_shared<const std::vector<LayerGrain>>(layerGrains(run, ppi, shade));
+    auto made = std::make_shared<const std::vector<LayerGrain>>(
+        layerGrains(run, ppi, shade, key, kept.empty() ? nullptr : &kept.front()));
     kept.insert(kept.begin(), {std::move(key), made});
     if (kept.size() > 2)
         kept.pop_back();
@@ -442,6 +461,20 @@ void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
 #endif
     for (; x < count; ++x)
         out[x] = out[x] == colour ? in[x] : out[x];
+}
+
+// Copies `count` pixels in a loop of its own: the copies of a row are short
+// and many, and a call for each costs more than the copying.
+void copyPixels(QRgb* to, const QRgb* from, int count)
+{
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+#endif
+    for (; x < count; ++x)
+        to[x] = from[x];
 }
 
 // The places from `from` to `to` where the row shows neither colour.
@@ -696,49 +729,34 @@ public:
     int rows() const { return m_rows; }
     int layerOf(int q) { return m_layers[std::size_t(q)]; }
 
-    // Takes the rows already worked out in `other` whose layer's grain is
-    // the same here: a change to one layer leaves the others' wood as it was.
-    void takeRowsFrom(const StripTexture& other)
+    // Takes the rows already worked out in `donor` whose layer's grain is
+    // the same here, as they are first asked for (a chunk of rows at a
+    // time, under the donor's lock): a change to one layer leaves the
+    // others' wood as it was, and a region costs what it shows. `keep`
+    // keeps the donor alive.
+    void takeRowsFrom(const StripTexture& donor, std::mutex& use, std::shared_ptr<const void> keep)
     {
-        if (other.m_ppi != m_ppi || other.m_middleX != m_middleX || other.m_firstColumn != m_firstColumn
-            || other.m_columns != m_columns)
+        if (donor.m_ppi != m_ppi || donor.m_middleX != m_middleX || donor.m_firstColumn != m_firstColumn
+            || donor.m_columns != m_columns)
             return;
-        const int rows = std::min(m_rows, other.m_rows);
-        const std::size_t columns = std::size_t(m_columns);
-        m_store.reserve(m_store.size() + std::size_t(rows) * columns);
-        // One comparison of grains for each run of rows in one layer.
-        int ours = -1;
-        int theirs = -1;
-        bool same = false;
-        for (int q = 0; q < rows; ++q) {
-            const int from = other.m_slots[std::size_t(q)];
-            if (from < 0 || m_slots[std::size_t(q)] >= 0)
-                continue;
-            if (m_layers[std::size_t(q)] != ours || other.m_layers[std::size_t(q)] != theirs) {
-                ours = m_layers[std::size_t(q)];
-                theirs = other.m_layers[std::size_t(q)];
-                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
-            }
-            if (!same)
-                continue;
-            m_slots[std::size_t(q)] = int(m_store.size() / columns);
-            const qint8* in = other.m_store.data() + std::size_t(from) * columns;
-            m_store.insert(m_store.end(), in, in + columns);
-            // Its shades too: they are kept with the colour they are of.
-            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(q)] < 0)
-                continue;
-            prepareShaded();
-            m_shadedSlots[std::size_t(q)] = int(m_shaded.size() / columns);
-            m_shadedColours[std::size_t(q)] = other.m_shadedColours[std::size_t(q)];
-            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(q)]) * columns;
-            m_shaded.insert(m_shaded.end(), shades, shades + columns);
-        }
+        m_donor = &donor;
+        m_donorUse = &use;
+        m_donorKept = std::move(keep);
+        m_chunksTaken.assign(std::size_t((std::min(m_rows, donor.m_rows) + chunkRows - 1) / chunkRows), false);
+    }
+    // No more rows are taken from the donor.
+    void dropDonor()
+    {
+        m_donor = nullptr;
+        m_donorUse = nullptr;
+        m_donorKept.reset();
     }
     std::size_t layerCount() const { return m_grains.size(); }
 
     // Row q shaded in the colour when it is kept so, or null.
-    const QRgb* keptShadedRow(int q, QRgb colour) const
+    const QRgb* keptShadedRow(int q, QRgb colour)
     {
+        takeChunkOf(q);
         if (m_shadedSlots.empty() || m_shadedSlots[std::size_t(q)] < 0 || m_shadedColours[std::size_t(q)] != colour)
             return nullptr;
         return m_shaded.data() + std::size_t(m_shadedSlots[std::size_t(q)]) * std::size_t(m_columns);
@@ -748,6 +766,7 @@ public:
     // null when the row is kept in another colour.
     const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
     {
+        takeChunkOf(q);
         prepareShaded();
         const auto columns = std::size_t(m_columns);
         int& slot = m_shadedSlots[std::size_t(q)];
@@ -764,6 +783,7 @@ public:
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
     {
+        takeChunkOf(q);
         int& slot = m_slots[std::size_t(q)];
         if (slot < 0) {
             slot = int(m_store.size() / std::size_t(m_columns));
@@ -781,6 +801,51 @@ public:
     }
 
 private:
+    static constexpr int chunkRows = 64;
+
+    void takeChunkOf(int q)
+    {
+        if (!m_donor)
+            return;
+        const auto chunk = std::size_t(q / chunkRows);
+        if (chunk >= m_chunksTaken.size() || m_chunksTaken[chunk])
+            return;
+        m_chunksTaken[chunk] = true;
+        const StripTexture& other = *m_donor;
+        const std::lock_guard donorInUse(*m_donorUse);
+        const std::size_t columns = std::size_t(m_columns);
+        const int from = int(chunk) * chunkRows;
+        const int to = std::min({from + chunkRows, m_rows, other.m_rows});
+        // One comparison of grains for each run of rows in one layer.
+        int ours = -1;
+        int theirs = -1;
+        bool same = false;
+        for (int r = from; r < to; ++r) {
+            const int slot = other.m_slots[std::size_t(r)];
+            if (slot < 0 || m_slots[std::size_t(r)] >= 0)
+                continue;
+            if (m_layers[std::size_t(r)] != ours || other.m_layers[std::size_t(r)] != theirs) {
+                ours = m_layers[std::size_t(r)];
+                theirs = other.m_layers[std::size_t(r)];
+                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
+            }
+            if (!same)
+                continue;
+            m_slots[std::size_t(r)] = int(m_store.size() / columns);
+            const qint8* in = other.m_store.data() + std::size_t(slot) * columns;
+            m_store.insert(m_store.end(), in, in + columns);
+            // Its shades too: they are kept with the colour they are of.
+            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(r)] < 0
+                || (!m_shadedSlots.empty() && m_shadedSlots[std::size_t(r)] >= 0))
+                continue;
+            prepareShaded();
+            m_shadedSlots[std::size_t(r)] = int(m_shaded.size() / columns);
+            m_shadedColours[std::size_t(r)] = other.m_shadedColours[std::size_t(r)];
+            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(r)]) * columns;
+            m_shaded.insert(m_shaded.end(), shades, shades + columns);
+        }
+    }
+
     void prepareShaded()
     {
         if (!m_shadedSlots.empty())
@@ -804,6 +869,10 @@ private:
     std::vector<int> m_shadedSlots;
     std::vector<QRgb> m_shadedColours;
     std::vector<QRgb> m_shaded;
+    const StripTexture* m_donor = nullptr;
+    std::mutex* m_donorUse = nullptr;
+    std::shared_ptr<const void> m_donorKept;
+    std::vector<bool> m_chunksTaken;
 };
 
 // A strip's texture kept for the paints that follow: the window paints
@@ -838,8 +907,14 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
     auto made =
         std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns));
     if (!kept.empty()) {
-        const std::lock_guard donorInUse(kept.front()->use);
-        made->texture.takeRowsFrom(kept.front()->texture);
+        // The donor gives up its own donor, so that no chain of boards
+        // stays alive.
+        const std::shared_ptr<KeptTexture>& donor = kept.front();
+        {
+            const std::lock_guard donorInUse(donor->use);
+            donor->texture.dropDonor();
+        }
+        made->texture.takeRowsFrom(donor->texture, donor->use, donor);
     }
     kept.insert(kept.begin(), made);
     if (kept.size() > keptTextures)
@@ -908,6 +983,10 @@ private:
     // span's wood colour, and where the repeated spans show neither of theirs.
     bool m_flatKnown = false;
     std::vector<QRgb> m_spanColours;
+    // The other spans' places where the flat row is not their wood.
+    std::vector<int> m_spanNotWood;
+    std::vector<std::size_t> m_notWoodFrom;
+    std::vector<std::size_t> m_notWoodTo;
     QRgb m_firstColour = 0;
     QRgb m_secondColour = 0;
     std::vector<int> m_notWood;
@@ -994,6 +1073,8 @@ void EndGrainShading::begin(QPoint origin, QSize size)
     }
     m_colours.emplace(m_shade, texture.layerCount());
     m_spanColours.resize(spans.size());
+    m_notWoodFrom.resize(spans.size());
+    m_notWoodTo.resize(spans.size());
     // Strips of one turn and slide show the same wood in a row: it is shaded
     // once a row over the columns in view, and every span showing it takes
     // those shades.
@@ -1077,17 +1158,30 @@ void EndGrainShading::shadeSpan(QRgb* out, std::size_t s, int row)
 
 void EndGrainShading::takeRow(int row, const QRgb* flat, bool same, QRgb* out)
 {
-    const auto width = std::size_t(m_width);
     if (!m_ready) {
-        std::memcpy(out, flat, width * sizeof(QRgb));
+        copyPixels(out, flat, m_width);
         return;
     }
     std::fill(m_groupColour.begin(), m_groupColour.end(), 0);
+    const bool repeats = m_repeatTo > m_repeatFrom;
+    auto inRepeat = [&](std::size_t s) { return repeats && s >= m_repeatFrom && s < m_repeatTo; };
     if (!same || !m_flatKnown) {
         m_flatKnown = true;
-        for (std::size_t s = 0; s < m_spans.size(); ++s)
-            m_spanColours[s] = woodColourOf(flat + m_spans[s].start, 0, m_spans[s].length);
-        if (m_repeatTo > m_repeatFrom) {
+        m_spanNotWood.clear();
+        for (std::size_t s = 0; s < m_spans.size(); ++s) {
+            const Span& span = m_spans[s];
+            const QRgb colour = woodColourOf(flat + span.start, 0, span.length);
+            m_spanColours[s] = colour;
+            m_notWoodFrom[s] = m_spanNotWood.size();
+            if (colour && !inRepeat(s)) {
+                for (int x = span.start; x < span.start + span.length; ++x) {
+                    if (flat[x] != colour)
+                        m_spanNotWood.push_back(x);
+                }
+            }
+            m_notWoodTo[s] = m_spanNotWood.size();
+        }
+        if (repeats) {
             m_firstColour = m_spanColours[m_repeatFrom];
             m_secondColour = m_spanColours[m_repeatFrom + 1];
             if (m_firstColour && m_secondColour)
@@ -1095,39 +1189,46 @@ void EndGrainShading::takeRow(int row, const QRgb* flat, bool same, QRgb* out)
                           m_notWood);
         }
     }
-    bool repeated = false;
-    if (m_repeatTo > m_repeatFrom) {
+    // What lies beyond the repeated spans is the flat row, shaded span by
+    // span below.
+    const int repeatEnd = repeats ? m_repeatStart + m_repeatLength : m_width;
+    copyPixels(out, flat, repeats ? m_repeatStart : m_width);
+    copyPixels(out + repeatEnd, flat + repeatEnd, m_width - repeatEnd);
+    if (repeats) {
         const Span& first = m_spans[m_repeatFrom];
         const Span& second = m_spans[m_repeatFrom + 1];
         const int q0 = m_groupRows[m_spanGroup[m_repeatFrom]][std::size_t(row)];
         const int q1 = m_groupRows[m_spanGroup[m_repeatFrom + 1]][std::size_t(row)];
         if (q0 >= 0 && q1 >= 0 && m_firstColour && m_secondColour) {
             const QRgb* s0 = shadedFor(m_spanGroup[m_repeatFrom], q0, m_firstColour) + (first.column - m_lowest);
-            std::copy(s0, s0 + first.length, m_laidOut.begin());
+            copyPixels(m_laidOut.data(), s0, first.length);
             const QRgb* s1 = shadedFor(m_spanGroup[m_repeatFrom + 1], q1, m_secondColour) + (second.column - m_lowest);
-            std::copy(s1, s1 + second.length, m_laidOut.begin() + first.length);
+            copyPixels(m_laidOut.data() + first.length, s1, second.length);
             const int period = first.length + second.length;
-            // The pair once, then what is laid out so far again, doubling.
+            // The pair once, then all laid so far again: a few long copies.
             QRgb* const into = out + m_repeatStart;
-            std::memcpy(into, m_laidOut.data(), std::size_t(std::min(period, m_repeatLength)) * sizeof(QRgb));
+            copyPixels(into, m_laidOut.data(), std::min(period, m_repeatLength));
             for (int done = period; done < m_repeatLength; done *= 2)
                 std::memcpy(into + done, into, std::size_t(std::min(done, m_repeatLength - done)) * sizeof(QRgb));
             for (const int x : m_notWood)
                 out[x] = flat[x];
-            const auto end = std::size_t(m_repeatStart + m_repeatLength);
-            std::memcpy(out, flat, std::size_t(m_repeatStart) * sizeof(QRgb));
-            std::memcpy(out + end, flat + end, (width - end) * sizeof(QRgb));
-            repeated = true;
+        } else {
+            copyPixels(out + m_repeatStart, flat + m_repeatStart, m_repeatLength);
+            for (std::size_t s = m_repeatFrom; s < m_repeatTo; ++s)
+                shadeSpan(out, s, row);
         }
     }
-    if (!repeated)
-        std::memcpy(out, flat, width * sizeof(QRgb));
     for (std::size_t s = 0; s < m_spans.size(); ++s) {
-        if (repeated && s == m_repeatFrom) {
-            s = m_repeatTo - 1;
+        if (inRepeat(s) || !m_spanColours[s])
             continue;
-        }
-        shadeSpan(out, s, row);
+        const Span& span = m_spans[s];
+        const std::size_t g = m_spanGroup[s];
+        const int q = m_groupRows[g][std::size_t(row)];
+        if (q < 0)
+            continue;
+        copyPixels(out + span.start, shadedFor(g, q, m_spanColours[s]) + (span.column - m_lowest), span.length);
+        for (std::size_t i = m_notWoodFrom[s]; i < m_notWoodTo[s]; ++i)
+            out[m_spanNotWood[i]] = flat[m_spanNotWood[i]];
     }
 }
 
