@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -465,16 +466,21 @@ void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
 
 // Copies `count` pixels in a loop of its own: the copies of a row are short
 // and many, and a call for each costs more than the copying.
-void copyPixels(QRgb* to, const QRgb* from, int count)
+void copyBytes(uchar* to, const uchar* from, std::size_t count)
 {
-    int x = 0;
+    std::size_t x = 0;
 #ifdef __SSE2__
-    for (; x + 4 <= count; x += 4)
+    for (; x + 16 <= count; x += 16)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
 #endif
     for (; x < count; ++x)
         to[x] = from[x];
+}
+
+void copyPixels(QRgb* to, const QRgb* from, int count)
+{
+    copyBytes(reinterpret_cast<uchar*>(to), reinterpret_cast<const uchar*>(from), std::size_t(count) * sizeof(QRgb));
 }
 
 // The places from `from` to `to` where the row shows neither colour.
@@ -816,13 +822,16 @@ private:
         const std::size_t columns = std::size_t(m_columns);
         const int from = int(chunk) * chunkRows;
         const int to = std::min({from + chunkRows, m_rows, other.m_rows});
-        // One comparison of grains for each run of rows in one layer.
+        // The rows to take, found first so that each store grows once; one
+        // comparison of grains for each run of rows in one layer.
+        std::array<int, chunkRows> taken {};
+        std::size_t count = 0;
+        std::size_t shadedCount = 0;
         int ours = -1;
         int theirs = -1;
         bool same = false;
         for (int r = from; r < to; ++r) {
-            const int slot = other.m_slots[std::size_t(r)];
-            if (slot < 0 || m_slots[std::size_t(r)] >= 0)
+            if (other.m_slots[std::size_t(r)] < 0 || m_slots[std::size_t(r)] >= 0)
                 continue;
             if (m_layers[std::size_t(r)] != ours || other.m_layers[std::size_t(r)] != theirs) {
                 ours = m_layers[std::size_t(r)];
@@ -831,18 +840,35 @@ private:
             }
             if (!same)
                 continue;
-            m_slots[std::size_t(r)] = int(m_store.size() / columns);
-            const qint8* in = other.m_store.data() + std::size_t(slot) * columns;
-            m_store.insert(m_store.end(), in, in + columns);
+            taken[count++] = r;
             // Its shades too: they are kept with the colour they are of.
-            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(r)] < 0
-                || (!m_shadedSlots.empty() && m_shadedSlots[std::size_t(r)] >= 0))
-                continue;
+            shadedCount += !other.m_shadedSlots.empty() && other.m_shadedSlots[std::size_t(r)] >= 0
+                           && (m_shadedSlots.empty() || m_shadedSlots[std::size_t(r)] < 0);
+        }
+        if (count == 0)
+            return;
+        std::size_t at = m_store.size();
+        m_store.resize(at + count * columns);
+        if (shadedCount > 0) {
             prepareShaded();
-            m_shadedSlots[std::size_t(r)] = int(m_shaded.size() / columns);
-            m_shadedColours[std::size_t(r)] = other.m_shadedColours[std::size_t(r)];
-            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(r)]) * columns;
-            m_shaded.insert(m_shaded.end(), shades, shades + columns);
+            m_shaded.resize(m_shaded.size() + shadedCount * columns);
+        }
+        std::size_t shadedAt = m_shaded.size() - shadedCount * columns;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto r = std::size_t(taken[i]);
+            m_slots[r] = int(at / columns);
+            copyBytes(reinterpret_cast<uchar*>(m_store.data() + at),
+                      reinterpret_cast<const uchar*>(other.m_store.data() + std::size_t(other.m_slots[r]) * columns),
+                      columns);
+            at += columns;
+            if (other.m_shadedSlots.empty() || other.m_shadedSlots[r] < 0 || m_shadedSlots.empty()
+                || m_shadedSlots[r] >= 0)
+                continue;
+            m_shadedSlots[r] = int(shadedAt / columns);
+            m_shadedColours[r] = other.m_shadedColours[r];
+            copyPixels(m_shaded.data() + shadedAt,
+                       other.m_shaded.data() + std::size_t(other.m_shadedSlots[r]) * columns, int(columns));
+            shadedAt += columns;
         }
     }
 
@@ -1013,19 +1039,25 @@ void EndGrainShading::begin(QPoint origin, QSize size)
     int lowest = 0;
     int highest = -1;
     qint64 k = 1;
+    // The near edges of strip k and the next, found once a strip.
+    const int firstEdge = nearEdge(1);
+    int edge = firstEdge;
+    int nextEdge = count > 1 ? nearEdge(2) : std::numeric_limits<int>::max();
     for (int x = 0; x < width; ++x) {
         const int px = origin.x() + x;
-        if (px < nearEdge(1) || px > farEdge)
+        if (px < firstEdge || px > farEdge)
             continue;
         // The strip whose near edge is the last at or before the pixel.
-        if (k > count || nearEdge(k) > px || (k < count && nearEdge(k + 1) <= px)) {
+        if (k > count || edge > px || (k < count && nextEdge <= px)) {
             k = std::clamp<qint64>(qint64(std::floor((px + 0.5) * twipsPerPixel / ratio / columnTwips)) + 1, 1, count);
             while (k > 1 && nearEdge(k) > px)
                 --k;
             while (k < count && nearEdge(k + 1) <= px)
                 ++k;
+            edge = nearEdge(k);
+            nextEdge = k < count ? nearEdge(k + 1) : std::numeric_limits<int>::max();
         }
-        const int column = px - nearEdge(k);
+        const int column = px - edge;
         if (!spans.empty() && spans.back().strip == k && spans.back().start + spans.back().length == x) {
             ++spans.back().length;
         } else {
