@@ -976,6 +976,7 @@ private:
     const QRgb* shadedFor(std::size_t group, int q, QRgb colour);
     void shadeInto(QRgb* into, int q, QRgb colour);
     void shadeSpan(QRgb* out, std::size_t s, int row);
+    void takeRepeated(int row, const QRgb* flat, QRgb* out);
 
     const Evaluation& m_run;
     double m_ratio;
@@ -1004,7 +1005,6 @@ private:
     std::size_t m_repeatTo = 1;
     int m_repeatStart = 0;
     int m_repeatLength = 0;
-    std::vector<QRgb> m_laidOut;
     // What the flat row shows, worked out again only when it changes: each
     // span's wood colour, and where the repeated spans show neither of theirs.
     bool m_flatKnown = false;
@@ -1139,7 +1139,6 @@ void EndGrainShading::begin(QPoint origin, QSize size)
     if (m_repeatTo > m_repeatFrom) {
         m_repeatStart = spans[m_repeatFrom].start;
         m_repeatLength = spans[m_repeatTo - 1].start + spans[m_repeatTo - 1].length - m_repeatStart;
-        m_laidOut.resize(std::size_t(spans[m_repeatFrom].length + spans[m_repeatFrom + 1].length));
     }
     m_ready = true;
 }
@@ -1221,47 +1220,59 @@ void EndGrainShading::takeRow(int row, const QRgb* flat, bool same, QRgb* out)
                           m_notWood);
         }
     }
-    // What lies beyond the repeated spans is the flat row, shaded span by
-    // span below.
-    const int repeatEnd = repeats ? m_repeatStart + m_repeatLength : m_width;
-    copyPixels(out, flat, repeats ? m_repeatStart : m_width);
-    copyPixels(out + repeatEnd, flat + repeatEnd, m_width - repeatEnd);
-    if (repeats) {
-        const Span& first = m_spans[m_repeatFrom];
-        const Span& second = m_spans[m_repeatFrom + 1];
-        const int q0 = m_groupRows[m_spanGroup[m_repeatFrom]][std::size_t(row)];
-        const int q1 = m_groupRows[m_spanGroup[m_repeatFrom + 1]][std::size_t(row)];
-        if (q0 >= 0 && q1 >= 0 && m_firstColour && m_secondColour) {
-            const QRgb* s0 = shadedFor(m_spanGroup[m_repeatFrom], q0, m_firstColour) + (first.column - m_lowest);
-            copyPixels(m_laidOut.data(), s0, first.length);
-            const QRgb* s1 = shadedFor(m_spanGroup[m_repeatFrom + 1], q1, m_secondColour) + (second.column - m_lowest);
-            copyPixels(m_laidOut.data() + first.length, s1, second.length);
-            const int period = first.length + second.length;
-            // The pair once, then all laid so far again: a few long copies.
-            QRgb* const into = out + m_repeatStart;
-            copyPixels(into, m_laidOut.data(), std::min(period, m_repeatLength));
-            for (int done = period; done < m_repeatLength; done *= 2)
-                std::memcpy(into + done, into, std::size_t(std::min(done, m_repeatLength - done)) * sizeof(QRgb));
-            for (const int x : m_notWood)
-                out[x] = flat[x];
-        } else {
-            copyPixels(out + m_repeatStart, flat + m_repeatStart, m_repeatLength);
-            for (std::size_t s = m_repeatFrom; s < m_repeatTo; ++s)
-                shadeSpan(out, s, row);
-        }
-    }
+    // From left to right, each pixel written once: the flat row between
+    // the spans and where a span shows no wood, the wood elsewhere.
+    int written = 0;
+    auto flatTo = [&](int x) {
+        copyPixels(out + written, flat + written, x - written);
+        written = x;
+    };
     for (std::size_t s = 0; s < m_spans.size(); ++s) {
-        if (inRepeat(s) || !m_spanColours[s])
-            continue;
         const Span& span = m_spans[s];
+        if (repeats && s == m_repeatFrom) {
+            flatTo(m_repeatStart);
+            takeRepeated(row, flat, out);
+            written = m_repeatStart + m_repeatLength;
+            s = m_repeatTo - 1;
+            continue;
+        }
         const std::size_t g = m_spanGroup[s];
         const int q = m_groupRows[g][std::size_t(row)];
-        if (q < 0)
+        if (!m_spanColours[s] || q < 0)
             continue;
+        flatTo(span.start);
         copyPixels(out + span.start, shadedFor(g, q, m_spanColours[s]) + (span.column - m_lowest), span.length);
         for (std::size_t i = m_notWoodFrom[s]; i < m_notWoodTo[s]; ++i)
             out[m_spanNotWood[i]] = flat[m_spanNotWood[i]];
+        written = span.start + span.length;
     }
+    flatTo(m_width);
+}
+
+// The repeated spans of the row: the pair's wood once, then all laid so far
+// again, in a few long copies.
+void EndGrainShading::takeRepeated(int row, const QRgb* flat, QRgb* out)
+{
+    const Span& first = m_spans[m_repeatFrom];
+    const Span& second = m_spans[m_repeatFrom + 1];
+    const int q0 = m_groupRows[m_spanGroup[m_repeatFrom]][std::size_t(row)];
+    const int q1 = m_groupRows[m_spanGroup[m_repeatFrom + 1]][std::size_t(row)];
+    if (!(q0 >= 0 && q1 >= 0 && m_firstColour && m_secondColour)) {
+        copyPixels(out + m_repeatStart, flat + m_repeatStart, m_repeatLength);
+        for (std::size_t s = m_repeatFrom; s < m_repeatTo; ++s)
+            shadeSpan(out, s, row);
+        return;
+    }
+    QRgb* const into = out + m_repeatStart;
+    const QRgb* s0 = shadedFor(m_spanGroup[m_repeatFrom], q0, m_firstColour) + (first.column - m_lowest);
+    copyPixels(into, s0, first.length);
+    const QRgb* s1 = shadedFor(m_spanGroup[m_repeatFrom + 1], q1, m_secondColour) + (second.column - m_lowest);
+    copyPixels(into + first.length, s1, second.length);
+    const int period = first.length + second.length;
+    for (int done = period; done < m_repeatLength; done *= 2)
+        std::memcpy(into + done, into, std::size_t(std::min(done, m_repeatLength - done)) * sizeof(QRgb));
+    for (const int x : m_notWood)
+        out[x] = flat[x];
 }
 
 // Shades the wood of a row: the face colour and the black of outlines and
