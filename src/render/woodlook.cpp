@@ -712,12 +712,18 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
 class StripTexture
 {
 public:
-    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns)
+    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns,
+                 const StripTexture* like = nullptr)
         : m_grains(std::move(grains)), m_bounds(run.endGrain.bounds), m_ppi(ppi), m_middleX(run.thickness / 2),
           m_firstColumn(firstColumn), m_columns(columns),
           m_rows(std::max(1, int(std::ceil(run.endGrain.width * ppi)) + 1))
     {
-        m_slots.assign(std::size_t(m_rows), -1);
+        m_chunks.resize(std::size_t((m_rows + chunkRows - 1) / chunkRows));
+        // The layers of the rows are those of a board of the same places.
+        if (like && like->m_bounds == m_bounds && like->m_ppi == m_ppi && like->m_rows == m_rows) {
+            m_layers = like->m_layers;
+            return;
+        }
         m_layers.resize(std::size_t(m_rows));
         // The rows go across the layers in order: a search only where a row
         // leaves its layer.
@@ -738,8 +744,9 @@ public:
     // Takes the rows already worked out in `donor` whose layer's grain is
     // the same here, as they are first asked for (a chunk of rows at a
     // time, under the donor's lock): a change to one layer leaves the
-    // others' wood as it was, and a region costs what it shows. `keep`
-    // keeps the donor alive.
+    // others' wood as it was, and a region costs what it shows. A chunk
+    // whose every row is the same here is shared, not copied. `keep` keeps
+    // the donor alive.
     void takeRowsFrom(const StripTexture& donor, std::mutex& use, std::shared_ptr<const void> keep)
     {
         if (donor.m_ppi != m_ppi || donor.m_middleX != m_middleX || donor.m_firstColumn != m_firstColumn
@@ -763,9 +770,11 @@ public:
     const QRgb* keptShadedRow(int q, QRgb colour)
     {
         takeChunkOf(q);
-        if (m_shadedSlots.empty() || m_shadedSlots[std::size_t(q)] < 0 || m_shadedColours[std::size_t(q)] != colour)
+        const Chunk* chunk = m_chunks[std::size_t(q / chunkRows)].get();
+        const int r = q % chunkRows;
+        if (!chunk || chunk->shadedColours[std::size_t(r)] != colour)
             return nullptr;
-        return m_shaded.data() + std::size_t(m_shadedSlots[std::size_t(q)]) * std::size_t(m_columns);
+        return chunk->shaded.data() + std::size_t(r) * std::size_t(m_columns);
     }
 
     // Row q shaded from the layer's colour, kept for the paints that follow;
@@ -773,113 +782,128 @@ public:
     const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
     {
         takeChunkOf(q);
-        prepareShaded();
+        const int r = q % chunkRows;
         const auto columns = std::size_t(m_columns);
-        int& slot = m_shadedSlots[std::size_t(q)];
-        if (slot >= 0)
-            return m_shadedColours[std::size_t(q)] == colour ? m_shaded.data() + std::size_t(slot) * columns : nullptr;
-        slot = int(m_shaded.size() / columns);
-        m_shadedColours[std::size_t(q)] = colour;
+        const Chunk* was = m_chunks[std::size_t(q / chunkRows)].get();
+        if (was && was->shadedColours[std::size_t(r)])
+            return was->shadedColours[std::size_t(r)] == colour ? was->shaded.data() + std::size_t(r) * columns
+                                                                : nullptr;
         const qint8* t = row(q);
+        Chunk& chunk = ownChunk(q);
+        if (chunk.shaded.empty())
+            chunk.shaded.resize(std::size_t(chunkRows) * columns);
+        chunk.shadedColours[std::size_t(r)] = colour;
+        QRgb* out = chunk.shaded.data() + std::size_t(r) * columns;
         for (std::size_t c = 0; c < columns; ++c)
-            m_shaded.push_back(shades[std::size_t(t[c] + 128)]);
-        return m_shaded.data() + std::size_t(slot) * columns;
+            out[c] = shades[std::size_t(t[c] + 128)];
+        return out;
     }
 
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
     {
         takeChunkOf(q);
-        int& slot = m_slots[std::size_t(q)];
-        if (slot < 0) {
-            slot = int(m_store.size() / std::size_t(m_columns));
-            m_store.resize(m_store.size() + std::size_t(m_columns));
-            qint8* out = m_store.data() + std::size_t(slot) * std::size_t(m_columns);
-            const double p = (q + 0.5) / m_ppi;
-            const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
-            const auto v = float(p - grain.middle);
-            for (int c = 0; c < m_columns; ++c) {
-                const int column = m_firstColumn + c;
-                out[c] = qint8(endTexel(grain, float((column + 0.5) / m_ppi - m_middleX), v, column, q));
-            }
+        const int r = q % chunkRows;
+        const auto columns = std::size_t(m_columns);
+        const Chunk* was = m_chunks[std::size_t(q / chunkRows)].get();
+        if (was && was->made[std::size_t(r)])
+            return was->texels.data() + std::size_t(r) * columns;
+        Chunk& chunk = ownChunk(q);
+        chunk.made[std::size_t(r)] = true;
+        qint8* out = chunk.texels.data() + std::size_t(r) * columns;
+        const double p = (q + 0.5) / m_ppi;
+        const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
+        const auto v = float(p - grain.middle);
+        for (int c = 0; c < m_columns; ++c) {
+            const int column = m_firstColumn + c;
+            out[c] = qint8(endTexel(grain, float((column + 0.5) / m_ppi - m_middleX), v, column, q));
         }
-        return m_store.data() + std::size_t(slot) * std::size_t(m_columns);
+        return out;
     }
 
 private:
     static constexpr int chunkRows = 64;
 
+    // The rows of a chunk: the texels of those made, and the shades of
+    // those kept shaded, in the colour they are of (0 for none). Shared
+    // between textures while neither changes it.
+    struct Chunk
+    {
+        std::vector<qint8> texels;
+        std::vector<QRgb> shaded;
+        std::array<bool, chunkRows> made {};
+        std::array<QRgb, chunkRows> shadedColours {};
+    };
+
+    // The chunk of row q, this texture's own to change: made, or copied
+    // when another texture shares it.
+    Chunk& ownChunk(int q)
+    {
+        std::shared_ptr<Chunk>& chunk = m_chunks[std::size_t(q / chunkRows)];
+        if (!chunk) {
+            chunk = std::make_shared<Chunk>();
+            chunk->texels.resize(std::size_t(chunkRows) * std::size_t(m_columns));
+        } else if (chunk.use_count() > 1) {
+            chunk = std::make_shared<Chunk>(*chunk);
+        }
+        return *chunk;
+    }
+
     void takeChunkOf(int q)
     {
         if (!m_donor)
             return;
-        const auto chunk = std::size_t(q / chunkRows);
-        if (chunk >= m_chunksTaken.size() || m_chunksTaken[chunk])
+        const auto index = std::size_t(q / chunkRows);
+        if (index >= m_chunksTaken.size() || m_chunksTaken[index])
             return;
-        m_chunksTaken[chunk] = true;
+        m_chunksTaken[index] = true;
         const StripTexture& other = *m_donor;
         const std::lock_guard donorInUse(*m_donorUse);
-        const std::size_t columns = std::size_t(m_columns);
-        const int from = int(chunk) * chunkRows;
+        const std::shared_ptr<Chunk>& theirs = other.m_chunks[index];
+        if (!theirs)
+            return;
+        const int from = int(index) * chunkRows;
         const int to = std::min({from + chunkRows, m_rows, other.m_rows});
-        // The rows to take, found first so that each store grows once; one
-        // comparison of grains for each run of rows in one layer.
-        std::array<int, chunkRows> taken {};
-        std::size_t count = 0;
-        std::size_t shadedCount = 0;
-        int ours = -1;
-        int theirs = -1;
-        bool same = false;
-        for (int r = from; r < to; ++r) {
-            if (other.m_slots[std::size_t(r)] < 0 || m_slots[std::size_t(r)] >= 0)
-                continue;
-            if (m_layers[std::size_t(r)] != ours || other.m_layers[std::size_t(r)] != theirs) {
-                ours = m_layers[std::size_t(r)];
-                theirs = other.m_layers[std::size_t(r)];
-                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
+        // Which of their rows are ours: one comparison of grains for each
+        // run of rows in one layer.
+        std::array<bool, chunkRows> same {};
+        bool all = to - from == chunkRows;
+        int ourLayer = -1;
+        int theirLayer = -1;
+        bool sameGrain = false;
+        for (int q2 = from; q2 < to; ++q2) {
+            if (m_layers[std::size_t(q2)] != ourLayer || other.m_layers[std::size_t(q2)] != theirLayer) {
+                ourLayer = m_layers[std::size_t(q2)];
+                theirLayer = other.m_layers[std::size_t(q2)];
+                sameGrain = other.m_grains[std::size_t(theirLayer)] == m_grains[std::size_t(ourLayer)];
             }
-            if (!same)
+            same[std::size_t(q2 - from)] = sameGrain;
+            all = all && sameGrain;
+        }
+        std::shared_ptr<Chunk>& ours = m_chunks[index];
+        if (all && !ours) {
+            ours = theirs;
+            return;
+        }
+        const auto columns = std::size_t(m_columns);
+        Chunk* own = nullptr;
+        for (int r = 0; r < to - from; ++r) {
+            const auto i = std::size_t(r);
+            if (!same[i] || !theirs->made[i] || (ours && ours->made[i]))
                 continue;
-            taken[count++] = r;
+            if (!own)
+                own = &ownChunk(from);
+            own->made[i] = true;
+            copyBytes(reinterpret_cast<uchar*>(own->texels.data() + i * columns),
+                      reinterpret_cast<const uchar*>(theirs->texels.data() + i * columns), columns);
             // Its shades too: they are kept with the colour they are of.
-            shadedCount += !other.m_shadedSlots.empty() && other.m_shadedSlots[std::size_t(r)] >= 0
-                           && (m_shadedSlots.empty() || m_shadedSlots[std::size_t(r)] < 0);
-        }
-        if (count == 0)
-            return;
-        std::size_t at = m_store.size();
-        m_store.resize(at + count * columns);
-        if (shadedCount > 0) {
-            prepareShaded();
-            m_shaded.resize(m_shaded.size() + shadedCount * columns);
-        }
-        std::size_t shadedAt = m_shaded.size() - shadedCount * columns;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto r = std::size_t(taken[i]);
-            m_slots[r] = int(at / columns);
-            copyBytes(reinterpret_cast<uchar*>(m_store.data() + at),
-                      reinterpret_cast<const uchar*>(other.m_store.data() + std::size_t(other.m_slots[r]) * columns),
-                      columns);
-            at += columns;
-            if (other.m_shadedSlots.empty() || other.m_shadedSlots[r] < 0 || m_shadedSlots.empty()
-                || m_shadedSlots[r] >= 0)
+            if (!theirs->shadedColours[i] || own->shadedColours[i])
                 continue;
-            m_shadedSlots[r] = int(shadedAt / columns);
-            m_shadedColours[r] = other.m_shadedColours[r];
-            copyPixels(m_shaded.data() + shadedAt,
-                       other.m_shaded.data() + std::size_t(other.m_shadedSlots[r]) * columns, int(columns));
-            shadedAt += columns;
+            if (own->shaded.empty())
+                own->shaded.resize(std::size_t(chunkRows) * columns);
+            own->shadedColours[i] = theirs->shadedColours[i];
+            copyPixels(own->shaded.data() + i * columns, theirs->shaded.data() + i * columns, int(columns));
         }
-    }
-
-    void prepareShaded()
-    {
-        if (!m_shadedSlots.empty())
-            return;
-        m_shadedSlots.assign(std::size_t(m_rows), -1);
-        m_shadedColours.assign(std::size_t(m_rows), 0);
-        // Room for every row at once: rows handed out stay where they are.
-        m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
     }
 
     std::vector<LayerGrain> m_grains;
@@ -889,12 +913,8 @@ private:
     int m_firstColumn;
     int m_columns;
     int m_rows;
-    std::vector<int> m_slots;
     std::vector<int> m_layers;
-    std::vector<qint8> m_store;
-    std::vector<int> m_shadedSlots;
-    std::vector<QRgb> m_shadedColours;
-    std::vector<QRgb> m_shaded;
+    std::vector<std::shared_ptr<Chunk>> m_chunks;
     const StripTexture* m_donor = nullptr;
     std::mutex* m_donorUse = nullptr;
     std::shared_ptr<const void> m_donorKept;
@@ -930,8 +950,10 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
             return kept.front();
         }
     }
+    // The rows' layers are read from the last board (they never change).
     auto made =
-        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns));
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns,
+                                                                   kept.empty() ? nullptr : &kept.front()->texture));
     if (!kept.empty()) {
         // The donor gives up its own donor, so that no chain of boards
         // stays alive.
