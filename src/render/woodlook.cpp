@@ -333,7 +333,7 @@ float poreAt(const LayerGrain& grain, int x, int y)
 // The end grain of a layer at (x, v) inches from the middle of its end: the
 // rings around the pith, wobbling a little, and the rays from it. (px, py)
 // pick the pore speckle, in the strip's own pixels.
-int endTexel(const LayerGrain& grain, float x, float v, int px, int py)
+[[gnu::always_inline]] inline int endTexel(const LayerGrain& grain, float x, float v, int px, int py)
 {
     const Tables& shared = tables();
     const float dx = x - grain.pithX;
@@ -814,10 +814,13 @@ public:
         const double p = (q + 0.5) / m_ppi;
         const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
         const auto v = float(p - grain.middle);
-        for (int c = 0; c < m_columns; ++c) {
-            const int column = m_firstColumn + c;
-            out[c] = qint8(endTexel(grain, float((column + 0.5) / m_ppi - m_middleX), v, column, q));
+        if (m_columnX.empty()) {
+            m_columnX.resize(columns);
+            for (int c = 0; c < m_columns; ++c)
+                m_columnX[std::size_t(c)] = float((m_firstColumn + c + 0.5) / m_ppi - m_middleX);
         }
+        for (int c = 0; c < m_columns; ++c)
+            out[c] = qint8(endTexel(grain, m_columnX[std::size_t(c)], v, m_firstColumn + c, q));
         return out;
     }
 
@@ -914,6 +917,7 @@ private:
     int m_columns;
     int m_rows;
     std::vector<int> m_layers;
+    std::vector<float> m_columnX; // each column's place across the strip, from its middle
     std::vector<std::shared_ptr<Chunk>> m_chunks;
     const StripTexture* m_donor = nullptr;
     std::mutex* m_donorUse = nullptr;
