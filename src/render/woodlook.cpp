@@ -1122,9 +1122,11 @@ void EndGrainShading::begin(QPoint origin, QSize size)
                 double p = y + offset;
                 if (turned)
                     p = board.width - p;
+                // p is not negative here, so truncation is its floor, without
+                // the library call.
                 rows[std::size_t(r)] = p < 0 || !(p < board.width) || y >= board.slidWidth
                                            ? -1
-                                           : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
+                                           : std::clamp(int(p * ppi), 0, texture.rows() - 1);
             }
         }
         m_spanGroup.push_back(at->second);
