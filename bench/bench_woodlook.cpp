@@ -1,8 +1,8 @@
 // What the wood look costs beside the flat boxes: the whole edge-grain,
 // end-grain and final pictures of a 200-layer board at scale 300, and one
 // window's worth of each as the window paints it, flat and in wood, the
-// rounds interleaved. The wood look is the flat picture shaded, so both
-// draw into the same memory and the same pixels. The end grain's strip
+// rounds interleaved. The wood look shades the flat rows as they are drawn,
+// so both write one image of the same size, each pixel once. The end grain's strip
 // texture is kept from one paint to the next, as the window paints the same
 // board again and again; the first paint of a changed board ("cold", three
 // boards of one changed layer in turn) makes the changed layer's texture

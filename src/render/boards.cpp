@@ -201,9 +201,10 @@ private:
 // The image holds the pixels of a picture of `picture` pixels from `origin`
 // on, and lies inside it. Paints every pixel of the image, the background
 // too, and says so; draws nothing and says not when there is no column to
-// draw.
+// draw. With a taker, each row is drawn into a row of its own and handed
+// to the taker, which writes the image's row.
 bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, double columnWidth,
-                 const std::vector<Cell>& cells, bool border, bool flip, double ratio)
+                 const std::vector<Cell>& cells, bool border, bool flip, double ratio, FlatRowTaker* taker = nullptr)
 {
     if (image.isNull() || !(strips >= 1) || columnWidth == 0 || !std::isfinite(columnWidth) || cells.empty())
         return false;
@@ -256,6 +257,7 @@ bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, dou
     std::array<QRgb, Kinds> previous {};
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    std::vector<QRgb> flatRow(taker ? std::size_t(width) : 0);
     for (int row = 0; row < height; ++row) {
         const QRgb plainEdge = plain.edge[row];
         const QRgb reversedEdge = second.edge[row];
@@ -269,6 +271,16 @@ bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, dou
             over(reversedEdge, over(plainEdge, face)),
         };
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (taker) {
+            const bool same = row > 0 && colours == previous;
+            if (!same) {
+                for (const Span& span : spans)
+                    std::fill_n(flatRow.data() + span.start, span.length, colours[span.kind]);
+                previous = colours;
+            }
+            taker->takeRow(row, flatRow.data(), same, line);
+            continue;
+        }
         // Rows inside the same cells repeat the row above.
         if (row > 0 && colours == previous) {
             std::memcpy(line, bits + (row - 1) * stride, width * sizeof(QRgb));
@@ -288,7 +300,7 @@ bool drawColumns(QImage& image, QPoint origin, QSize picture, double strips, dou
 
 // The pixels of a picture of `picture` pixels from `origin` on, into an
 // image that lies inside it.
-void paintEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+void paintEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio, FlatRowTaker*)
 {
     // Every layer's box spans the board's length: the board is one column
     // of them, as wide as the board is long.
@@ -328,8 +340,9 @@ std::pair<qint64, qint64> stripsReaching(int from, int to, double width, qint64 
 // pixel row at a time, but with a column kind for each different strip (a
 // strip's turn and slide decide its pieces, so brick has at most four and
 // step one per strip), made only for the strips that show in the image.
-// Paints every pixel of the image.
-void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+// Paints every pixel of the image, through the taker as drawColumns() does.
+void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio,
+                           FlatRowTaker* taker)
 {
     const EndGrainBoard& board = run.endGrain;
     const double columnWidth = run.thickness * run.scale;
@@ -445,6 +458,27 @@ void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, 
     }
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (taker) {
+        std::vector<QRgb> flatRow(static_cast<std::size_t>(width));
+        QRgb* const flat = flatRow.data();
+        for (int row = 0; row < height; ++row) {
+            bool same = row > 0;
+            if (row == 0) {
+                for (const PatternSpan& span : spans)
+                    std::fill_n(flat + span.start, span.length, colourof(span, row));
+            }
+            for (std::size_t k = 0; row > 0 && k < kinds.size(); ++k) {
+                const ColumnPixels& kind = kinds[k];
+                if (kind.edge[row] == kind.edge[row - 1] && kind.inside[row] == kind.inside[row - 1])
+                    continue;
+                same = false;
+                for (const std::size_t i : spansOfKind[k])
+                    std::fill_n(flat + spans[i].start, spans[i].length, colourof(spans[i], row));
+            }
+            taker->takeRow(row, flat, same, reinterpret_cast<QRgb*>(bits + row * stride));
+        }
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         if (row == 0) {
@@ -463,14 +497,15 @@ void paintPatternedColumns(const Evaluation& run, QImage& image, QPoint origin, 
     }
 }
 
-void paintEndGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio)
+void paintEndGrain(const Evaluation& run, QImage& image, QPoint origin, QSize picture, double ratio,
+                   FlatRowTaker* taker)
 {
     const double columnWidth = run.thickness * run.scale;
     const CutFigures& figures = run.figures;
     if (endGrainPatterned(run)) {
-        paintPatternedColumns(run, image, origin, picture, ratio);
+        paintPatternedColumns(run, image, origin, picture, ratio, taker);
     } else if (!drawColumns(image, origin, picture, figures.strips, columnWidth, columnCells(run), run.border, run.flip,
-                            ratio)) {
+                            ratio, taker)) {
         image.fill(BoardCanvas::faceColour);
     }
     if (run.layers.empty())
@@ -486,7 +521,7 @@ void paintEndGrain(const Evaluation& run, QImage& image, QPoint origin, QSize pi
 
 // The final board: each second strip's boxes, in strip order, over the
 // strips that may show in the image.
-void paintFinal(const Evaluation& run, QImage& image, QPoint origin, QSize, double ratio)
+void paintFinal(const Evaluation& run, QImage& image, QPoint origin, QSize, double ratio, FlatRowTaker*)
 {
     image.fill(BoardCanvas::faceColour);
     if (image.isNull() || !run.second || run.layers.empty())
@@ -505,9 +540,10 @@ void paintFinal(const Evaluation& run, QImage& image, QPoint origin, QSize, doub
     }
 }
 
-using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double);
+using Painting = void (*)(const Evaluation&, QImage&, QPoint, QSize, double, FlatRowTaker*);
 
-QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint)
+QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSize picture, Painting paint,
+                  FlatRowTaker* taker = nullptr)
 {
     if (region.isEmpty())
         return {};
@@ -516,8 +552,10 @@ QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSiz
         return {};
     image.setDevicePixelRatio(ratio);
     const QRect inside = region & QRect(QPoint(0, 0), picture);
+    if (taker && !inside.isEmpty())
+        taker->begin(inside.topLeft(), inside.size());
     if (inside == region) {
-        paint(run, image, region.topLeft(), picture, ratio);
+        paint(run, image, region.topLeft(), picture, ratio, taker);
         return image;
     }
     image.fill(BoardCanvas::faceColour);
@@ -526,7 +564,7 @@ QImage drawRegion(const Evaluation& run, const QRect& region, double ratio, QSiz
     QImage part(inside.size(), QImage::Format_RGB32);
     if (part.isNull())
         return {};
-    paint(run, part, inside.topLeft(), picture, ratio);
+    paint(run, part, inside.topLeft(), picture, ratio, taker);
     const QPoint at = inside.topLeft() - region.topLeft();
     for (int row = 0; row < part.height(); ++row)
         std::memcpy(image.scanLine(row + at.y()) + at.x() * sizeof(QRgb), part.constScanLine(row),
@@ -540,7 +578,7 @@ EdgeGrainPlaces drawEdgeGrain(const Evaluation& evaluation, BoardCanvas& canvas)
 {
     const Evaluation& run = drawnInInches(evaluation);
     resize(canvas, run.edgeGrainSize);
-    paintEdgeGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
+    paintEdgeGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio(), nullptr);
 
     EdgeGrainPlaces places;
     places.endGrainHeadingTop = canvas.position().y() + canvas.size().height() + endGrainHeadingGap;
@@ -553,7 +591,7 @@ EndGrainDrawn drawEndGrain(const Evaluation& evaluation, double headingTop, Boar
     const Evaluation& run = drawnInInches(evaluation);
     canvas.setTop(headingTop + endGrainCanvasGap);
     resize(canvas, run.endGrainSize);
-    paintEndGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
+    paintEndGrain(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio(), nullptr);
 
     EndGrainDrawn drawn;
     drawn.noLayers = run.layers.empty();
@@ -564,7 +602,7 @@ void drawFinal(const Evaluation& evaluation, BoardCanvas& canvas)
 {
     const Evaluation& run = drawnInInches(evaluation);
     resize(canvas, run.finalSize);
-    paintFinal(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio());
+    paintFinal(run, canvas.image(), QPoint(0, 0), canvas.pixelSize(), canvas.pixelRatio(), nullptr);
 }
 
 QImage drawEdgeGrainRegion(const Evaluation& evaluation, const QRect& region, double ratio)
@@ -577,6 +615,12 @@ QImage drawEndGrainRegion(const Evaluation& evaluation, const QRect& region, dou
 {
     const Evaluation& run = drawnInInches(evaluation);
     return drawRegion(run, region, ratio, canvasPixels(run.endGrainSize, ratio), paintEndGrain);
+}
+
+QImage drawEndGrainRegion(const Evaluation& evaluation, const QRect& region, double ratio, FlatRowTaker& taker)
+{
+    const Evaluation& run = drawnInInches(evaluation);
+    return drawRegion(run, region, ratio, canvasPixels(run.endGrainSize, ratio), paintEndGrain, &taker);
 }
 
 QImage drawFinalRegion(const Evaluation& evaluation, const QRect& region, double ratio)

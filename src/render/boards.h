@@ -47,6 +47,25 @@ EndGrainDrawn drawEndGrain(const Evaluation& run, double headingTop, BoardCanvas
 QImage drawEdgeGrainRegion(const Evaluation& run, const QRect& region, double ratio = 1);
 QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio = 1);
 
+// Takes the rows of a flat picture as they are drawn, so that a look made
+// from the flat one writes each row of the image once, while the flat row
+// is still at hand, instead of going over the whole image again.
+class FlatRowTaker
+{
+public:
+    virtual ~FlatRowTaker() = default;
+    // The rows that follow are of `size` pixels of the picture from
+    // `origin` on; called once, before them.
+    virtual void begin(QPoint origin, QSize size) = 0;
+    // Row `row` (from 0): `flat` is the flat look's row, `same` when it is
+    // the row before's again; the taker writes the row to show into `out`.
+    virtual void takeRow(int row, const QRgb* flat, bool same, QRgb* out) = 0;
+};
+
+// As drawEndGrainRegion(), each row of the strips written by `taker`
+// from the flat row (the leftover box is drawn over them after).
+QImage drawEndGrainRegion(const Evaluation& run, const QRect& region, double ratio, FlatRowTaker& taker);
+
 // The end-grain picture with turned or slid strips beyond the flip's: each
 // strip drawn from its own pieces, at the columns' places and the layers'
 // rows of the slid board, so that it follows the board's colour model.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -193,20 +194,65 @@ Shade shadeOf(BoardLook look)
     return shade;
 }
 
+// What decides a strip's texture: the layers' places, species and colours,
+// the strip, the fineness and the finish.
+struct TextureKey
+{
+    std::vector<double> bounds;
+    std::vector<std::pair<int, qint32>> layers;
+    std::vector<QString> species;
+    double thickness = 0;
+    double ppi = 0;
+    double ratio = 0;
+    float gain = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
+{
+    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
+    key.layers.reserve(run.layers.size());
+    for (const LayerValues& layer : run.layers)
+        key.layers.emplace_back(layer.species, layer.colour);
+    key.species.reserve(run.species.size());
+    for (const auto& each : run.species)
+        key.species.push_back(each.name);
+    return key;
+}
+
 constexpr float minRingPixels = 3.5F; // finer rings would show as noise, not grain
 
-std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch, const Shade& shade)
+// The layers' grains; a layer whose place, species and colour are those it
+// had in `before` (the key and grains of another board at the same
+// fineness, finish and thickness) takes its grain over.
+std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch, const Shade& shade,
+                                    const TextureKey& key,
+                                    const std::pair<TextureKey, std::shared_ptr<const std::vector<LayerGrain>>>* before)
 {
     std::vector<LayerGrain> grains;
     grains.reserve(run.layers.size());
     std::map<int, WoodFigure> figures; // one look-up per species, not per layer
     const std::vector<double>& bounds = run.endGrain.bounds;
     const double across = std::max(run.thickness, 0.0);
+    const bool comparable = before && before->first.thickness == key.thickness && before->first.ppi == key.ppi
+                            && before->first.gain == key.gain;
     for (std::size_t i = 0; i < run.layers.size(); ++i) {
         const LayerValues& layer = run.layers[i];
         const QString name = layer.species >= 0 && std::size_t(layer.species) < run.species.size()
                                  ? run.species[std::size_t(layer.species)].name
                                  : QString();
+        if (comparable && i + 1 < bounds.size()) {
+            const TextureKey& was = before->first;
+            const std::pair<int, qint32>& wasLayer = i < was.layers.size() ? was.layers[i] : std::pair {-1, 0};
+            if (i + 1 < was.bounds.size() && was.bounds[i] == bounds[i] && was.bounds[i + 1] == bounds[i + 1]
+                && wasLayer.second == layer.colour && wasLayer.first >= 0
+                && std::size_t(wasLayer.first) < was.species.size() && was.species[std::size_t(wasLayer.first)] == name
+                && i < before->second->size()) {
+                grains.push_back((*before->second)[i]);
+                continue;
+            }
+        }
         const auto [at, added] = figures.try_emplace(layer.species);
         if (added)
             at->second = woodFigure(name, layer.colour);
@@ -243,33 +289,6 @@ std::vector<LayerGrain> layerGrains(const Evaluation& run, double pixelsPerInch,
     return grains;
 }
 
-// What decides a strip's texture: the layers' places, species and colours,
-// the strip, the fineness and the finish.
-struct TextureKey
-{
-    std::vector<double> bounds;
-    std::vector<std::pair<int, qint32>> layers;
-    std::vector<QString> species;
-    double thickness = 0;
-    double ppi = 0;
-    double ratio = 0;
-    float gain = 0;
-
-    bool operator==(const TextureKey&) const = default;
-};
-
-TextureKey textureKey(const Evaluation& run, double ppi, double ratio, const Shade& shade)
-{
-    TextureKey key {run.endGrain.bounds, {}, {}, run.thickness, ppi, ratio, shade.gain};
-    key.layers.reserve(run.layers.size());
-    for (const LayerValues& layer : run.layers)
-        key.layers.emplace_back(layer.species, layer.colour);
-    key.species.reserve(run.species.size());
-    for (const auto& each : run.species)
-        key.species.push_back(each.name);
-    return key;
-}
-
 // The layers' grains of the two boards last drawn: the window draws the
 // same board again and again.
 std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run, double ppi, const Shade& shade)
@@ -284,7 +303,8 @@ std::shared_ptr<const std::vector<LayerGrain>> keptGrains(const Evaluation& run,
             return kept.front().second;
         }
     }
-    auto made = std::make_shared<const std::vector<LayerGrain>>(layerGrains(run, ppi, shade));
+    auto made = std::make_shared<const std::vector<LayerGrain>>(
+        layerGrains(run, ppi, shade, key, kept.empty() ? nullptr : &kept.front()));
     kept.insert(kept.begin(), {std::move(key), made});
     if (kept.size() > 2)
         kept.pop_back();
@@ -313,7 +333,7 @@ float poreAt(const LayerGrain& grain, int x, int y)
 // The end grain of a layer at (x, v) inches from the middle of its end: the
 // rings around the pith, wobbling a little, and the rays from it. (px, py)
 // pick the pore speckle, in the strip's own pixels.
-int endTexel(const LayerGrain& grain, float x, float v, int px, int py)
+[[gnu::always_inline]] inline int endTexel(const LayerGrain& grain, float x, float v, int px, int py)
 {
     const Tables& shared = tables();
     const float dx = x - grain.pithX;
@@ -444,23 +464,48 @@ void takeWhereColour(QRgb* out, const QRgb* in, int count, QRgb colour)
         out[x] = out[x] == colour ? in[x] : out[x];
 }
 
-// Where `out` shows either colour, the pixel of `in`; elsewhere it stays.
-void takeWhereColours(QRgb* out, const QRgb* in, int count, QRgb colour, QRgb other)
+// Copies `count` pixels in a loop of its own: the copies of a row are short
+// and many, and a call for each costs more than the copying.
+void copyBytes(uchar* to, const uchar* from, std::size_t count)
 {
-    int x = 0;
+    std::size_t x = 0;
+#ifdef __SSE2__
+    for (; x + 16 <= count; x += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+#endif
+    for (; x < count; ++x)
+        to[x] = from[x];
+}
+
+void copyPixels(QRgb* to, const QRgb* from, int count)
+{
+    copyBytes(reinterpret_cast<uchar*>(to), reinterpret_cast<const uchar*>(from), std::size_t(count) * sizeof(QRgb));
+}
+
+// The places from `from` to `to` where the row shows neither colour.
+void notEither(const QRgb* row, int from, int to, QRgb colour, QRgb other, std::vector<int>& places)
+{
+    places.clear();
+    int x = from;
 #ifdef __SSE2__
     const __m128i key = _mm_set1_epi32(int(colour));
     const __m128i otherKey = _mm_set1_epi32(int(other));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        const __m128i wood = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i mask = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_or_si128(_mm_and_si128(mask, wood), _mm_andnot_si128(mask, was)));
+    for (; x + 4 <= to; x += 4) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi32(was, key), _mm_cmpeq_epi32(was, otherKey));
+        if (_mm_movemask_epi8(either) == 0xffff)
+            continue;
+        for (int i = x; i < x + 4; ++i) {
+            if (row[i] != colour && row[i] != other)
+                places.push_back(i);
+        }
     }
 #endif
-    for (; x < count; ++x)
-        out[x] = out[x] == colour || out[x] == other ? in[x] : out[x];
+    for (; x < to; ++x) {
+        if (row[x] != colour && row[x] != other)
+            places.push_back(x);
+    }
 }
 
 // The wave of the edge grain in 256ths of a ring at each pixel column of
@@ -667,12 +712,18 @@ void shadeEdgeGrain(const Evaluation& run, QImage& image, QPoint origin, double 
 class StripTexture
 {
 public:
-    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns)
+    StripTexture(const Evaluation& run, std::vector<LayerGrain> grains, double ppi, int firstColumn, int columns,
+                 const StripTexture* like = nullptr)
         : m_grains(std::move(grains)), m_bounds(run.endGrain.bounds), m_ppi(ppi), m_middleX(run.thickness / 2),
           m_firstColumn(firstColumn), m_columns(columns),
           m_rows(std::max(1, int(std::ceil(run.endGrain.width * ppi)) + 1))
     {
-        m_slots.assign(std::size_t(m_rows), -1);
+        m_chunks.resize(std::size_t((m_rows + chunkRows - 1) / chunkRows));
+        // The layers of the rows are those of a board of the same places.
+        if (like && like->m_bounds == m_bounds && like->m_ppi == m_ppi && like->m_rows == m_rows) {
+            m_layers = like->m_layers;
+            return;
+        }
         m_layers.resize(std::size_t(m_rows));
         // The rows go across the layers in order: a search only where a row
         // leaves its layer.
@@ -690,99 +741,172 @@ public:
     int rows() const { return m_rows; }
     int layerOf(int q) { return m_layers[std::size_t(q)]; }
 
-    // Takes the rows already worked out in `other` whose layer's grain is
-    // the same here: a change to one layer leaves the others' wood as it was.
-    void takeRowsFrom(const StripTexture& other)
+    // Takes the rows already worked out in `donor` whose layer's grain is
+    // the same here, as they are first asked for (a chunk of rows at a
+    // time, under the donor's lock): a change to one layer leaves the
+    // others' wood as it was, and a region costs what it shows. A chunk
+    // whose every row is the same here is shared, not copied. `keep` keeps
+    // the donor alive.
+    void takeRowsFrom(const StripTexture& donor, std::mutex& use, std::shared_ptr<const void> keep)
     {
-        if (other.m_ppi != m_ppi || other.m_middleX != m_middleX || other.m_firstColumn != m_firstColumn
-            || other.m_columns != m_columns)
+        if (donor.m_ppi != m_ppi || donor.m_middleX != m_middleX || donor.m_firstColumn != m_firstColumn
+            || donor.m_columns != m_columns)
             return;
-        const int rows = std::min(m_rows, other.m_rows);
-        const std::size_t columns = std::size_t(m_columns);
-        m_store.reserve(m_store.size() + std::size_t(rows) * columns);
-        // One comparison of grains for each run of rows in one layer.
-        int ours = -1;
-        int theirs = -1;
-        bool same = false;
-        for (int q = 0; q < rows; ++q) {
-            const int from = other.m_slots[std::size_t(q)];
-            if (from < 0 || m_slots[std::size_t(q)] >= 0)
-                continue;
-            if (m_layers[std::size_t(q)] != ours || other.m_layers[std::size_t(q)] != theirs) {
-                ours = m_layers[std::size_t(q)];
-                theirs = other.m_layers[std::size_t(q)];
-                same = other.m_grains[std::size_t(theirs)] == m_grains[std::size_t(ours)];
-            }
-            if (!same)
-                continue;
-            m_slots[std::size_t(q)] = int(m_store.size() / columns);
-            const qint8* in = other.m_store.data() + std::size_t(from) * columns;
-            m_store.insert(m_store.end(), in, in + columns);
-            // Its shades too: they are kept with the colour they are of.
-            if (other.m_shadedSlots.empty() || other.m_shadedSlots[std::size_t(q)] < 0)
-                continue;
-            prepareShaded();
-            m_shadedSlots[std::size_t(q)] = int(m_shaded.size() / columns);
-            m_shadedColours[std::size_t(q)] = other.m_shadedColours[std::size_t(q)];
-            const QRgb* shades = other.m_shaded.data() + std::size_t(other.m_shadedSlots[std::size_t(q)]) * columns;
-            m_shaded.insert(m_shaded.end(), shades, shades + columns);
-        }
+        m_donor = &donor;
+        m_donorUse = &use;
+        m_donorKept = std::move(keep);
+        m_chunksTaken.assign(std::size_t((std::min(m_rows, donor.m_rows) + chunkRows - 1) / chunkRows), false);
+    }
+    // No more rows are taken from the donor.
+    void dropDonor()
+    {
+        m_donor = nullptr;
+        m_donorUse = nullptr;
+        m_donorKept.reset();
     }
     std::size_t layerCount() const { return m_grains.size(); }
 
     // Row q shaded in the colour when it is kept so, or null.
-    const QRgb* keptShadedRow(int q, QRgb colour) const
+    const QRgb* keptShadedRow(int q, QRgb colour)
     {
-        if (m_shadedSlots.empty() || m_shadedSlots[std::size_t(q)] < 0 || m_shadedColours[std::size_t(q)] != colour)
+        takeChunkOf(q);
+        const Chunk* chunk = m_chunks[std::size_t(q / chunkRows)].get();
+        const int r = q % chunkRows;
+        if (!chunk || chunk->shadedColours[std::size_t(r)] != colour)
             return nullptr;
-        return m_shaded.data() + std::size_t(m_shadedSlots[std::size_t(q)]) * std::size_t(m_columns);
+        return chunk->shaded.data() + std::size_t(r) * std::size_t(m_columns);
     }
 
     // Row q shaded from the layer's colour, kept for the paints that follow;
     // null when the row is kept in another colour.
     const QRgb* shadedRow(int q, QRgb colour, const std::array<QRgb, 256>& shades)
     {
-        prepareShaded();
+        takeChunkOf(q);
+        const int r = q % chunkRows;
         const auto columns = std::size_t(m_columns);
-        int& slot = m_shadedSlots[std::size_t(q)];
-        if (slot >= 0)
-            return m_shadedColours[std::size_t(q)] == colour ? m_shaded.data() + std::size_t(slot) * columns : nullptr;
-        slot = int(m_shaded.size() / columns);
-        m_shadedColours[std::size_t(q)] = colour;
+        const Chunk* was = m_chunks[std::size_t(q / chunkRows)].get();
+        if (was && was->shadedColours[std::size_t(r)])
+            return was->shadedColours[std::size_t(r)] == colour ? was->shaded.data() + std::size_t(r) * columns
+                                                                : nullptr;
         const qint8* t = row(q);
+        Chunk& chunk = ownChunk(q);
+        if (chunk.shaded.empty())
+            chunk.shaded.resize(std::size_t(chunkRows) * columns);
+        chunk.shadedColours[std::size_t(r)] = colour;
+        QRgb* out = chunk.shaded.data() + std::size_t(r) * columns;
         for (std::size_t c = 0; c < columns; ++c)
-            m_shaded.push_back(shades[std::size_t(t[c] + 128)]);
-        return m_shaded.data() + std::size_t(slot) * columns;
+            out[c] = shades[std::size_t(t[c] + 128)];
+        return out;
     }
 
     // The shading of row q from column m_firstColumn on.
     const qint8* row(int q)
     {
-        int& slot = m_slots[std::size_t(q)];
-        if (slot < 0) {
-            slot = int(m_store.size() / std::size_t(m_columns));
-            m_store.resize(m_store.size() + std::size_t(m_columns));
-            qint8* out = m_store.data() + std::size_t(slot) * std::size_t(m_columns);
-            const double p = (q + 0.5) / m_ppi;
-            const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
-            const auto v = float(p - grain.middle);
-            for (int c = 0; c < m_columns; ++c) {
-                const int column = m_firstColumn + c;
-                out[c] = qint8(endTexel(grain, float((column + 0.5) / m_ppi - m_middleX), v, column, q));
-            }
+        takeChunkOf(q);
+        const int r = q % chunkRows;
+        const auto columns = std::size_t(m_columns);
+        const Chunk* was = m_chunks[std::size_t(q / chunkRows)].get();
+        if (was && was->made[std::size_t(r)])
+            return was->texels.data() + std::size_t(r) * columns;
+        Chunk& chunk = ownChunk(q);
+        chunk.made[std::size_t(r)] = true;
+        qint8* out = chunk.texels.data() + std::size_t(r) * columns;
+        const double p = (q + 0.5) / m_ppi;
+        const LayerGrain& grain = m_grains[std::size_t(m_layers[std::size_t(q)])];
+        const auto v = float(p - grain.middle);
+        if (m_columnX.empty()) {
+            m_columnX.resize(columns);
+            for (int c = 0; c < m_columns; ++c)
+                m_columnX[std::size_t(c)] = float((m_firstColumn + c + 0.5) / m_ppi - m_middleX);
         }
-        return m_store.data() + std::size_t(slot) * std::size_t(m_columns);
+        for (int c = 0; c < m_columns; ++c)
+            out[c] = qint8(endTexel(grain, m_columnX[std::size_t(c)], v, m_firstColumn + c, q));
+        return out;
     }
 
 private:
-    void prepareShaded()
+    static constexpr int chunkRows = 64;
+
+    // The rows of a chunk: the texels of those made, and the shades of
+    // those kept shaded, in the colour they are of (0 for none). Shared
+    // between textures while neither changes it.
+    struct Chunk
     {
-        if (!m_shadedSlots.empty())
+        std::vector<qint8> texels;
+        std::vector<QRgb> shaded;
+        std::array<bool, chunkRows> made {};
+        std::array<QRgb, chunkRows> shadedColours {};
+    };
+
+    // The chunk of row q, this texture's own to change: made, or copied
+    // when another texture shares it.
+    Chunk& ownChunk(int q)
+    {
+        std::shared_ptr<Chunk>& chunk = m_chunks[std::size_t(q / chunkRows)];
+        if (!chunk) {
+            chunk = std::make_shared<Chunk>();
+            chunk->texels.resize(std::size_t(chunkRows) * std::size_t(m_columns));
+        } else if (chunk.use_count() > 1) {
+            chunk = std::make_shared<Chunk>(*chunk);
+        }
+        return *chunk;
+    }
+
+    void takeChunkOf(int q)
+    {
+        if (!m_donor)
             return;
-        m_shadedSlots.assign(std::size_t(m_rows), -1);
-        m_shadedColours.assign(std::size_t(m_rows), 0);
-        // Room for every row at once: rows handed out stay where they are.
-        m_shaded.reserve(std::size_t(m_rows) * std::size_t(m_columns));
+        const auto index = std::size_t(q / chunkRows);
+        if (index >= m_chunksTaken.size() || m_chunksTaken[index])
+            return;
+        m_chunksTaken[index] = true;
+        const StripTexture& other = *m_donor;
+        const std::lock_guard donorInUse(*m_donorUse);
+        const std::shared_ptr<Chunk>& theirs = other.m_chunks[index];
+        if (!theirs)
+            return;
+        const int from = int(index) * chunkRows;
+        const int to = std::min({from + chunkRows, m_rows, other.m_rows});
+        // Which of their rows are ours: one comparison of grains for each
+        // run of rows in one layer.
+        std::array<bool, chunkRows> same {};
+        bool all = to - from == chunkRows;
+        int ourLayer = -1;
+        int theirLayer = -1;
+        bool sameGrain = false;
+        for (int q2 = from; q2 < to; ++q2) {
+            if (m_layers[std::size_t(q2)] != ourLayer || other.m_layers[std::size_t(q2)] != theirLayer) {
+                ourLayer = m_layers[std::size_t(q2)];
+                theirLayer = other.m_layers[std::size_t(q2)];
+                sameGrain = other.m_grains[std::size_t(theirLayer)] == m_grains[std::size_t(ourLayer)];
+            }
+            same[std::size_t(q2 - from)] = sameGrain;
+            all = all && sameGrain;
+        }
+        std::shared_ptr<Chunk>& ours = m_chunks[index];
+        if (all && !ours) {
+            ours = theirs;
+            return;
+        }
+        const auto columns = std::size_t(m_columns);
+        Chunk* own = nullptr;
+        for (int r = 0; r < to - from; ++r) {
+            const auto i = std::size_t(r);
+            if (!same[i] || !theirs->made[i] || (ours && ours->made[i]))
+                continue;
+            if (!own)
+                own = &ownChunk(from);
+            own->made[i] = true;
+            copyBytes(reinterpret_cast<uchar*>(own->texels.data() + i * columns),
+                      reinterpret_cast<const uchar*>(theirs->texels.data() + i * columns), columns);
+            // Its shades too: they are kept with the colour they are of.
+            if (!theirs->shadedColours[i] || own->shadedColours[i])
+                continue;
+            if (own->shaded.empty())
+                own->shaded.resize(std::size_t(chunkRows) * columns);
+            own->shadedColours[i] = theirs->shadedColours[i];
+            copyPixels(own->shaded.data() + i * columns, theirs->shaded.data() + i * columns, int(columns));
+        }
     }
 
     std::vector<LayerGrain> m_grains;
@@ -792,12 +916,13 @@ private:
     int m_firstColumn;
     int m_columns;
     int m_rows;
-    std::vector<int> m_slots;
     std::vector<int> m_layers;
-    std::vector<qint8> m_store;
-    std::vector<int> m_shadedSlots;
-    std::vector<QRgb> m_shadedColours;
-    std::vector<QRgb> m_shaded;
+    std::vector<float> m_columnX; // each column's place across the strip, from its middle
+    std::vector<std::shared_ptr<Chunk>> m_chunks;
+    const StripTexture* m_donor = nullptr;
+    std::mutex* m_donorUse = nullptr;
+    std::shared_ptr<const void> m_donorKept;
+    std::vector<bool> m_chunksTaken;
 };
 
 // A strip's texture kept for the paints that follow: the window paints
@@ -829,11 +954,19 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
             return kept.front();
         }
     }
+    // The rows' layers are read from the last board (they never change).
     auto made =
-        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns));
+        std::make_shared<KeptTexture>(std::move(key), StripTexture(run, *keptGrains(run, ppi, shade), ppi, 0, columns,
+                                                                   kept.empty() ? nullptr : &kept.front()->texture));
     if (!kept.empty()) {
-        const std::lock_guard donorInUse(kept.front()->use);
-        made->texture.takeRowsFrom(kept.front()->texture);
+        // The donor gives up its own donor, so that no chain of boards
+        // stays alive.
+        const std::shared_ptr<KeptTexture>& donor = kept.front();
+        {
+            const std::lock_guard donorInUse(donor->use);
+            donor->texture.dropDonor();
+        }
+        made->texture.takeRowsFrom(donor->texture, donor->use, donor);
     }
     kept.insert(kept.begin(), made);
     if (kept.size() > keptTextures)
@@ -841,11 +974,84 @@ std::shared_ptr<KeptTexture> keptTexture(const Evaluation& run, double ppi, doub
     return made;
 }
 
-void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double ratio, const Shade& shade)
+// The end grain, shaded a row at a time as the flat picture is drawn, so
+// that each row of the image is written once: each strip's wood as its
+// turn and slide place it, where the flat row has the wood's colour
+// (outlines and the leftover box stay).
+class EndGrainShading : public FlatRowTaker
 {
+public:
+    EndGrainShading(const Evaluation& run, double ratio, const Shade& shade)
+        : m_run(run), m_ratio(ratio), m_shade(shade)
+    {}
+
+    void begin(QPoint origin, QSize size) override;
+    void takeRow(int row, const QRgb* flat, bool same, QRgb* out) override;
+
+private:
+    // Pixel columns of one strip side by side, and the place across the
+    // strip of the first.
+    struct Span
+    {
+        int start = 0;
+        int length = 0;
+        qint64 strip = 0;
+        int column = 0;
+    };
+
+    const QRgb* shadedFor(std::size_t group, int q, QRgb colour);
+    void shadeInto(QRgb* into, int q, QRgb colour);
+    void shadeSpan(QRgb* out, std::size_t s, int row);
+    void takeRepeated(int row, const QRgb* flat, QRgb* out);
+
+    const Evaluation& m_run;
+    double m_ratio;
+    Shade m_shade;
+    bool m_ready = false;
+    int m_width = 0;
+    int m_lowest = 0;
+    std::size_t m_columns = 0;
+    std::vector<Span> m_spans;
+    std::shared_ptr<KeptTexture> m_kept;
+    std::optional<StripTexture> m_own;
+    std::unique_lock<std::mutex> m_inUse;
+    StripTexture* m_texture = nullptr;
+    std::optional<ShadeTables> m_colours;
+    bool m_keepShaded = false;
+    // A strip's turn and slide decide which row of the strip each picture
+    // row shows: one map per turn and slide in view.
+    std::vector<std::vector<int>> m_groupRows;
+    std::vector<std::size_t> m_spanGroup;
+    std::vector<QRgb> m_shadedPixels;
+    std::vector<QRgb> m_groupColour;
+    std::vector<const QRgb*> m_groupShaded;
+    QRgb* m_scratch = nullptr;
+    // The spans from m_repeatFrom to m_repeatTo repeat two by two.
+    std::size_t m_repeatFrom = 1;
+    std::size_t m_repeatTo = 1;
+    int m_repeatStart = 0;
+    int m_repeatLength = 0;
+    // What the flat row shows, worked out again only when it changes: each
+    // span's wood colour, and where the repeated spans show neither of theirs.
+    bool m_flatKnown = false;
+    std::vector<QRgb> m_spanColours;
+    // The other spans' places where the flat row is not their wood.
+    std::vector<int> m_spanNotWood;
+    std::vector<std::size_t> m_notWoodFrom;
+    std::vector<std::size_t> m_notWoodTo;
+    QRgb m_firstColour = 0;
+    QRgb m_secondColour = 0;
+    std::vector<int> m_notWood;
+};
+
+void EndGrainShading::begin(QPoint origin, QSize size)
+{
+    const Evaluation& run = m_run;
+    const double ratio = m_ratio;
     const EndGrainBoard& board = run.endGrain;
     const double ppi = run.scale * ratio / twipsPerPixel;
     const double columnTwips = run.thickness * run.scale;
+    m_width = size.width();
     if (!(ppi > 0) || !(columnTwips > 0) || !std::isfinite(columnTwips) || !(board.strips >= 1)
         || board.bounds.size() < 2)
         return;
@@ -854,31 +1060,30 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     const int farEdge = BoardCanvas::toPixel(double(count) * columnTwips, ratio);
 
     // Each pixel column's strip and its place across it, as runs.
-    struct Span
-    {
-        int start = 0;
-        int length = 0;
-        qint64 strip = 0;
-        int column = 0; // across the strip at the span's start
-    };
-    std::vector<Span> spans;
-    const int width = image.width();
+    std::vector<Span>& spans = m_spans;
+    const int width = m_width;
     int lowest = 0;
     int highest = -1;
     qint64 k = 1;
+    // The near edges of strip k and the next, found once a strip.
+    const int firstEdge = nearEdge(1);
+    int edge = firstEdge;
+    int nextEdge = count > 1 ? nearEdge(2) : std::numeric_limits<int>::max();
     for (int x = 0; x < width; ++x) {
         const int px = origin.x() + x;
-        if (px < nearEdge(1) || px > farEdge)
+        if (px < firstEdge || px > farEdge)
             continue;
         // The strip whose near edge is the last at or before the pixel.
-        if (k > count || nearEdge(k) > px || (k < count && nearEdge(k + 1) <= px)) {
+        if (k > count || edge > px || (k < count && nextEdge <= px)) {
             k = std::clamp<qint64>(qint64(std::floor((px + 0.5) * twipsPerPixel / ratio / columnTwips)) + 1, 1, count);
             while (k > 1 && nearEdge(k) > px)
                 --k;
             while (k < count && nearEdge(k + 1) <= px)
                 ++k;
+            edge = nearEdge(k);
+            nextEdge = k < count ? nearEdge(k + 1) : std::numeric_limits<int>::max();
         }
-        const int column = px - nearEdge(k);
+        const int column = px - edge;
         if (!spans.empty() && spans.back().strip == k && spans.back().start + spans.back().length == x) {
             ++spans.back().length;
         } else {
@@ -894,145 +1099,208 @@ void shadeEndGrain(const Evaluation& run, QImage& image, QPoint origin, double r
     // one is made for the columns in view.
     const int stripColumns = BoardCanvas::toPixel(columnTwips, ratio) + 2;
     const int textureRows = int(std::ceil(board.width * ppi)) + 1;
-    std::shared_ptr<KeptTexture> kept;
-    std::optional<StripTexture> own;
-    std::unique_lock<std::mutex> inUse;
     if (highest < stripColumns && qint64(stripColumns) * textureRows <= keptTextureBytes) {
-        kept = keptTexture(run, ppi, ratio, shade, stripColumns);
-        inUse = std::unique_lock(kept->use);
+        m_kept = keptTexture(run, ppi, ratio, m_shade, stripColumns);
+        m_inUse = std::unique_lock(m_kept->use);
         lowest = 0;
     } else {
-        own.emplace(run, *keptGrains(run, ppi, shade), ppi, lowest, highest - lowest + 1);
+        m_own.emplace(run, *keptGrains(run, ppi, m_shade), ppi, lowest, highest - lowest + 1);
     }
-    StripTexture& texture = kept ? kept->texture : *own;
-    // A strip's turn and slide decide which row of the strip each picture
-    // row shows: one map per turn and slide in view.
-    const int height = image.height();
+    m_texture = m_kept ? &m_kept->texture : &*m_own;
+    StripTexture& texture = *m_texture;
+    const int height = size.height();
     std::map<std::pair<bool, double>, std::size_t> groupOf;
-    std::vector<std::vector<int>> groupRows;
-    std::vector<std::size_t> spanGroup;
-    spanGroup.reserve(spans.size());
+    m_spanGroup.reserve(spans.size());
     for (const Span& span : spans) {
         const bool turned = stripTurned(board.flip, board.turnedStrips, span.strip);
         const double offset = board.largestSlide - slideOf(board.slide, board.amount, span.strip);
-        const auto [at, added] = groupOf.try_emplace({turned, offset}, groupRows.size());
+        const auto [at, added] = groupOf.try_emplace({turned, offset}, m_groupRows.size());
         if (added) {
-            std::vector<int>& rows = groupRows.emplace_back(std::size_t(height));
+            std::vector<int>& rows = m_groupRows.emplace_back(std::size_t(height));
             for (int r = 0; r < height; ++r) {
                 const double y = (origin.y() + r + 0.5) / ppi;
                 double p = y + offset;
                 if (turned)
                     p = board.width - p;
+                // p is not negative here, so truncation is its floor, without
+                // the library call.
                 rows[std::size_t(r)] = p < 0 || !(p < board.width) || y >= board.slidWidth
                                            ? -1
-                                           : std::clamp(int(std::floor(p * ppi)), 0, texture.rows() - 1);
+                                           : std::clamp(int(p * ppi), 0, texture.rows() - 1);
             }
         }
-        spanGroup.push_back(at->second);
+        m_spanGroup.push_back(at->second);
     }
-    ShadeTables colours(shade, texture.layerCount());
+    m_colours.emplace(m_shade, texture.layerCount());
+    m_spanColours.resize(spans.size());
+    m_notWoodFrom.resize(spans.size());
+    m_notWoodTo.resize(spans.size());
     // Strips of one turn and slide show the same wood in a row: it is shaded
     // once a row over the columns in view, and every span showing it takes
-    // those shades where the flat picture has the wood's colour (outlines
-    // and the leftover box stay).
-    const auto columns = std::size_t(highest - lowest + 1);
-    std::vector<QRgb> shadedPixels((groupRows.size() + 1) * columns);
-    std::vector<QRgb> groupColour(groupRows.size());
-    auto shadeInto = [&](QRgb* into, int q, QRgb colour) {
-        const auto& shades = colours.grain(std::size_t(texture.layerOf(q)), colour);
-        const qint8* t = texture.row(q);
-        for (std::size_t c = 0; c < columns; ++c)
-            into[c] = shades[std::size_t(t[c] + 128)];
-    };
-    QRgb* const scratch = shadedPixels.data() + groupRows.size() * columns;
-    std::vector<const QRgb*> groupShaded(groupRows.size());
+    // those shades.
+    m_lowest = lowest;
+    m_columns = std::size_t(highest - lowest + 1);
+    const std::size_t groups = m_groupRows.size();
+    m_shadedPixels.resize((groups + 1) * m_columns);
+    m_groupColour.resize(groups);
+    m_groupShaded.resize(groups);
+    m_scratch = m_shadedPixels.data() + groups * m_columns;
     // The shaded rows are kept with the texture while they are few enough.
-    const bool keepShaded = kept && qint64(columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
-    // The shades of group g's place q in a row, once a row.
-    auto shadedFor = [&](std::size_t g, int q, QRgb colour) -> const QRgb* {
-        if (!groupColour[g]) {
-            groupColour[g] = colour;
-            const QRgb* shaded = keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
-            if (!shaded && keepShaded)
-                shaded = texture.shadedRow(q, colour, colours.grain(std::size_t(texture.layerOf(q)), colour));
-            if (!shaded) {
-                QRgb* own = shadedPixels.data() + g * columns;
-                shadeInto(own, q, colour);
-                shaded = own;
-            }
-            groupShaded[g] = shaded;
-        } else if (groupColour[g] != colour) {
-            shadeInto(scratch, q, colour);
-            return scratch;
-        }
-        return groupShaded[g];
-    };
-    auto shadeSpan = [&](QRgb* line, std::size_t s, int r) {
-        const Span& span = spans[s];
-        const std::size_t g = spanGroup[s];
-        const int q = groupRows[g][std::size_t(r)];
-        if (q < 0)
-            return;
-        QRgb* out = line + span.start;
-        const QRgb colour = woodColourOf(out, 0, span.length);
-        if (colour)
-            takeWhereColour(out, shadedFor(g, q, colour) + (span.column - lowest), span.length, colour);
-    };
+    m_keepShaded = m_kept && qint64(m_columns) * texture.rows() * qint64(sizeof(QRgb)) <= keptTextureBytes;
     // Most of a row is two strips, plain and turned, again and again: those
     // spans repeat in every row, so the row's wood is laid out for one pair
-    // and taken pair by pair.
-    std::size_t repeatFrom = 1;
-    std::size_t repeatTo = repeatFrom;
+    // and copied pair by pair.
     if (spans.size() >= 5) {
-        const int period = spans[repeatFrom].length + spans[repeatFrom + 1].length;
-        repeatTo = repeatFrom + 2;
-        while (repeatTo < spans.size()) {
-            const Span& at = spans[repeatTo];
-            const Span& before = spans[repeatTo - 2];
+        const int period = spans[m_repeatFrom].length + spans[m_repeatFrom + 1].length;
+        m_repeatTo = m_repeatFrom + 2;
+        while (m_repeatTo < spans.size()) {
+            const Span& at = spans[m_repeatTo];
+            const Span& before = spans[m_repeatTo - 2];
             if (at.length != before.length || at.column != before.column || at.start != before.start + period
-                || spanGroup[repeatTo] != spanGroup[repeatTo - 2])
+                || m_spanGroup[m_repeatTo] != m_spanGroup[m_repeatTo - 2])
                 break;
-            ++repeatTo;
+            ++m_repeatTo;
         }
-        if (repeatTo - repeatFrom < 4)
-            repeatTo = repeatFrom;
+        if (m_repeatTo - m_repeatFrom < 4)
+            m_repeatTo = m_repeatFrom;
     }
-    const int repeatStart = repeatTo > repeatFrom ? spans[repeatFrom].start : 0;
-    const int repeatLength =
-        repeatTo > repeatFrom ? spans[repeatTo - 1].start + spans[repeatTo - 1].length - repeatStart : 0;
-    std::vector<QRgb> laidOut(
-        repeatTo > repeatFrom ? std::size_t(spans[repeatFrom].length + spans[repeatFrom + 1].length) : 0, 0);
-    for (int r = 0; r < height; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        std::fill(groupColour.begin(), groupColour.end(), 0);
-        bool repeated = false;
-        if (repeatTo > repeatFrom) {
-            const Span& first = spans[repeatFrom];
-            const Span& second = spans[repeatFrom + 1];
-            const int q0 = groupRows[spanGroup[repeatFrom]][std::size_t(r)];
-            const int q1 = groupRows[spanGroup[repeatFrom + 1]][std::size_t(r)];
-            const QRgb c0 = q0 < 0 ? 0 : woodColourOf(line + first.start, 0, first.length);
-            const QRgb c1 = q1 < 0 ? 0 : woodColourOf(line + second.start, 0, second.length);
-            if (c0 && c1) {
-                const QRgb* s0 = shadedFor(spanGroup[repeatFrom], q0, c0) + (first.column - lowest);
-                std::copy(s0, s0 + first.length, laidOut.begin());
-                const QRgb* s1 = shadedFor(spanGroup[repeatFrom + 1], q1, c1) + (second.column - lowest);
-                std::copy(s1, s1 + second.length, laidOut.begin() + first.length);
-                const int period = first.length + second.length;
-                for (int done = 0; done < repeatLength; done += period)
-                    takeWhereColours(line + repeatStart + done, laidOut.data(), std::min(period, repeatLength - done),
-                                     c0, c1);
-                repeated = true;
-            }
+    if (m_repeatTo > m_repeatFrom) {
+        m_repeatStart = spans[m_repeatFrom].start;
+        m_repeatLength = spans[m_repeatTo - 1].start + spans[m_repeatTo - 1].length - m_repeatStart;
+    }
+    m_ready = true;
+}
+
+void EndGrainShading::shadeInto(QRgb* into, int q, QRgb colour)
+{
+    const auto& shades = m_colours->grain(std::size_t(m_texture->layerOf(q)), colour);
+    const qint8* t = m_texture->row(q);
+    for (std::size_t c = 0; c < m_columns; ++c)
+        into[c] = shades[std::size_t(t[c] + 128)];
+}
+
+// The shades of group g's place q in a row, made once a row.
+const QRgb* EndGrainShading::shadedFor(std::size_t group, int q, QRgb colour)
+{
+    if (!m_groupColour[group]) {
+        m_groupColour[group] = colour;
+        StripTexture& texture = *m_texture;
+        const QRgb* shaded = m_keepShaded ? texture.keptShadedRow(q, colour) : nullptr;
+        if (!shaded && m_keepShaded)
+            shaded = texture.shadedRow(q, colour, m_colours->grain(std::size_t(texture.layerOf(q)), colour));
+        if (!shaded) {
+            QRgb* own = m_shadedPixels.data() + group * m_columns;
+            shadeInto(own, q, colour);
+            shaded = own;
         }
-        for (std::size_t s = 0; s < spans.size(); ++s) {
-            if (repeated && s == repeatFrom) {
-                s = repeatTo - 1;
-                continue;
+        m_groupShaded[group] = shaded;
+    } else if (m_groupColour[group] != colour) {
+        shadeInto(m_scratch, q, colour);
+        return m_scratch;
+    }
+    return m_groupShaded[group];
+}
+
+// Span s of the row, which `out` holds as the flat look draws it.
+void EndGrainShading::shadeSpan(QRgb* out, std::size_t s, int row)
+{
+    const Span& span = m_spans[s];
+    const std::size_t g = m_spanGroup[s];
+    const int q = m_groupRows[g][std::size_t(row)];
+    if (q < 0)
+        return;
+    QRgb* at = out + span.start;
+    const QRgb colour = m_spanColours[s];
+    if (colour)
+        takeWhereColour(at, shadedFor(g, q, colour) + (span.column - m_lowest), span.length, colour);
+}
+
+void EndGrainShading::takeRow(int row, const QRgb* flat, bool same, QRgb* out)
+{
+    if (!m_ready) {
+        copyPixels(out, flat, m_width);
+        return;
+    }
+    std::fill(m_groupColour.begin(), m_groupColour.end(), 0);
+    const bool repeats = m_repeatTo > m_repeatFrom;
+    auto inRepeat = [&](std::size_t s) { return repeats && s >= m_repeatFrom && s < m_repeatTo; };
+    if (!same || !m_flatKnown) {
+        m_flatKnown = true;
+        m_spanNotWood.clear();
+        for (std::size_t s = 0; s < m_spans.size(); ++s) {
+            const Span& span = m_spans[s];
+            const QRgb colour = woodColourOf(flat + span.start, 0, span.length);
+            m_spanColours[s] = colour;
+            m_notWoodFrom[s] = m_spanNotWood.size();
+            if (colour && !inRepeat(s)) {
+                for (int x = span.start; x < span.start + span.length; ++x) {
+                    if (flat[x] != colour)
+                        m_spanNotWood.push_back(x);
+                }
             }
-            shadeSpan(line, s, r);
+            m_notWoodTo[s] = m_spanNotWood.size();
+        }
+        if (repeats) {
+            m_firstColour = m_spanColours[m_repeatFrom];
+            m_secondColour = m_spanColours[m_repeatFrom + 1];
+            if (m_firstColour && m_secondColour)
+                notEither(flat, m_repeatStart, m_repeatStart + m_repeatLength, m_firstColour, m_secondColour,
+                          m_notWood);
         }
     }
+    // From left to right, each pixel written once: the flat row between
+    // the spans and where a span shows no wood, the wood elsewhere.
+    int written = 0;
+    auto flatTo = [&](int x) {
+        copyPixels(out + written, flat + written, x - written);
+        written = x;
+    };
+    for (std::size_t s = 0; s < m_spans.size(); ++s) {
+        const Span& span = m_spans[s];
+        if (repeats && s == m_repeatFrom) {
+            flatTo(m_repeatStart);
+            takeRepeated(row, flat, out);
+            written = m_repeatStart + m_repeatLength;
+            s = m_repeatTo - 1;
+            continue;
+        }
+        const std::size_t g = m_spanGroup[s];
+        const int q = m_groupRows[g][std::size_t(row)];
+        if (!m_spanColours[s] || q < 0)
+            continue;
+        flatTo(span.start);
+        copyPixels(out + span.start, shadedFor(g, q, m_spanColours[s]) + (span.column - m_lowest), span.length);
+        for (std::size_t i = m_notWoodFrom[s]; i < m_notWoodTo[s]; ++i)
+            out[m_spanNotWood[i]] = flat[m_spanNotWood[i]];
+        written = span.start + span.length;
+    }
+    flatTo(m_width);
+}
+
+// The repeated spans of the row: the pair's wood once, then all laid so far
+// again, in a few long copies.
+void EndGrainShading::takeRepeated(int row, const QRgb* flat, QRgb* out)
+{
+    const Span& first = m_spans[m_repeatFrom];
+    const Span& second = m_spans[m_repeatFrom + 1];
+    const int q0 = m_groupRows[m_spanGroup[m_repeatFrom]][std::size_t(row)];
+    const int q1 = m_groupRows[m_spanGroup[m_repeatFrom + 1]][std::size_t(row)];
+    if (!(q0 >= 0 && q1 >= 0 && m_firstColour && m_secondColour)) {
+        copyPixels(out + m_repeatStart, flat + m_repeatStart, m_repeatLength);
+        for (std::size_t s = m_repeatFrom; s < m_repeatTo; ++s)
+            shadeSpan(out, s, row);
+        return;
+    }
+    QRgb* const into = out + m_repeatStart;
+    const QRgb* s0 = shadedFor(m_spanGroup[m_repeatFrom], q0, m_firstColour) + (first.column - m_lowest);
+    copyPixels(into, s0, first.length);
+    const QRgb* s1 = shadedFor(m_spanGroup[m_repeatFrom + 1], q1, m_secondColour) + (second.column - m_lowest);
+    copyPixels(into + first.length, s1, second.length);
+    const int period = first.length + second.length;
+    for (int done = period; done < m_repeatLength; done *= 2)
+        std::memcpy(into + done, into, std::size_t(std::min(done, m_repeatLength - done)) * sizeof(QRgb));
+    for (const int x : m_notWood)
+        out[x] = flat[x];
 }
 
 // Shades the wood of a row: the face colour and the black of outlines and
@@ -1206,6 +1474,10 @@ WoodFigure woodFigure(const QString& species, qint32 colour)
 QImage drawBoardRegion(const Evaluation& evaluation, BoardView view, const QRect& region, double ratio, BoardLook look)
 {
     const Evaluation& run = drawnInInches(evaluation);
+    if (view == BoardView::EndGrain && look != BoardLook::Flat && !run.layers.empty()) {
+        EndGrainShading shading(run, ratio, shadeOf(look));
+        return drawEndGrainRegion(run, region, ratio, shading);
+    }
     QImage image = flatRegion(run, view, region, ratio);
     if (look == BoardLook::Flat || image.isNull() || run.layers.empty())
         return image;
@@ -1217,7 +1489,6 @@ QImage drawBoardRegion(const Evaluation& evaluation, BoardView view, const QRect
         shadeEdgeGrain(run, image, region.topLeft(), ratio, shade);
         break;
     case BoardView::EndGrain:
-        shadeEndGrain(run, image, region.topLeft(), ratio, shade);
         break;
     case BoardView::Final:
         shadeFinal(run, image, region.topLeft(), ratio, shade);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 #include "boardfixture.h"
 #include "model/conversions.h"
@@ -100,6 +101,35 @@ QStringList columnSpecies(const QImage& image, const Design& design, double x, d
 
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(BoardView)
+
+namespace {
+
+// Writes each flat row as it is, and checks that a row said to be the row
+// before's again is so.
+class CopyingTaker : public FlatRowTaker
+{
+public:
+    void begin(QPoint, QSize size) override
+    {
+        ++begun;
+        width = size.width();
+    }
+    void takeRow(int row, const QRgb* flat, bool same, QRgb* out) override
+    {
+        const std::vector<QRgb> now(flat, flat + width);
+        if (same && (row == 0 || now != before))
+            ++wronglySame;
+        before = now;
+        std::copy(now.begin(), now.end(), out);
+    }
+
+    int begun = 0;
+    int width = 0;
+    int wronglySame = 0;
+    std::vector<QRgb> before;
+};
+
+} // namespace
 
 class TestBoards : public QObject
 {
@@ -611,6 +641,13 @@ void TestBoards::regionAsWholePicture()
                 expected.setPixel(x - rect.x(), y - rect.y(), whole.pixel(x, y));
         expected.setDevicePixelRatio(ratio);
         QVERIFY2(region == expected, qPrintable(where));
+        // The same rows, handed one by one to a look that takes them.
+        if (view == BoardView::EndGrain) {
+            CopyingTaker taker;
+            QVERIFY2(drawEndGrainRegion(run, rect, ratio, taker) == expected, qPrintable(where));
+            QCOMPARE(taker.begun, inside.isEmpty() ? 0 : 1);
+            QCOMPARE(taker.wronglySame, 0);
+        }
     }
     QVERIFY(drawEdgeGrainRegion(run, QRect(5, 5, 0, 3), ratio).isNull());
 }

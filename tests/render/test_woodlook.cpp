@@ -199,8 +199,12 @@ void TestWoodLook::changedBoardAsDrawnAlone_data()
 {
     QTest::addColumn<BoardView>("view");
     QTest::addColumn<BoardLook>("look");
-    QTest::newRow("end grain") << BoardView::EndGrain << BoardLook::Wood;
-    QTest::newRow("final board, oiled") << BoardView::Final << BoardLook::OiledWood;
+    QTest::addColumn<bool>("regionFirst");
+    QTest::newRow("end grain") << BoardView::EndGrain << BoardLook::Wood << false;
+    QTest::newRow("final board, oiled") << BoardView::Final << BoardLook::OiledWood << false;
+    // The window shows a part of the changed board before the rest.
+    QTest::newRow("end grain, a region first") << BoardView::EndGrain << BoardLook::Wood << true;
+    QTest::newRow("final board, a region first") << BoardView::Final << BoardLook::Wood << true;
 }
 
 // A board drawn after the one it was changed from keeps the unchanged
@@ -209,6 +213,7 @@ void TestWoodLook::changedBoardAsDrawnAlone()
 {
     QFETCH(BoardView, view);
     QFETCH(BoardLook, look);
+    QFETCH(bool, regionFirst);
     Design changed = designWithEverything();
     changed.layers[1].woodType = QStringLiteral("Maple");
     changed.layers[2].width = QStringLiteral("1");
@@ -224,7 +229,13 @@ void TestWoodLook::changedBoardAsDrawnAlone()
     const QImage alone = drawBoardPicture(evaluated(changed), view, look);
     drawOthers();
     QVERIFY(!drawBoardPicture(evaluated(designWithEverything()), view, look).isNull());
-    const QImage after = drawBoardPicture(evaluated(changed), view, look);
+    const Evaluation changedRun = evaluated(changed);
+    if (regionFirst) {
+        const QSize pixels = boardPicturePixels(changedRun, view);
+        const QRect lowerHalf(0, pixels.height() / 2, pixels.width(), pixels.height() - pixels.height() / 2);
+        QCOMPARE(drawBoardRegion(changedRun, view, lowerHalf, 1, look), alone.copy(lowerHalf));
+    }
+    const QImage after = drawBoardPicture(changedRun, view, look);
     QVERIFY(!alone.isNull());
     QCOMPARE(after, alone);
 }
