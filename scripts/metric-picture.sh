@@ -28,7 +28,7 @@ trap cleanup EXIT
 start_xvfb 1024x768x24
 
 # English whatever the developer's locale: the README shows the texts as written.
-LC_ALL=C.UTF-8 LANGUAGE= \
+LC_ALL=C.UTF-8 LANGUAGE='' \
     HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
     QT_QPA_PLATFORM=xcb "$program" examples/metric-stripe.lmt &
 app_pid=$!
