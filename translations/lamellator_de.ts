@@ -294,17 +294,17 @@
     <message>
         <source>Cannot write the help to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Hilfe auf die Standardausgabe: %1.</translation>
     </message>
     <message>
         <source>Cannot write the version to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Version auf die Standardausgabe: %1.</translation>
     </message>
     <message>
         <source>Cannot write the report to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Berichts auf die Standardausgabe: %1.</translation>
     </message>
 </context>
 <context>
@@ -758,20 +758,20 @@
     </message>
     <message>
         <source>Also turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem Streifen %1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Also turn strips %1 end for end.</source>
         <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem die Streifen %1 um 180° drehen.</translation>
     </message>
     <message>
         <source>Turn strips %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Streifen %1 um 180° drehen.</translation>
     </message>
 </context>
 <context>
@@ -1077,51 +1077,51 @@
     <message>
         <source>Untitled</source>
         <extracomment>The name of a design that has no file yet</extracomment>
-        <translation type="unfinished">Unbenannt</translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>The file ends before its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor den Einstellungen.</translation>
     </message>
     <message>
         <source>The file ends within its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in den Einstellungen.</translation>
     </message>
     <message>
         <source>The file ends before its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor den Brettoptionen.</translation>
     </message>
     <message>
         <source>The file ends within its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in den Brettoptionen.</translation>
     </message>
     <message>
         <source>The file ends before its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor der Lamellenanzahl.</translation>
     </message>
     <message>
         <source>The file ends within its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in der Lamellenanzahl.</translation>
     </message>
     <message>
         <source>The file ends before its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor den Holzarten der Lamellen.</translation>
     </message>
     <message>
         <source>The file ends within its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in den Holzarten der Lamellen.</translation>
     </message>
     <message>
         <source>The file ends before its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor den Lamellenbreiten.</translation>
     </message>
     <message>
         <source>The flip option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wendeoption „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The border option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randoption „%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1421,19 @@
     </message>
     <message>
         <source>The board could not be drawn, so there is no picture to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt der Export des Bildes.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no full-size drawing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt der Druck der Zeichnung in Originalgröße.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt der Druck des Werkstattblatts.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht gezeichnet werden, daher entfällt der Export des Werkstattblatts.</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished">Zeile %1: %2. {1:?}</translation>
+        <translation>Zeile %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2739,36 +2739,36 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden: Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden: Das Drucksystem konnte ihn nicht schreiben.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden: Der Drucker meldet einen Fehler.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden: Das Drucksystem hat den Auftrag nicht angenommen.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ ist fehlgeschlagen: Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ ist fehlgeschlagen: Das Drucksystem konnte ihn nicht schreiben.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ ist fehlgeschlagen: Der Drucker meldet einen Fehler.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ ist fehlgeschlagen: Das Drucksystem hat den Auftrag nicht angenommen.</translation>
     </message>
 </context>
 <context>
@@ -2916,7 +2916,7 @@ Die Liste beginnt leer; mit OK wird die nicht lesbare Datei als %2 aufbewahrt.</
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 hat %2=&quot;%3&quot;: %4 Stattdessen gilt kein Preis.</translation>
     </message>
 </context>
 <context>

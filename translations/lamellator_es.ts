@@ -294,17 +294,17 @@
     <message>
         <source>Cannot write the help to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la ayuda en la salida estándar: %1.</translation>
     </message>
     <message>
         <source>Cannot write the version to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la versión en la salida estándar: %1.</translation>
     </message>
     <message>
         <source>Cannot write the report to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe en la salida estándar: %1.</translation>
     </message>
 </context>
 <context>
@@ -758,20 +758,20 @@
     </message>
     <message>
         <source>Also turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire también la tira %1 de extremo a extremo.</translation>
     </message>
     <message>
         <source>Turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire la tira %1 de extremo a extremo.</translation>
     </message>
     <message>
         <source>Also turn strips %1 end for end.</source>
         <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gire también las tiras %1 de extremo a extremo.</translation>
     </message>
     <message>
         <source>Turn strips %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire las tiras %1 de extremo a extremo.</translation>
     </message>
 </context>
 <context>
@@ -1077,51 +1077,51 @@
     <message>
         <source>Untitled</source>
         <extracomment>The name of a design that has no file yet</extracomment>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>The file ends before its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de los ajustes.</translation>
     </message>
     <message>
         <source>The file ends within its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de los ajustes.</translation>
     </message>
     <message>
         <source>The file ends before its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de las opciones de la tabla.</translation>
     </message>
     <message>
         <source>The file ends within its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de las opciones de la tabla.</translation>
     </message>
     <message>
         <source>The file ends before its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de la cantidad de listones.</translation>
     </message>
     <message>
         <source>The file ends within its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de la cantidad de listones.</translation>
     </message>
     <message>
         <source>The file ends before its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de las especies de los listones.</translation>
     </message>
     <message>
         <source>The file ends within its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina en medio de las especies de los listones.</translation>
     </message>
     <message>
         <source>The file ends before its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de los anchos de los listones.</translation>
     </message>
     <message>
         <source>The flip option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de volteo &quot;%1&quot; no es un número.</translation>
     </message>
     <message>
         <source>The border option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de bordes &quot;%1&quot; no es un número.</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1421,19 @@
     </message>
     <message>
         <source>The board could not be drawn, so there is no picture to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la tabla, así que no hay imagen que exportar.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no full-size drawing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la tabla, así que no hay dibujo a tamaño real que imprimir.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la tabla, así que no hay hoja de taller que imprimir.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la tabla, así que no hay hoja de taller que exportar.</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished">Fila %1: %2. {1:?}</translation>
+        <translation>Fila %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2739,36 +2739,36 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en &quot;%1&quot;: la carpeta %2 no existe.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en &quot;%1&quot;: el sistema de impresión no pudo escribirlo.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en &quot;%1&quot;: la impresora informa de un error.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en &quot;%1&quot;: el sistema de impresión no aceptó el trabajo.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;: la carpeta %2 no existe.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;: el sistema de impresión no pudo escribirlo.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;: la impresora informa de un error.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;: el sistema de impresión no aceptó el trabajo.</translation>
     </message>
 </context>
 <context>
@@ -2916,7 +2916,7 @@ La lista empieza vacía; Aceptar guarda el archivo que no se pudo leer como %2.<
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 tiene %2=&quot;%3&quot;: %4 En su lugar queda sin precio.</translation>
     </message>
 </context>
 <context>

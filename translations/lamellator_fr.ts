@@ -294,17 +294,17 @@
     <message>
         <source>Cannot write the help to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;aide sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot write the version to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la version sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot write the report to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport sur la sortie standard&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -758,20 +758,20 @@
     </message>
     <message>
         <source>Also turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire aussi pivoter la bande %1 bout pour bout.</translation>
     </message>
     <message>
         <source>Turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter la bande %1 bout pour bout.</translation>
     </message>
     <message>
         <source>Also turn strips %1 end for end.</source>
         <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faire aussi pivoter les bandes %1 bout pour bout.</translation>
     </message>
     <message>
         <source>Turn strips %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter les bandes %1 bout pour bout.</translation>
     </message>
 </context>
 <context>
@@ -1077,51 +1077,51 @@
     <message>
         <source>Untitled</source>
         <extracomment>The name of a design that has no file yet</extracomment>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>The file ends before its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine avant les réglages.</translation>
     </message>
     <message>
         <source>The file ends within its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine au milieu des réglages.</translation>
     </message>
     <message>
         <source>The file ends before its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine avant les options de la planche.</translation>
     </message>
     <message>
         <source>The file ends within its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine au milieu des options de la planche.</translation>
     </message>
     <message>
         <source>The file ends before its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine avant le nombre de lamelles.</translation>
     </message>
     <message>
         <source>The file ends within its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine au milieu du nombre de lamelles.</translation>
     </message>
     <message>
         <source>The file ends before its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine avant les essences des lamelles.</translation>
     </message>
     <message>
         <source>The file ends within its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine au milieu des essences des lamelles.</translation>
     </message>
     <message>
         <source>The file ends before its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine avant les largeurs des lamelles.</translation>
     </message>
     <message>
         <source>The flip option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option de retournement «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The border option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option de bordure «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1421,19 @@
     </message>
     <message>
         <source>The board could not be drawn, so there is no picture to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc l&apos;image à exporter.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no full-size drawing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc le dessin grandeur nature à imprimer.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc la fiche d&apos;atelier à imprimer.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planche n&apos;a pas pu être dessinée&#xa0;; il manque donc la fiche d&apos;atelier à exporter.</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished">Ligne %1&#xa0;: %2. {1:?}</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2739,36 +2739,36 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: le dossier %2 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: le système d&apos;impression n&apos;a pas pu l&apos;écrire.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: l&apos;imprimante signale une erreur.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression sur «&#xa0;%1&#xa0;»&#xa0;: le système d&apos;impression n&apos;a pas accepté la tâche.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: le dossier %2 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: le système d&apos;impression n&apos;a pas pu l&apos;écrire.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: l&apos;imprimante signale une erreur.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;: le système d&apos;impression n&apos;a pas accepté la tâche.</translation>
     </message>
 </context>
 <context>
@@ -2916,7 +2916,7 @@ La liste démarre vide&#xa0;; OK conserve le fichier illisible sous le nom %2.</
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 contient %2=&quot;%3&quot;&#xa0;: %4 Aucun prix n&apos;est retenu à la place.</translation>
     </message>
 </context>
 <context>

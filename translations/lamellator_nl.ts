@@ -294,17 +294,17 @@
     <message>
         <source>Cannot write the help to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de hulptekst niet naar de standaarduitvoer schrijven: %1.</translation>
     </message>
     <message>
         <source>Cannot write the version to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de versie niet naar de standaarduitvoer schrijven: %1.</translation>
     </message>
     <message>
         <source>Cannot write the report to standard output: %1.</source>
         <extracomment>%1 is the system&apos;s cause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan het rapport niet naar de standaarduitvoer schrijven: %1.</translation>
     </message>
 </context>
 <context>
@@ -758,20 +758,20 @@
     </message>
     <message>
         <source>Also turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draai ook strook %1 kop-staart om.</translation>
     </message>
     <message>
         <source>Turn strip %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draai strook %1 kop-staart om.</translation>
     </message>
     <message>
         <source>Also turn strips %1 end for end.</source>
         <extracomment>%1 is the strips&apos; numbers, as &quot;2, 5 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Draai ook de stroken %1 kop-staart om.</translation>
     </message>
     <message>
         <source>Turn strips %1 end for end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draai de stroken %1 kop-staart om.</translation>
     </message>
 </context>
 <context>
@@ -1077,51 +1077,51 @@
     <message>
         <source>Untitled</source>
         <extracomment>The name of a design that has no file yet</extracomment>
-        <translation type="unfinished">Naamloos</translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>The file ends before its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór de instellingen.</translation>
     </message>
     <message>
         <source>The file ends within its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt midden in de instellingen.</translation>
     </message>
     <message>
         <source>The file ends before its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór de plankopties.</translation>
     </message>
     <message>
         <source>The file ends within its board options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt midden in de plankopties.</translation>
     </message>
     <message>
         <source>The file ends before its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór het aantal lamellen.</translation>
     </message>
     <message>
         <source>The file ends within its layer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt midden in het aantal lamellen.</translation>
     </message>
     <message>
         <source>The file ends before its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór de houtsoorten van de lamellen.</translation>
     </message>
     <message>
         <source>The file ends within its layer species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt midden in de houtsoorten van de lamellen.</translation>
     </message>
     <message>
         <source>The file ends before its layer widths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór de breedtes van de lamellen.</translation>
     </message>
     <message>
         <source>The flip option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De keeroptie &quot;%1&quot; is geen getal.</translation>
     </message>
     <message>
         <source>The border option &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De randoptie &quot;%1&quot; is geen getal.</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1421,19 @@
     </message>
     <message>
         <source>The board could not be drawn, so there is no picture to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plank kon niet worden getekend, dus er is geen afbeelding om te exporteren.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no full-size drawing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plank kon niet worden getekend, dus er is geen tekening op ware grootte om af te drukken.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plank kon niet worden getekend, dus er is geen werkplaatsblad om af te drukken.</translation>
     </message>
     <message>
         <source>The board could not be drawn, so there is no shop sheet to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plank kon niet worden getekend, dus er is geen werkplaatsblad om te exporteren.</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A fault of one row of the lumber table; %2 is what is wrong with it.</extracomment>
-        <translation type="unfinished">Rij %1: %2. {1:?}</translation>
+        <translation>Rij %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2739,36 +2739,36 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>Could not start printing on &quot;%1&quot;: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken op &quot;%1&quot; niet starten: de map %2 bestaat niet.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken op &quot;%1&quot; niet starten: het afdruksysteem kon het niet schrijven.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken op &quot;%1&quot; niet starten: de printer meldt een fout.</translation>
     </message>
     <message>
         <source>Could not start printing on &quot;%1&quot;: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken op &quot;%1&quot; niet starten: het afdruksysteem heeft de opdracht niet aangenomen.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the folder %2 does not exist.</source>
         <extracomment>%1 is the printer or the output file, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken op &quot;%1&quot; is mislukt: de map %2 bestaat niet.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system could not write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken op &quot;%1&quot; is mislukt: het afdruksysteem kon het niet schrijven.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the printer reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken op &quot;%1&quot; is mislukt: de printer meldt een fout.</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed: the print system did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken op &quot;%1&quot; is mislukt: het afdruksysteem heeft de opdracht niet aangenomen.</translation>
     </message>
 </context>
 <context>
@@ -2916,7 +2916,7 @@ De lijst begint leeg; met OK wordt het onleesbare bestand bewaard als %2.</trans
     <message>
         <source>The settings file %1 has %2=&quot;%3&quot;: %4 It is no price instead.</source>
         <extracomment>%2 is the setting&apos;s key in the file (kept as it is), %3 its value, %4 why it is wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand %1 heeft %2=&quot;%3&quot;: %4 In plaats daarvan geldt geen prijs.</translation>
     </message>
 </context>
 <context>
