@@ -33,7 +33,7 @@ fail() {
 }
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF -DLAMELLATOR_PCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 echo "-- installing into a staging folder"
