@@ -28,9 +28,24 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 # The generated headers (moc, uic, version.h) must exist for the sources to parse.
 cmake --build "$build" --target lamellator >/dev/null
+# clang cannot read gcc's precompiled headers (LAMELLATOR_PCH): clang-tidy
+# reads the compile commands without them, each source with only what it
+# includes itself.
+database=$(mktemp -d)
+trap 'rm -rf "$database"' EXIT
+python3 - "$build/compile_commands.json" "$database/compile_commands.json" <<'PY'
+import json
+import re
+import sys
+
+commands = json.load(open(sys.argv[1]))
+for entry in commands:
+    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*/cmake_pch\.hxx(?= )", "", entry["command"])
+json.dump(commands, open(sys.argv[2], "w"), indent=1)
+PY
 if command -v run-clang-tidy >/dev/null; then
-    run-clang-tidy -quiet -j 4 -p "$build" "^$root/(src|tests|bench)/" || status=1
+    run-clang-tidy -quiet -j 4 -p "$database" "^$root/(src|tests|bench)/" || status=1
 else
-    git ls-files -z 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' | xargs -0 -n 8 -P 4 clang-tidy --quiet -p "$build" || status=1
+    git ls-files -z 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' | xargs -0 -n 8 -P 4 clang-tidy --quiet -p "$database" || status=1
 fi
 exit $status

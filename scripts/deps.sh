@@ -13,7 +13,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
-        clang libclang-rt-14-dev clang-format clang-tidy
+        clang libclang-rt-14-dev clang-format clang-tidy lld
         xvfb xdotool x11-utils imagemagick python3
         cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream shared-mime-info dpkg-dev file libxml2-utils

@@ -33,7 +33,7 @@ fail() {
 }
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DLAMELLATOR_BENCH=OFF -DLAMELLATOR_PCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 echo "-- installing into a staging folder"
@@ -99,9 +99,13 @@ echo "Depends: $depends"
 for field in Maintainer Section Description; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "the package has no $field"
 done
-dpkg-deb -c "$deb" | grep -q "./usr/share/mime/packages/lamellator.xml$" || fail "the package lacks the MIME type"
+# The listing is read from a file: grep -q stops at the first match, and
+# dpkg-deb writing into the closed pipe would fail the check (pipefail).
+contents=$work/contents.txt
+dpkg-deb -c "$deb" >"$contents"
+grep -q "./usr/share/mime/packages/lamellator.xml$" "$contents" || fail "the package lacks the MIME type"
 for f in templates/*.lmt templates/index.txt; do
-    dpkg-deb -c "$deb" | grep -q "./usr/share/lamellator/$f$" || fail "the package lacks $f"
+    grep -q "./usr/share/lamellator/$f$" "$contents" || fail "the package lacks $f"
 done
 
 echo "-- installing $(basename "$deb") on this machine"

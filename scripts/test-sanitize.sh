@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 # The build type and warnings of the first stage: scripts/test-print.sh
 # configures the folder it is given that way, and so rebuilds nothing here.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON \
-    -DLAMELLATOR_SANITIZE=ON -DLAMELLATOR_BENCH=OFF -DBUILD_TESTING=ON >/dev/null
+    -DLAMELLATOR_SANITIZE=ON -DLAMELLATOR_BENCH=OFF -DBUILD_TESTING=ON -DLAMELLATOR_PCH=ON \
+    -DLAMELLATOR_LINKER=lld >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # ASan and LSan reports go to files as well as stopping the process: a test

@@ -39,7 +39,8 @@ scripts/check-layers.sh
 jobs=$(nproc)
 
 stage "build (benchmarks too) and unit tests"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON -DLAMELLATOR_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON -DLAMELLATOR_BENCH=ON \
+    -DLAMELLATOR_PCH=ON -DLAMELLATOR_LINKER=lld >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
