@@ -12,26 +12,9 @@ cd "$(dirname "$0")/.."
 choose_program "${1:-}"
 output=docs/metric.png
 
-xvfb_pid=
-app_pid=
-# A home of its own: neither the user's settings nor the recovery copy of
-# the design it is ended with reach the user's next start.
-home=$(mktemp -d)
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-
+make_private_home
 start_xvfb 1024x768x24
-
-# English whatever the developer's locale: the README shows the texts as written.
-LC_ALL=C.UTF-8 LANGUAGE='' \
-    HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
-    QT_QPA_PLATFORM=xcb "$program" examples/metric-stripe.lmt &
-app_pid=$!
+start_program examples/metric-stripe.lmt
 
 window=$(find_window '^Lamellator')
 sleep 0.5
@@ -40,5 +23,4 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 5 $((HEIGHT - 5))
 sleep 0.5
 
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
-echo "wrote $output (${WIDTH} x ${HEIGHT})"
+capture_window "$window" "$output"

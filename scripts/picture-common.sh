@@ -45,3 +45,40 @@ find_window() {
     [[ -n "$found" ]] || { echo "no window named $1 opened" >&2; exit 1; }
     echo "$found"
 }
+
+# Makes $home, a home of its own for the program, so that neither its
+# settings nor the recovery copy of the design it is ended with reach the
+# user's next start; on exit ends the program ($app_pid) and Xvfb
+# ($xvfb_pid) and removes it.
+make_private_home() {
+    xvfb_pid=
+    app_pid=
+    home=$(mktemp -d)
+    trap end_picture_run EXIT
+}
+
+end_picture_run() {
+    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$home"
+}
+
+# Starts $program with the arguments given in $home on the virtual X
+# server; sets $app_pid.
+start_program() {
+    HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+        QT_QPA_PLATFORM=xcb "$program" "$@" &
+    app_pid=$!
+}
+
+# Writes the part of the screen that the window with the id given covers
+# to the file given.
+capture_window() {
+    # The geometry stays the function's own, the caller's names untouched.
+    # shellcheck disable=SC2034
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    echo "wrote $2 (${WIDTH} x ${HEIGHT})"
+}

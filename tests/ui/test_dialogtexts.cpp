@@ -3,38 +3,18 @@
 // installed that marks every text it is asked for, no caption is left
 // unmarked.
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDockWidget>
-#include <QGroupBox>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
-#include <QToolButton>
 #include <QTranslator>
-
-#include <memory>
 
 #include "files/settingsstore.h"
 #include "support/presetprompter.h"
 #include "support/testdesigns.h"
-#include "support/windowfixture.h"
-#include "ui/lumber/lumbercontroller.h"
 #include "ui/lumber/lumberdialog.h"
 #include "ui/lumber/lumbertablemodel.h"
-#include "ui/modern/layoutswitch.h"
-#include "ui/modern/modernwindow.h"
-#include "ui/pattern/finalboardwindow.h"
-#include "ui/pattern/patterncontroller.h"
-#include "ui/pattern/patterndialogs.h"
-#include "ui/shop/cutlistwindow.h"
-#include "ui/shop/shopsettingsdialog.h"
-#include "ui/species/speciescontroller.h"
-#include "ui/species/speciesdialog.h"
 #include "ui/widgets/controlnames.h"
+#include "windowcaptions.h"
 
 namespace {
 
@@ -54,64 +34,6 @@ public:
     }
 };
 
-// Whether a widget, or one it stands in, is left out by name. A tool
-// button goes by the name of its command.
-bool leftOut(const QWidget* widget, const QWidget* root, const QStringList& names)
-{
-    for (const QWidget* each = widget; each && each != root; each = each->parentWidget()) {
-        const auto* tool = qobject_cast<const QToolButton*>(each);
-        const QString name = tool && tool->defaultAction() ? tool->defaultAction()->objectName() : each->objectName();
-        if (names.contains(name))
-            return true;
-    }
-    return false;
-}
-
-// The captions a user reads on a window and its parts, as "where: text".
-// A selectable label shows figures or a cause, not a caption.
-QStringList captions(const QWidget* root, const QStringList& leftOutNames)
-{
-    QStringList texts;
-    const auto add = [&texts](const QObject* where, const QString& text) {
-        if (!text.isEmpty())
-            texts << QStringLiteral("%1 (%2): %3").arg(where->objectName(), where->metaObject()->className(), text);
-    };
-    if (!leftOutNames.contains(root->objectName())) {
-        add(root, root->windowTitle());
-        add(root, root->accessibleName());
-    }
-    for (const QWidget* widget : root->findChildren<QWidget*>()) {
-        if (leftOut(widget, root, leftOutNames))
-            continue;
-        if (widget->isWindow())
-            add(widget, widget->windowTitle());
-        add(widget, widget->accessibleName());
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            if (!(label->textInteractionFlags() & Qt::TextSelectableByMouse))
-                add(label, label->text());
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            add(button, button->text());
-        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-            add(group, group->title());
-        } else if (const auto* dock = qobject_cast<const QDockWidget*>(widget)) {
-            add(dock, dock->windowTitle());
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && !combo->isEditable()) {
-            for (int k = 0; k < combo->count(); ++k)
-                add(combo, combo->itemText(k));
-        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
-            for (int column = 0; column < view->model()->columnCount(); ++column)
-                add(view, view->model()->headerData(column, Qt::Horizontal).toString());
-        }
-    }
-    for (const QAction* action : root->findChildren<QAction*>()) {
-        if (leftOutNames.contains(action->objectName()))
-            continue;
-        add(action, action->text());
-        add(action, action->toolTip());
-    }
-    return texts;
-}
-
 QStringList unmarked(const QStringList& captions)
 {
     QStringList left;
@@ -124,11 +46,27 @@ QStringList unmarked(const QStringList& captions)
     return left;
 }
 
-// The window tests' fixture with the switch between the layouts.
-struct LayoutsFixture : WindowFixture
+// What a window shows that is no text of its own to translate.
+QStringList leftOutOf(const QString& window)
 {
-    LayoutSwitch layouts {window};
-};
+    QStringList names;
+    // The modern window's title, and its buttons of the classic menus'
+    // commands, are the classic window's texts.
+    if (window == QLatin1String("modern")) {
+        for (const char* name :
+             {controlnames::modernWindow, controlnames::toolNew, controlnames::toolOpen, controlnames::toolSave,
+              controlnames::toolUndo, controlnames::toolRedo, controlnames::toolStripLayout,
+              controlnames::toolSecondGlueUp, controlnames::toolCutList, controlnames::toolShopSheet})
+            names << QLatin1String(name);
+    } else if (window == QLatin1String("cut list")) {
+        names << QStringLiteral("cutlisttable"); // the buy list's headings are the cut list's own
+    } else if (window == QLatin1String("shop settings")) {
+        names << QStringLiteral("fractiondenominator"); // "1/16 in": figures and their unit
+    } else if (window == QLatin1String("species")) {
+        names << QStringLiteral("speciescolour"); // the colour's hex code
+    }
+    return names;
+}
 
 } // namespace
 
@@ -156,9 +94,8 @@ private:
 void TestDialogTexts::everyCaptionIsTranslated_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window :
-         {"modern", "cut list", "shop settings", "species", "lumber", "strip layout", "second glue-up", "final board"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    for (const QString& window : openableWindows())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 void TestDialogTexts::everyCaptionIsTranslated()
@@ -166,53 +103,14 @@ void TestDialogTexts::everyCaptionIsTranslated()
     QFETCH(QString, window);
     LayoutsFixture fixture;
     QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2", "Cherry:1.5"})));
-    MainWindow& classic = fixture.window;
-
-    const QWidget* shown = nullptr;
-    std::unique_ptr<QWidget> own;
-    // The modern window's title, and its buttons of the classic menus'
-    // commands, are the classic window's texts.
-    QStringList leftOutNames;
-    if (window == QLatin1String("modern")) {
-        fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
-        shown = &fixture.layouts.modern();
-        for (const char* name :
-             {controlnames::modernWindow, controlnames::toolNew, controlnames::toolOpen, controlnames::toolSave,
-              controlnames::toolUndo, controlnames::toolRedo, controlnames::toolStripLayout,
-              controlnames::toolSecondGlueUp, controlnames::toolCutList, controlnames::toolShopSheet})
-            leftOutNames << QLatin1String(name);
-    } else if (window == QLatin1String("cut list")) {
-        classic.shop().showCutListWindow();
-        shown = classic.shop().cutListWindow();
-        leftOutNames << QStringLiteral("cutlisttable"); // the buy list's headings are the cut list's own
-    } else if (window == QLatin1String("shop settings")) {
-        classic.shop().showShopSettings();
-        shown = classic.shop().shopSettingsDialog();
-        leftOutNames << QStringLiteral("fractiondenominator"); // "1/16 in": figures and their unit
-    } else if (window == QLatin1String("species")) {
-        classic.species().showSpeciesDialog();
-        SpeciesDialog* dialog = classic.species().speciesDialog();
-        QVERIFY(dialog);
-        dialog->findChild<QAbstractButton*>(QStringLiteral("speciesadd"))->click();
-        QVERIFY(dialog->findChild<QDialog*>(QStringLiteral("specieseditor")));
-        shown = dialog;
-        leftOutNames << QStringLiteral("speciescolour"); // the colour's hex code
-    } else if (window == QLatin1String("lumber")) {
-        classic.lumber().showLumber();
-        shown = classic.lumber().lumberDialog();
-    } else if (window == QLatin1String("strip layout")) {
-        own = std::make_unique<StripLayoutDialog>(StripLayoutChoice {});
-        shown = own.get();
-    } else if (window == QLatin1String("second glue-up")) {
-        own = std::make_unique<SecondGlueUpDialog>(SecondGlueUpChoice {});
-        shown = own.get();
-    } else {
-        classic.patterns().showFinalBoard();
-        shown = classic.patterns().finalBoardWindow();
-    }
+    OpenedWindow opened;
+    openWindow(fixture, window, opened);
+    if (QTest::currentTestFailed())
+        return;
+    const QWidget* shown = opened.shown;
     QVERIFY(shown);
 
-    const QStringList all = captions(shown, leftOutNames);
+    const QStringList all = captions(shown, TextsRead::CaptionsOnly, leftOutOf(window));
     QVERIFY2(all.size() >= 3, qPrintable(all.join(QLatin1Char('\n'))));
     QCOMPARE(unmarked(all).join(QLatin1Char('\n')), QString());
 }

@@ -3,40 +3,20 @@
 // otherwise. The program's name, species names, figures and units are no
 // entry's English text, or are worded the same in German, so they pass.
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDockWidget>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <memory>
-
 #include "files/settingsstore.h"
 #include "support/testdesigns.h"
-#include "ui/lumber/lumbercontroller.h"
-#include "ui/lumber/lumberdialog.h"
-#include "ui/modern/layoutswitch.h"
-#include "ui/modern/modernwindow.h"
-#include "ui/pattern/finalboardwindow.h"
-#include "ui/pattern/patterncontroller.h"
-#include "ui/pattern/patterndialogs.h"
-#include "ui/shop/cutlistwindow.h"
-#include "ui/shop/shopsettingsdialog.h"
-#include "ui/species/speciescontroller.h"
-#include "ui/species/speciesdialog.h"
 #include "ui/translation/translators.h"
 #include "ui/widgets/controlnames.h"
 #include "uitesthelpers.h"
+#include "windowcaptions.h"
 
 namespace {
 
@@ -79,50 +59,6 @@ GermanEntries readEntries(const QString& path)
     return entries;
 }
 
-// Every caption a user reads on a window and on what it holds, as
-// "where (class): text".
-QStringList captions(const QWidget* root)
-{
-    QStringList texts;
-    const auto add = [&texts](const QObject* where, const QString& text) {
-        if (!text.isEmpty())
-            texts << QStringLiteral("%1 (%2): %3").arg(where->objectName(), where->metaObject()->className(), text);
-    };
-    add(root, root->windowTitle());
-    for (const QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget->isWindow())
-            add(widget, widget->windowTitle());
-        add(widget, widget->accessibleName());
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            add(label, label->text());
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            add(button, button->text());
-        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-            add(group, group->title());
-        } else if (const auto* dock = qobject_cast<const QDockWidget*>(widget)) {
-            add(dock, dock->windowTitle());
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-            for (int k = 0; k < combo->count(); ++k)
-                add(combo, combo->itemText(k));
-        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
-            for (int column = 0; column < view->model()->columnCount(); ++column)
-                add(view, view->model()->headerData(column, Qt::Horizontal).toString());
-        }
-    }
-    // Menu titles are their menus' actions.
-    for (const QAction* action : root->findChildren<QAction*>()) {
-        add(action, action->text());
-        add(action, action->toolTip());
-    }
-    return texts;
-}
-
-// The window tests' fixture with the switch between the layouts.
-struct LayoutsFixture : WindowFixture
-{
-    LayoutSwitch layouts {window};
-};
-
 } // namespace
 
 class TestGermanWindow : public QObject
@@ -157,9 +93,9 @@ void TestGermanWindow::cleanupTestCase()
 void TestGermanWindow::noEnglishCaptionIsLeft_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"classic", "modern", "cut list", "shop settings", "species", "lumber", "strip layout",
-                               "second glue-up", "final board"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    QTest::newRow("classic") << QStringLiteral("classic");
+    for (const QString& window : openableWindows())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 void TestGermanWindow::noEnglishCaptionIsLeft()
@@ -169,44 +105,20 @@ void TestGermanWindow::noEnglishCaptionIsLeft()
     QVERIFY(fixture.show(designOf({"Maple:1", "Walnut:2", "Cherry:1.5"})));
     MainWindow& classic = fixture.window;
 
-    const QWidget* shown = nullptr;
-    std::unique_ptr<QWidget> own;
+    OpenedWindow opened;
     if (window == QLatin1String("classic")) {
         showAndWait(classic);
         // The windows and dialogs the window parents, open beside it.
         for (const char* item :
              {controlnames::about, controlnames::repeatLayers, controlnames::setAllWidths, controlnames::view3d})
             trigger(classic, item);
-        shown = &classic;
-    } else if (window == QLatin1String("modern")) {
-        fixture.layouts.switchTo(LayoutSwitch::Layout::Modern);
-        shown = &fixture.layouts.modern();
-    } else if (window == QLatin1String("cut list")) {
-        classic.shop().showCutListWindow();
-        shown = classic.shop().cutListWindow();
-    } else if (window == QLatin1String("shop settings")) {
-        classic.shop().showShopSettings();
-        shown = classic.shop().shopSettingsDialog();
-    } else if (window == QLatin1String("species")) {
-        classic.species().showSpeciesDialog();
-        SpeciesDialog* dialog = classic.species().speciesDialog();
-        QVERIFY(dialog);
-        dialog->findChild<QAbstractButton*>(QStringLiteral("speciesadd"))->click();
-        QVERIFY(dialog->findChild<QDialog*>(QStringLiteral("specieseditor")));
-        shown = dialog;
-    } else if (window == QLatin1String("lumber")) {
-        classic.lumber().showLumber();
-        shown = classic.lumber().lumberDialog();
-    } else if (window == QLatin1String("strip layout")) {
-        own = std::make_unique<StripLayoutDialog>(StripLayoutChoice {});
-        shown = own.get();
-    } else if (window == QLatin1String("second glue-up")) {
-        own = std::make_unique<SecondGlueUpDialog>(SecondGlueUpChoice {});
-        shown = own.get();
+        opened.shown = &classic;
     } else {
-        classic.patterns().showFinalBoard();
-        shown = classic.patterns().finalBoardWindow();
+        openWindow(fixture, window, opened);
+        if (QTest::currentTestFailed())
+            return;
     }
+    const QWidget* shown = opened.shown;
     QVERIFY(shown);
 
     const QStringList all = captions(shown);
