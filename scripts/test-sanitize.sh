@@ -15,7 +15,10 @@ trap 'rm -rf "$work"' EXIT
 
 # The build type and warnings of the first stage: scripts/test-print.sh
 # configures the folder it is given that way, and so rebuilds nothing here.
+# Optimised less and with line tables only: the sanitizers find the same
+# faults and name the same lines, and the instrumented build costs less.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMELLATOR_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DLAMELLATOR_SANITIZE=ON -DLAMELLATOR_BENCH=OFF -DBUILD_TESTING=ON -DLAMELLATOR_PCH=ON \
     -DLAMELLATOR_LINKER=lld >/dev/null
 cmake --build "$build" -j "$jobs"
