@@ -65,3 +65,10 @@ int measuringSteps(LengthUnit unit)
 {
     return unit == LengthUnit::Millimetres ? 1 : 16;
 }
+
+double convertedLength(double value, LengthUnit from, LengthUnit to)
+{
+    if (from == to)
+        return value;
+    return to == LengthUnit::Millimetres ? value * millimetresPerInch : value / millimetresPerInch;
+}

@@ -27,3 +27,6 @@ inline constexpr double millimetresPerInch = 25.4;
 // A length given in inches (a shop setting, a limit) in the design's unit,
 // to 15 significant digits: 13 in is 330.2 mm.
 [[nodiscard]] double fromInches(double inches, LengthUnit unit);
+// A length given in one unit in another, by plain multiplication: the
+// lumber list and its cutting plan convert their rows so.
+[[nodiscard]] double convertedLength(double value, LengthUnit from, LengthUnit to);

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "model/lengthunit.h"
+
 namespace {
 
-constexpr double millimetresPerInch = 25.4;
 
 struct ClassFacts
 {
@@ -138,13 +139,6 @@ double boardFeet(ThicknessClass thickness, double width, double length)
         return litres / litresPerBoardFoot;
     }
     return nominalThickness(thickness) * width * length / cubicInchesPerBoardFoot;
-}
-
-double convertedLength(double value, LengthUnit from, LengthUnit to)
-{
-    if (from == to)
-        return value;
-    return to == LengthUnit::Millimetres ? value * millimetresPerInch : value / millimetresPerInch;
 }
 
 LengthUnit rowUnit(const LumberRow& row)

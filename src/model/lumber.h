@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/lengthunit.h"
 
 // Hardwood as yards sell it: a thickness class in quarters of an inch, or
 // in millimetres where yards sell metric boards, rough or surfaced two
@@ -46,8 +47,6 @@ double netThickness(ThicknessClass thickness, Surfacing surfacing);
 // Nominal thickness x width x length / 144, as yards sell them; the width
 // and length in the class's unit (inches, or mm for a class in mm).
 double boardFeet(ThicknessClass thickness, double width, double length);
-// A length written in one unit, written in another.
-double convertedLength(double value, LengthUnit from, LengthUnit to);
 
 // One line of the lumber list: boards of one size of one species.
 struct LumberRow

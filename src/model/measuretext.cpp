@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "model/conversions.h"
+#include "model/lengthunit.h"
 
 namespace {
-
-constexpr double millimetresPerInch = 25.4;
 
 
 std::optional<QString> finiteText(double value)
